@@ -1,0 +1,28 @@
+// Selection of a writer or reader by message type and command code.
+#pragma once
+
+#include <span>
+
+#include "frame/envelope.h"
+
+namespace velmora {
+
+// One row of the dispatch table: the codec of each message type (request,
+// response, notification) on each side. A null cell is a pair that is not
+// listed; kUnsupported marks a pair that is known and refused.
+struct Route {
+    int32_t cmd;
+    const Codec* serialize[3];
+    const Codec* deserialize[3];
+};
+
+extern const Codec kUnsupported;
+
+std::span<const Route> Routes();
+const Route* FindRoute(int32_t cmd);
+
+// Serialize with parameter bytes, and Deserialize after the header was read.
+int32_t DispatchWrite(const WriteCall& call);
+int32_t DispatchRead(const ReadCall& call);
+
+}  // namespace velmora

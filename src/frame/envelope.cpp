@@ -1,0 +1,356 @@
+// The JSON envelope {"Header":{...},"Parameter":{...}}, the conversions of
+// numbers and texts between records and JSON, and the generic writer and
+// reader forms that the codecs are tables for.
+#include "frame/envelope.h"
+
+#include <cmath>
+
+#include "frame/codecs.h"
+#include "frame/dispatch.h"
+
+namespace velmora {
+
+// --- JSON values ------------------------------------------------------------
+
+int32_t IntView(const cJSON* item) {
+    if (cJSON_IsTrue(item)) return 1;
+    if (!cJSON_IsNumber(item)) return 0;
+    const double t = std::trunc(item->valuedouble);
+    // The negated test also sends NaN to the out-of-range value.
+    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return INT32_MIN;
+    return static_cast<int32_t>(t);
+}
+
+uint32_t U32View(const cJSON* item) {
+    if (cJSON_IsTrue(item)) return 1;
+    if (!cJSON_IsNumber(item)) return 0;
+    const double t = std::trunc(item->valuedouble);
+    if (!(t >= -2147483648.0 && t <= 4294967295.0)) return 0x80000000u;
+    return t < 0 ? static_cast<uint32_t>(static_cast<int32_t>(t)) : static_cast<uint32_t>(t);
+}
+
+// The double truncated to 64 bits, low 32 bits kept: the rule of the one
+// uint32 array in the protocol. Values beyond 64 bits give 0.
+static uint32_t U32Wide(const cJSON* item) {
+    if (!cJSON_IsNumber(item)) return 0;
+    const double t = std::trunc(item->valuedouble);
+    if (!(t > -9223372036854775808.0 && t < 9223372036854775808.0)) return 0;
+    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
+}
+
+void AddNumber(cJSON* object, const char* key, double value) {
+    if (cJSON* item = cJSON_CreateNumber(value)) cJSON_AddItemToObjectCS(object, key, item);
+}
+
+void AddString(cJSON* object, const char* key, const char* text) {
+    if (cJSON* item = cJSON_CreateString(text)) cJSON_AddItemToObjectCS(object, key, item);
+}
+
+void AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
+    const char* chars = reinterpret_cast<const char*>(field);
+    const size_t length = field ? strnlen(chars, width) : 0;
+    char small[72];
+    char* text = length < sizeof small ? small : static_cast<char*>(cJSON_malloc(length + 1));
+    if (!text) return;  // left out, like any item that cannot be created
+    if (length) memcpy(text, chars, length);
+    text[length] = '\0';
+    AddString(object, key, text);
+    if (text != small) cJSON_free(text);
+}
+
+void CopyTextField(const char* source, char* field, size_t width) {
+    if (!source || !field || width == 0) return;
+    const size_t length = strlen(source);
+    if (length >= width) {
+        memcpy(field, source, width - 1);
+        field[width - 1] = '\0';
+    } else if (length == 0) {
+        memset(field, 0, width);
+    } else {
+        memcpy(field, source, length + 1);
+    }
+}
+
+bool AddItem(cJSON* object, const char* key, cJSON* item) {
+    if (!item) return false;
+    // Literal keys need no copy, so linking an item can no longer fail.
+    cJSON_AddItemToObjectCS(object, key, item);
+    return true;
+}
+
+size_t CountItems(const cJSON* item) {
+    size_t n = 0;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, item) ++n;
+    return n;
+}
+
+// --- Record tables ----------------------------------------------------------
+
+static void AddNumberArray(cJSON* object, const Field& f, ByteView record) {
+    cJSON* array = cJSON_CreateArray();
+    if (!array) return;
+    for (uint32_t k = 0; k < f.count; ++k) {
+        const size_t at = f.offset + 4 * size_t{k};
+        const double v = f.kind == Kind::I32Array ? double(record.I32(at)) : double(record.U32(at));
+        if (cJSON* n = cJSON_CreateNumber(v)) cJSON_AddItemToArray(array, n);
+    }
+    AddItem(object, f.key, array);
+}
+
+void WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+    for (const Field& f : fields) {
+        switch (f.kind) {
+            case Kind::U8: AddNumber(object, f.key, record.U8(f.offset)); break;
+            case Kind::U16: AddNumber(object, f.key, record.U16(f.offset)); break;
+            case Kind::U32: AddNumber(object, f.key, record.U32(f.offset)); break;
+            case Kind::I32: AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::Text:
+                // A text field cut short by the byte count reads as empty.
+                AddText(object, f.key,
+                        record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr,
+                        f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array: AddNumberArray(object, f, record); break;
+        }
+    }
+}
+
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
+    for (const Field& f : fields) {
+        const cJSON* v = Member(object, f.key);
+        if (!v) continue;
+        uint8_t* at = record + f.offset;
+        switch (f.kind) {
+            case Kind::U8: Store(at, static_cast<uint32_t>(IntView(v)), 1); break;
+            case Kind::U16: Store(at, static_cast<uint32_t>(IntView(v)), 2); break;
+            case Kind::I32: Store(at, static_cast<uint32_t>(IntView(v)), 4); break;
+            case Kind::U32: Store(at, U32View(v), 4); break;
+            case Kind::Text:
+                if (cJSON_IsString(v)) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array: {
+                uint32_t k = 0;
+                const cJSON* item = nullptr;
+                cJSON_ArrayForEach(item, v) {
+                    if (k == f.count) break;
+                    const uint32_t value =
+                        f.kind == Kind::I32Array ? static_cast<uint32_t>(IntView(item)) : U32Wide(item);
+                    Store(at + 4 * size_t{k++}, value, 4);
+                }
+                break;
+            }
+        }
+    }
+}
+
+void WriteRecord(const Record& record, cJSON* object, ByteView bytes) {
+    if (record.write) {
+        record.write(record, object, bytes);
+    } else {
+        WriteFields(record.fields, object, bytes);
+    }
+}
+
+void ReadRecord(const Record& record, const cJSON* object, uint8_t* out) {
+    if (record.read) {
+        record.read(record, object, out);
+    } else {
+        ReadFields(record.fields, object, out);
+    }
+}
+
+static constexpr Field kHeaderFields[] = {
+    VM_FIELD(MessageHeader, Version, I32),
+    VM_FIELD(MessageHeader, Type, I32),
+    VM_FIELD(MessageHeader, Cmd, I32),
+    VM_FIELD(MessageHeader, SeqNo, U32),
+    VM_TEXT(MessageHeader, Name),
+    VM_TEXT(MessageHeader, Pwd),
+};
+const Record kHeaderRecord = VM_RECORD(MessageHeader, kHeaderFields);
+
+// --- Document and block helpers ----------------------------------------------
+
+int32_t Document::Begin(const WriteCall& call, bool withParameter) {
+    root = cJSON_CreateObject();
+    param = withParameter ? cJSON_CreateObject() : nullptr;
+    cJSON* header = cJSON_CreateObject();
+    if (header) WriteFields(kHeaderRecord.fields, header, call.header);
+    if (!root || !header || (withParameter && !param)) {
+        cJSON_Delete(root);
+        cJSON_Delete(param);
+        cJSON_Delete(header);
+        root = param = nullptr;
+        *call.outLen = 0;
+        return StatusFailed;
+    }
+    AddItem(root, "Header", header);
+    if (param) AddItem(root, "Parameter", param);
+    return StatusOk;
+}
+
+int32_t Document::Finish(const WriteCall& call) {
+    char* text = cJSON_PrintUnformatted(root);
+    cJSON_Delete(root);
+    root = param = nullptr;
+    const size_t length = text ? strlen(text) : 0;
+    if (text && length >= kMaxBlock) {  // the length would not fit the 32-bit out-parameter
+        cJSON_free(text);
+        text = nullptr;
+    }
+    *call.outText = text;
+    if (!text) {
+        *call.outLen = 0;
+        return StatusNoMemory;
+    }
+    *call.outLen = static_cast<int32_t>(length + 1);
+    return StatusOk;
+}
+
+int32_t Document::Fail(const WriteCall& call, int32_t status) {
+    cJSON_Delete(root);
+    root = param = nullptr;
+    *call.outLen = 0;
+    return status;
+}
+
+uint8_t* NewBlock(const ReadCall& call, size_t size) {
+    uint8_t* block = size <= kMaxBlock ? static_cast<uint8_t*>(cJSON_malloc(size)) : nullptr;
+    if (!block) {
+        *call.outBlock = nullptr;
+        *call.outSize = 0;
+        return nullptr;
+    }
+    memset(block, 0, size);
+    memcpy(block, call.headerImage, kHeaderSize);
+    return block;
+}
+
+int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported) {
+    *call.outBlock = block;
+    *call.outSize = static_cast<int32_t>(reported);
+    return StatusOk;
+}
+
+// --- The generic forms --------------------------------------------------------
+
+int32_t WriteHeaderOnly(const Codec&, const WriteCall& call) {
+    Document doc;
+    if (int32_t status = doc.Begin(call, false)) return status;
+    return doc.Finish(call);
+}
+
+int32_t SerializeHeaderOnly(const WriteCall& call) { return WriteHeaderOnly(kHeaderOnly, call); }
+
+int32_t WriteEmptyParameter(const Codec&, const WriteCall& call) {
+    Document doc;
+    if (int32_t status = doc.Begin(call)) return status;
+    return doc.Finish(call);
+}
+
+int32_t WriteSingle(const Codec& codec, const WriteCall& call) {
+    Document doc;
+    if (int32_t status = doc.Begin(call)) return status;
+    WriteRecord(*codec.record, doc.param, call.params);
+    return doc.Finish(call);
+}
+
+int32_t WriteArray(const Codec& codec, const WriteCall& call) {
+    Document doc;
+    if (int32_t status = doc.Begin(call)) return status;
+    const Record& record = *codec.record;
+    const Prefix* prefix = codec.prefix;
+    const size_t skip = prefix ? prefix->record.size : 0;
+    if (prefix && prefix->needsRecord && call.params.size < skip + record.size) {
+        return doc.Fail(call, StatusFailed);
+    }
+    cJSON* array = cJSON_CreateArray();
+    if (!array) return doc.Fail(call);
+    // Bytes short of the prefix read by the short-bytes rule; records are
+    // only those that lie wholly after it.
+    if (prefix) WriteRecord(prefix->record, doc.param, call.params);
+    AddItem(doc.param, codec.member, array);
+    const ByteView records = call.params.From(skip);
+    const size_t n = records.size / record.size;
+    for (size_t i = 0; i < n; ++i) {
+        cJSON* element = cJSON_CreateObject();
+        if (!element) return doc.Fail(call);
+        cJSON_AddItemToArray(array, element);
+        WriteRecord(record, element, ByteView{records.data + i * record.size, record.size});
+    }
+    return doc.Finish(call);
+}
+
+int32_t ReadHeaderOnly(const Codec&, const ReadCall& call) {
+    uint8_t* block = NewBlock(call, kHeaderSize);
+    return block ? Deliver(call, block, kHeaderSize) : StatusNoMemory;
+}
+
+int32_t ReadReserved(const Codec& codec, const ReadCall& call) {
+    const size_t size = kHeaderSize + codec.reserved;
+    uint8_t* block = NewBlock(call, size);
+    if (!block) return StatusNoMemory;
+    return Deliver(call, block, call.param ? size : kHeaderSize);
+}
+
+int32_t ReadSingle(const Codec& codec, const ReadCall& call) {
+    const size_t size = kHeaderSize + codec.record->size;
+    uint8_t* block = NewBlock(call, size);
+    if (!block) return StatusNoMemory;
+    if (!call.param) return Deliver(call, block, kHeaderSize);
+    ReadRecord(*codec.record, call.param, block + kHeaderSize);
+    return Deliver(call, block, size);
+}
+
+int32_t ReadArray(const Codec& codec, const ReadCall& call) {
+    const Record& record = *codec.record;
+    const Prefix* prefix = codec.prefix;
+    const cJSON* array = Member(call.param, codec.member);
+    if (!array || (prefix && prefix->keyFirst && !Member(call.param, prefix->record.fields[0].key))) {
+        return ReadHeaderOnly(codec, call);
+    }
+    const size_t skip = prefix ? prefix->record.size : 0;
+    const size_t n = CountItems(array);
+    if (n > (kMaxBlock - kHeaderSize - skip) / record.size) {  // not representable
+        *call.outBlock = nullptr;
+        *call.outSize = 0;
+        return StatusNoMemory;
+    }
+    const size_t size = kHeaderSize + skip + n * record.size;
+    uint8_t* block = NewBlock(call, size);
+    if (!block) return StatusNoMemory;
+    if (prefix) {
+        if (prefix->absentIsAllOnes) memset(block + kHeaderSize, 0xFF, skip);
+        ReadRecord(prefix->record, call.param, block + kHeaderSize);
+    }
+    uint8_t* out = block + kHeaderSize + skip;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, array) {
+        ReadRecord(record, element, out);
+        out += record.size;
+    }
+    return Deliver(call, block, size);
+}
+
+// --- Deserialize ----------------------------------------------------------------
+
+int32_t DeserializeDocument(const char* text, void** outBlock, int32_t* outSize) {
+    cJSON* root = cJSON_Parse(text);
+    if (!root) return StatusBadDocument;
+    const cJSON* header = Member(root, "Header");
+    if (!header) {
+        cJSON_Delete(root);
+        return StatusBadDocument;
+    }
+    uint8_t image[kHeaderSize] = {};
+    ReadFields(kHeaderRecord.fields, header, image);
+    const ReadCall call{Member(root, "Parameter"), image, outBlock, outSize};
+    const int32_t status = DispatchRead(call);
+    cJSON_Delete(root);
+    return status;
+}
+
+}  // namespace velmora

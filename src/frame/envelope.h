@@ -1,0 +1,241 @@
+// The message envelope and the record engine every codec is built on.
+//
+// A record layout is a table of Field descriptors (JSON key, offset, kind);
+// one generic writer turns caller bytes into JSON members and one generic
+// reader turns JSON members back into a zero-filled record. The codec forms
+// (array, single record, empty "Parameter", header only, reserved area) are a
+// few routines over those tables, selected through a Codec descriptor.
+#pragma once
+
+#include <cjson/cJSON.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+#include "velmora.h"
+
+namespace velmora {
+
+inline constexpr uint32_t kHeaderSize = 96;
+
+// A bounded view of caller bytes. Every load goes through it, so nothing is
+// read past the bytes given, and nothing depends on the caller's alignment.
+struct ByteView {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+
+    // True when [offset, offset + width) lies wholly within the view.
+    bool Holds(size_t offset, size_t width) const {
+        return offset <= size && width <= size - offset;
+    }
+    // Little-endian loads; a field that does not lie wholly within the view
+    // reads as 0.
+    uint32_t Load(size_t offset, size_t width) const {
+        if (!Holds(offset, width)) return 0;
+        uint32_t v = 0;
+        for (size_t i = width; i-- > 0;) v = (v << 8) | data[offset + i];
+        return v;
+    }
+    uint8_t U8(size_t offset) const { return static_cast<uint8_t>(Load(offset, 1)); }
+    uint16_t U16(size_t offset) const { return static_cast<uint16_t>(Load(offset, 2)); }
+    uint32_t U32(size_t offset) const { return Load(offset, 4); }
+    int32_t I32(size_t offset) const { return static_cast<int32_t>(Load(offset, 4)); }
+    // The bytes from offset on (empty when offset is past the end).
+    ByteView From(size_t offset) const {
+        return offset <= size ? ByteView{data + offset, size - offset} : ByteView{data + size, 0};
+    }
+};
+
+// Little-endian store into a block the library owns.
+inline void Store(uint8_t* at, uint32_t value, size_t width) {
+    for (size_t i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// --- JSON values ------------------------------------------------------------
+
+// The integer view: the number truncated toward zero to int32, 0x80000000
+// outside that range; true is 1; any other kind 0.
+int32_t IntView(const cJSON* item);
+// The view of uint32 fields: a number from -2147483648 to 4294967295 is
+// truncated toward zero and kept modulo 2^32; outside that range 0x80000000.
+uint32_t U32View(const cJSON* item);
+
+// Case-insensitive member lookup; the first match wins. Null for a null or
+// keyless container.
+inline const cJSON* Member(const cJSON* object, const char* key) {
+    return cJSON_GetObjectItem(object, key);
+}
+
+// Adds a number or string under a literal key. An item that cannot be created
+// is left out, which is what every writer does with a failed scalar.
+void AddNumber(cJSON* object, const char* key, double value);
+void AddString(cJSON* object, const char* key, const char* text);
+// Adds the bytes of a text field up to its first NUL, never past `width`.
+void AddText(cJSON* object, const char* key, const uint8_t* field, size_t width);
+
+// Bounded copy of a JSON string into a char[width] field.
+void CopyTextField(const char* source, char* field, size_t width);
+
+// --- Record tables ----------------------------------------------------------
+
+enum class Kind : uint8_t {
+    U8,        // uint8: written 0..255, read as the low 8 bits of the integer view
+    U16,       // uint16: written 0..65535, read as the low 16 bits
+    U32,       // uint32: written 0..4294967295, read through U32View
+    I32,       // int32: written signed, read through the integer view
+    Text,      // char[count]: string up to the NUL, read by CopyTextField
+    I32Array,  // int32[count]: array of numbers, read item by item
+    U32Array,  // uint32[count]: array of unsigned numbers
+};
+
+struct Field {
+    const char* key;
+    uint32_t offset;
+    Kind kind;
+    uint32_t count = 1;  // text width in bytes, or the number of array entries
+};
+
+struct Record;
+// Hooks for records whose keys depend on their own values ("ZeroParam").
+using ElementWriter = void (*)(const Record&, cJSON* object, ByteView record);
+using ElementReader = void (*)(const Record&, const cJSON* object, uint8_t* record);
+
+struct Record {
+    std::span<const Field> fields;
+    uint32_t size;
+    ElementWriter write = nullptr;  // replaces the generic walk when set
+    ElementReader read = nullptr;
+};
+
+// Adds the fields of one record to `object`, in table order.
+void WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
+// Fills a zero-filled record from the members of `object`.
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record);
+void WriteRecord(const Record& record, cJSON* object, ByteView bytes);
+void ReadRecord(const Record& record, const cJSON* object, uint8_t* out);
+
+// The layout of MessageHeader, shared by the header builder and reader.
+extern const Record kHeaderRecord;
+
+// --- Calls and codecs -------------------------------------------------------
+
+struct WriteCall {
+    ByteView header;  // the caller's 96-byte MessageHeader
+    ByteView params;
+    char** outText;
+    int32_t* outLen;
+};
+
+struct ReadCall {
+    const cJSON* param;  // "Parameter", or null when the document has none
+    const uint8_t* headerImage;
+    void** outBlock;
+    int32_t* outSize;
+};
+
+struct Codec;
+using WriteFn = int32_t (*)(const Codec&, const WriteCall&);
+using ReadFn = int32_t (*)(const Codec&, const ReadCall&);
+
+// Keys that stand directly in "Parameter" ahead of a record array (a Uuid, a
+// playback id, a packet head), and the rules that differ between them.
+struct Prefix {
+    Record record;
+    // Writer: fewer bytes than the prefix and one record is StatusFailed.
+    bool needsRecord = false;
+    // Reader: the first prefix key must be present before the array is read.
+    bool keyFirst = false;
+    // Reader: prefix bytes hold all ones until the document says otherwise.
+    bool absentIsAllOnes = false;
+};
+
+// One cell of the dispatch: how one (command, type) pair is written or read.
+// A codec with neither function is a slot whose message family is not built.
+struct Codec {
+    WriteFn write = nullptr;
+    ReadFn read = nullptr;
+    const char* member = nullptr;    // member of "Parameter" holding the records
+    const Record* record = nullptr;  // the record layout
+    const Prefix* prefix = nullptr;  // keys ahead of the array, if any
+    uint32_t reserved = 0;           // size of a reserved area
+    const void* extra = nullptr;     // form-specific data of a hand-written codec
+};
+
+// An empty slot, for message families that are not built yet.
+inline constexpr Codec kUnbuilt{};
+
+// --- Document and block helpers ----------------------------------------------
+
+// The three containers of a document. Begin creates them and links "Header"
+// and "Parameter" into the root; a missing one is StatusFailed with the length
+// 0 and the text untouched.
+struct Document {
+    cJSON* root = nullptr;
+    cJSON* param = nullptr;
+
+    int32_t Begin(const WriteCall& call, bool withParameter = true);
+    // Prints the root without white space and releases the tree.
+    int32_t Finish(const WriteCall& call);
+    // Releases the tree after a failed allocation inside it.
+    int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory);
+};
+
+// Adds an item under a literal key; false (and the item released) when it
+// could not be created.
+bool AddItem(cJSON* object, const char* key, cJSON* item);
+
+// A zero-filled block of `size` bytes with the header image in front, or null
+// after recording the allocation failure in the call.
+uint8_t* NewBlock(const ReadCall& call, size_t size);
+// Hands the block to the caller with its reported size.
+int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported);
+// Sizes the library returns are 32-bit; anything larger is refused.
+inline constexpr size_t kMaxBlock = 0x7FFFFFFF;
+
+// Number of elements (children) of a JSON value.
+size_t CountItems(const cJSON* item);
+
+// --- The generic forms --------------------------------------------------------
+
+int32_t WriteHeaderOnly(const Codec&, const WriteCall&);
+int32_t WriteEmptyParameter(const Codec&, const WriteCall&);
+int32_t WriteSingle(const Codec&, const WriteCall&);
+int32_t WriteArray(const Codec&, const WriteCall&);
+
+int32_t ReadHeaderOnly(const Codec&, const ReadCall&);
+int32_t ReadReserved(const Codec&, const ReadCall&);
+int32_t ReadSingle(const Codec&, const ReadCall&);
+int32_t ReadArray(const Codec&, const ReadCall&);
+
+// Codec constructors that read like the rows of the dispatch tables.
+constexpr Codec SingleCodec(const Record& record) {
+    return Codec{WriteSingle, ReadSingle, nullptr, &record};
+}
+constexpr Codec ArrayCodec(const char* member, const Record& record,
+                           const Prefix* prefix = nullptr) {
+    return Codec{WriteArray, ReadArray, member, &record, prefix};
+}
+
+// Header-only text, the answer to Serialize without parameter bytes.
+int32_t SerializeHeaderOnly(const WriteCall& call);
+
+// Reads "Header" and "Parameter" of a parsed document and runs the dispatch.
+int32_t DeserializeDocument(const char* text, void** outBlock, int32_t* outSize);
+
+}  // namespace velmora
+
+// Field descriptors taken from the public record: the key is the member's
+// name, the offset and width come from the struct the header checks.
+#define VM_FIELD(Rec, name, kind) \
+    ::velmora::Field { #name, offsetof(Rec, name), ::velmora::Kind::kind, 1 }
+#define VM_TEXT(Rec, name) \
+    ::velmora::Field { #name, offsetof(Rec, name), ::velmora::Kind::Text, sizeof(Rec::name) }
+#define VM_ARRAY(Rec, name, kind)                                      \
+    ::velmora::Field {                                                 \
+        #name, offsetof(Rec, name), ::velmora::Kind::kind,             \
+            sizeof(Rec::name) / sizeof(Rec::name[0])                   \
+    }
+#define VM_RECORD(Rec, fields) \
+    ::velmora::Record { fields, sizeof(Rec) }

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "frame/envelope.h"
+TEST(UnitSmoke, Ok) { EXPECT_EQ(velmora::kHeaderSize, 96u); }
