@@ -291,6 +291,36 @@ VELMORA_AT(UuidRes_8014, Uuid, 4);
  * Live view and talk
  * ------------------------------------------------------------------------- */
 
+/* The 80-byte Uuid area ahead of the records of several series-0x8000
+ * messages (live view and playback). */
+typedef struct UuidPrefix_8003 {
+    char Uuid[48];
+    uint8_t Reserved[32];
+} UuidPrefix_8003;
+VELMORA_SIZE(UuidPrefix_8003, 80);
+VELMORA_AT(UuidPrefix_8003, Uuid, 0);
+VELMORA_AT(UuidPrefix_8003, Reserved, 48);
+
+/* Stop by Uuid: 0x8004 request and notification, 0x8009 request and notification. */
+typedef struct StopRealPlayReq_8004 {
+    char Uuid[48];
+    uint8_t Reserved[32];
+} StopRealPlayReq_8004;
+VELMORA_SIZE(StopRealPlayReq_8004, 80);
+VELMORA_AT(StopRealPlayReq_8004, Uuid, 0);
+
+/* 0x8004 response (and the 0x8009 response, under "StopReplayRes"). */
+typedef struct StopRealPlayRes_8004 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    char Uuid[48];
+    uint8_t Reserved2[32];
+} StopRealPlayRes_8004;
+VELMORA_SIZE(StopRealPlayRes_8004, 84);
+VELMORA_AT(StopRealPlayRes_8004, ResultCode, 0);
+VELMORA_AT(StopRealPlayRes_8004, Uuid, 4);
+VELMORA_AT(StopRealPlayRes_8004, Reserved2, 52);
+
 /* ---------------------------------------------------------------------------
  * Playback
  * ------------------------------------------------------------------------- */

@@ -1,0 +1,27 @@
+// The Uuid records shared by live view and playback of series 0x8000: the
+// 80-byte prefix ahead of the records, and the stop-by-Uuid records.
+#pragma once
+
+#include "frame/envelope.h"
+
+namespace velmora {
+
+inline constexpr Field kUuidPrefixFields[] = {
+    VM_TEXT(UuidPrefix_8003, Uuid),
+};
+inline constexpr Record kUuidPrefixRecord = VM_RECORD(UuidPrefix_8003, kUuidPrefixFields);
+
+inline constexpr Field kStopRealPlayReq8004Fields[] = {
+    VM_TEXT(StopRealPlayReq_8004, Uuid),
+};
+inline constexpr Record kStopRealPlayReq8004Record =
+    VM_RECORD(StopRealPlayReq_8004, kStopRealPlayReq8004Fields);
+
+inline constexpr Field kStopRealPlayRes8004Fields[] = {
+    VM_FIELD(StopRealPlayRes_8004, ResultCode, U16),
+    VM_TEXT(StopRealPlayRes_8004, Uuid),
+};
+inline constexpr Record kStopRealPlayRes8004Record =
+    VM_RECORD(StopRealPlayRes_8004, kStopRealPlayRes8004Fields);
+
+}  // namespace velmora
