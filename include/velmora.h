@@ -333,6 +333,42 @@ VELMORA_AT(StopRealPlayRes_8004, Reserved2, 52);
  * PTZ, cruise, track and the transparent control channel
  * ------------------------------------------------------------------------- */
 
+/* PTZ control request and notification, every series (0x100E, 0x800E, 0xA00D). */
+typedef struct CtrlPTZReq_100E {
+    uint16_t Channel;
+    uint16_t Command;  /* PTZ command code */
+    int32_t Param[4];  /* the command's four parameters */
+    uint8_t Reserved[8];
+} CtrlPTZReq_100E;
+VELMORA_SIZE(CtrlPTZReq_100E, 28);
+VELMORA_AT(CtrlPTZReq_100E, Channel, 0);
+VELMORA_AT(CtrlPTZReq_100E, Command, 2);
+VELMORA_AT(CtrlPTZReq_100E, Param, 4);
+VELMORA_AT(CtrlPTZReq_100E, Reserved, 20);
+
+/* PTZ control response of 0x100E and 0x800E (member "CtrlPTZReq", like the request). */
+typedef struct CtrlPTZResult_100E {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint16_t Channel;
+    uint16_t Command;
+    int32_t Param[4];
+} CtrlPTZResult_100E;
+VELMORA_SIZE(CtrlPTZResult_100E, 24);
+VELMORA_AT(CtrlPTZResult_100E, ResultCode, 0);
+VELMORA_AT(CtrlPTZResult_100E, Reserved, 2);
+VELMORA_AT(CtrlPTZResult_100E, Channel, 4);
+VELMORA_AT(CtrlPTZResult_100E, Command, 6);
+VELMORA_AT(CtrlPTZResult_100E, Param, 8);
+
+/* PTZ control response of 0xA00D (member "CtrlPTZRes"). */
+typedef struct CtrlPTZRes_A00D {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+} CtrlPTZRes_A00D;
+VELMORA_SIZE(CtrlPTZRes_A00D, 4);
+VELMORA_AT(CtrlPTZRes_A00D, ResultCode, 0);
+
 /* ---------------------------------------------------------------------------
  * Record file search
  * ------------------------------------------------------------------------- */

@@ -104,13 +104,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "A00A request read", "A00B request write", "A00B request read",
         "A01C request write", "A01C request read",
 
-        // ptz/ptz
-        "100E request write", "100E response write", "100E request read",
-        "100E response read", "800E request write", "800E response write",
-        "800E request read", "800E response read", "A00D request write",
-        "A00D response write", "A00D notification write", "A00D request read",
-        "A00D response read", "A00D notification read",
-
         // ptz/cruise
         "1014 request write", "1014 response write", "1014 request read",
         "1014 response read", "1015 request write", "1015 response write",
