@@ -369,6 +369,56 @@ typedef struct CtrlPTZRes_A00D {
 VELMORA_SIZE(CtrlPTZRes_A00D, 4);
 VELMORA_AT(CtrlPTZRes_A00D, ResultCode, 0);
 
+/* The transparent control channel (0xA013, 0xA017, 0xA018, 0xA019, 0x8016)
+ * uses byte-packed layouts: little-endian unsigned fields one after another
+ * without alignment, then DataSize bytes of data. The offsets below count
+ * from the start of the parameter bytes; a decoded block has the same layout
+ * after its 96-byte header, with the data bytes the document carried.
+ * 0xA013 and 0xA017 carry the data as text, the others as Base64. */
+enum {
+    /* 0xA013 request: uint16 DataSize, then NUL-terminated text. */
+    TranControlReq_A013_DataSize = 0,
+    TranControlReq_A013_BinaryData = 2,
+    /* 0xA017 request: uint32 DataSize, then NUL-terminated text. */
+    TranControlReq_A017_DataSize = 0,
+    TranControlReq_A017_BinaryData = 4,
+    /* 0xA018 request and notification: uint32 DataSize, then the data. */
+    TranControlReq_A018_DataSize = 0,
+    TranControlReq_A018_BinaryData = 4,
+    /* 0xA019 request: uint32 Opt, uint32 UrlSize, UrlSize bytes of URL text
+     * (no NUL of its own), then uint32 DataSize and the data. */
+    TranControlReq_A019_Opt = 0,
+    TranControlReq_A019_UrlSize = 4,
+    TranControlReq_A019_UrlData = 8,
+    /* 0xA013 response: uint16 ResultCode, uint16 DataSize, then text. */
+    TranControlRes_A013_ResultCode = 0,
+    TranControlRes_A013_DataSize = 2,
+    TranControlRes_A013_BinaryData = 4,
+    /* 0xA017 response: uint16 ResultCode, uint32 DataSize (unaligned), then text. */
+    TranControlRes_A017_ResultCode = 0,
+    TranControlRes_A017_DataSize = 2,
+    TranControlRes_A017_BinaryData = 6,
+    /* 0xA018 response: uint16 ResultCode, uint32 DataSize (unaligned), then the data. */
+    TranControlRes_A018_ResultCode = 0,
+    TranControlRes_A018_DataSize = 2,
+    TranControlRes_A018_BinaryData = 6,
+    /* 0xA019 response: uint16 ResultCode, uint16 DataSize, then the data. */
+    TranControlRes_A019_ResultCode = 0,
+    TranControlRes_A019_DataSize = 2,
+    TranControlRes_A019_BinaryData = 4,
+    /* 0x8016 request and notification: uint16 TranControlId, uint32 DataSize
+     * (unaligned), then the data. */
+    TranControlReq_8016_TranControlId = 0,
+    TranControlReq_8016_DataSize = 2,
+    TranControlReq_8016_DataBuffer = 6,
+    /* 0x8016 response: uint16 ResultCode, uint16 TranControlId, uint32
+     * DataSize, then the data. */
+    TranControlRes_8016_ResultCode = 0,
+    TranControlRes_8016_TranControlId = 2,
+    TranControlRes_8016_DataSize = 4,
+    TranControlRes_8016_DataBuffer = 8
+};
+
 /* ---------------------------------------------------------------------------
  * Record file search
  * ------------------------------------------------------------------------- */

@@ -1,17 +1,92 @@
-// Transparent control channel. Not built yet: the dispatch answers StatusUnsupported.
+// The transparent control channel: opaque data between client and device,
+// as text (0xA013, 0xA017) or Base64 (0xA018, 0xA019, 0x8016), in one object
+// "TranControlReq" (requests, notifications) or "TranControlRes" (responses).
 #include "frame/codecs.h"
+#include "ptz/packed.h"
 
 namespace velmora {
+namespace {
 
-const Codec kTranControlReq_A013 = kUnbuilt;
-const Codec kTranControlRes_A013 = kUnbuilt;
-const Codec kTranControlReq_A017 = kUnbuilt;
-const Codec kTranControlRes_A017 = kUnbuilt;
-const Codec kTranControlReq_A018 = kUnbuilt;
-const Codec kTranControlRes_A018 = kUnbuilt;
-const Codec kTranControlReq_A019 = kUnbuilt;
-const Codec kTranControlRes_A019 = kUnbuilt;
-const Codec kTranControlReq_8016 = kUnbuilt;
-const Codec kTranControlRes_8016 = kUnbuilt;
+constexpr Packed Number(const char* key, uint8_t width, bool required = false) {
+    return Packed{key, Part::Number, width, -1, required};
+}
+constexpr Packed Data(const char* key, Part part, int8_t size) { return Packed{key, part, 0, size}; }
+
+// The data's length is the DataSize just before it, at index 0, 1 or 2.
+constexpr Packed kReqA013[] = {Number("DataSize", 2), Data("BinaryData", Part::Text, 0)};
+constexpr Packed kReqA017[] = {Number("DataSize", 4), Data("BinaryData", Part::Text, 0)};
+constexpr Packed kReqA018[] = {Number("DataSize", 4), Data("BinaryData", Part::Base64, 0)};
+constexpr Packed kReqA019[] = {
+    Number("Opt", 4), Number("UrlSize", 4), Data("UrlData", Part::Url, 1),
+    Number("DataSize", 4), Data("BinaryData", Part::Base64, 3),
+};
+constexpr Packed kResA013[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Part::Text, 1)};
+constexpr Packed kResA017[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Part::Text, 1)};
+constexpr Packed kResA018[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Part::Base64, 1)};
+constexpr Packed kResA019[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Part::Base64, 1)};
+constexpr Packed kReq8016[] = {
+    Number("TranControlId", 2, true), Number("DataSize", 4), Data("DataBuffer", Part::Base64, 1),
+};
+constexpr Packed kRes8016[] = {
+    Number("ResultCode", 2, true), Number("TranControlId", 2, true), Number("DataSize", 4),
+    Data("DataBuffer", Part::Base64, 2),
+};
+
+// The lists agree with the offsets the public header documents.
+static_assert(ValidList(kReqA013) && ValidList(kReqA017) && ValidList(kReqA018) && ValidList(kReqA019) &&
+              ValidList(kResA013) && ValidList(kResA017) && ValidList(kResA018) && ValidList(kResA019) &&
+              ValidList(kReq8016) && ValidList(kRes8016));
+static_assert(PackedOffset(kReqA013, "DataSize") == TranControlReq_A013_DataSize &&
+              PackedOffset(kReqA017, "DataSize") == TranControlReq_A017_DataSize &&
+              PackedOffset(kReqA018, "DataSize") == TranControlReq_A018_DataSize &&
+              PackedOffset(kReqA019, "Opt") == TranControlReq_A019_Opt &&
+              PackedOffset(kReqA019, "UrlSize") == TranControlReq_A019_UrlSize &&
+              PackedOffset(kResA013, "DataSize") == TranControlRes_A013_DataSize &&
+              PackedOffset(kResA017, "DataSize") == TranControlRes_A017_DataSize &&
+              PackedOffset(kResA018, "DataSize") == TranControlRes_A018_DataSize &&
+              PackedOffset(kResA019, "DataSize") == TranControlRes_A019_DataSize &&
+              PackedOffset(kReq8016, "DataSize") == TranControlReq_8016_DataSize &&
+              PackedOffset(kRes8016, "TranControlId") == TranControlRes_8016_TranControlId &&
+              PackedOffset(kRes8016, "DataSize") == TranControlRes_8016_DataSize);
+
+constexpr PackedList kListsReqA013[] = {kReqA013};
+constexpr PackedList kListsReqA017[] = {kReqA017};
+constexpr PackedList kListsReqA018[] = {kReqA018};
+constexpr PackedList kListsReqA019[] = {kReqA019};
+constexpr PackedList kListsResA013[] = {kResA013};
+constexpr PackedList kListsResA017[] = {kResA017};
+constexpr PackedList kListsResA018[] = {kResA018};
+constexpr PackedList kListsResA019[] = {kResA019};
+constexpr PackedList kListsReq8016[] = {kReq8016};
+constexpr PackedList kListsRes8016[] = {kRes8016};
+
+constexpr const char* kReq = "TranControlReq";
+constexpr const char* kRes = "TranControlRes";
+
+// Series 0xA000 decodes before it allocates; 0x8016 allocates first, needs
+// its identifying keys and clears the out-parameters on entry.
+constexpr PackedForm kFormReqA013{kReq, kListsReqA013};
+constexpr PackedForm kFormReqA017{kReq, kListsReqA017};
+constexpr PackedForm kFormReqA018{kReq, kListsReqA018};
+constexpr PackedForm kFormReqA019{kReq, kListsReqA019};
+constexpr PackedForm kFormResA013{kRes, kListsResA013};
+constexpr PackedForm kFormResA017{kRes, kListsResA017};
+constexpr PackedForm kFormResA018{kRes, kListsResA018};
+constexpr PackedForm kFormResA019{kRes, kListsResA019};
+constexpr PackedForm kFormReq8016{kReq, kListsReq8016, -1, false, true, true};
+constexpr PackedForm kFormRes8016{kRes, kListsRes8016, -1, false, true, true};
+
+}  // namespace
+
+const Codec kTranControlReq_A013 = PackedCodec(kFormReqA013);
+const Codec kTranControlRes_A013 = PackedCodec(kFormResA013);
+const Codec kTranControlReq_A017 = PackedCodec(kFormReqA017);
+const Codec kTranControlRes_A017 = PackedCodec(kFormResA017);
+const Codec kTranControlReq_A018 = PackedCodec(kFormReqA018);
+const Codec kTranControlRes_A018 = PackedCodec(kFormResA018);
+const Codec kTranControlReq_A019 = PackedCodec(kFormReqA019);
+const Codec kTranControlRes_A019 = PackedCodec(kFormResA019);
+const Codec kTranControlReq_8016 = PackedCodec(kFormReq8016);
+const Codec kTranControlRes_8016 = PackedCodec(kFormRes8016);
 
 }  // namespace velmora

@@ -112,16 +112,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "1017 request write", "1017 response write", "1017 request read",
         "1017 response read",
 
-        // ptz/tran_control
-        "8016 request write", "8016 response write", "8016 notification write",
-        "8016 request read", "8016 response read", "8016 notification read",
-        "A013 request write", "A013 response write", "A013 request read",
-        "A013 response read", "A017 request write", "A017 response write",
-        "A017 request read", "A017 response read", "A018 request write",
-        "A018 response write", "A018 notification write", "A018 request read",
-        "A018 response read", "A018 notification read", "A019 request write",
-        "A019 response write", "A019 request read", "A019 response read",
-
         // search/file_search
         "100F request write", "100F response write", "100F request read",
         "100F response read", "800F request write", "800F response write",

@@ -1,0 +1,246 @@
+// The one writer and the one reader of the byte-packed layouts.
+#include "ptz/packed.h"
+
+#include <algorithm>
+
+#include "frame/binary.h"
+#include "frame/codecs.h"
+
+namespace velmora {
+
+bool WriteRecords(cJSON* object, const char* key, const Record& element, ByteView bytes, size_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, key, array)) return false;
+    for (size_t i = 0; i < count; ++i) {
+        cJSON* item = cJSON_CreateObject();
+        if (!item) return false;
+        cJSON_AddItemToArray(array, item);
+        WriteRecord(element, item, bytes.From(i * element.size));
+    }
+    return true;
+}
+
+void ReadRecords(const cJSON* list, const Record& element, uint8_t* out, size_t count) {
+    size_t i = 0;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, list) {
+        if (i == count) break;
+        ReadRecord(element, item, out + i++ * element.size);
+    }
+}
+
+namespace {
+
+const PackedForm& FormOf(const Codec& codec) { return *static_cast<const PackedForm*>(codec.extra); }
+
+PackedList Variant(const PackedForm& form, uint32_t value) {
+    return form.variants[std::min<size_t>(value, form.variants.size() - 1)];
+}
+
+// The variant named by the selecting field of the caller's bytes.
+PackedList VariantOf(const PackedForm& form, ByteView bytes) {
+    if (form.select < 0) return form.variants[0];
+    const PackedList head = form.variants[0];
+    const Packed& p = head[size_t(form.select)];
+    return Variant(form, bytes.Load(size_t(PackedOffset(head, p.key)), p.width));
+}
+
+// A Number taken from the document, in its width: uint32 through the
+// unsigned view, narrower fields as the low bits of the integer view.
+uint32_t NumberOf(const cJSON* item, uint8_t width) {
+    if (width == 4) return U32View(item);
+    return static_cast<uint32_t>(IntView(item)) & ((1u << (8 * width)) - 1);
+}
+
+// A text of at most `limit` bytes, up to the first NUL among them, as a
+// string under `key`. False only when the copy cannot be made.
+bool AddBoundedText(cJSON* object, const char* key, ByteView bytes, size_t limit) {
+    const char* chars = reinterpret_cast<const char*>(bytes.data);
+    const size_t length = strnlen(chars, std::min(limit, bytes.size));
+    char* text = static_cast<char*>(cJSON_malloc(length + 1));
+    if (!text) return false;
+    memcpy(text, chars, length);
+    text[length] = '\0';
+    AddString(object, key, text);
+    cJSON_free(text);
+    return true;
+}
+
+}  // namespace
+
+// Fields are read where they lie wholly within the bytes, 0 otherwise; a
+// variable part holds what the bytes carry of its length, never more.
+int32_t WritePacked(const Codec& codec, const WriteCall& call) {
+    const PackedForm& form = FormOf(codec);
+    if (form.clearsOutputs) {
+        *call.outText = nullptr;
+        *call.outLen = 0;
+    }
+    Document doc;
+    if (int32_t status = doc.Begin(call)) return status;
+    const ByteView bytes = call.params;
+    const PackedList parts = VariantOf(form, bytes);
+    cJSON* member = cJSON_CreateObject();
+    if (!AddItem(doc.param, codec.member, member)) return doc.Fail(call);
+    uint32_t value[kMaxParts] = {};
+    size_t at = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Packed& p = parts[i];
+        const ByteView rest = bytes.From(at);
+        const size_t length = p.size >= 0 ? value[p.size] : 0;
+        switch (p.part) {
+            case Part::Number:
+                value[i] = bytes.Load(at, p.width);
+                AddNumber(member, p.key, value[i]);
+                at += p.width;
+                break;
+            case Part::Text:
+                AddText(member, p.key, rest.data, rest.size);
+                break;
+            case Part::Base64:
+            case Part::Base64Always: {
+                if (length == 0 && p.part == Part::Base64) break;
+                const size_t n = std::min(length, rest.size);
+                char* text = EncodeBase64(rest.data, static_cast<int32_t>(n));
+                if (!text) return doc.Fail(call);
+                AddString(member, p.key, text);
+                cJSON_free(text);
+                at += length;
+                break;
+            }
+            case Part::Url:
+                if (length == 0) break;
+                if (!AddBoundedText(member, p.key, rest, length)) return doc.Fail(call);
+                at += length;
+                break;
+            case Part::Records: {
+                const size_t n = std::min<size_t>(length, p.limit);
+                if (!WriteRecords(member, p.key, *p.element, rest, n)) return doc.Fail(call);
+                at += n * p.element->size;
+                break;
+            }
+        }
+    }
+    return doc.Finish(call);
+}
+
+namespace {
+
+// What the document gives for one part, and how many bytes of it the block
+// takes: never more than the document carries, whatever its size field says.
+struct Source {
+    const char* text = nullptr;
+    size_t length = 0;
+    size_t copy = 0;
+    uint8_t* decoded = nullptr;
+};
+
+void Release(Source* sources, size_t n) {
+    for (size_t i = 0; i < n; ++i) cJSON_free(sources[i].decoded);
+}
+
+bool IsBase64(Part part) { return part == Part::Base64 || part == Part::Base64Always; }
+
+// Decodes every Base64 part whose text is present; one that cannot be
+// decoded keeps no data.
+void Decode(PackedList parts, Source* sources) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Source& s = sources[i];
+        if (!IsBase64(parts[i].part) || !s.text) continue;
+        s.decoded = DecodeBase64(s.text, s.length);
+        if (!s.decoded) s.copy = 0;
+    }
+}
+
+}  // namespace
+
+int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
+    const PackedForm& form = FormOf(codec);
+    if (form.clearsOutputs) {
+        *call.outBlock = nullptr;
+        *call.outSize = 0;
+    }
+    const cJSON* member = Member(call.param, codec.member);
+    if (!member) return ReadHeaderOnly(codec, call);
+    PackedList parts = form.variants[0];
+    if (form.select >= 0) {
+        const Packed& p = parts[size_t(form.select)];
+        parts = Variant(form, NumberOf(Member(member, p.key), p.width));
+    }
+    for (const Packed& p : parts) {
+        if (p.required && !Member(member, p.key)) return ReadHeaderOnly(codec, call);
+    }
+
+    uint32_t value[kMaxParts] = {};
+    Source source[kMaxParts] = {};
+    const size_t n = parts.size();
+    bool missingData = false;
+    for (size_t i = 0; i < n; ++i) {
+        const Packed& p = parts[i];
+        const cJSON* item = Member(member, p.key);
+        Source& s = source[i];
+        if (p.part == Part::Number) {
+            value[i] = NumberOf(item, p.width);
+            continue;
+        }
+        if (p.part == Part::Records) continue;
+        if (cJSON_IsString(item)) {
+            s.text = item->valuestring;
+            s.length = strlen(s.text);
+            const size_t available = IsBase64(p.part) ? DecodedLength(s.text, s.length) : s.length;
+            s.copy = std::min<size_t>(value[p.size], available);
+        } else if (IsBase64(p.part)) {
+            missingData = true;
+        }
+    }
+    if (form.needsData && missingData) return ReadHeaderOnly(codec, call);
+    if (!form.allocateFirst) {
+        Decode(parts, source);
+        for (size_t i = 0; i < n; ++i) {
+            if (form.needsData && source[i].text && IsBase64(parts[i].part) && !source[i].decoded) {
+                return ReadHeaderOnly(codec, call);
+            }
+        }
+    }
+
+    size_t size = kHeaderSize;
+    for (size_t i = 0; i < n; ++i) {
+        const Packed& p = parts[i];
+        size += p.part == Part::Number ? p.width
+                : p.part == Part::Records ? size_t{p.limit} * p.element->size
+                                          : source[i].copy;
+    }
+    uint8_t* block = size <= kMaxBlock ? NewBlock(call, size) : nullptr;
+    if (!block) {
+        Release(source, n);
+        *call.outBlock = nullptr;
+        *call.outSize = 0;
+        return StatusNoMemory;
+    }
+    if (form.allocateFirst) Decode(parts, source);
+
+    uint8_t* cursor = block + kHeaderSize;
+    const uint8_t* end = block + size;
+    for (size_t i = 0; i < n; ++i) {
+        const Packed& p = parts[i];
+        const Source& s = source[i];
+        switch (p.part) {
+            case Part::Number:
+                Store(cursor, value[i], p.width);
+                cursor += p.width;
+                break;
+            case Part::Text:
+            case Part::Url: cursor = AppendBytes(cursor, s.text, s.copy, end); break;
+            case Part::Base64:
+            case Part::Base64Always: cursor = AppendBytes(cursor, s.decoded, s.copy, end); break;
+            case Part::Records:
+                ReadRecords(Member(member, p.key), *p.element, cursor, std::min<size_t>(value[p.size], p.limit));
+                cursor += size_t{p.limit} * p.element->size;
+                break;
+        }
+    }
+    Release(source, n);
+    return Deliver(call, block, size_t(cursor - block));
+}
+
+}  // namespace velmora

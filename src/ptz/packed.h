@@ -1,0 +1,92 @@
+// Byte-packed layouts: integer fields one after another without alignment,
+// followed by variable parts (text, Base64 data, a URL, cruise points) whose
+// length another field gives. A layout is a list of parts read and written in
+// order; one writer and one reader walk every list.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "frame/envelope.h"
+
+namespace velmora {
+
+enum class Part : uint8_t {
+    Number,        // unsigned little-endian integer of `width` bytes
+    Text,          // bytes up to their NUL; read back as at most `size` bytes of the string
+    Base64,        // `size` bytes, Base64 in the document; no key when the size is 0
+    Base64Always,  // the same, with the key (an empty text) also when the size is 0
+    Url,           // `size` bytes of text; no key when the size is 0
+    Records,       // `size` records of `element` (at most `limit`) in an area of `limit`
+};
+
+struct Packed {
+    const char* key;
+    Part part;
+    uint8_t width = 0;       // bytes of a Number
+    int8_t size = -1;        // index of the Number that gives a variable part's length
+    bool required = false;   // reader: without this key the block is the header alone
+    const Record* element = nullptr;  // Records: the layout of one record
+    uint16_t limit = 0;               // Records: how many the area holds
+};
+
+using PackedList = std::span<const Packed>;
+
+inline constexpr size_t kMaxParts = 8;
+
+// One message: the member object in "Parameter" and its layout. A layout
+// that varies with one of its fields lists one variant per value; the last
+// one serves every value beyond.
+struct PackedForm {
+    const char* member;
+    std::span<const PackedList> variants;
+    int8_t select = -1;          // the Number (the same in every variant) choosing the variant
+    bool needsData = false;      // reader: a missing or undecodable data part gives the header alone
+    bool allocateFirst = false;  // reader: allocate the block before decoding the data
+    bool clearsOutputs = false;  // null the text or block pointer and zero the length first
+};
+
+int32_t WritePacked(const Codec&, const WriteCall&);
+int32_t ReadPacked(const Codec&, const ReadCall&);
+
+constexpr Codec PackedCodec(const PackedForm& form) {
+    return Codec{WritePacked, ReadPacked, form.member, nullptr, nullptr, 0, &form};
+}
+
+// An array of `count` records read from `bytes` (a record short of the bytes
+// reads as zeros) added under `key`; false when a container cannot be created.
+bool WriteRecords(cJSON* object, const char* key, const Record& element, ByteView bytes, size_t count);
+// Fills up to `count` records at `out` from the items of `list`, by position.
+void ReadRecords(const cJSON* list, const Record& element, uint8_t* out, size_t count);
+
+// --- Compile-time checks of the lists -----------------------------------------
+
+// Offset of the Number `key` in a list, counting the Numbers before it; -1
+// when a variable part comes first or the key is not a Number of the list.
+constexpr long PackedOffset(PackedList parts, std::string_view key) {
+    long at = 0;
+    for (const Packed& p : parts) {
+        if (p.part != Part::Number) return -1;
+        if (key == p.key) return at;
+        at += p.width;
+    }
+    return -1;
+}
+
+// Sizes refer to earlier Numbers, widths are 1, 2 or 4, a text runs to the end.
+constexpr bool ValidList(PackedList parts) {
+    if (parts.size() > kMaxParts) return false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Packed& p = parts[i];
+        if (p.part == Part::Number) {
+            if (p.width != 1 && p.width != 2 && p.width != 4) return false;
+            continue;
+        }
+        if (p.size < 0 || size_t(p.size) >= i || parts[size_t(p.size)].part != Part::Number) return false;
+        if (p.part == Part::Text && i + 1 != parts.size()) return false;
+        if (p.part == Part::Records && (!p.element || p.limit == 0)) return false;
+    }
+    return true;
+}
+
+}  // namespace velmora

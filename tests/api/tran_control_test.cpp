@@ -1,0 +1,190 @@
+// The transparent control channel: ten byte-packed layouts whose data travels
+// as text or Base64, with the data part sized by what the message carries.
+#include <string>
+
+#include "support.h"
+
+using namespace vt;
+
+namespace {
+
+Bytes Str(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// "Parameter" with the one member object of the channel.
+std::string Req(const std::string& keys) { return "{\"TranControlReq\":{" + keys + "}}"; }
+std::string Res(const std::string& keys) { return "{\"TranControlRes\":{" + keys + "}}"; }
+
+struct Message {
+    int32_t cmd, type;
+    Bytes params;
+    std::string parameter;  // the "Parameter" value as printed
+    Bytes decoded;          // what the reader puts after the header
+};
+
+// A realistic message of every layout (and both notifications).
+const std::vector<Message>& Messages() {
+    static const std::vector<Message> m = {
+        {0xA013, 0, Cat({Le16(3), Str("abc"), Bytes{0}}), Req("\"DataSize\":3,\"BinaryData\":\"abc\""),
+         Cat({Le16(3), Str("abc")})},
+        {0xA017, 0, Cat({Le32(5), Str("he\"lo"), Bytes{0}}), Req("\"DataSize\":5,\"BinaryData\":\"he\\\"lo\""),
+         Cat({Le32(5), Str("he\"lo")})},
+        {0xA018, 0, Cat({Le32(3), Str("abc")}), Req("\"DataSize\":3,\"BinaryData\":\"YWJj\""),
+         Cat({Le32(3), Str("abc")})},
+        {0xA018, 2, Cat({Le32(2), Bytes{0xFF, 0x00}}), Req("\"DataSize\":2,\"BinaryData\":\"/wA=\""),
+         Cat({Le32(2), Bytes{0xFF, 0x00}})},
+        {0xA019, 0, Cat({Le32(1), Le32(4), Str("a/b/"), Le32(2), Bytes{0xFB, 0xEF}}),
+         Req("\"Opt\":1,\"UrlSize\":4,\"UrlData\":\"a/b/\",\"DataSize\":2,\"BinaryData\":\"++8=\""),
+         Cat({Le32(1), Le32(4), Str("a/b/"), Le32(2), Bytes{0xFB, 0xEF}})},
+        {0xA013, 1, Cat({Le16(65535), Le16(2), Str("hi"), Bytes{0}}),
+         Res("\"ResultCode\":65535,\"DataSize\":2,\"BinaryData\":\"hi\""), Cat({Le16(65535), Le16(2), Str("hi")})},
+        {0xA017, 1, Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69, 0}, Res("\"ResultCode\":0,\"DataSize\":2,\"BinaryData\":\"hi\""),
+         Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69}},
+        {0xA018, 1, Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}}),
+         Res("\"ResultCode\":7,\"DataSize\":4,\"BinaryData\":\"AAECAw==\""), Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}})},
+        {0xA019, 1, Cat({Le16(1), Le16(1), Str("z")}), Res("\"ResultCode\":1,\"DataSize\":1,\"BinaryData\":\"eg==\""),
+         Cat({Le16(1), Le16(1), Str("z")})},
+        {0x8016, 0, Cat({Le16(9), Le32(3), Str("abc")}), Req("\"TranControlId\":9,\"DataSize\":3,\"DataBuffer\":\"YWJj\""),
+         Cat({Le16(9), Le32(3), Str("abc")})},
+        {0x8016, 2, Cat({Le16(1), Le32(0)}), Req("\"TranControlId\":1,\"DataSize\":0"), Cat({Le16(1), Le32(0)})},
+        {0x8016, 1, Cat({Le16(0), Le16(9), Le32(1), Bytes{0x3E}}),
+         Res("\"ResultCode\":0,\"TranControlId\":9,\"DataSize\":1,\"DataBuffer\":\"Pg==\""),
+         Cat({Le16(0), Le16(9), Le32(1), Bytes{0x3E}})},
+    };
+    return m;
+}
+
+// Serialize failing each allocation in turn, for the 0x8016 writers, which
+// null the text pointer on entry: every failure leaves it null.
+void WriteClearingUnderFailures(const MessageHeader& h, const Bytes& params, const std::string& expected) {
+    Exact in(params.data(), params.size());
+    static char sentinel[] = "untouched";
+    for (size_t k = 1;; ++k) {
+        char* text = sentinel;
+        int32_t len = -7;
+        FailingHeap::Install(k);
+        const int32_t status = Serialize(&h, in.get(), int32_t(params.size()), &text, &len);
+        const bool tripped = FailingHeap::Tripped();
+        if (status == StatusOk) {
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(len, int32_t(strlen(text) + 1));
+            if (!tripped) {
+                EXPECT_EQ(std::string(text), expected);
+            }
+            FreeMemory(text);
+        } else {
+            EXPECT_TRUE(status == StatusFailed || status == StatusNoMemory) << "k=" << k;
+            EXPECT_EQ(text, nullptr) << "k=" << k;
+            EXPECT_EQ(len, 0) << "k=" << k;
+        }
+        EXPECT_EQ(FailingHeap::Live(), 0) << "leak with allocation " << k << " failing";
+        FailingHeap::Remove();
+        if (!tripped) break;
+        ASSERT_LT(k, 1000u);
+    }
+}
+
+}  // namespace
+
+TEST(TranControl, EveryLayoutPrintsAndReadsBack) {
+    for (const Message& m : Messages()) {
+        SCOPED_TRACE(m.parameter);
+        const Written w = Write(m.cmd, m.type, m.params, true);
+        ASSERT_EQ(w.status, StatusOk);
+        EXPECT_EQ(w.text, Doc(m.cmd, m.type, m.parameter));
+        const Read r = ReadDoc(w.text);
+        ASSERT_EQ(r.status, StatusOk);
+        EXPECT_EQ(r.size, int32_t(96 + m.decoded.size()));
+        EXPECT_EQ(r.Params(), m.decoded);
+    }
+}
+
+TEST(TranControl, EveryAllocationFailure) {
+    for (const Message& m : Messages()) {
+        SCOPED_TRACE(m.parameter);
+        const MessageHeader h = Header(m.cmd, m.type);
+        const std::string text = Doc(m.cmd, m.type, m.parameter);
+        if (m.cmd == 0x8016) {
+            WriteClearingUnderFailures(h, m.params, text);
+        } else {
+            WriteUnderFailures(h, m.params, text);
+        }
+        ReadUnderFailures(text, Cat({Raw(h), m.decoded}));
+    }
+}
+
+// The writers never read past the bytes given: fields cut short read as 0,
+// and a data, text or URL part holds only the bytes present, while the size
+// fields print what the bytes say.
+TEST(TranControl, WritersKeepWithinTheBytesGiven) {
+    const struct {
+        int32_t cmd, type;
+        Bytes params;
+        std::string parameter;
+    } cases[] = {
+        {0xA018, 0, Cat({Le32(0xFFFFFFFF), Str("ab")}), Req("\"DataSize\":4294967295,\"BinaryData\":\"YWI=\"")},
+        {0xA018, 0, Le32(0), Req("\"DataSize\":0")},
+        {0xA018, 0, Bytes{3, 0, 0}, Req("\"DataSize\":0")},
+        {0xA013, 0, Cat({Le16(2), Str("abcdef")}), Req("\"DataSize\":2,\"BinaryData\":\"abcdef\"")},
+        {0xA013, 0, Bytes{9}, Req("\"DataSize\":0,\"BinaryData\":\"\"")},
+        {0xA017, 1, Bytes{4, 0, 1, 0, 0}, Res("\"ResultCode\":4,\"DataSize\":0,\"BinaryData\":\"\"")},
+        {0xA019, 0, Cat({Le32(1), Le32(4), Str("a/b/"), Le32(0)}),
+         Req("\"Opt\":1,\"UrlSize\":4,\"UrlData\":\"a/b/\",\"DataSize\":0")},
+        {0xA019, 0, Cat({Le32(4294967295u), Le32(4), Str("ab"), Bytes{0, 'c'}, Le32(1), Str("z")}),
+         Req("\"Opt\":4294967295,\"UrlSize\":4,\"UrlData\":\"ab\",\"DataSize\":1,\"BinaryData\":\"eg==\"")},
+        {0xA019, 0, Cat({Le32(0), Le32(100), Str("xyz")}), Req("\"Opt\":0,\"UrlSize\":100,\"UrlData\":\"xyz\",\"DataSize\":0")},
+        {0xA019, 0, Cat({Le32(0), Le32(0), Le32(2), Str("ab")}),
+         Req("\"Opt\":0,\"UrlSize\":0,\"DataSize\":2,\"BinaryData\":\"YWI=\"")},
+        {0x8016, 1, Bytes{5}, Res("\"ResultCode\":0,\"TranControlId\":0,\"DataSize\":0")},
+    };
+    for (const auto& c : cases) {
+        const Written w = Write(c.cmd, c.type, c.params, true);
+        ASSERT_EQ(w.status, StatusOk) << c.parameter;
+        EXPECT_EQ(w.text, Doc(c.cmd, c.type, c.parameter));
+    }
+}
+
+// The data part holds what the document carries, at most its size field;
+// the size fields keep the document's values and no allocation follows them.
+TEST(TranControl, ReadersCopyOnlyWhatTheDocumentCarries) {
+    const struct {
+        int32_t cmd, type;
+        std::string parameter;
+        Bytes decoded;
+    } cases[] = {
+        {0xA018, 0, Req("\"DataSize\":4294967295"), Le32(0xFFFFFFFF)},
+        {0xA018, 0, Req("\"DataSize\":-1,\"BinaryData\":\"YWJj\""), Cat({Le32(0xFFFFFFFF), Str("abc")})},
+        {0xA018, 0, Req("\"DataSize\":2,\"BinaryData\":\"YWJj\""), Cat({Le32(2), Str("ab")})},
+        {0xA018, 0, Req("\"DataSize\":5,\"BinaryData\":7"), Le32(5)},
+        {0xA018, 0, Req("\"DataSize\":3,\"BinaryData\":\"Y!Jj\""), Cat({Le32(3), Bytes{0x60, 0x02, 0x63}})},
+        {0xA018, 2, Req("\"datasize\":1,\"BINARYDATA\":\"YQ==\""), Cat({Le32(1), Str("a")})},
+        {0xA018, 0, "{\"TranControlReq\":[1,2]}", Le32(0)},
+        {0xA013, 0, Req("\"DataSize\":65536,\"BinaryData\":\"abc\""), Le16(0)},
+        {0xA013, 0, Req("\"DataSize\":2,\"BinaryData\":\"abcdef\""), Cat({Le16(2), Str("ab")})},
+        {0xA017, 0, Req("\"DataSize\":4000000000,\"BinaryData\":\"abc\""), Cat({Le32(4000000000u), Str("abc")})},
+        {0xA017, 1, Res("\"ResultCode\":70000,\"BinaryData\":\"abc\""), Cat({Le16(4464), Le32(0)})},
+        {0xA019, 0, Req("\"UrlSize\":4,\"DataSize\":1,\"BinaryData\":\"eg==\""),
+         Cat({Le32(0), Le32(4), Le32(1), Str("z")})},
+        {0xA019, 0, Req("\"Opt\":7,\"UrlSize\":3000000000,\"UrlData\":\"ab\",\"DataSize\":9"),
+         Cat({Le32(7), Le32(3000000000u), Str("ab"), Le32(9)})},
+        {0xA019, 0, Req("\"UrlSize\":1,\"UrlData\":\"ab\""), Cat({Le32(0), Le32(1), Str("a"), Le32(0)})},
+        {0xA019, 1, Res("\"DataSize\":65537,\"BinaryData\":\"YWJj\""), Cat({Le16(0), Le16(1), Str("a")})},
+        {0x8016, 0, Req("\"TranControlId\":2,\"DataSize\":4294967295,\"DataBuffer\":\"YWJj\""),
+         Cat({Le16(2), Le32(0xFFFFFFFF), Str("abc")})},
+        {0x8016, 1, Res("\"ResultCode\":1,\"TranControlId\":2"), Cat({Le16(1), Le16(2), Le32(0)})},
+        // 0x8016 needs its identifying keys.
+        {0x8016, 0, Req("\"DataSize\":3,\"DataBuffer\":\"YWJj\""), {}},
+        {0x8016, 1, Res("\"TranControlId\":2,\"DataSize\":3,\"DataBuffer\":\"YWJj\""), {}},
+        {0x8016, 2, "{}", {}},
+        {0xA013, 1, "{\"TranControlReq\":{\"ResultCode\":1}}", {}},
+        {0xA019, 0, "7", {}},
+    };
+    for (const auto& c : cases) {
+        const Read r = ReadDoc(Doc(c.cmd, c.type, c.parameter));
+        ASSERT_EQ(r.status, StatusOk) << c.parameter;
+        EXPECT_EQ(r.size, int32_t(96 + c.decoded.size())) << c.parameter;
+        EXPECT_EQ(r.Params(), c.decoded) << c.parameter;
+    }
+    for (int32_t cmd : {0x8016, 0xA013, 0xA017, 0xA018, 0xA019}) {
+        EXPECT_EQ(ReadDoc("{\"Header\":" + HeaderJson(cmd, 0) + "}").size, 96);
+    }
+}
