@@ -369,6 +369,150 @@ typedef struct CtrlPTZRes_A00D {
 VELMORA_SIZE(CtrlPTZRes_A00D, 4);
 VELMORA_AT(CtrlPTZRes_A00D, ResultCode, 0);
 
+/* A cruise point: a preset, the speed towards it and the dwell time there. */
+typedef struct CurisePoint {
+    uint8_t PresetNo;
+    uint8_t PresetSpeed;
+    uint16_t PresetDwell;
+} CurisePoint;
+VELMORA_SIZE(CurisePoint, 4);
+VELMORA_AT(CurisePoint, PresetNo, 0);
+VELMORA_AT(CurisePoint, PresetSpeed, 1);
+VELMORA_AT(CurisePoint, PresetDwell, 2);
+
+/* The requests 0x1014 to 0x1017 are byte-packed: their fields follow one
+ * another without gaps and the parameter bytes end after the last one.
+ *
+ * 0x1014 request with CuriseCmd 0: a whole route. The parameter bytes hold
+ * CurisePointNum points (at most 256) after CurisePointNum; a decoded block
+ * holds the whole 256-point area, the points beyond CurisePointNum zero. */
+typedef struct CurisePTZReq_1014 {
+    uint16_t Channel;
+    uint16_t CuriseCmd;
+    uint16_t CuriseRoute;
+    uint16_t CurisePointNum;
+    CurisePoint CurisePointInfo[256];
+} CurisePTZReq_1014;
+VELMORA_SIZE(CurisePTZReq_1014, 1032);
+VELMORA_AT(CurisePTZReq_1014, Channel, 0);
+VELMORA_AT(CurisePTZReq_1014, CuriseCmd, 2);
+VELMORA_AT(CurisePTZReq_1014, CuriseRoute, 4);
+VELMORA_AT(CurisePTZReq_1014, CurisePointNum, 6);
+VELMORA_AT(CurisePTZReq_1014, CurisePointInfo, 8);
+
+/* 0x1014 request with CuriseCmd 1 to 5: CuriseCmd 1, 2 and 3 carry the first
+ * 6 bytes (a route), 5 the first 8 (a point of a route), 4 all 12 (a point
+ * with its preset). CuriseCmd 6 and above carry Channel and CuriseCmd only. */
+typedef struct CurisePointReq_1014 {
+    uint16_t Channel;
+    uint16_t CuriseCmd;
+    uint16_t CuriseRoute;
+    uint16_t CurisePointNo;
+    uint8_t PresetNo;
+    uint8_t PresetSpeed;
+    uint16_t PresetDwell;
+} CurisePointReq_1014;
+VELMORA_SIZE(CurisePointReq_1014, 12);
+VELMORA_AT(CurisePointReq_1014, Channel, 0);
+VELMORA_AT(CurisePointReq_1014, CuriseCmd, 2);
+VELMORA_AT(CurisePointReq_1014, CuriseRoute, 4);
+VELMORA_AT(CurisePointReq_1014, CurisePointNo, 6);
+VELMORA_AT(CurisePointReq_1014, PresetNo, 8);
+VELMORA_AT(CurisePointReq_1014, PresetSpeed, 9);
+VELMORA_AT(CurisePointReq_1014, PresetDwell, 10);
+
+/* 0x1014 response. */
+typedef struct CurisePTZRes_1014 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint16_t CuriseCmd;
+    uint16_t CuriseRoute;
+    uint8_t Reserved2[2];
+} CurisePTZRes_1014;
+VELMORA_SIZE(CurisePTZRes_1014, 12);
+VELMORA_AT(CurisePTZRes_1014, ResultCode, 0);
+VELMORA_AT(CurisePTZRes_1014, Channel, 4);
+VELMORA_AT(CurisePTZRes_1014, CuriseCmd, 6);
+VELMORA_AT(CurisePTZRes_1014, CuriseRoute, 8);
+VELMORA_AT(CurisePTZRes_1014, Reserved2, 10);
+
+/* 0x1015 request: the route to query. */
+typedef struct QueryCuriseReq_1015 {
+    uint16_t Channel;
+    uint16_t CuriseRoute;
+} QueryCuriseReq_1015;
+VELMORA_SIZE(QueryCuriseReq_1015, 4);
+VELMORA_AT(QueryCuriseReq_1015, Channel, 0);
+VELMORA_AT(QueryCuriseReq_1015, CuriseRoute, 2);
+
+/* 0x1015 response: the first min(CurisePointNum, 256) points are valid. */
+typedef struct QueryCuriseRes_1015 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint16_t Channel;
+    uint16_t CuriseCmd;
+    uint16_t CuriseRoute;
+    uint16_t CurisePointNum;
+    CurisePoint CurisePointInfo[256];
+} QueryCuriseRes_1015;
+VELMORA_SIZE(QueryCuriseRes_1015, 1036);
+VELMORA_AT(QueryCuriseRes_1015, ResultCode, 0);
+VELMORA_AT(QueryCuriseRes_1015, Channel, 4);
+VELMORA_AT(QueryCuriseRes_1015, CuriseCmd, 6);
+VELMORA_AT(QueryCuriseRes_1015, CuriseRoute, 8);
+VELMORA_AT(QueryCuriseRes_1015, CurisePointNum, 10);
+VELMORA_AT(QueryCuriseRes_1015, CurisePointInfo, 12);
+
+/* 0x1016 request. */
+typedef struct TrackPTZReq_1016 {
+    uint16_t Channel;
+    uint16_t TrackCmd;
+    uint16_t TrackNo;
+} TrackPTZReq_1016;
+VELMORA_SIZE(TrackPTZReq_1016, 6);
+VELMORA_AT(TrackPTZReq_1016, Channel, 0);
+VELMORA_AT(TrackPTZReq_1016, TrackCmd, 2);
+VELMORA_AT(TrackPTZReq_1016, TrackNo, 4);
+
+/* 0x1016 response. */
+typedef struct TrackPTZRes_1016 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint16_t TrackCmd;
+    uint16_t TrackNo;
+    uint8_t Reserved2[2];
+} TrackPTZRes_1016;
+VELMORA_SIZE(TrackPTZRes_1016, 12);
+VELMORA_AT(TrackPTZRes_1016, ResultCode, 0);
+VELMORA_AT(TrackPTZRes_1016, Channel, 4);
+VELMORA_AT(TrackPTZRes_1016, TrackCmd, 6);
+VELMORA_AT(TrackPTZRes_1016, TrackNo, 8);
+VELMORA_AT(TrackPTZRes_1016, Reserved2, 10);
+
+/* 0x1017 request: the fixed head, followed by DataSize bytes of raw PTZ data
+ * ("TranData", Base64 in the text). */
+typedef struct TranPTZReq_1017 {
+    uint16_t Channel;
+    uint16_t DataSize;
+} TranPTZReq_1017;
+VELMORA_SIZE(TranPTZReq_1017, 4);
+VELMORA_AT(TranPTZReq_1017, Channel, 0);
+VELMORA_AT(TranPTZReq_1017, DataSize, 2);
+
+/* 0x1017 response (member "TrackPTZRes"). */
+typedef struct TranPTZRes_1017 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint8_t Reserved2[2];
+} TranPTZRes_1017;
+VELMORA_SIZE(TranPTZRes_1017, 8);
+VELMORA_AT(TranPTZRes_1017, ResultCode, 0);
+VELMORA_AT(TranPTZRes_1017, Channel, 4);
+VELMORA_AT(TranPTZRes_1017, Reserved2, 6);
+
 /* The transparent control channel (0xA013, 0xA017, 0xA018, 0xA019, 0x8016)
  * uses byte-packed layouts: little-endian unsigned fields one after another
  * without alignment, then DataSize bytes of data. The offsets below count

@@ -104,14 +104,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "A00A request read", "A00B request write", "A00B request read",
         "A01C request write", "A01C request read",
 
-        // ptz/cruise
-        "1014 request write", "1014 response write", "1014 request read",
-        "1014 response read", "1015 request write", "1015 response write",
-        "1015 request read", "1015 response read", "1016 request write",
-        "1016 response write", "1016 request read", "1016 response read",
-        "1017 request write", "1017 response write", "1017 request read",
-        "1017 response read",
-
         // search/file_search
         "100F request write", "100F response write", "100F request read",
         "100F response read", "800F request write", "800F response write",
