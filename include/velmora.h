@@ -337,6 +337,92 @@ VELMORA_AT(StopRealPlayRes_8004, Reserved2, 52);
  * Record file search
  * ------------------------------------------------------------------------- */
 
+/* 0x100F and 0x800F request: one search by channel, type and time span. */
+typedef struct FindFileReq_100F {
+    uint16_t Channel;
+    uint8_t Reserved[2];
+    uint32_t Type;
+    uint32_t StartTime;
+    uint32_t StopTime;
+} FindFileReq_100F;
+VELMORA_SIZE(FindFileReq_100F, 16);
+VELMORA_AT(FindFileReq_100F, Channel, 0);
+VELMORA_AT(FindFileReq_100F, Reserved, 2);
+VELMORA_AT(FindFileReq_100F, Type, 4);
+VELMORA_AT(FindFileReq_100F, StartTime, 8);
+VELMORA_AT(FindFileReq_100F, StopTime, 12);
+
+/* 0x100F and 0x800F response: one found file. */
+typedef struct FindFileRes_100F {
+    uint16_t Channel;
+    uint8_t Type;
+    uint8_t Reserved1[1];
+    uint32_t Size;
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint8_t Reserved2[8];
+} FindFileRes_100F;
+VELMORA_SIZE(FindFileRes_100F, 24);
+VELMORA_AT(FindFileRes_100F, Channel, 0);
+VELMORA_AT(FindFileRes_100F, Type, 2);
+VELMORA_AT(FindFileRes_100F, Size, 4);
+VELMORA_AT(FindFileRes_100F, StartTime, 8);
+VELMORA_AT(FindFileRes_100F, StopTime, 12);
+VELMORA_AT(FindFileRes_100F, Reserved2, 16);
+
+/* 0xA00E request. */
+typedef struct FindFileReq_A00E {
+    uint16_t Channel;
+    uint8_t Type;
+    uint8_t Reserved[1];
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint32_t TypeEx;
+} FindFileReq_A00E;
+VELMORA_SIZE(FindFileReq_A00E, 16);
+VELMORA_AT(FindFileReq_A00E, Channel, 0);
+VELMORA_AT(FindFileReq_A00E, Type, 2);
+VELMORA_AT(FindFileReq_A00E, StartTime, 4);
+VELMORA_AT(FindFileReq_A00E, StopTime, 8);
+VELMORA_AT(FindFileReq_A00E, TypeEx, 12);
+
+/* 0xA00E response: the packet head, once per message, followed by
+ * FindFileRes_A00E records (in a decoded block: head at 96, records at 104). */
+typedef struct FindFileHead_A00E {
+    uint16_t Count;
+    uint16_t PacketCnt;
+    uint16_t PacketNo;
+    uint8_t PacketFlag;
+    uint8_t Reserved[1];
+} FindFileHead_A00E;
+VELMORA_SIZE(FindFileHead_A00E, 8);
+VELMORA_AT(FindFileHead_A00E, Count, 0);
+VELMORA_AT(FindFileHead_A00E, PacketCnt, 2);
+VELMORA_AT(FindFileHead_A00E, PacketNo, 4);
+VELMORA_AT(FindFileHead_A00E, PacketFlag, 6);
+VELMORA_AT(FindFileHead_A00E, Reserved, 7);
+
+/* One found file of the 0xA00E response. When read, "Type" is stored twice:
+ * whole in Type and its low 8 bits in TypeLow; only Type is written. */
+typedef struct FindFileRes_A00E {
+    uint16_t Channel;
+    uint8_t TypeLow;
+    uint8_t Reserved1[1];
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint32_t Size;
+    uint32_t Type;
+    uint8_t Reserved2[12];
+} FindFileRes_A00E;
+VELMORA_SIZE(FindFileRes_A00E, 32);
+VELMORA_AT(FindFileRes_A00E, Channel, 0);
+VELMORA_AT(FindFileRes_A00E, TypeLow, 2);
+VELMORA_AT(FindFileRes_A00E, StartTime, 4);
+VELMORA_AT(FindFileRes_A00E, StopTime, 8);
+VELMORA_AT(FindFileRes_A00E, Size, 12);
+VELMORA_AT(FindFileRes_A00E, Type, 16);
+VELMORA_AT(FindFileRes_A00E, Reserved2, 20);
+
 #ifdef __cplusplus
 }
 #endif

@@ -128,12 +128,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "A018 response write", "A018 notification write", "A018 request read",
         "A018 response read", "A018 notification read", "A019 request write",
         "A019 response write", "A019 request read", "A019 response read",
-
-        // search/file_search
-        "100F request write", "100F response write", "100F request read",
-        "100F response read", "800F request write", "800F response write",
-        "800F request read", "800F response read", "A00E request write",
-        "A00E response write", "A00E request read", "A00E response read",
     };
     EXPECT_EQ(UnbuiltCells(), expected);
 }
