@@ -287,6 +287,94 @@ VELMORA_AT(UuidRes_8014, Uuid, 4);
  * Time check and direct connection
  * ------------------------------------------------------------------------- */
 
+/* 0x8002 request. */
+typedef struct TimeCheckReq_8002 {
+    char CurrentTime[32];
+    uint16_t TimeInterval;
+    uint8_t CheckTime;
+    uint8_t Reserved[13];
+} TimeCheckReq_8002;
+VELMORA_SIZE(TimeCheckReq_8002, 48);
+VELMORA_AT(TimeCheckReq_8002, CurrentTime, 0);
+VELMORA_AT(TimeCheckReq_8002, TimeInterval, 32);
+VELMORA_AT(TimeCheckReq_8002, CheckTime, 34);
+VELMORA_AT(TimeCheckReq_8002, Reserved, 35);
+
+/* 0x8002 response. */
+typedef struct TimeCheckRes_8002 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    char CurrentTime[32];
+    uint16_t TimeInterval;
+    uint8_t Reserved2[14];
+} TimeCheckRes_8002;
+VELMORA_SIZE(TimeCheckRes_8002, 52);
+VELMORA_AT(TimeCheckRes_8002, ResultCode, 0);
+VELMORA_AT(TimeCheckRes_8002, CurrentTime, 4);
+VELMORA_AT(TimeCheckRes_8002, TimeInterval, 36);
+VELMORA_AT(TimeCheckRes_8002, Reserved2, 38);
+
+/* 0xA016 response: the data of a direct connection. The request has no
+ * parameters (64 reserved bytes when read). */
+typedef struct DirectConnectRes_A016 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t DirectPort;
+    uint16_t DeviceType;
+    uint16_t ChanNum;
+    uint8_t Reserved2[38];
+    char Uuid[64];
+    char UserName[64];
+    char Pwd[64];
+} DirectConnectRes_A016;
+VELMORA_SIZE(DirectConnectRes_A016, 240);
+VELMORA_AT(DirectConnectRes_A016, ResultCode, 0);
+VELMORA_AT(DirectConnectRes_A016, DirectPort, 4);
+VELMORA_AT(DirectConnectRes_A016, DeviceType, 6);
+VELMORA_AT(DirectConnectRes_A016, ChanNum, 8);
+VELMORA_AT(DirectConnectRes_A016, Reserved2, 10);
+VELMORA_AT(DirectConnectRes_A016, Uuid, 48);
+VELMORA_AT(DirectConnectRes_A016, UserName, 112);
+VELMORA_AT(DirectConnectRes_A016, Pwd, 176);
+
+/* 0xA01A request: a serial number with source and destination addresses. */
+typedef struct IPAddrReq_A01A {
+    char SerialNo[48];
+    char SrcIPAddr[40];
+    char DestIPAddr[40];
+    uint8_t Reserved[64];
+} IPAddrReq_A01A;
+VELMORA_SIZE(IPAddrReq_A01A, 192);
+VELMORA_AT(IPAddrReq_A01A, SerialNo, 0);
+VELMORA_AT(IPAddrReq_A01A, SrcIPAddr, 48);
+VELMORA_AT(IPAddrReq_A01A, DestIPAddr, 88);
+VELMORA_AT(IPAddrReq_A01A, Reserved, 128);
+
+/* 0xA01B request: a serial number with source and destination ports. */
+typedef struct PortReq_A01B {
+    char SerialNo[48];
+    uint16_t SrcPort;
+    uint16_t DestPort;
+    uint8_t Reserved[64];
+} PortReq_A01B;
+VELMORA_SIZE(PortReq_A01B, 116);
+VELMORA_AT(PortReq_A01B, SerialNo, 0);
+VELMORA_AT(PortReq_A01B, SrcPort, 48);
+VELMORA_AT(PortReq_A01B, DestPort, 50);
+VELMORA_AT(PortReq_A01B, Reserved, 52);
+
+/* 0xA01A and 0xA01B response. */
+typedef struct SerialNoRes_A01A {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    char SerialNo[48];
+    uint8_t Reserved2[16];
+} SerialNoRes_A01A;
+VELMORA_SIZE(SerialNoRes_A01A, 68);
+VELMORA_AT(SerialNoRes_A01A, ResultCode, 0);
+VELMORA_AT(SerialNoRes_A01A, SerialNo, 4);
+VELMORA_AT(SerialNoRes_A01A, Reserved2, 52);
+
 /* ---------------------------------------------------------------------------
  * Live view and talk
  * ------------------------------------------------------------------------- */

@@ -34,13 +34,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
     std::set<std::string> expected = {
         // frame/dispatch
 
-        // device/connection
-        "8002 request write", "8002 response write", "8002 request read",
-        "8002 response read", "A016 response write", "A016 response read",
-        "A01A request write", "A01A response write", "A01A request read",
-        "A01A response read", "A01B request write", "A01B response write",
-        "A01B request read", "A01B response read",
-
         // live/live_1000
         "1003 request write", "1003 response write", "1003 request read",
         "1003 response read", "1004 request write", "1004 response write",
