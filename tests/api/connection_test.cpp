@@ -1,7 +1,5 @@
 // Time check and direct connection: 0x8002, 0xA016, 0xA01A and 0xA01B,
 // single records whose keys stand directly in "Parameter".
-#include <algorithm>
-
 #include "support.h"
 
 namespace {
@@ -144,7 +142,7 @@ TEST(Connection, ReportedSizeFollowsParameter) {
 }
 
 TEST(Connection, ReadsValuesByTheirFieldWidth) {
-    const std::string c64(64, 'u'), c48(48, 's'), c47(47, 's');
+    const std::string c70(70, 'p'), c48(48, 's'), c47(47, 's'), ip45(45, '1');
     struct Case {
         const char* what;
         int32_t cmd, type;
@@ -160,7 +158,8 @@ TEST(Connection, ReadsValuesByTheirFieldWidth) {
         {"DestPort low bits", 0xA01B, 0, R"({"DestPort":65537})", 96 + 50, 2, "", 1},
         {"number as string", 0xA016, 1, R"({"ChanNum":"16"})", 96 + 8, 2, "", 0},
         {"keys in any case", 0xA016, 1, R"({"directport":8000,"DEVICETYPE":4})", 96 + 4, 4, "", 0x00040000 | 8000},
-        {"text cut to 63", 0xA016, 1, R"({"UserName":")" + c64 + "\"}", 96 + 112, 0, c64.substr(0, 63)},
+        {"text cut to 63", 0xA016, 1, R"({"Pwd":")" + c70 + "\"}", 96 + 176, 0, c70.substr(0, 63)},
+        {"text cut to 39", 0xA01A, 0, R"({"SrcIPAddr":")" + ip45 + "\"}", 96 + 48, 0, ip45.substr(0, 39)},
         {"text of 47 kept", 0xA01A, 1, R"({"SerialNo":")" + c47 + "\"}", 96 + 4, 0, c47},
         {"text of 48 cut", 0xA01B, 0, R"({"SerialNo":")" + c48 + "\"}", 96, 0, c47},
         {"text not a string", 0x8002, 1, R"({"CurrentTime":20261222})", 96 + 4, 0, ""},
