@@ -287,6 +287,94 @@ VELMORA_AT(UuidRes_8014, Uuid, 4);
  * Time check and direct connection
  * ------------------------------------------------------------------------- */
 
+/* 0x8002 request. */
+typedef struct TimeCheckReq_8002 {
+    char CurrentTime[32];
+    uint16_t TimeInterval;
+    uint8_t CheckTime;
+    uint8_t Reserved[13];
+} TimeCheckReq_8002;
+VELMORA_SIZE(TimeCheckReq_8002, 48);
+VELMORA_AT(TimeCheckReq_8002, CurrentTime, 0);
+VELMORA_AT(TimeCheckReq_8002, TimeInterval, 32);
+VELMORA_AT(TimeCheckReq_8002, CheckTime, 34);
+VELMORA_AT(TimeCheckReq_8002, Reserved, 35);
+
+/* 0x8002 response. */
+typedef struct TimeCheckRes_8002 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    char CurrentTime[32];
+    uint16_t TimeInterval;
+    uint8_t Reserved2[14];
+} TimeCheckRes_8002;
+VELMORA_SIZE(TimeCheckRes_8002, 52);
+VELMORA_AT(TimeCheckRes_8002, ResultCode, 0);
+VELMORA_AT(TimeCheckRes_8002, CurrentTime, 4);
+VELMORA_AT(TimeCheckRes_8002, TimeInterval, 36);
+VELMORA_AT(TimeCheckRes_8002, Reserved2, 38);
+
+/* 0xA016 response: the data of a direct connection. The request has no
+ * parameters (64 reserved bytes when read). */
+typedef struct DirectConnectRes_A016 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t DirectPort;
+    uint16_t DeviceType;
+    uint16_t ChanNum;
+    uint8_t Reserved2[38];
+    char Uuid[64];
+    char UserName[64];
+    char Pwd[64];
+} DirectConnectRes_A016;
+VELMORA_SIZE(DirectConnectRes_A016, 240);
+VELMORA_AT(DirectConnectRes_A016, ResultCode, 0);
+VELMORA_AT(DirectConnectRes_A016, DirectPort, 4);
+VELMORA_AT(DirectConnectRes_A016, DeviceType, 6);
+VELMORA_AT(DirectConnectRes_A016, ChanNum, 8);
+VELMORA_AT(DirectConnectRes_A016, Reserved2, 10);
+VELMORA_AT(DirectConnectRes_A016, Uuid, 48);
+VELMORA_AT(DirectConnectRes_A016, UserName, 112);
+VELMORA_AT(DirectConnectRes_A016, Pwd, 176);
+
+/* 0xA01A request: a serial number with source and destination addresses. */
+typedef struct IPAddrReq_A01A {
+    char SerialNo[48];
+    char SrcIPAddr[40];
+    char DestIPAddr[40];
+    uint8_t Reserved[64];
+} IPAddrReq_A01A;
+VELMORA_SIZE(IPAddrReq_A01A, 192);
+VELMORA_AT(IPAddrReq_A01A, SerialNo, 0);
+VELMORA_AT(IPAddrReq_A01A, SrcIPAddr, 48);
+VELMORA_AT(IPAddrReq_A01A, DestIPAddr, 88);
+VELMORA_AT(IPAddrReq_A01A, Reserved, 128);
+
+/* 0xA01B request: a serial number with source and destination ports. */
+typedef struct PortReq_A01B {
+    char SerialNo[48];
+    uint16_t SrcPort;
+    uint16_t DestPort;
+    uint8_t Reserved[64];
+} PortReq_A01B;
+VELMORA_SIZE(PortReq_A01B, 116);
+VELMORA_AT(PortReq_A01B, SerialNo, 0);
+VELMORA_AT(PortReq_A01B, SrcPort, 48);
+VELMORA_AT(PortReq_A01B, DestPort, 50);
+VELMORA_AT(PortReq_A01B, Reserved, 52);
+
+/* 0xA01A and 0xA01B response. */
+typedef struct SerialNoRes_A01A {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    char SerialNo[48];
+    uint8_t Reserved2[16];
+} SerialNoRes_A01A;
+VELMORA_SIZE(SerialNoRes_A01A, 68);
+VELMORA_AT(SerialNoRes_A01A, ResultCode, 0);
+VELMORA_AT(SerialNoRes_A01A, SerialNo, 4);
+VELMORA_AT(SerialNoRes_A01A, Reserved2, 52);
+
 /* ---------------------------------------------------------------------------
  * Live view and talk
  * ------------------------------------------------------------------------- */
@@ -336,6 +424,92 @@ VELMORA_AT(StopRealPlayRes_8004, Reserved2, 52);
 /* ---------------------------------------------------------------------------
  * Record file search
  * ------------------------------------------------------------------------- */
+
+/* 0x100F and 0x800F request: one search by channel, type and time span. */
+typedef struct FindFileReq_100F {
+    uint16_t Channel;
+    uint8_t Reserved[2];
+    uint32_t Type;
+    uint32_t StartTime;
+    uint32_t StopTime;
+} FindFileReq_100F;
+VELMORA_SIZE(FindFileReq_100F, 16);
+VELMORA_AT(FindFileReq_100F, Channel, 0);
+VELMORA_AT(FindFileReq_100F, Reserved, 2);
+VELMORA_AT(FindFileReq_100F, Type, 4);
+VELMORA_AT(FindFileReq_100F, StartTime, 8);
+VELMORA_AT(FindFileReq_100F, StopTime, 12);
+
+/* 0x100F and 0x800F response: one found file. */
+typedef struct FindFileRes_100F {
+    uint16_t Channel;
+    uint8_t Type;
+    uint8_t Reserved1[1];
+    uint32_t Size;
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint8_t Reserved2[8];
+} FindFileRes_100F;
+VELMORA_SIZE(FindFileRes_100F, 24);
+VELMORA_AT(FindFileRes_100F, Channel, 0);
+VELMORA_AT(FindFileRes_100F, Type, 2);
+VELMORA_AT(FindFileRes_100F, Size, 4);
+VELMORA_AT(FindFileRes_100F, StartTime, 8);
+VELMORA_AT(FindFileRes_100F, StopTime, 12);
+VELMORA_AT(FindFileRes_100F, Reserved2, 16);
+
+/* 0xA00E request. */
+typedef struct FindFileReq_A00E {
+    uint16_t Channel;
+    uint8_t Type;
+    uint8_t Reserved[1];
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint32_t TypeEx;
+} FindFileReq_A00E;
+VELMORA_SIZE(FindFileReq_A00E, 16);
+VELMORA_AT(FindFileReq_A00E, Channel, 0);
+VELMORA_AT(FindFileReq_A00E, Type, 2);
+VELMORA_AT(FindFileReq_A00E, StartTime, 4);
+VELMORA_AT(FindFileReq_A00E, StopTime, 8);
+VELMORA_AT(FindFileReq_A00E, TypeEx, 12);
+
+/* 0xA00E response: the packet head, once per message, followed by
+ * FindFileRes_A00E records (in a decoded block: head at 96, records at 104). */
+typedef struct FindFileHead_A00E {
+    uint16_t Count;
+    uint16_t PacketCnt;
+    uint16_t PacketNo;
+    uint8_t PacketFlag;
+    uint8_t Reserved[1];
+} FindFileHead_A00E;
+VELMORA_SIZE(FindFileHead_A00E, 8);
+VELMORA_AT(FindFileHead_A00E, Count, 0);
+VELMORA_AT(FindFileHead_A00E, PacketCnt, 2);
+VELMORA_AT(FindFileHead_A00E, PacketNo, 4);
+VELMORA_AT(FindFileHead_A00E, PacketFlag, 6);
+VELMORA_AT(FindFileHead_A00E, Reserved, 7);
+
+/* One found file of the 0xA00E response. When read, "Type" is stored twice:
+ * whole in Type and its low 8 bits in TypeLow; only Type is written. */
+typedef struct FindFileRes_A00E {
+    uint16_t Channel;
+    uint8_t TypeLow;
+    uint8_t Reserved1[1];
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint32_t Size;
+    uint32_t Type;
+    uint8_t Reserved2[12];
+} FindFileRes_A00E;
+VELMORA_SIZE(FindFileRes_A00E, 32);
+VELMORA_AT(FindFileRes_A00E, Channel, 0);
+VELMORA_AT(FindFileRes_A00E, TypeLow, 2);
+VELMORA_AT(FindFileRes_A00E, StartTime, 4);
+VELMORA_AT(FindFileRes_A00E, StopTime, 8);
+VELMORA_AT(FindFileRes_A00E, Size, 12);
+VELMORA_AT(FindFileRes_A00E, Type, 16);
+VELMORA_AT(FindFileRes_A00E, Reserved2, 20);
 
 #ifdef __cplusplus
 }

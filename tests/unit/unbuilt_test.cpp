@@ -34,13 +34,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
     std::set<std::string> expected = {
         // frame/dispatch
 
-        // device/connection
-        "8002 request write", "8002 response write", "8002 request read",
-        "8002 response read", "A016 response write", "A016 response read",
-        "A01A request write", "A01A response write", "A01A request read",
-        "A01A response read", "A01B request write", "A01B response write",
-        "A01B request read", "A01B response read",
-
         // live/live_1000
         "1003 request write", "1003 response write", "1003 request read",
         "1003 response read", "1004 request write", "1004 response write",
@@ -128,12 +121,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "A018 response write", "A018 notification write", "A018 request read",
         "A018 response read", "A018 notification read", "A019 request write",
         "A019 response write", "A019 request read", "A019 response read",
-
-        // search/file_search
-        "100F request write", "100F response write", "100F request read",
-        "100F response read", "800F request write", "800F response write",
-        "800F request read", "800F response read", "A00E request write",
-        "A00E response write", "A00E request read", "A00E response read",
     };
     EXPECT_EQ(UnbuiltCells(), expected);
 }
