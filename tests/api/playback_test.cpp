@@ -19,12 +19,12 @@ Bytes UuidPrefix(const char* uuid, uint8_t j) { return Cat({vt::Text(uuid, 48), 
 
 Bytes StartReq(uint8_t j) {
     return Cat({Raw(ReplayReq_1008{.Channel = 1, .StreamType = 0, .Mode = 2, .Reserved = {j, j},
-                                   .StartTime = 1700000000, .StopTime = 4294967295u}),
+                                   .StartTime = 2200000000u, .StopTime = 4294967295u}),
                 Raw(ReplayReq_1008{.Channel = 3, .StreamType = 1, .Mode = 0, .Reserved = {j, j},
                                    .StartTime = 100, .StopTime = 200})});
 }
 const char* kStartReqText =
-    "[{\"Channel\":1,\"StreamType\":0,\"Mode\":2,\"StartTime\":1700000000,\"StopTime\":4294967295},"
+    "[{\"Channel\":1,\"StreamType\":0,\"Mode\":2,\"StartTime\":2200000000,\"StopTime\":4294967295},"
     "{\"Channel\":3,\"StreamType\":1,\"Mode\":0,\"StartTime\":100,\"StopTime\":200}]";
 
 Bytes StartRes(uint8_t j) {
