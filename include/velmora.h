@@ -413,6 +413,161 @@ VELMORA_AT(StopRealPlayRes_8004, Reserved2, 52);
  * Playback
  * ------------------------------------------------------------------------- */
 
+/* The playback id ahead of the records of the 0x1008 response and of both
+ * 0x100A forms; the records follow it without a gap. */
+typedef struct RePlayIdPrefix_1008 {
+    uint32_t RePlayId;
+} RePlayIdPrefix_1008;
+VELMORA_SIZE(RePlayIdPrefix_1008, 4);
+VELMORA_AT(RePlayIdPrefix_1008, RePlayId, 0);
+
+/* Playback start request: 0x1008 request, and the 0x8008 request after its
+ * UuidPrefix_8003. */
+typedef struct ReplayReq_1008 {
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint16_t Mode;
+    uint8_t Reserved[2];
+    uint32_t StartTime;
+    uint32_t StopTime;
+} ReplayReq_1008;
+VELMORA_SIZE(ReplayReq_1008, 16);
+VELMORA_AT(ReplayReq_1008, Channel, 0);
+VELMORA_AT(ReplayReq_1008, StreamType, 2);
+VELMORA_AT(ReplayReq_1008, Mode, 4);
+VELMORA_AT(ReplayReq_1008, Reserved, 6);
+VELMORA_AT(ReplayReq_1008, StartTime, 8);
+VELMORA_AT(ReplayReq_1008, StopTime, 12);
+
+/* Playback start response, one per requested playback: 0x1008 response after
+ * its RePlayIdPrefix_1008, 0x8008 response after its UuidPrefix_8003. */
+typedef struct ReplayRes_1008 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint16_t Mode;
+    uint8_t Reserved2[2];
+    uint32_t StartTime;
+    uint32_t StopTime;
+} ReplayRes_1008;
+VELMORA_SIZE(ReplayRes_1008, 20);
+VELMORA_AT(ReplayRes_1008, ResultCode, 0);
+VELMORA_AT(ReplayRes_1008, Reserved1, 2);
+VELMORA_AT(ReplayRes_1008, Channel, 4);
+VELMORA_AT(ReplayRes_1008, StreamType, 6);
+VELMORA_AT(ReplayRes_1008, Mode, 8);
+VELMORA_AT(ReplayRes_1008, Reserved2, 10);
+VELMORA_AT(ReplayRes_1008, StartTime, 12);
+VELMORA_AT(ReplayRes_1008, StopTime, 16);
+
+/* 0x1009 request (JSON member "StopRealPlayReq"). */
+typedef struct StopRealPlayReq_1009 {
+    uint32_t RePlayId;
+    uint8_t Reserved[4];
+} StopRealPlayReq_1009;
+VELMORA_SIZE(StopRealPlayReq_1009, 8);
+VELMORA_AT(StopRealPlayReq_1009, RePlayId, 0);
+VELMORA_AT(StopRealPlayReq_1009, Reserved, 4);
+
+/* 0x1009 response. */
+typedef struct StopReplayRes_1009 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t RePlayId;
+} StopReplayRes_1009;
+VELMORA_SIZE(StopReplayRes_1009, 8);
+VELMORA_AT(StopReplayRes_1009, ResultCode, 0);
+VELMORA_AT(StopReplayRes_1009, Reserved, 2);
+VELMORA_AT(StopReplayRes_1009, RePlayId, 4);
+
+/* Playback control request: 0x100A request, 0x800A request and notification. */
+typedef struct CtrlReplayReq_100A {
+    uint32_t Command;
+    int32_t InParam[4];
+} CtrlReplayReq_100A;
+VELMORA_SIZE(CtrlReplayReq_100A, 20);
+VELMORA_AT(CtrlReplayReq_100A, Command, 0);
+VELMORA_AT(CtrlReplayReq_100A, InParam, 4);
+
+/* Playback control response: 0x100A and 0x800A responses. */
+typedef struct CtrlReplayRes_100A {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t Command;
+    int32_t InParam[4];
+    int32_t OutParam[4];
+} CtrlReplayRes_100A;
+VELMORA_SIZE(CtrlReplayRes_100A, 40);
+VELMORA_AT(CtrlReplayRes_100A, ResultCode, 0);
+VELMORA_AT(CtrlReplayRes_100A, Reserved, 2);
+VELMORA_AT(CtrlReplayRes_100A, Command, 4);
+VELMORA_AT(CtrlReplayRes_100A, InParam, 8);
+VELMORA_AT(CtrlReplayRes_100A, OutParam, 24);
+
+/* One channel of the 0xA007 start request. */
+typedef struct ReplayInfo_A007 {
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint8_t Reserved[4];
+} ReplayInfo_A007;
+VELMORA_SIZE(ReplayInfo_A007, 8);
+VELMORA_AT(ReplayInfo_A007, Channel, 0);
+VELMORA_AT(ReplayInfo_A007, StreamType, 2);
+VELMORA_AT(ReplayInfo_A007, Reserved, 4);
+
+/* 0xA007 request. InfoCount (not a JSON key) is the number of valid entries
+ * of ReplayInfos: the writer emits at most 36, the reader fills at most 36
+ * and stores the number it filled. */
+typedef struct ReplayReq_A007 {
+    uint8_t Mode;
+    uint8_t Reserved[1];
+    uint16_t InfoCount;
+    uint32_t StartTime;
+    uint32_t StopTime;
+    ReplayInfo_A007 ReplayInfos[36];
+} ReplayReq_A007;
+VELMORA_SIZE(ReplayReq_A007, 300);
+VELMORA_AT(ReplayReq_A007, Mode, 0);
+VELMORA_AT(ReplayReq_A007, Reserved, 1);
+VELMORA_AT(ReplayReq_A007, InfoCount, 2);
+VELMORA_AT(ReplayReq_A007, StartTime, 4);
+VELMORA_AT(ReplayReq_A007, StopTime, 8);
+VELMORA_AT(ReplayReq_A007, ReplayInfos, 12);
+
+/* 0xA007 response. */
+typedef struct ReplayRes_A007 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t RePlayId;
+} ReplayRes_A007;
+VELMORA_SIZE(ReplayRes_A007, 8);
+VELMORA_AT(ReplayRes_A007, ResultCode, 0);
+VELMORA_AT(ReplayRes_A007, Reserved, 2);
+VELMORA_AT(ReplayRes_A007, RePlayId, 4);
+
+/* 0xA008 request. */
+typedef struct StopReplayReq_A008 {
+    uint32_t RePlayId;
+    uint8_t Reserved[16];
+} StopReplayReq_A008;
+VELMORA_SIZE(StopReplayReq_A008, 20);
+VELMORA_AT(StopReplayReq_A008, RePlayId, 0);
+VELMORA_AT(StopReplayReq_A008, Reserved, 4);
+
+/* 0xA009 request. */
+typedef struct CtrlReplayReq_A009 {
+    uint32_t RePlayId;
+    uint32_t Command;
+    int32_t InParam[4];
+    uint8_t Reserved[16];
+} CtrlReplayReq_A009;
+VELMORA_SIZE(CtrlReplayReq_A009, 40);
+VELMORA_AT(CtrlReplayReq_A009, RePlayId, 0);
+VELMORA_AT(CtrlReplayReq_A009, Command, 4);
+VELMORA_AT(CtrlReplayReq_A009, InParam, 8);
+VELMORA_AT(CtrlReplayReq_A009, Reserved, 24);
+
 /* ---------------------------------------------------------------------------
  * Alarms
  * ------------------------------------------------------------------------- */

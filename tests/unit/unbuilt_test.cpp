@@ -68,24 +68,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "A00F response read", "A010 request write", "A010 response write",
         "A010 request read", "A010 response read",
 
-        // playback/playback_1000
-        "1008 request write", "1008 response write", "1008 request read",
-        "1008 response read", "1009 request write", "1009 response write",
-        "1009 request read", "1009 response read", "100A request write",
-        "100A response write", "100A request read", "100A response read",
-
-        // playback/playback_8000
-        "8008 request write", "8008 response write", "8008 request read",
-        "8008 response read", "8009 request write", "8009 response write",
-        "8009 notification write", "8009 response read", "800A request write",
-        "800A response write", "800A notification write", "800A request read",
-        "800A response read", "800A notification read",
-
-        // playback/playback_a000
-        "A007 request write", "A007 response write", "A007 request read",
-        "A007 response read", "A008 request write", "A008 request read",
-        "A009 request write", "A009 request read",
-
         // alarm/alarm
         "100B request write", "100B response write", "100B request read",
         "100B response read", "100C request write", "100C response write",
