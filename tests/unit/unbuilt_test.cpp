@@ -93,17 +93,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "A007 response read", "A008 request write", "A008 request read",
         "A009 request write", "A009 request read",
 
-        // alarm/alarm
-        "100B request write", "100B response write", "100B request read",
-        "100B response read", "100C request write", "100C response write",
-        "100C request read", "100C response read", "100D notification write",
-        "100D notification read", "800B request write", "800B response write",
-        "800B request read", "800B response read", "800C request write",
-        "800C response write", "800C request read", "800C response read",
-        "800D notification write", "800D notification read", "A00A request write",
-        "A00A request read", "A00B request write", "A00B request read",
-        "A01C request write", "A01C request read",
-
         // ptz/ptz
         "100E request write", "100E response write", "100E request read",
         "100E response read", "800E request write", "800E response write",
