@@ -52,6 +52,7 @@ struct Property {
     bool number;  // the value read as a decimal integer; otherwise the text
 };
 
+// sizeof a key literal counts its NUL, which is the length of key "=".
 #define VM_PROPERTY(key, inAps, number) \
     Property { key "=", sizeof key, key, inAps, number }
 
