@@ -572,6 +572,88 @@ VELMORA_AT(CtrlReplayReq_A009, Reserved, 24);
  * Alarms
  * ------------------------------------------------------------------------- */
 
+/* Alarm request: 0x100B, 0x100C, 0x800B and 0x800C, under "AlarmReq". */
+typedef struct AlarmReq_100B {
+    uint32_t AlarmType;
+    uint16_t Param;
+    uint8_t Reserved[14];
+} AlarmReq_100B;
+VELMORA_SIZE(AlarmReq_100B, 20);
+VELMORA_AT(AlarmReq_100B, AlarmType, 0);
+VELMORA_AT(AlarmReq_100B, Param, 4);
+VELMORA_AT(AlarmReq_100B, Reserved, 6);
+
+/* Alarm response: 0x100B, 0x100C, 0x800B and 0x800C, under "AlarmRes". */
+typedef struct AlarmRes_100B {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint32_t AlarmType;
+    uint16_t Param;
+    uint8_t Reserved2[14];
+} AlarmRes_100B;
+VELMORA_SIZE(AlarmRes_100B, 24);
+VELMORA_AT(AlarmRes_100B, ResultCode, 0);
+VELMORA_AT(AlarmRes_100B, Reserved1, 2);
+VELMORA_AT(AlarmRes_100B, AlarmType, 4);
+VELMORA_AT(AlarmRes_100B, Param, 8);
+VELMORA_AT(AlarmRes_100B, Reserved2, 10);
+
+/* Alarm notification: 0x100D and 0x800D, under "AlarmNotify". */
+typedef struct AlarmNotify_100D {
+    uint32_t AlarmType;
+    uint16_t Param;
+    uint8_t Reserved[2];
+    uint32_t TimeStamp;
+} AlarmNotify_100D;
+VELMORA_SIZE(AlarmNotify_100D, 12);
+VELMORA_AT(AlarmNotify_100D, AlarmType, 0);
+VELMORA_AT(AlarmNotify_100D, Param, 4);
+VELMORA_AT(AlarmNotify_100D, Reserved, 6);
+VELMORA_AT(AlarmNotify_100D, TimeStamp, 8);
+
+/* One entry of the alarm parameter list. */
+typedef struct AlarmParam_A00A {
+    uint32_t AlarmType;
+    uint16_t Channel;
+    uint8_t Reserved[2];
+    uint32_t StartTime;
+    uint32_t StopTime;
+} AlarmParam_A00A;
+VELMORA_SIZE(AlarmParam_A00A, 16);
+VELMORA_AT(AlarmParam_A00A, AlarmType, 0);
+VELMORA_AT(AlarmParam_A00A, Channel, 4);
+VELMORA_AT(AlarmParam_A00A, Reserved, 6);
+VELMORA_AT(AlarmParam_A00A, StartTime, 8);
+VELMORA_AT(AlarmParam_A00A, StopTime, 12);
+
+/* 0xA00A and 0xA00B request: one list is the whole parameter area. The
+ * writer prints the first min(AlarmParamCount, 64) entries; the reader stores
+ * the element count modulo 65536 and fills at most 64 entries. */
+enum { AlarmParamMax = 64 };
+typedef struct AlarmParamList_A00A {
+    uint16_t AlarmParamCount; /* entries in use; not in the JSON text */
+    uint8_t Reserved1[2];
+    AlarmParam_A00A AlarmParam[AlarmParamMax];
+    uint8_t Reserved2[16];
+} AlarmParamList_A00A;
+VELMORA_SIZE(AlarmParamList_A00A, 1044);
+VELMORA_AT(AlarmParamList_A00A, AlarmParamCount, 0);
+VELMORA_AT(AlarmParamList_A00A, Reserved1, 2);
+VELMORA_AT(AlarmParamList_A00A, AlarmParam, 4);
+VELMORA_AT(AlarmParamList_A00A, Reserved2, 1028);
+
+/* 0xA01C request. "AlarmParam" items read as the double truncated to 64
+ * bits, low 32 bits kept (-1 gives 0xFFFFFFFF). */
+typedef struct AlarmInterval_A01C {
+    uint32_t AlarmParam[8];
+    uint32_t AlarmIntervalTime;
+    uint8_t Reserved[128];
+} AlarmInterval_A01C;
+VELMORA_SIZE(AlarmInterval_A01C, 164);
+VELMORA_AT(AlarmInterval_A01C, AlarmParam, 0);
+VELMORA_AT(AlarmInterval_A01C, AlarmIntervalTime, 32);
+VELMORA_AT(AlarmInterval_A01C, Reserved, 36);
+
 /* ---------------------------------------------------------------------------
  * PTZ, cruise, track and the transparent control channel
  * ------------------------------------------------------------------------- */

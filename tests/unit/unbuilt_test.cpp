@@ -32,8 +32,6 @@ std::set<std::string> UnbuiltCells() {
 
 TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
     std::set<std::string> expected = {
-        // frame/dispatch
-
         // live/live_1000
         "1003 request write", "1003 response write", "1003 request read",
         "1003 response read", "1004 request write", "1004 response write",
@@ -67,17 +65,6 @@ TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
         "A00F request write", "A00F response write", "A00F request read",
         "A00F response read", "A010 request write", "A010 response write",
         "A010 request read", "A010 response read",
-
-        // alarm/alarm
-        "100B request write", "100B response write", "100B request read",
-        "100B response read", "100C request write", "100C response write",
-        "100C request read", "100C response read", "100D notification write",
-        "100D notification read", "800B request write", "800B response write",
-        "800B request read", "800B response read", "800C request write",
-        "800C response write", "800C request read", "800C response read",
-        "800D notification write", "800D notification read", "A00A request write",
-        "A00A request read", "A00B request write", "A00B request read",
-        "A01C request write", "A01C request read",
 
         // ptz/ptz
         "100E request write", "100E response write", "100E request read",
