@@ -409,6 +409,205 @@ VELMORA_AT(StopRealPlayRes_8004, ResultCode, 0);
 VELMORA_AT(StopRealPlayRes_8004, Uuid, 4);
 VELMORA_AT(StopRealPlayRes_8004, Reserved2, 52);
 
+/* Live-view start request, series 0x1000 ("RealPlayReq"); also the 0x1004
+ * stop request ("StopRealPlayReq"). */
+typedef struct RealPlayReq_1003 {
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint8_t Reserved[16];
+} RealPlayReq_1003;
+VELMORA_SIZE(RealPlayReq_1003, 20);
+VELMORA_AT(RealPlayReq_1003, Channel, 0);
+VELMORA_AT(RealPlayReq_1003, StreamType, 2);
+VELMORA_AT(RealPlayReq_1003, Reserved, 4);
+typedef RealPlayReq_1003 StopRealPlayReq_1004;
+
+/* Live-view start response, series 0x1000 ("RealPlayRes"); also the 0x1004
+ * stop response ("StopRealPlayRes"). */
+typedef struct RealPlayRes_1003 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+} RealPlayRes_1003;
+VELMORA_SIZE(RealPlayRes_1003, 8);
+VELMORA_AT(RealPlayRes_1003, ResultCode, 0);
+VELMORA_AT(RealPlayRes_1003, Channel, 4);
+VELMORA_AT(RealPlayRes_1003, StreamType, 6);
+typedef RealPlayRes_1003 StopRealPlayRes_1004;
+
+/* Live-view control request: 0x1005 and 0xA004 ("CtrlRealPlayReq"). */
+typedef struct CtrlRealPlayReq_1005 {
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayReq_1005;
+VELMORA_SIZE(CtrlRealPlayReq_1005, 20);
+VELMORA_AT(CtrlRealPlayReq_1005, Command, 0);
+VELMORA_AT(CtrlRealPlayReq_1005, Param, 4);
+
+/* Live-view control response, 0x1005 ("CtrlRealPlayRes"). */
+typedef struct CtrlRealPlayRes_1005 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayRes_1005;
+VELMORA_SIZE(CtrlRealPlayRes_1005, 24);
+VELMORA_AT(CtrlRealPlayRes_1005, ResultCode, 0);
+VELMORA_AT(CtrlRealPlayRes_1005, Command, 4);
+VELMORA_AT(CtrlRealPlayRes_1005, Param, 8);
+
+/* The channel number that turns a start request into its "ZeroParam" form:
+ * the field StreamType then holds the number of valid ZeroParam bytes, and
+ * "ZeroParam" replaces the request's other keys. */
+enum { ZeroParamChannel = 0xFFFF };
+
+/* Live-view start request, 0x8003 ("RealPlayReq"). ZeroParam is used only
+ * when Channel is ZeroParamChannel; it is zero otherwise in a decoded block. */
+typedef struct RealPlayReq_8003 {
+    uint16_t Channel;
+    uint16_t StreamType; /* the ZeroParam count when Channel is ZeroParamChannel */
+    uint8_t ZeroParam[16];
+} RealPlayReq_8003;
+VELMORA_SIZE(RealPlayReq_8003, 20);
+VELMORA_AT(RealPlayReq_8003, Channel, 0);
+VELMORA_AT(RealPlayReq_8003, StreamType, 2);
+VELMORA_AT(RealPlayReq_8003, ZeroParam, 4);
+
+/* Live-view start response, 0x8003 ("RealPlayRes"), after a UuidPrefix_8003. */
+typedef struct RealPlayRes_8003 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint8_t Reserved2[32];
+} RealPlayRes_8003;
+VELMORA_SIZE(RealPlayRes_8003, 40);
+VELMORA_AT(RealPlayRes_8003, ResultCode, 0);
+VELMORA_AT(RealPlayRes_8003, Channel, 4);
+VELMORA_AT(RealPlayRes_8003, StreamType, 6);
+VELMORA_AT(RealPlayRes_8003, Reserved2, 8);
+
+/* Live-view control, 0x8005 ("CtrlRealPlayReq" in the request and the
+ * notification), after a UuidPrefix_8003. The low 16 bits of Command are the
+ * control code. For the codes 6, 7 and 8 the 16 bytes of Param are a list of
+ * byte values ("ZeroParam") and the high 16 bits of Command their count. */
+typedef struct CtrlRealPlayReq_8005 {
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayReq_8005;
+VELMORA_SIZE(CtrlRealPlayReq_8005, 20);
+VELMORA_AT(CtrlRealPlayReq_8005, Command, 0);
+VELMORA_AT(CtrlRealPlayReq_8005, Param, 4);
+
+/* Live-view control response, 0x8005 ("CtrlRealPlayRes"), after a
+ * UuidPrefix_8003; Command and Param as in CtrlRealPlayReq_8005. */
+typedef struct CtrlRealPlayRes_8005 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayRes_8005;
+VELMORA_SIZE(CtrlRealPlayRes_8005, 24);
+VELMORA_AT(CtrlRealPlayRes_8005, ResultCode, 0);
+VELMORA_AT(CtrlRealPlayRes_8005, Command, 4);
+VELMORA_AT(CtrlRealPlayRes_8005, Param, 8);
+
+/* Stop by channel, 0x8015 request and notification ("StopRealPlayReq"),
+ * after a UuidPrefix_8003. */
+typedef struct StopRealPlayReq_8015 {
+    uint16_t Channel;
+    uint16_t StreamType;
+} StopRealPlayReq_8015;
+VELMORA_SIZE(StopRealPlayReq_8015, 4);
+VELMORA_AT(StopRealPlayReq_8015, Channel, 0);
+VELMORA_AT(StopRealPlayReq_8015, StreamType, 2);
+
+/* Stop by channel, 0x8015 response ("StopRealPlayRes"), after a UuidPrefix_8003. */
+typedef struct StopRealPlayRes_8015 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+} StopRealPlayRes_8015;
+VELMORA_SIZE(StopRealPlayRes_8015, 8);
+VELMORA_AT(StopRealPlayRes_8015, ResultCode, 0);
+VELMORA_AT(StopRealPlayRes_8015, Channel, 4);
+VELMORA_AT(StopRealPlayRes_8015, StreamType, 6);
+
+/* Live-view start request, 0xA002 ("RealPlayReq"). When Channel is
+ * ZeroParamChannel, StreamType holds the ZeroParam count and SmartModel is
+ * unused; ZeroParam is zero otherwise in a decoded block. */
+typedef struct RealPlayReq_A002 {
+    uint16_t Channel;
+    uint16_t StreamType; /* the ZeroParam count when Channel is ZeroParamChannel */
+    uint8_t SmartModel;
+    uint8_t ZeroParam[15];
+} RealPlayReq_A002;
+VELMORA_SIZE(RealPlayReq_A002, 20);
+VELMORA_AT(RealPlayReq_A002, Channel, 0);
+VELMORA_AT(RealPlayReq_A002, StreamType, 2);
+VELMORA_AT(RealPlayReq_A002, SmartModel, 4);
+VELMORA_AT(RealPlayReq_A002, ZeroParam, 5);
+
+/* Live-view stop request, 0xA003 ("StopRealPlayReq"). */
+typedef struct StopRealPlayReq_A003 {
+    uint16_t Channel;
+    uint16_t StreamType;
+} StopRealPlayReq_A003;
+VELMORA_SIZE(StopRealPlayReq_A003, 4);
+VELMORA_AT(StopRealPlayReq_A003, Channel, 0);
+VELMORA_AT(StopRealPlayReq_A003, StreamType, 2);
+
+/* The three live-view responses of series 0xA000 ("RealPlayRes",
+ * "StopRealPlayRes", "CtrlRealPlayRes"). */
+typedef struct RealPlayRes_A002 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+} RealPlayRes_A002;
+VELMORA_SIZE(RealPlayRes_A002, 4);
+VELMORA_AT(RealPlayRes_A002, ResultCode, 0);
+typedef RealPlayRes_A002 StopRealPlayRes_A003;
+typedef RealPlayRes_A002 CtrlRealPlayRes_A004;
+
+/* Talk request ("TalkReq"): 0x1010, 0x1011, 0x8010, 0x8011 (also the 0x8011
+ * notification), 0xA00F and 0xA010. */
+typedef struct TalkReq_1010 {
+    uint16_t Channel;
+    uint8_t EncodeType;
+    uint8_t TrackID;
+    uint8_t BitWidth;
+    uint8_t Reserved[3];
+    uint32_t SampleRate;
+} TalkReq_1010;
+VELMORA_SIZE(TalkReq_1010, 12);
+VELMORA_AT(TalkReq_1010, Channel, 0);
+VELMORA_AT(TalkReq_1010, EncodeType, 2);
+VELMORA_AT(TalkReq_1010, TrackID, 3);
+VELMORA_AT(TalkReq_1010, BitWidth, 4);
+VELMORA_AT(TalkReq_1010, Reserved, 5);
+VELMORA_AT(TalkReq_1010, SampleRate, 8);
+
+/* Talk response ("TalkRes") of 0x1010, 0x1011, 0x8010 and 0x8011. */
+typedef struct TalkRes_1010 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint8_t Reserved2[14];
+} TalkRes_1010;
+VELMORA_SIZE(TalkRes_1010, 20);
+VELMORA_AT(TalkRes_1010, ResultCode, 0);
+VELMORA_AT(TalkRes_1010, Channel, 4);
+VELMORA_AT(TalkRes_1010, Reserved2, 6);
+
+/* Talk response ("TalkRes") of 0xA00F and 0xA010. */
+typedef struct TalkRes_A00F {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+} TalkRes_A00F;
+VELMORA_SIZE(TalkRes_A00F, 4);
+VELMORA_AT(TalkRes_A00F, ResultCode, 0);
+
 /* ---------------------------------------------------------------------------
  * Playback
  * ------------------------------------------------------------------------- */

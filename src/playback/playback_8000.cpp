@@ -9,11 +9,9 @@
 namespace velmora {
 namespace {
 
-// Bytes short of the 80-byte prefix give the Uuid by the short-bytes rule
-// and an empty array.
-constexpr Prefix kUuidPrefix{kUuidPrefixRecord};
-
-// The start answer must hold the prefix and one whole record.
+// Start and control use the live-view Uuid prefix: bytes short of its 80
+// bytes give the Uuid by the short-bytes rule and an empty array. The start
+// answer must hold the prefix and one whole record.
 constexpr Prefix kUuidPrefixWithRecord{kUuidPrefixRecord, /*needsRecord=*/true};
 
 }  // namespace

@@ -96,9 +96,9 @@ const std::vector<Message>& Messages() {
          std::string("{\"Uuid\":\"") + kUuid47 + "\",\"ReplayRes\":" + kStartResText + "}"},
         // The request and notification are read by the live-view stop reader.
         {"8009 request", 0x8009, 0, [](uint8_t j) { return Cat({UuidPrefix("a1", j), UuidPrefix("b2", j)}); },
-         "{\"StopRealPlayReq\":[{\"Uuid\":\"a1\"},{\"Uuid\":\"b2\"}]}", false},
+         "{\"StopRealPlayReq\":[{\"Uuid\":\"a1\"},{\"Uuid\":\"b2\"}]}"},
         {"8009 notification", 0x8009, 2, [](uint8_t j) { return UuidPrefix("a1", j); },
-         "{\"StopRealPlayReq\":[{\"Uuid\":\"a1\"}]}", false},
+         "{\"StopRealPlayReq\":[{\"Uuid\":\"a1\"}]}"},
         {"8009 response", 0x8009, 1,
          [](uint8_t j) { return Cat({Le16(2), Bytes(2, j), vt::Text("abc", 48), Bytes(32, j)}); },
          "{\"StopReplayRes\":[{\"ResultCode\":2,\"Uuid\":\"abc\"}]}"},

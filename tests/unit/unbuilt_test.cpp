@@ -32,39 +32,6 @@ std::set<std::string> UnbuiltCells() {
 
 TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
     std::set<std::string> expected = {
-        // live/live_1000
-        "1003 request write", "1003 response write", "1003 request read",
-        "1003 response read", "1004 request write", "1004 response write",
-        "1004 request read", "1004 response read", "1005 request write",
-        "1005 response write", "1005 request read", "1005 response read",
-        "A004 request write", "A004 request read",
-
-        // live/live_8000
-        "8003 request write", "8003 response write", "8003 request read",
-        "8003 response read", "8004 request write", "8004 response write",
-        "8004 notification write", "8004 request read", "8004 response read",
-        "8004 notification read", "8005 request write", "8005 response write",
-        "8005 notification write", "8005 request read", "8005 response read",
-        "8005 notification read", "8009 request read", "8009 notification read",
-        "8015 request write", "8015 response write", "8015 notification write",
-        "8015 request read", "8015 response read", "8015 notification read",
-
-        // live/live_a000
-        "A002 request write", "A002 response write", "A002 request read",
-        "A002 response read", "A003 request write", "A003 response write",
-        "A003 request read", "A003 response read", "A004 response write",
-        "A004 response read",
-
-        // live/talk
-        "1010 request write", "1010 response write", "1010 request read",
-        "1010 response read", "1011 request write", "1011 response write",
-        "1011 request read", "1011 response read", "8010 request write",
-        "8010 response write", "8010 request read", "8010 response read",
-        "8011 request write", "8011 response write", "8011 notification write",
-        "8011 request read", "8011 response read", "8011 notification read",
-        "A00F request write", "A00F response write", "A00F request read",
-        "A00F response read", "A010 request write", "A010 response write",
-        "A010 request read", "A010 response read",
 
         // ptz/ptz
         "100E request write", "100E response write", "100E request read",
