@@ -69,7 +69,6 @@ struct Message {
     int32_t type;
     Bytes (*make)(uint8_t junk);  // the parameter bytes, reserved bytes holding junk
     std::string parameter;        // the printed "Parameter"
-    bool readBack = true;
 };
 
 const std::vector<Message>& Messages() {
@@ -156,7 +155,6 @@ TEST(Playback, PrintsEachLayoutAndReadsItBack) {
             const vt::Written w = vt::Write(m.cmd, m.type, m.make(0xEE), odd);
             ASSERT_EQ(w.status, StatusOk);
             EXPECT_EQ(w.text, vt::Doc(m.cmd, m.type, m.parameter));
-            if (!m.readBack) continue;
             const vt::Read r = vt::ReadDoc(w.text);
             ASSERT_EQ(r.status, StatusOk);
             EXPECT_EQ(r.block, Block(m.cmd, m.type, m.make(0)));
@@ -170,7 +168,7 @@ TEST(Playback, AllocationFailuresLeaveNothingBehind) {
         SCOPED_TRACE(m.name);
         const std::string doc = vt::Doc(m.cmd, m.type, m.parameter);
         vt::WriteUnderFailures(vt::Header(m.cmd, m.type), m.make(0xEE), doc);
-        if (m.readBack) vt::ReadUnderFailures(doc, Block(m.cmd, m.type, m.make(0)));
+        vt::ReadUnderFailures(doc, Block(m.cmd, m.type, m.make(0)));
     }
 }
 
