@@ -287,6 +287,94 @@ VELMORA_AT(UuidRes_8014, Uuid, 4);
  * Time check and direct connection
  * ------------------------------------------------------------------------- */
 
+/* 0x8002 request. */
+typedef struct TimeCheckReq_8002 {
+    char CurrentTime[32];
+    uint16_t TimeInterval;
+    uint8_t CheckTime;
+    uint8_t Reserved[13];
+} TimeCheckReq_8002;
+VELMORA_SIZE(TimeCheckReq_8002, 48);
+VELMORA_AT(TimeCheckReq_8002, CurrentTime, 0);
+VELMORA_AT(TimeCheckReq_8002, TimeInterval, 32);
+VELMORA_AT(TimeCheckReq_8002, CheckTime, 34);
+VELMORA_AT(TimeCheckReq_8002, Reserved, 35);
+
+/* 0x8002 response. */
+typedef struct TimeCheckRes_8002 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    char CurrentTime[32];
+    uint16_t TimeInterval;
+    uint8_t Reserved2[14];
+} TimeCheckRes_8002;
+VELMORA_SIZE(TimeCheckRes_8002, 52);
+VELMORA_AT(TimeCheckRes_8002, ResultCode, 0);
+VELMORA_AT(TimeCheckRes_8002, CurrentTime, 4);
+VELMORA_AT(TimeCheckRes_8002, TimeInterval, 36);
+VELMORA_AT(TimeCheckRes_8002, Reserved2, 38);
+
+/* 0xA016 response: the data of a direct connection. The request has no
+ * parameters (64 reserved bytes when read). */
+typedef struct DirectConnectRes_A016 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t DirectPort;
+    uint16_t DeviceType;
+    uint16_t ChanNum;
+    uint8_t Reserved2[38];
+    char Uuid[64];
+    char UserName[64];
+    char Pwd[64];
+} DirectConnectRes_A016;
+VELMORA_SIZE(DirectConnectRes_A016, 240);
+VELMORA_AT(DirectConnectRes_A016, ResultCode, 0);
+VELMORA_AT(DirectConnectRes_A016, DirectPort, 4);
+VELMORA_AT(DirectConnectRes_A016, DeviceType, 6);
+VELMORA_AT(DirectConnectRes_A016, ChanNum, 8);
+VELMORA_AT(DirectConnectRes_A016, Reserved2, 10);
+VELMORA_AT(DirectConnectRes_A016, Uuid, 48);
+VELMORA_AT(DirectConnectRes_A016, UserName, 112);
+VELMORA_AT(DirectConnectRes_A016, Pwd, 176);
+
+/* 0xA01A request: a serial number with source and destination addresses. */
+typedef struct IPAddrReq_A01A {
+    char SerialNo[48];
+    char SrcIPAddr[40];
+    char DestIPAddr[40];
+    uint8_t Reserved[64];
+} IPAddrReq_A01A;
+VELMORA_SIZE(IPAddrReq_A01A, 192);
+VELMORA_AT(IPAddrReq_A01A, SerialNo, 0);
+VELMORA_AT(IPAddrReq_A01A, SrcIPAddr, 48);
+VELMORA_AT(IPAddrReq_A01A, DestIPAddr, 88);
+VELMORA_AT(IPAddrReq_A01A, Reserved, 128);
+
+/* 0xA01B request: a serial number with source and destination ports. */
+typedef struct PortReq_A01B {
+    char SerialNo[48];
+    uint16_t SrcPort;
+    uint16_t DestPort;
+    uint8_t Reserved[64];
+} PortReq_A01B;
+VELMORA_SIZE(PortReq_A01B, 116);
+VELMORA_AT(PortReq_A01B, SerialNo, 0);
+VELMORA_AT(PortReq_A01B, SrcPort, 48);
+VELMORA_AT(PortReq_A01B, DestPort, 50);
+VELMORA_AT(PortReq_A01B, Reserved, 52);
+
+/* 0xA01A and 0xA01B response. */
+typedef struct SerialNoRes_A01A {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    char SerialNo[48];
+    uint8_t Reserved2[16];
+} SerialNoRes_A01A;
+VELMORA_SIZE(SerialNoRes_A01A, 68);
+VELMORA_AT(SerialNoRes_A01A, ResultCode, 0);
+VELMORA_AT(SerialNoRes_A01A, SerialNo, 4);
+VELMORA_AT(SerialNoRes_A01A, Reserved2, 52);
+
 /* ---------------------------------------------------------------------------
  * Live view and talk
  * ------------------------------------------------------------------------- */
@@ -321,13 +409,449 @@ VELMORA_AT(StopRealPlayRes_8004, ResultCode, 0);
 VELMORA_AT(StopRealPlayRes_8004, Uuid, 4);
 VELMORA_AT(StopRealPlayRes_8004, Reserved2, 52);
 
+/* Live-view start request, series 0x1000 ("RealPlayReq"); also the 0x1004
+ * stop request ("StopRealPlayReq"). */
+typedef struct RealPlayReq_1003 {
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint8_t Reserved[16];
+} RealPlayReq_1003;
+VELMORA_SIZE(RealPlayReq_1003, 20);
+VELMORA_AT(RealPlayReq_1003, Channel, 0);
+VELMORA_AT(RealPlayReq_1003, StreamType, 2);
+VELMORA_AT(RealPlayReq_1003, Reserved, 4);
+typedef RealPlayReq_1003 StopRealPlayReq_1004;
+
+/* Live-view start response, series 0x1000 ("RealPlayRes"); also the 0x1004
+ * stop response ("StopRealPlayRes"). */
+typedef struct RealPlayRes_1003 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+} RealPlayRes_1003;
+VELMORA_SIZE(RealPlayRes_1003, 8);
+VELMORA_AT(RealPlayRes_1003, ResultCode, 0);
+VELMORA_AT(RealPlayRes_1003, Channel, 4);
+VELMORA_AT(RealPlayRes_1003, StreamType, 6);
+typedef RealPlayRes_1003 StopRealPlayRes_1004;
+
+/* Live-view control request: 0x1005 and 0xA004 ("CtrlRealPlayReq"). */
+typedef struct CtrlRealPlayReq_1005 {
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayReq_1005;
+VELMORA_SIZE(CtrlRealPlayReq_1005, 20);
+VELMORA_AT(CtrlRealPlayReq_1005, Command, 0);
+VELMORA_AT(CtrlRealPlayReq_1005, Param, 4);
+
+/* Live-view control response, 0x1005 ("CtrlRealPlayRes"). */
+typedef struct CtrlRealPlayRes_1005 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayRes_1005;
+VELMORA_SIZE(CtrlRealPlayRes_1005, 24);
+VELMORA_AT(CtrlRealPlayRes_1005, ResultCode, 0);
+VELMORA_AT(CtrlRealPlayRes_1005, Command, 4);
+VELMORA_AT(CtrlRealPlayRes_1005, Param, 8);
+
+/* The channel number that turns a start request into its "ZeroParam" form:
+ * the field StreamType then holds the number of valid ZeroParam bytes, and
+ * "ZeroParam" replaces the request's other keys. */
+enum { ZeroParamChannel = 0xFFFF };
+
+/* Live-view start request, 0x8003 ("RealPlayReq"). ZeroParam is used only
+ * when Channel is ZeroParamChannel; it is zero otherwise in a decoded block. */
+typedef struct RealPlayReq_8003 {
+    uint16_t Channel;
+    uint16_t StreamType; /* the ZeroParam count when Channel is ZeroParamChannel */
+    uint8_t ZeroParam[16];
+} RealPlayReq_8003;
+VELMORA_SIZE(RealPlayReq_8003, 20);
+VELMORA_AT(RealPlayReq_8003, Channel, 0);
+VELMORA_AT(RealPlayReq_8003, StreamType, 2);
+VELMORA_AT(RealPlayReq_8003, ZeroParam, 4);
+
+/* Live-view start response, 0x8003 ("RealPlayRes"), after a UuidPrefix_8003. */
+typedef struct RealPlayRes_8003 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint8_t Reserved2[32];
+} RealPlayRes_8003;
+VELMORA_SIZE(RealPlayRes_8003, 40);
+VELMORA_AT(RealPlayRes_8003, ResultCode, 0);
+VELMORA_AT(RealPlayRes_8003, Channel, 4);
+VELMORA_AT(RealPlayRes_8003, StreamType, 6);
+VELMORA_AT(RealPlayRes_8003, Reserved2, 8);
+
+/* Live-view control, 0x8005 ("CtrlRealPlayReq" in the request and the
+ * notification), after a UuidPrefix_8003. The low 16 bits of Command are the
+ * control code. For the codes 6, 7 and 8 the 16 bytes of Param are a list of
+ * byte values ("ZeroParam") and the high 16 bits of Command their count. */
+typedef struct CtrlRealPlayReq_8005 {
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayReq_8005;
+VELMORA_SIZE(CtrlRealPlayReq_8005, 20);
+VELMORA_AT(CtrlRealPlayReq_8005, Command, 0);
+VELMORA_AT(CtrlRealPlayReq_8005, Param, 4);
+
+/* Live-view control response, 0x8005 ("CtrlRealPlayRes"), after a
+ * UuidPrefix_8003; Command and Param as in CtrlRealPlayReq_8005. */
+typedef struct CtrlRealPlayRes_8005 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t Command;
+    int32_t Param[4];
+} CtrlRealPlayRes_8005;
+VELMORA_SIZE(CtrlRealPlayRes_8005, 24);
+VELMORA_AT(CtrlRealPlayRes_8005, ResultCode, 0);
+VELMORA_AT(CtrlRealPlayRes_8005, Command, 4);
+VELMORA_AT(CtrlRealPlayRes_8005, Param, 8);
+
+/* Stop by channel, 0x8015 request and notification ("StopRealPlayReq"),
+ * after a UuidPrefix_8003. */
+typedef struct StopRealPlayReq_8015 {
+    uint16_t Channel;
+    uint16_t StreamType;
+} StopRealPlayReq_8015;
+VELMORA_SIZE(StopRealPlayReq_8015, 4);
+VELMORA_AT(StopRealPlayReq_8015, Channel, 0);
+VELMORA_AT(StopRealPlayReq_8015, StreamType, 2);
+
+/* Stop by channel, 0x8015 response ("StopRealPlayRes"), after a UuidPrefix_8003. */
+typedef struct StopRealPlayRes_8015 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+} StopRealPlayRes_8015;
+VELMORA_SIZE(StopRealPlayRes_8015, 8);
+VELMORA_AT(StopRealPlayRes_8015, ResultCode, 0);
+VELMORA_AT(StopRealPlayRes_8015, Channel, 4);
+VELMORA_AT(StopRealPlayRes_8015, StreamType, 6);
+
+/* Live-view start request, 0xA002 ("RealPlayReq"). When Channel is
+ * ZeroParamChannel, StreamType holds the ZeroParam count and SmartModel is
+ * unused; ZeroParam is zero otherwise in a decoded block. */
+typedef struct RealPlayReq_A002 {
+    uint16_t Channel;
+    uint16_t StreamType; /* the ZeroParam count when Channel is ZeroParamChannel */
+    uint8_t SmartModel;
+    uint8_t ZeroParam[15];
+} RealPlayReq_A002;
+VELMORA_SIZE(RealPlayReq_A002, 20);
+VELMORA_AT(RealPlayReq_A002, Channel, 0);
+VELMORA_AT(RealPlayReq_A002, StreamType, 2);
+VELMORA_AT(RealPlayReq_A002, SmartModel, 4);
+VELMORA_AT(RealPlayReq_A002, ZeroParam, 5);
+
+/* Live-view stop request, 0xA003 ("StopRealPlayReq"). */
+typedef struct StopRealPlayReq_A003 {
+    uint16_t Channel;
+    uint16_t StreamType;
+} StopRealPlayReq_A003;
+VELMORA_SIZE(StopRealPlayReq_A003, 4);
+VELMORA_AT(StopRealPlayReq_A003, Channel, 0);
+VELMORA_AT(StopRealPlayReq_A003, StreamType, 2);
+
+/* The three live-view responses of series 0xA000 ("RealPlayRes",
+ * "StopRealPlayRes", "CtrlRealPlayRes"). */
+typedef struct RealPlayRes_A002 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+} RealPlayRes_A002;
+VELMORA_SIZE(RealPlayRes_A002, 4);
+VELMORA_AT(RealPlayRes_A002, ResultCode, 0);
+typedef RealPlayRes_A002 StopRealPlayRes_A003;
+typedef RealPlayRes_A002 CtrlRealPlayRes_A004;
+
+/* Talk request ("TalkReq"): 0x1010, 0x1011, 0x8010, 0x8011 (also the 0x8011
+ * notification), 0xA00F and 0xA010. */
+typedef struct TalkReq_1010 {
+    uint16_t Channel;
+    uint8_t EncodeType;
+    uint8_t TrackID;
+    uint8_t BitWidth;
+    uint8_t Reserved[3];
+    uint32_t SampleRate;
+} TalkReq_1010;
+VELMORA_SIZE(TalkReq_1010, 12);
+VELMORA_AT(TalkReq_1010, Channel, 0);
+VELMORA_AT(TalkReq_1010, EncodeType, 2);
+VELMORA_AT(TalkReq_1010, TrackID, 3);
+VELMORA_AT(TalkReq_1010, BitWidth, 4);
+VELMORA_AT(TalkReq_1010, Reserved, 5);
+VELMORA_AT(TalkReq_1010, SampleRate, 8);
+
+/* Talk response ("TalkRes") of 0x1010, 0x1011, 0x8010 and 0x8011. */
+typedef struct TalkRes_1010 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint8_t Reserved2[14];
+} TalkRes_1010;
+VELMORA_SIZE(TalkRes_1010, 20);
+VELMORA_AT(TalkRes_1010, ResultCode, 0);
+VELMORA_AT(TalkRes_1010, Channel, 4);
+VELMORA_AT(TalkRes_1010, Reserved2, 6);
+
+/* Talk response ("TalkRes") of 0xA00F and 0xA010. */
+typedef struct TalkRes_A00F {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+} TalkRes_A00F;
+VELMORA_SIZE(TalkRes_A00F, 4);
+VELMORA_AT(TalkRes_A00F, ResultCode, 0);
+
 /* ---------------------------------------------------------------------------
  * Playback
  * ------------------------------------------------------------------------- */
 
+/* The playback id ahead of the records of the 0x1008 response and of both
+ * 0x100A forms; the records follow it without a gap. */
+typedef struct RePlayIdPrefix_1008 {
+    uint32_t RePlayId;
+} RePlayIdPrefix_1008;
+VELMORA_SIZE(RePlayIdPrefix_1008, 4);
+VELMORA_AT(RePlayIdPrefix_1008, RePlayId, 0);
+
+/* Playback start request: 0x1008 request, and the 0x8008 request after its
+ * UuidPrefix_8003. */
+typedef struct ReplayReq_1008 {
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint16_t Mode;
+    uint8_t Reserved[2];
+    uint32_t StartTime;
+    uint32_t StopTime;
+} ReplayReq_1008;
+VELMORA_SIZE(ReplayReq_1008, 16);
+VELMORA_AT(ReplayReq_1008, Channel, 0);
+VELMORA_AT(ReplayReq_1008, StreamType, 2);
+VELMORA_AT(ReplayReq_1008, Mode, 4);
+VELMORA_AT(ReplayReq_1008, Reserved, 6);
+VELMORA_AT(ReplayReq_1008, StartTime, 8);
+VELMORA_AT(ReplayReq_1008, StopTime, 12);
+
+/* Playback start response, one per requested playback: 0x1008 response after
+ * its RePlayIdPrefix_1008, 0x8008 response after its UuidPrefix_8003. */
+typedef struct ReplayRes_1008 {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint16_t Mode;
+    uint8_t Reserved2[2];
+    uint32_t StartTime;
+    uint32_t StopTime;
+} ReplayRes_1008;
+VELMORA_SIZE(ReplayRes_1008, 20);
+VELMORA_AT(ReplayRes_1008, ResultCode, 0);
+VELMORA_AT(ReplayRes_1008, Reserved1, 2);
+VELMORA_AT(ReplayRes_1008, Channel, 4);
+VELMORA_AT(ReplayRes_1008, StreamType, 6);
+VELMORA_AT(ReplayRes_1008, Mode, 8);
+VELMORA_AT(ReplayRes_1008, Reserved2, 10);
+VELMORA_AT(ReplayRes_1008, StartTime, 12);
+VELMORA_AT(ReplayRes_1008, StopTime, 16);
+
+/* 0x1009 request (JSON member "StopRealPlayReq"). */
+typedef struct StopRealPlayReq_1009 {
+    uint32_t RePlayId;
+    uint8_t Reserved[4];
+} StopRealPlayReq_1009;
+VELMORA_SIZE(StopRealPlayReq_1009, 8);
+VELMORA_AT(StopRealPlayReq_1009, RePlayId, 0);
+VELMORA_AT(StopRealPlayReq_1009, Reserved, 4);
+
+/* 0x1009 response. */
+typedef struct StopReplayRes_1009 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t RePlayId;
+} StopReplayRes_1009;
+VELMORA_SIZE(StopReplayRes_1009, 8);
+VELMORA_AT(StopReplayRes_1009, ResultCode, 0);
+VELMORA_AT(StopReplayRes_1009, Reserved, 2);
+VELMORA_AT(StopReplayRes_1009, RePlayId, 4);
+
+/* Playback control request: 0x100A request, 0x800A request and notification. */
+typedef struct CtrlReplayReq_100A {
+    uint32_t Command;
+    int32_t InParam[4];
+} CtrlReplayReq_100A;
+VELMORA_SIZE(CtrlReplayReq_100A, 20);
+VELMORA_AT(CtrlReplayReq_100A, Command, 0);
+VELMORA_AT(CtrlReplayReq_100A, InParam, 4);
+
+/* Playback control response: 0x100A and 0x800A responses. */
+typedef struct CtrlReplayRes_100A {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t Command;
+    int32_t InParam[4];
+    int32_t OutParam[4];
+} CtrlReplayRes_100A;
+VELMORA_SIZE(CtrlReplayRes_100A, 40);
+VELMORA_AT(CtrlReplayRes_100A, ResultCode, 0);
+VELMORA_AT(CtrlReplayRes_100A, Reserved, 2);
+VELMORA_AT(CtrlReplayRes_100A, Command, 4);
+VELMORA_AT(CtrlReplayRes_100A, InParam, 8);
+VELMORA_AT(CtrlReplayRes_100A, OutParam, 24);
+
+/* One channel of the 0xA007 start request. */
+typedef struct ReplayInfo_A007 {
+    uint16_t Channel;
+    uint16_t StreamType;
+    uint8_t Reserved[4];
+} ReplayInfo_A007;
+VELMORA_SIZE(ReplayInfo_A007, 8);
+VELMORA_AT(ReplayInfo_A007, Channel, 0);
+VELMORA_AT(ReplayInfo_A007, StreamType, 2);
+VELMORA_AT(ReplayInfo_A007, Reserved, 4);
+
+/* 0xA007 request. InfoCount (not a JSON key) is the number of valid entries
+ * of ReplayInfos: the writer emits at most 36, the reader fills at most 36
+ * and stores the number it filled. */
+typedef struct ReplayReq_A007 {
+    uint8_t Mode;
+    uint8_t Reserved[1];
+    uint16_t InfoCount;
+    uint32_t StartTime;
+    uint32_t StopTime;
+    ReplayInfo_A007 ReplayInfos[36];
+} ReplayReq_A007;
+VELMORA_SIZE(ReplayReq_A007, 300);
+VELMORA_AT(ReplayReq_A007, Mode, 0);
+VELMORA_AT(ReplayReq_A007, Reserved, 1);
+VELMORA_AT(ReplayReq_A007, InfoCount, 2);
+VELMORA_AT(ReplayReq_A007, StartTime, 4);
+VELMORA_AT(ReplayReq_A007, StopTime, 8);
+VELMORA_AT(ReplayReq_A007, ReplayInfos, 12);
+
+/* 0xA007 response. */
+typedef struct ReplayRes_A007 {
+    uint16_t ResultCode;
+    uint8_t Reserved[2];
+    uint32_t RePlayId;
+} ReplayRes_A007;
+VELMORA_SIZE(ReplayRes_A007, 8);
+VELMORA_AT(ReplayRes_A007, ResultCode, 0);
+VELMORA_AT(ReplayRes_A007, Reserved, 2);
+VELMORA_AT(ReplayRes_A007, RePlayId, 4);
+
+/* 0xA008 request. */
+typedef struct StopReplayReq_A008 {
+    uint32_t RePlayId;
+    uint8_t Reserved[16];
+} StopReplayReq_A008;
+VELMORA_SIZE(StopReplayReq_A008, 20);
+VELMORA_AT(StopReplayReq_A008, RePlayId, 0);
+VELMORA_AT(StopReplayReq_A008, Reserved, 4);
+
+/* 0xA009 request. */
+typedef struct CtrlReplayReq_A009 {
+    uint32_t RePlayId;
+    uint32_t Command;
+    int32_t InParam[4];
+    uint8_t Reserved[16];
+} CtrlReplayReq_A009;
+VELMORA_SIZE(CtrlReplayReq_A009, 40);
+VELMORA_AT(CtrlReplayReq_A009, RePlayId, 0);
+VELMORA_AT(CtrlReplayReq_A009, Command, 4);
+VELMORA_AT(CtrlReplayReq_A009, InParam, 8);
+VELMORA_AT(CtrlReplayReq_A009, Reserved, 24);
+
 /* ---------------------------------------------------------------------------
  * Alarms
  * ------------------------------------------------------------------------- */
+
+/* Alarm request: 0x100B, 0x100C, 0x800B and 0x800C, under "AlarmReq". */
+typedef struct AlarmReq_100B {
+    uint32_t AlarmType;
+    uint16_t Param;
+    uint8_t Reserved[14];
+} AlarmReq_100B;
+VELMORA_SIZE(AlarmReq_100B, 20);
+VELMORA_AT(AlarmReq_100B, AlarmType, 0);
+VELMORA_AT(AlarmReq_100B, Param, 4);
+VELMORA_AT(AlarmReq_100B, Reserved, 6);
+
+/* Alarm response: 0x100B, 0x100C, 0x800B and 0x800C, under "AlarmRes". */
+typedef struct AlarmRes_100B {
+    uint16_t ResultCode;
+    uint8_t Reserved1[2];
+    uint32_t AlarmType;
+    uint16_t Param;
+    uint8_t Reserved2[14];
+} AlarmRes_100B;
+VELMORA_SIZE(AlarmRes_100B, 24);
+VELMORA_AT(AlarmRes_100B, ResultCode, 0);
+VELMORA_AT(AlarmRes_100B, Reserved1, 2);
+VELMORA_AT(AlarmRes_100B, AlarmType, 4);
+VELMORA_AT(AlarmRes_100B, Param, 8);
+VELMORA_AT(AlarmRes_100B, Reserved2, 10);
+
+/* Alarm notification: 0x100D and 0x800D, under "AlarmNotify". */
+typedef struct AlarmNotify_100D {
+    uint32_t AlarmType;
+    uint16_t Param;
+    uint8_t Reserved[2];
+    uint32_t TimeStamp;
+} AlarmNotify_100D;
+VELMORA_SIZE(AlarmNotify_100D, 12);
+VELMORA_AT(AlarmNotify_100D, AlarmType, 0);
+VELMORA_AT(AlarmNotify_100D, Param, 4);
+VELMORA_AT(AlarmNotify_100D, Reserved, 6);
+VELMORA_AT(AlarmNotify_100D, TimeStamp, 8);
+
+/* One entry of the alarm parameter list. */
+typedef struct AlarmParam_A00A {
+    uint32_t AlarmType;
+    uint16_t Channel;
+    uint8_t Reserved[2];
+    uint32_t StartTime;
+    uint32_t StopTime;
+} AlarmParam_A00A;
+VELMORA_SIZE(AlarmParam_A00A, 16);
+VELMORA_AT(AlarmParam_A00A, AlarmType, 0);
+VELMORA_AT(AlarmParam_A00A, Channel, 4);
+VELMORA_AT(AlarmParam_A00A, Reserved, 6);
+VELMORA_AT(AlarmParam_A00A, StartTime, 8);
+VELMORA_AT(AlarmParam_A00A, StopTime, 12);
+
+/* 0xA00A and 0xA00B request: one list is the whole parameter area. The
+ * writer prints the first min(AlarmParamCount, 64) entries; the reader stores
+ * the element count modulo 65536 and fills at most 64 entries. */
+enum { AlarmParamMax = 64 };
+typedef struct AlarmParamList_A00A {
+    uint16_t AlarmParamCount; /* entries in use; not in the JSON text */
+    uint8_t Reserved1[2];
+    AlarmParam_A00A AlarmParam[AlarmParamMax];
+    uint8_t Reserved2[16];
+} AlarmParamList_A00A;
+VELMORA_SIZE(AlarmParamList_A00A, 1044);
+VELMORA_AT(AlarmParamList_A00A, AlarmParamCount, 0);
+VELMORA_AT(AlarmParamList_A00A, Reserved1, 2);
+VELMORA_AT(AlarmParamList_A00A, AlarmParam, 4);
+VELMORA_AT(AlarmParamList_A00A, Reserved2, 1028);
+
+/* 0xA01C request. "AlarmParam" items read as the double truncated to 64
+ * bits, low 32 bits kept (-1 gives 0xFFFFFFFF). */
+typedef struct AlarmInterval_A01C {
+    uint32_t AlarmParam[8];
+    uint32_t AlarmIntervalTime;
+    uint8_t Reserved[128];
+} AlarmInterval_A01C;
+VELMORA_SIZE(AlarmInterval_A01C, 164);
+VELMORA_AT(AlarmInterval_A01C, AlarmParam, 0);
+VELMORA_AT(AlarmInterval_A01C, AlarmIntervalTime, 32);
+VELMORA_AT(AlarmInterval_A01C, Reserved, 36);
 
 /* ---------------------------------------------------------------------------
  * PTZ, cruise, track and the transparent control channel
@@ -566,6 +1090,92 @@ enum {
 /* ---------------------------------------------------------------------------
  * Record file search
  * ------------------------------------------------------------------------- */
+
+/* 0x100F and 0x800F request: one search by channel, type and time span. */
+typedef struct FindFileReq_100F {
+    uint16_t Channel;
+    uint8_t Reserved[2];
+    uint32_t Type;
+    uint32_t StartTime;
+    uint32_t StopTime;
+} FindFileReq_100F;
+VELMORA_SIZE(FindFileReq_100F, 16);
+VELMORA_AT(FindFileReq_100F, Channel, 0);
+VELMORA_AT(FindFileReq_100F, Reserved, 2);
+VELMORA_AT(FindFileReq_100F, Type, 4);
+VELMORA_AT(FindFileReq_100F, StartTime, 8);
+VELMORA_AT(FindFileReq_100F, StopTime, 12);
+
+/* 0x100F and 0x800F response: one found file. */
+typedef struct FindFileRes_100F {
+    uint16_t Channel;
+    uint8_t Type;
+    uint8_t Reserved1[1];
+    uint32_t Size;
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint8_t Reserved2[8];
+} FindFileRes_100F;
+VELMORA_SIZE(FindFileRes_100F, 24);
+VELMORA_AT(FindFileRes_100F, Channel, 0);
+VELMORA_AT(FindFileRes_100F, Type, 2);
+VELMORA_AT(FindFileRes_100F, Size, 4);
+VELMORA_AT(FindFileRes_100F, StartTime, 8);
+VELMORA_AT(FindFileRes_100F, StopTime, 12);
+VELMORA_AT(FindFileRes_100F, Reserved2, 16);
+
+/* 0xA00E request. */
+typedef struct FindFileReq_A00E {
+    uint16_t Channel;
+    uint8_t Type;
+    uint8_t Reserved[1];
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint32_t TypeEx;
+} FindFileReq_A00E;
+VELMORA_SIZE(FindFileReq_A00E, 16);
+VELMORA_AT(FindFileReq_A00E, Channel, 0);
+VELMORA_AT(FindFileReq_A00E, Type, 2);
+VELMORA_AT(FindFileReq_A00E, StartTime, 4);
+VELMORA_AT(FindFileReq_A00E, StopTime, 8);
+VELMORA_AT(FindFileReq_A00E, TypeEx, 12);
+
+/* 0xA00E response: the packet head, once per message, followed by
+ * FindFileRes_A00E records (in a decoded block: head at 96, records at 104). */
+typedef struct FindFileHead_A00E {
+    uint16_t Count;
+    uint16_t PacketCnt;
+    uint16_t PacketNo;
+    uint8_t PacketFlag;
+    uint8_t Reserved[1];
+} FindFileHead_A00E;
+VELMORA_SIZE(FindFileHead_A00E, 8);
+VELMORA_AT(FindFileHead_A00E, Count, 0);
+VELMORA_AT(FindFileHead_A00E, PacketCnt, 2);
+VELMORA_AT(FindFileHead_A00E, PacketNo, 4);
+VELMORA_AT(FindFileHead_A00E, PacketFlag, 6);
+VELMORA_AT(FindFileHead_A00E, Reserved, 7);
+
+/* One found file of the 0xA00E response. When read, "Type" is stored twice:
+ * whole in Type and its low 8 bits in TypeLow; only Type is written. */
+typedef struct FindFileRes_A00E {
+    uint16_t Channel;
+    uint8_t TypeLow;
+    uint8_t Reserved1[1];
+    uint32_t StartTime;
+    uint32_t StopTime;
+    uint32_t Size;
+    uint32_t Type;
+    uint8_t Reserved2[12];
+} FindFileRes_A00E;
+VELMORA_SIZE(FindFileRes_A00E, 32);
+VELMORA_AT(FindFileRes_A00E, Channel, 0);
+VELMORA_AT(FindFileRes_A00E, TypeLow, 2);
+VELMORA_AT(FindFileRes_A00E, StartTime, 4);
+VELMORA_AT(FindFileRes_A00E, StopTime, 8);
+VELMORA_AT(FindFileRes_A00E, Size, 12);
+VELMORA_AT(FindFileRes_A00E, Type, 16);
+VELMORA_AT(FindFileRes_A00E, Reserved2, 20);
 
 #ifdef __cplusplus
 }

@@ -1,11 +1,197 @@
-// The push-alarm payload and the bad-token reply. Not built yet.
+// The push-alarm payload {"tokens":[...],"aps":{...,"extras":{...}}} built
+// from "&&"-separated texts, and the "badtokens" reply of the push service.
 #include "alarm/push.h"
 
+#include <cstring>
+
+#include "frame/envelope.h"
 #include "velmora.h"
 
 namespace velmora {
+namespace {
 
-int32_t BuildPushPayload(const char*, const char*, char**, int32_t*) { return StatusUnsupported; }
-int32_t ReadBadTokens(const char*, char**, int32_t*) { return StatusUnsupported; }
+// Cuts `text` in place at every "&&", left to right without overlap, and
+// hands each piece to `each`; the text after the last "&&" is the last piece,
+// and the empty text is one empty piece.
+template <class Each>
+void Split(char* text, Each each) {
+    char* piece = text;
+    for (char* p = text; *p;) {
+        if (p[0] == '&' && p[1] == '&') {
+            *p = '\0';
+            each(piece);
+            p += 2;
+            piece = p;
+        } else {
+            ++p;
+        }
+    }
+    each(piece);
+}
+
+// A decimal integer: leading white space and one sign allowed, reading stops
+// at the first non-digit, no digits give 0. Values beyond int32 saturate.
+int32_t ReadDecimal(const char* s) {
+    while (*s == ' ' || (*s >= '\t' && *s <= '\r')) ++s;
+    const bool negative = *s == '-';
+    if (*s == '+' || *s == '-') ++s;
+    int64_t v = 0;
+    for (; *s >= '0' && *s <= '9'; ++s) {
+        v = v * 10 + (*s - '0');
+        if (v > int64_t{INT32_MAX} + 1) v = int64_t{INT32_MAX} + 1;
+    }
+    if (negative) return static_cast<int32_t>(-v);
+    return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v);
+}
+
+struct Property {
+    const char* pattern;
+    size_t patternLength;
+    const char* key;
+    bool inAps;   // a member of "aps"; otherwise of "extras"
+    bool number;  // the value read as a decimal integer; otherwise the text
+};
+
+// sizeof a key literal counts its NUL, which is the length of key "=".
+#define VM_PROPERTY(key, inAps, number) \
+    Property { key "=", sizeof key, key, inAps, number }
+
+// Searched for in this order within every segment.
+constexpr Property kProperties[] = {
+    VM_PROPERTY("alert", true, false), VM_PROPERTY("sound", true, false),
+    VM_PROPERTY("badge", true, true),  VM_PROPERTY("ch", false, true),
+    VM_PROPERTY("index", false, true), VM_PROPERTY("uid", false, false),
+    VM_PROPERTY("type", false, true),  VM_PROPERTY("time", false, false),
+};
+
+#undef VM_PROPERTY
+
+// Every pattern found anywhere in the segment (case-sensitive) adds one
+// member; its value runs from the first occurrence to the segment's end.
+void AddProperties(cJSON* aps, cJSON* extras, const char* segment) {
+    for (const Property& p : kProperties) {
+        const char* at = strstr(segment, p.pattern);
+        if (!at) continue;
+        const char* value = at + p.patternLength;
+        cJSON* item = p.number ? cJSON_CreateNumber(ReadDecimal(value)) : cJSON_CreateString(value);
+        AddItem(p.inAps ? aps : extras, p.key, item);
+    }
+}
+
+// "tokens" as a whole: left out when the array or any of its strings cannot
+// be created, so that no addressee is dropped silently from a list.
+void AddTokens(cJSON* root, char* tokens) {
+    cJSON* array = cJSON_CreateArray();
+    bool complete = array != nullptr;
+    Split(tokens, [&](const char* token) {
+        if (!complete) return;
+        cJSON* item = cJSON_CreateString(token);
+        if (item) {
+            cJSON_AddItemToArray(array, item);
+        } else {
+            complete = false;
+        }
+    });
+    if (complete) {
+        AddItem(root, "tokens", array);
+    } else {
+        cJSON_Delete(array);
+    }
+}
+
+}  // namespace
+
+int32_t BuildPushPayload(const char* tokens, const char* message, char** outText, int32_t* outLen) {
+    cJSON* root = cJSON_CreateObject();
+    cJSON* aps = cJSON_CreateObject();
+    cJSON* extras = cJSON_CreateObject();
+    // One working copy of both texts, cut at the separators, makes every
+    // token and segment a NUL-terminated text of its own.
+    const size_t tokensSize = strlen(tokens) + 1;
+    const size_t messageSize = strlen(message) + 1;
+    char* work = nullptr;
+    int32_t status = StatusOk;
+    if (!root || !aps || !extras) {
+        status = StatusFailed;
+    } else if (!(work = static_cast<char*>(cJSON_malloc(tokensSize + messageSize)))) {
+        status = StatusNoMemory;
+    }
+    if (status != StatusOk) {
+        cJSON_Delete(root);
+        cJSON_Delete(aps);
+        cJSON_Delete(extras);
+        *outLen = 0;
+        return status;
+    }
+    memcpy(work, tokens, tokensSize);
+    memcpy(work + tokensSize, message, messageSize);
+
+    AddTokens(root, work);
+    AddItem(root, "aps", aps);
+    Split(work + tokensSize, [&](const char* segment) { AddProperties(aps, extras, segment); });
+    AddItem(aps, "extras", extras);
+    cJSON_free(work);
+
+    char* text = cJSON_PrintUnformatted(root);
+    cJSON_Delete(root);
+    const size_t length = text ? strlen(text) : 0;
+    if (text && length > kMaxBlock) {  // the length would not fit the 32-bit out-parameter
+        cJSON_free(text);
+        text = nullptr;
+    }
+    *outText = text;
+    if (!text) {
+        *outLen = 0;
+        return StatusNoMemory;
+    }
+    *outLen = static_cast<int32_t>(length);
+    return StatusOk;
+}
+
+int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen) {
+    *outLen = 0;
+    cJSON* root = cJSON_Parse(text);
+    if (!root) return StatusBadDocument;
+    const cJSON* list = Member(root, "badtokens");
+    if (!list) {
+        cJSON_Delete(root);
+        return StatusBadDocument;
+    }
+    // Measure first, then join into one buffer: linear in the reply.
+    size_t length = 0;
+    size_t strings = 0;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, list) {
+        if (!cJSON_IsString(item)) continue;
+        length += strlen(item->valuestring) + (strings++ ? 2 : 0);
+    }
+    if (strings == 0) {
+        cJSON_Delete(root);
+        return StatusOk;
+    }
+    char* joined = length <= kMaxBlock ? static_cast<char*>(cJSON_malloc(length + 1)) : nullptr;
+    if (!joined) {
+        cJSON_Delete(root);
+        return StatusNoMemory;
+    }
+    char* end = joined;
+    bool first = true;
+    cJSON_ArrayForEach(item, list) {
+        if (!cJSON_IsString(item)) continue;
+        if (!first) {
+            memcpy(end, "&&", 2);
+            end += 2;
+        }
+        first = false;
+        const size_t n = strlen(item->valuestring);
+        memcpy(end, item->valuestring, n);
+        end += n;
+    }
+    *end = '\0';
+    cJSON_Delete(root);
+    *outText = joined;
+    *outLen = static_cast<int32_t>(length);
+    return StatusOk;
+}
 
 }  // namespace velmora

@@ -141,8 +141,9 @@ constexpr bool Sorted() {
 }
 static_assert(Sorted(), "the dispatch table is searched by command code");
 
-// The cell of a served pair: the codec, null for a pair that is not listed,
-// kUnsupported for a refused one. Shared by both sides.
+// The verdict on one cell, the same on both sides: a pair that is not listed
+// is refused whatever the Version; a known pair is checked for the Version
+// first, then refused if it is marked unsupported or its family is not built.
 int32_t Check(const Codec* codec, int32_t version, bool built) {
     if (!codec) return StatusUnsupported;
     if (version != ProtocolVersion) return StatusBadVersion;

@@ -1,12 +1,50 @@
-// Live view, series 0xA000. Not built yet: the dispatch answers StatusUnsupported.
+// Live view, series 0xA000: start (0xA002) with its "ZeroParam" form, stop
+// (0xA003), and the ResultCode-only responses. The 0xA004 request is the
+// 0x1005 control request.
 #include "frame/codecs.h"
+#include "live/zero_param.h"
 
 namespace velmora {
+namespace {
 
-const Codec kRealPlayReq_A002 = kUnbuilt;
-const Codec kRealPlayRes_A002 = kUnbuilt;
-const Codec kStopRealPlayReq_A003 = kUnbuilt;
-const Codec kStopRealPlayRes_A003 = kUnbuilt;
-const Codec kCtrlRealPlayRes_A004 = kUnbuilt;
+static_assert(offsetof(RealPlayReq_A002, Channel) == kFormChannel);
+static_assert(offsetof(RealPlayReq_A002, StreamType) == kFormCount);
+
+// The record holds 15 ZeroParam bytes; a 16th value is written as 0 and
+// dropped when read, while the count keeps 16.
+constexpr Field kRealPlayReqPlain[] = {
+    VM_FIELD(RealPlayReq_A002, StreamType, U16),
+    VM_FIELD(RealPlayReq_A002, SmartModel, U8),
+};
+constexpr ChannelForm kRealPlayReqForm{kRealPlayReqPlain, offsetof(RealPlayReq_A002, ZeroParam)};
+
+void WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
+    WriteChannelForm(kRealPlayReqForm, object, record);
+}
+void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
+    ReadChannelForm(kRealPlayReqForm, layout, object, record);
+}
+
+constexpr Record kRealPlayReqRecord{kRealPlayReqPlain, sizeof(RealPlayReq_A002), WriteRealPlayReq,
+                                    ReadRealPlayReq};
+
+constexpr Field kStopRealPlayReq[] = {
+    VM_FIELD(StopRealPlayReq_A003, Channel, U16),
+    VM_FIELD(StopRealPlayReq_A003, StreamType, U16),
+};
+constexpr Record kStopRealPlayReqRecord = VM_RECORD(StopRealPlayReq_A003, kStopRealPlayReq);
+
+constexpr Field kResult[] = {
+    VM_FIELD(RealPlayRes_A002, ResultCode, U16),
+};
+constexpr Record kResultRecord = VM_RECORD(RealPlayRes_A002, kResult);
+
+}  // namespace
+
+const Codec kRealPlayReq_A002 = ArrayCodec("RealPlayReq", kRealPlayReqRecord);
+const Codec kRealPlayRes_A002 = ArrayCodec("RealPlayRes", kResultRecord);
+const Codec kStopRealPlayReq_A003 = ArrayCodec("StopRealPlayReq", kStopRealPlayReqRecord);
+const Codec kStopRealPlayRes_A003 = ArrayCodec("StopRealPlayRes", kResultRecord);
+const Codec kCtrlRealPlayRes_A004 = ArrayCodec("CtrlRealPlayRes", kResultRecord);
 
 }  // namespace velmora

@@ -1,11 +1,99 @@
-// Playback, series 0xA000. Not built yet: the dispatch answers StatusUnsupported.
+// Playback, series 0xA000: start (0xA007), stop (0xA008) and control
+// (0xA009). Each request is one record whose keys stand directly in
+// "Parameter"; the start request holds its channels in "ReplayInfos". The
+// stop and control answers are the ResultCode-only acknowledgement.
+#include <algorithm>
+
 #include "frame/codecs.h"
 
 namespace velmora {
+namespace {
 
-const Codec kReplayReq_A007 = kUnbuilt;
-const Codec kReplayRes_A007 = kUnbuilt;
-const Codec kStopReplayReq_A008 = kUnbuilt;
-const Codec kCtrlReplayReq_A009 = kUnbuilt;
+constexpr Field kReplayReqHead[] = {
+    VM_FIELD(ReplayReq_A007, Mode, U8),
+    VM_FIELD(ReplayReq_A007, StartTime, U32),
+    VM_FIELD(ReplayReq_A007, StopTime, U32),
+};
+
+constexpr Field kReplayInfoFields[] = {
+    VM_FIELD(ReplayInfo_A007, Channel, U16),
+    VM_FIELD(ReplayInfo_A007, StreamType, U16),
+};
+
+constexpr Field kReplayResFields[] = {
+    VM_FIELD(ReplayRes_A007, ResultCode, U16),
+    VM_FIELD(ReplayRes_A007, RePlayId, U32),
+};
+
+constexpr Field kStopReplayReqFields[] = {
+    VM_FIELD(StopReplayReq_A008, RePlayId, U32),
+};
+
+constexpr Field kCtrlReplayReqFields[] = {
+    VM_FIELD(CtrlReplayReq_A009, RePlayId, U32),
+    VM_FIELD(CtrlReplayReq_A009, Command, U32),
+    VM_ARRAY(CtrlReplayReq_A009, InParam, I32Array),
+};
+
+constexpr Record kReplayReqHeadRecord = VM_RECORD(ReplayReq_A007, kReplayReqHead);
+constexpr Record kReplayInfoRecord = VM_RECORD(ReplayInfo_A007, kReplayInfoFields);
+constexpr Record kReplayResRecord = VM_RECORD(ReplayRes_A007, kReplayResFields);
+constexpr Record kStopReplayReqRecord = VM_RECORD(StopReplayReq_A008, kStopReplayReqFields);
+constexpr Record kCtrlReplayReqRecord = VM_RECORD(CtrlReplayReq_A009, kCtrlReplayReqFields);
+
+constexpr size_t kInfosAt = offsetof(ReplayReq_A007, ReplayInfos);
+constexpr size_t kInfoCountAt = offsetof(ReplayReq_A007, InfoCount);
+constexpr size_t kInfoCapacity = sizeof(ReplayReq_A007::ReplayInfos) / sizeof(ReplayInfo_A007);
+
+// The start request: the head keys, then one object per valid entry. An
+// InfoCount beyond the room of the record is cut to that room, so nothing
+// outside the 300-byte record is read.
+int32_t WriteReplayReq(const Codec& codec, const WriteCall& call) {
+    const Record& info = *static_cast<const Record*>(codec.extra);
+    Document doc;
+    if (int32_t status = doc.Begin(call)) return status;
+    WriteRecord(*codec.record, doc.param, call.params);
+    cJSON* infos = cJSON_CreateArray();
+    if (!AddItem(doc.param, codec.member, infos)) return doc.Fail(call);
+    const size_t n = std::min<size_t>(call.params.U16(kInfoCountAt), kInfoCapacity);
+    for (size_t i = 0; i < n; ++i) {
+        cJSON* entry = cJSON_CreateObject();
+        if (!entry) return doc.Fail(call);
+        cJSON_AddItemToArray(infos, entry);
+        WriteRecord(info, entry, call.params.From(kInfosAt + i * info.size));
+    }
+    return doc.Finish(call);
+}
+
+// Without "ReplayInfos" the block holds the header only. Otherwise at most
+// the record's room of entries is filled, and InfoCount says how many were,
+// so the block never claims entries it does not hold.
+int32_t ReadReplayReq(const Codec& codec, const ReadCall& call) {
+    const Record& info = *static_cast<const Record*>(codec.extra);
+    const cJSON* infos = Member(call.param, codec.member);
+    if (!infos) return ReadHeaderOnly(codec, call);
+    const size_t size = kHeaderSize + codec.record->size;
+    uint8_t* block = NewBlock(call, size);
+    if (!block) return StatusNoMemory;
+    uint8_t* record = block + kHeaderSize;
+    ReadRecord(*codec.record, call.param, record);
+    size_t filled = 0;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, infos) {
+        if (filled == kInfoCapacity) break;
+        ReadRecord(info, element, record + kInfosAt + filled * info.size);
+        ++filled;
+    }
+    Store(record + kInfoCountAt, static_cast<uint32_t>(filled), 2);
+    return Deliver(call, block, size);
+}
+
+}  // namespace
+
+const Codec kReplayReq_A007{WriteReplayReq, ReadReplayReq, "ReplayInfos", &kReplayReqHeadRecord,
+                            nullptr, 0, &kReplayInfoRecord};
+const Codec kReplayRes_A007 = SingleCodec(kReplayResRecord);
+const Codec kStopReplayReq_A008 = SingleCodec(kStopReplayReqRecord);
+const Codec kCtrlReplayReq_A009 = SingleCodec(kCtrlReplayReqRecord);
 
 }  // namespace velmora

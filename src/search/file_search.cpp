@@ -1,11 +1,71 @@
-// Record file search. Not built yet: the dispatch answers StatusUnsupported.
+// Record file search: the 0x100F request and response (also serving 0x800F)
+// and the 0xA00E request and response. All are arrays of records; the 0xA00E
+// response carries an 8-byte packet head whose keys stand directly in
+// "Parameter" ahead of "FindFileRes".
 #include "frame/codecs.h"
 
 namespace velmora {
+namespace {
 
-const Codec kFindFileReq_100F = kUnbuilt;
-const Codec kFindFileRes_100F = kUnbuilt;
-const Codec kFindFileReq_A00E = kUnbuilt;
-const Codec kFindFileRes_A00E = kUnbuilt;
+constexpr Field kFindFileReq100F[] = {
+    VM_FIELD(FindFileReq_100F, Channel, U16),
+    VM_FIELD(FindFileReq_100F, Type, U32),
+    VM_FIELD(FindFileReq_100F, StartTime, U32),
+    VM_FIELD(FindFileReq_100F, StopTime, U32),
+};
+
+constexpr Field kFindFileRes100F[] = {
+    VM_FIELD(FindFileRes_100F, Channel, U16),
+    VM_FIELD(FindFileRes_100F, Type, U8),
+    VM_FIELD(FindFileRes_100F, Size, U32),
+    VM_FIELD(FindFileRes_100F, StartTime, U32),
+    VM_FIELD(FindFileRes_100F, StopTime, U32),
+};
+
+constexpr Field kFindFileReqA00E[] = {
+    VM_FIELD(FindFileReq_A00E, Channel, U16),
+    VM_FIELD(FindFileReq_A00E, Type, U8),
+    VM_FIELD(FindFileReq_A00E, StartTime, U32),
+    VM_FIELD(FindFileReq_A00E, StopTime, U32),
+    VM_FIELD(FindFileReq_A00E, TypeEx, U32),
+};
+
+constexpr Field kFindFileHeadA00E[] = {
+    VM_FIELD(FindFileHead_A00E, Count, U16),
+    VM_FIELD(FindFileHead_A00E, PacketCnt, U16),
+    VM_FIELD(FindFileHead_A00E, PacketNo, U16),
+    VM_FIELD(FindFileHead_A00E, PacketFlag, U8),
+};
+
+constexpr Field kFindFileResA00E[] = {
+    VM_FIELD(FindFileRes_A00E, Channel, U16),
+    VM_FIELD(FindFileRes_A00E, Type, U32),
+    VM_FIELD(FindFileRes_A00E, StartTime, U32),
+    VM_FIELD(FindFileRes_A00E, StopTime, U32),
+    VM_FIELD(FindFileRes_A00E, Size, U32),
+};
+
+// The record keeps a second copy of "Type", its low byte, in TypeLow; it is
+// filled from the stored Type so that the two copies always agree.
+void ReadFindFileResA00E(const Record& record, const cJSON* object, uint8_t* out) {
+    ReadFields(record.fields, object, out);
+    out[offsetof(FindFileRes_A00E, TypeLow)] = out[offsetof(FindFileRes_A00E, Type)];
+}
+
+constexpr Record kFindFileReq100FRecord = VM_RECORD(FindFileReq_100F, kFindFileReq100F);
+constexpr Record kFindFileRes100FRecord = VM_RECORD(FindFileRes_100F, kFindFileRes100F);
+constexpr Record kFindFileReqA00ERecord = VM_RECORD(FindFileReq_A00E, kFindFileReqA00E);
+constexpr Record kFindFileResA00ERecord{kFindFileResA00E, sizeof(FindFileRes_A00E), nullptr,
+                                        ReadFindFileResA00E};
+
+// Bytes short of the head read by the short-bytes rule and give no records.
+constexpr Prefix kFindFileHeadPrefix{VM_RECORD(FindFileHead_A00E, kFindFileHeadA00E)};
+
+}  // namespace
+
+const Codec kFindFileReq_100F = ArrayCodec("FindFileReq", kFindFileReq100FRecord);
+const Codec kFindFileRes_100F = ArrayCodec("FindFileRes", kFindFileRes100FRecord);
+const Codec kFindFileReq_A00E = ArrayCodec("FindFileReq", kFindFileReqA00ERecord);
+const Codec kFindFileRes_A00E = ArrayCodec("FindFileRes", kFindFileResA00ERecord, &kFindFileHeadPrefix);
 
 }  // namespace velmora
