@@ -1,5 +1,5 @@
-// Dispatch cells whose message family is not built yet. The list shrinks as
-// families are built; it must end empty.
+// Every dispatch cell that names a codec must have that codec built on its
+// side: a served pair never falls back to StatusUnsupported.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,9 +30,6 @@ std::set<std::string> UnbuiltCells() {
 
 }  // namespace
 
-TEST(Dispatch, UnbuiltCellsAreExactlyThoseOfUnbuiltFamilies) {
-    std::set<std::string> expected = {
-
-    };
-    EXPECT_EQ(UnbuiltCells(), expected);
+TEST(Dispatch, EveryServedCellHasItsCodec) {
+    EXPECT_EQ(UnbuiltCells(), std::set<std::string>{});
 }
