@@ -1,6 +1,5 @@
 // Every codec the dispatch table names, grouped by message family. Each one
-// is defined in its family's source file; a family that is not built yet
-// defines its codecs as kUnbuilt and the dispatch answers StatusUnsupported.
+// is defined in its family's source file.
 #pragma once
 
 #include "frame/envelope.h"

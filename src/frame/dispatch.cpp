@@ -143,7 +143,7 @@ static_assert(Sorted(), "the dispatch table is searched by command code");
 
 // The verdict on one cell, the same on both sides: a pair that is not listed
 // is refused whatever the Version; a known pair is checked for the Version
-// first, then refused if it is marked unsupported or its family is not built.
+// first, then refused if it is marked unsupported or has no codec for this side.
 int32_t Check(const Codec* codec, int32_t version, bool built) {
     if (!codec) return StatusUnsupported;
     if (version != ProtocolVersion) return StatusBadVersion;

@@ -152,7 +152,7 @@ struct Prefix {
 };
 
 // One cell of the dispatch: how one (command, type) pair is written or read.
-// A codec with neither function is a slot whose message family is not built.
+// A codec serves one side or both; the dispatch refuses a side it lacks.
 struct Codec {
     WriteFn write = nullptr;
     ReadFn read = nullptr;
@@ -162,9 +162,6 @@ struct Codec {
     uint32_t reserved = 0;           // size of a reserved area
     const void* extra = nullptr;     // form-specific data of a hand-written codec
 };
-
-// An empty slot, for message families that are not built yet.
-inline constexpr Codec kUnbuilt{};
 
 // --- Document and block helpers ----------------------------------------------
 
