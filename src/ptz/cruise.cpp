@@ -19,13 +19,13 @@ constexpr Record kCurisePointRecord = VM_RECORD(CurisePoint, kCurisePoint);
 
 // --- Packed requests ------------------------------------------------------------
 
-constexpr Packed U8(const char* key) { return Packed{key, Part::Number, 1}; }
-constexpr Packed U16(const char* key) { return Packed{key, Part::Number, 2}; }
+constexpr Packed U8(const char* key) { return Packed{key, Piece::Number, 1}; }
+constexpr Packed U16(const char* key) { return Packed{key, Piece::Number, 2}; }
 
 // 0x1014: what follows Channel and CuriseCmd depends on CuriseCmd.
 constexpr Packed kRoute[] = {
     U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNum"),
-    Packed{"CurisePointInfo", Part::Records, 0, 3, false, &kCurisePointRecord, 256},
+    Packed{"CurisePointInfo", Piece::Records, 0, 3, false, &kCurisePointRecord, 256},
 };
 constexpr Packed kRouteOnly[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute")};
 constexpr Packed kPointWithPreset[] = {
@@ -39,7 +39,7 @@ constexpr PackedList kCuriseCmds[] = {kRoute,           kRouteOnly,    kRouteOnl
 
 constexpr Packed kQueryCurise[] = {U16("Channel"), U16("CuriseRoute")};
 constexpr Packed kTrack[] = {U16("Channel"), U16("TrackCmd"), U16("TrackNo")};
-constexpr Packed kTranPTZ[] = {U16("Channel"), U16("DataSize"), Packed{"TranData", Part::Base64Always, 0, 1}};
+constexpr Packed kTranPTZ[] = {U16("Channel"), U16("DataSize"), Packed{"TranData", Piece::Base64Always, 0, 1}};
 
 static_assert(ValidList(kRoute) && ValidList(kRouteOnly) && ValidList(kPointWithPreset) &&
               ValidList(kPointOfRoute) && ValidList(kCommandOnly) && ValidList(kQueryCurise) &&

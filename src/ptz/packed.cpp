@@ -88,18 +88,18 @@ int32_t WritePacked(const Codec& codec, const WriteCall& call) {
         const Packed& p = parts[i];
         const ByteView rest = bytes.From(at);
         const size_t length = p.size >= 0 ? value[p.size] : 0;
-        switch (p.part) {
-            case Part::Number:
+        switch (p.piece) {
+            case Piece::Number:
                 value[i] = bytes.Load(at, p.width);
                 AddNumber(member, p.key, value[i]);
                 at += p.width;
                 break;
-            case Part::Text:
+            case Piece::Text:
                 AddText(member, p.key, rest.data, rest.size);
                 break;
-            case Part::Base64:
-            case Part::Base64Always: {
-                if (length == 0 && p.part == Part::Base64) break;
+            case Piece::Base64:
+            case Piece::Base64Always: {
+                if (length == 0 && p.piece == Piece::Base64) break;
                 const size_t n = std::min(length, rest.size);
                 char* text = EncodeBase64(rest.data, static_cast<int32_t>(n));
                 if (!text) return doc.Fail(call);
@@ -108,12 +108,12 @@ int32_t WritePacked(const Codec& codec, const WriteCall& call) {
                 at += length;
                 break;
             }
-            case Part::Url:
+            case Piece::Url:
                 if (length == 0) break;
                 if (!AddBoundedText(member, p.key, rest, length)) return doc.Fail(call);
                 at += length;
                 break;
-            case Part::Records: {
+            case Piece::Records: {
                 const size_t n = std::min<size_t>(length, p.limit);
                 if (!WriteRecords(member, p.key, *p.element, rest, n)) return doc.Fail(call);
                 at += n * p.element->size;
@@ -139,14 +139,14 @@ void Release(Source* sources, size_t n) {
     for (size_t i = 0; i < n; ++i) cJSON_free(sources[i].decoded);
 }
 
-bool IsBase64(Part part) { return part == Part::Base64 || part == Part::Base64Always; }
+bool IsBase64(Piece piece) { return piece == Piece::Base64 || piece == Piece::Base64Always; }
 
 // Decodes every Base64 part whose text is present; one that cannot be
 // decoded keeps no data.
 void Decode(PackedList parts, Source* sources) {
     for (size_t i = 0; i < parts.size(); ++i) {
         Source& s = sources[i];
-        if (!IsBase64(parts[i].part) || !s.text) continue;
+        if (!IsBase64(parts[i].piece) || !s.text) continue;
         s.decoded = DecodeBase64(s.text, s.length);
         if (!s.decoded) s.copy = 0;
     }
@@ -179,17 +179,17 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
         const Packed& p = parts[i];
         const cJSON* item = Member(member, p.key);
         Source& s = source[i];
-        if (p.part == Part::Number) {
+        if (p.piece == Piece::Number) {
             value[i] = NumberOf(item, p.width);
             continue;
         }
-        if (p.part == Part::Records) continue;
+        if (p.piece == Piece::Records) continue;
         if (cJSON_IsString(item)) {
             s.text = item->valuestring;
             s.length = strlen(s.text);
-            const size_t available = IsBase64(p.part) ? DecodedLength(s.text, s.length) : s.length;
+            const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
             s.copy = std::min<size_t>(value[p.size], available);
-        } else if (IsBase64(p.part)) {
+        } else if (IsBase64(p.piece)) {
             missingData = true;
         }
     }
@@ -197,7 +197,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     if (!form.allocateFirst) {
         Decode(parts, source);
         for (size_t i = 0; i < n; ++i) {
-            if (form.needsData && source[i].text && IsBase64(parts[i].part) && !source[i].decoded) {
+            if (form.needsData && source[i].text && IsBase64(parts[i].piece) && !source[i].decoded) {
                 return ReadHeaderOnly(codec, call);
             }
         }
@@ -206,8 +206,8 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     size_t size = kHeaderSize;
     for (size_t i = 0; i < n; ++i) {
         const Packed& p = parts[i];
-        size += p.part == Part::Number ? p.width
-                : p.part == Part::Records ? size_t{p.limit} * p.element->size
+        size += p.piece == Piece::Number ? p.width
+                : p.piece == Piece::Records ? size_t{p.limit} * p.element->size
                                           : source[i].copy;
     }
     uint8_t* block = size <= kMaxBlock ? NewBlock(call, size) : nullptr;
@@ -224,16 +224,16 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     for (size_t i = 0; i < n; ++i) {
         const Packed& p = parts[i];
         const Source& s = source[i];
-        switch (p.part) {
-            case Part::Number:
+        switch (p.piece) {
+            case Piece::Number:
                 Store(cursor, value[i], p.width);
                 cursor += p.width;
                 break;
-            case Part::Text:
-            case Part::Url: cursor = AppendBytes(cursor, s.text, s.copy, end); break;
-            case Part::Base64:
-            case Part::Base64Always: cursor = AppendBytes(cursor, s.decoded, s.copy, end); break;
-            case Part::Records:
+            case Piece::Text:
+            case Piece::Url: cursor = AppendBytes(cursor, s.text, s.copy, end); break;
+            case Piece::Base64:
+            case Piece::Base64Always: cursor = AppendBytes(cursor, s.decoded, s.copy, end); break;
+            case Piece::Records:
                 ReadRecords(Member(member, p.key), *p.element, cursor, std::min<size_t>(value[p.size], p.limit));
                 cursor += size_t{p.limit} * p.element->size;
                 break;

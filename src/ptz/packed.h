@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-enum class Part : uint8_t {
+enum class Piece : uint8_t {
     Number,        // unsigned little-endian integer of `width` bytes
     Text,          // bytes up to their NUL; read back as at most `size` bytes of the string
     Base64,        // `size` bytes, Base64 in the document; no key when the size is 0
@@ -22,7 +22,7 @@ enum class Part : uint8_t {
 
 struct Packed {
     const char* key;
-    Part part;
+    Piece piece;
     uint8_t width = 0;       // bytes of a Number
     int8_t size = -1;        // index of the Number that gives a variable part's length
     bool required = false;   // reader: without this key the block is the header alone
@@ -66,7 +66,7 @@ void ReadRecords(const cJSON* list, const Record& element, uint8_t* out, size_t 
 constexpr long PackedOffset(PackedList parts, std::string_view key) {
     long at = 0;
     for (const Packed& p : parts) {
-        if (p.part != Part::Number) return -1;
+        if (p.piece != Piece::Number) return -1;
         if (key == p.key) return at;
         at += p.width;
     }
@@ -78,13 +78,13 @@ constexpr bool ValidList(PackedList parts) {
     if (parts.size() > kMaxParts) return false;
     for (size_t i = 0; i < parts.size(); ++i) {
         const Packed& p = parts[i];
-        if (p.part == Part::Number) {
+        if (p.piece == Piece::Number) {
             if (p.width != 1 && p.width != 2 && p.width != 4) return false;
             continue;
         }
-        if (p.size < 0 || size_t(p.size) >= i || parts[size_t(p.size)].part != Part::Number) return false;
-        if (p.part == Part::Text && i + 1 != parts.size()) return false;
-        if (p.part == Part::Records && (!p.element || p.limit == 0)) return false;
+        if (p.size < 0 || size_t(p.size) >= i || parts[size_t(p.size)].piece != Piece::Number) return false;
+        if (p.piece == Piece::Text && i + 1 != parts.size()) return false;
+        if (p.piece == Piece::Records && (!p.element || p.limit == 0)) return false;
     }
     return true;
 }

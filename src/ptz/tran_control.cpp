@@ -8,28 +8,28 @@ namespace velmora {
 namespace {
 
 constexpr Packed Number(const char* key, uint8_t width, bool required = false) {
-    return Packed{key, Part::Number, width, -1, required};
+    return Packed{key, Piece::Number, width, -1, required};
 }
-constexpr Packed Data(const char* key, Part part, int8_t size) { return Packed{key, part, 0, size}; }
+constexpr Packed Data(const char* key, Piece piece, int8_t size) { return Packed{key, piece, 0, size}; }
 
 // The data's length is the DataSize just before it, at index 0, 1 or 2.
-constexpr Packed kReqA013[] = {Number("DataSize", 2), Data("BinaryData", Part::Text, 0)};
-constexpr Packed kReqA017[] = {Number("DataSize", 4), Data("BinaryData", Part::Text, 0)};
-constexpr Packed kReqA018[] = {Number("DataSize", 4), Data("BinaryData", Part::Base64, 0)};
+constexpr Packed kReqA013[] = {Number("DataSize", 2), Data("BinaryData", Piece::Text, 0)};
+constexpr Packed kReqA017[] = {Number("DataSize", 4), Data("BinaryData", Piece::Text, 0)};
+constexpr Packed kReqA018[] = {Number("DataSize", 4), Data("BinaryData", Piece::Base64, 0)};
 constexpr Packed kReqA019[] = {
-    Number("Opt", 4), Number("UrlSize", 4), Data("UrlData", Part::Url, 1),
-    Number("DataSize", 4), Data("BinaryData", Part::Base64, 3),
+    Number("Opt", 4), Number("UrlSize", 4), Data("UrlData", Piece::Url, 1),
+    Number("DataSize", 4), Data("BinaryData", Piece::Base64, 3),
 };
-constexpr Packed kResA013[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Part::Text, 1)};
-constexpr Packed kResA017[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Part::Text, 1)};
-constexpr Packed kResA018[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Part::Base64, 1)};
-constexpr Packed kResA019[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Part::Base64, 1)};
+constexpr Packed kResA013[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Piece::Text, 1)};
+constexpr Packed kResA017[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Piece::Text, 1)};
+constexpr Packed kResA018[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Piece::Base64, 1)};
+constexpr Packed kResA019[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Piece::Base64, 1)};
 constexpr Packed kReq8016[] = {
-    Number("TranControlId", 2, true), Number("DataSize", 4), Data("DataBuffer", Part::Base64, 1),
+    Number("TranControlId", 2, true), Number("DataSize", 4), Data("DataBuffer", Piece::Base64, 1),
 };
 constexpr Packed kRes8016[] = {
     Number("ResultCode", 2, true), Number("TranControlId", 2, true), Number("DataSize", 4),
-    Data("DataBuffer", Part::Base64, 2),
+    Data("DataBuffer", Piece::Base64, 2),
 };
 
 // The lists agree with the offsets the public header documents.
