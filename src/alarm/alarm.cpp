@@ -52,17 +52,10 @@ constexpr size_t kListEntries = AlarmParamMax;
 int32_t WriteParamList(const Codec& codec, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
-    cJSON* array = cJSON_CreateArray();
-    if (!array) return doc.Fail(call);
-    AddItem(doc.param, codec.member, array);
-    const Record& entry = *codec.record;
     const size_t used = call.params.U16(offsetof(AlarmParamList_A00A, AlarmParamCount));
     const size_t n = used < kListEntries ? used : kListEntries;
-    for (size_t i = 0; i < n; ++i) {
-        cJSON* element = cJSON_CreateObject();
-        if (!element) return doc.Fail(call);
-        cJSON_AddItemToArray(array, element);
-        WriteRecord(entry, element, call.params.From(kListHead + i * entry.size));
+    if (!WriteRecords(doc.param, codec.member, *codec.record, call.params.From(kListHead), n)) {
+        return doc.Fail(call);
     }
     return doc.Finish(call);
 }
@@ -77,14 +70,7 @@ int32_t ReadParamList(const Codec& codec, const ReadCall& call) {
     if (const cJSON* array = Member(call.param, codec.member)) {
         const size_t count = CountItems(array) & 0xFFFF;
         Store(list + offsetof(AlarmParamList_A00A, AlarmParamCount), uint32_t(count), 2);
-        const size_t n = count < kListEntries ? count : kListEntries;
-        const Record& entry = *codec.record;
-        size_t j = 0;
-        const cJSON* element = nullptr;
-        cJSON_ArrayForEach(element, array) {
-            if (j == n) break;
-            ReadRecord(entry, element, list + kListHead + j++ * entry.size);
-        }
+        ReadRecords(array, *codec.record, list + kListHead, count < kListEntries ? count : kListEntries);
     }
     return Deliver(call, block, kHeaderSize + kListSize);
 }

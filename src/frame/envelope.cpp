@@ -162,6 +162,29 @@ void ReadRecord(const Record& record, const cJSON* object, uint8_t* out) {
     }
 }
 
+bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, key, array)) return false;
+    for (size_t i = 0; i < count; ++i) {
+        cJSON* element = cJSON_CreateObject();
+        if (!element) return false;  // the caller releases the tree, array included
+        cJSON_AddItemToArray(array, element);
+        // Each record sees its own bytes only, never its neighbour's.
+        WriteRecord(record, element, bytes.From(i * record.size).Take(record.size));
+    }
+    return true;
+}
+
+size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count) {
+    size_t i = 0;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, list) {
+        if (i == count) break;
+        ReadRecord(record, element, out + i++ * record.size);
+    }
+    return i;
+}
+
 static constexpr Field kHeaderFields[] = {
     VM_FIELD(MessageHeader, Version, I32),
     VM_FIELD(MessageHeader, Type, I32),
@@ -267,19 +290,12 @@ int32_t WriteArray(const Codec& codec, const WriteCall& call) {
     if (prefix && prefix->needsRecord && call.params.size < skip + record.size) {
         return doc.Fail(call, StatusFailed);
     }
-    cJSON* array = cJSON_CreateArray();
-    if (!array) return doc.Fail(call);
     // Bytes short of the prefix read by the short-bytes rule; records are
     // only those that lie wholly after it.
     if (prefix) WriteRecord(prefix->record, doc.param, call.params);
-    AddItem(doc.param, codec.member, array);
     const ByteView records = call.params.From(skip);
-    const size_t n = records.size / record.size;
-    for (size_t i = 0; i < n; ++i) {
-        cJSON* element = cJSON_CreateObject();
-        if (!element) return doc.Fail(call);
-        cJSON_AddItemToArray(array, element);
-        WriteRecord(record, element, ByteView{records.data + i * record.size, record.size});
+    if (!WriteRecords(doc.param, codec.member, record, records, records.size / record.size)) {
+        return doc.Fail(call);
     }
     return doc.Finish(call);
 }
@@ -326,12 +342,7 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
         if (prefix->absentIsAllOnes) memset(block + kHeaderSize, 0xFF, skip);
         ReadRecord(prefix->record, call.param, block + kHeaderSize);
     }
-    uint8_t* out = block + kHeaderSize + skip;
-    const cJSON* element = nullptr;
-    cJSON_ArrayForEach(element, array) {
-        ReadRecord(record, element, out);
-        out += record.size;
-    }
+    ReadRecords(array, record, block + kHeaderSize + skip, n);
     return Deliver(call, block, size);
 }
 

@@ -46,6 +46,8 @@ struct ByteView {
     ByteView From(size_t offset) const {
         return offset <= size ? ByteView{data + offset, size - offset} : ByteView{data + size, 0};
     }
+    // At most the first n bytes.
+    ByteView Take(size_t n) const { return ByteView{data, n < size ? n : size}; }
 };
 
 // Little-endian store into a block the library owns.
@@ -115,6 +117,14 @@ void WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
 void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record);
 void WriteRecord(const Record& record, cJSON* object, ByteView bytes);
 void ReadRecord(const Record& record, const cJSON* object, uint8_t* out);
+
+// An array of `count` records read one after another from `bytes` (a field
+// short of the bytes reads as 0) added under `key`; false when the array or
+// an element object cannot be created.
+bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count);
+// Fills up to `count` records at `out` from the items of `list`, by
+// position; returns how many were filled.
+size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count);
 
 // The layout of MessageHeader, shared by the header builder and reader.
 extern const Record kHeaderRecord;

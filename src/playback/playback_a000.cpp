@@ -53,15 +53,8 @@ int32_t WriteReplayReq(const Codec& codec, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
     WriteRecord(*codec.record, doc.param, call.params);
-    cJSON* infos = cJSON_CreateArray();
-    if (!AddItem(doc.param, codec.member, infos)) return doc.Fail(call);
     const size_t n = std::min<size_t>(call.params.U16(kInfoCountAt), kInfoCapacity);
-    for (size_t i = 0; i < n; ++i) {
-        cJSON* entry = cJSON_CreateObject();
-        if (!entry) return doc.Fail(call);
-        cJSON_AddItemToArray(infos, entry);
-        WriteRecord(info, entry, call.params.From(kInfosAt + i * info.size));
-    }
+    if (!WriteRecords(doc.param, codec.member, info, call.params.From(kInfosAt), n)) return doc.Fail(call);
     return doc.Finish(call);
 }
 
@@ -77,13 +70,7 @@ int32_t ReadReplayReq(const Codec& codec, const ReadCall& call) {
     if (!block) return StatusNoMemory;
     uint8_t* record = block + kHeaderSize;
     ReadRecord(*codec.record, call.param, record);
-    size_t filled = 0;
-    const cJSON* element = nullptr;
-    cJSON_ArrayForEach(element, infos) {
-        if (filled == kInfoCapacity) break;
-        ReadRecord(info, element, record + kInfosAt + filled * info.size);
-        ++filled;
-    }
+    const size_t filled = ReadRecords(infos, info, record + kInfosAt, kInfoCapacity);
     Store(record + kInfoCountAt, static_cast<uint32_t>(filled), 2);
     return Deliver(call, block, size);
 }

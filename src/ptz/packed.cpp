@@ -8,27 +8,6 @@
 
 namespace velmora {
 
-bool WriteRecords(cJSON* object, const char* key, const Record& element, ByteView bytes, size_t count) {
-    cJSON* array = cJSON_CreateArray();
-    if (!AddItem(object, key, array)) return false;
-    for (size_t i = 0; i < count; ++i) {
-        cJSON* item = cJSON_CreateObject();
-        if (!item) return false;
-        cJSON_AddItemToArray(array, item);
-        WriteRecord(element, item, bytes.From(i * element.size));
-    }
-    return true;
-}
-
-void ReadRecords(const cJSON* list, const Record& element, uint8_t* out, size_t count) {
-    size_t i = 0;
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, list) {
-        if (i == count) break;
-        ReadRecord(element, item, out + i++ * element.size);
-    }
-}
-
 namespace {
 
 const PackedForm& FormOf(const Codec& codec) { return *static_cast<const PackedForm*>(codec.extra); }

@@ -53,12 +53,6 @@ constexpr Codec PackedCodec(const PackedForm& form) {
     return Codec{WritePacked, ReadPacked, form.member, nullptr, nullptr, 0, &form};
 }
 
-// An array of `count` records read from `bytes` (a record short of the bytes
-// reads as zeros) added under `key`; false when a container cannot be created.
-bool WriteRecords(cJSON* object, const char* key, const Record& element, ByteView bytes, size_t count);
-// Fills up to `count` records at `out` from the items of `list`, by position.
-void ReadRecords(const cJSON* list, const Record& element, uint8_t* out, size_t count);
-
 // --- Compile-time checks of the lists -----------------------------------------
 
 // Offset of the Number `key` in a list, counting the Numbers before it; -1
