@@ -181,8 +181,10 @@ private:
 
 // Runs Serialize failing each allocation in turn, until a run needs no more.
 // Every outcome must leave the out-parameters as the outcome table says and
-// nothing allocated behind; the final run must give `expected`.
-inline void WriteUnderFailures(const MessageHeader& h, const Bytes& params, const std::string& expected) {
+// nothing allocated behind; the final run must give `expected`. A writer that
+// nulls the text pointer on entry (`nullsText`) leaves it null on every failure.
+inline void WriteUnderFailures(const MessageHeader& h, const Bytes& params, const std::string& expected,
+                               bool nullsText = false) {
     Exact in(params.data(), params.size());
     static char sentinel[] = "untouched";
     bool sawFailure = false;
@@ -204,7 +206,9 @@ inline void WriteUnderFailures(const MessageHeader& h, const Bytes& params, cons
             sawFailure = true;
             EXPECT_TRUE(status == StatusFailed || status == StatusNoMemory) << "k=" << k << " status " << status;
             EXPECT_EQ(len, 0) << "k=" << k;
-            if (text == nullptr) {
+            if (nullsText) {
+                EXPECT_EQ(text, nullptr) << "k=" << k;
+            } else if (text == nullptr) {
                 EXPECT_EQ(status, StatusNoMemory) << "k=" << k;
             } else {
                 EXPECT_EQ(text, sentinel) << "k=" << k;

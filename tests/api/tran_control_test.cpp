@@ -53,36 +53,6 @@ const std::vector<Message>& Messages() {
     return m;
 }
 
-// Serialize failing each allocation in turn, for the 0x8016 writers, which
-// null the text pointer on entry: every failure leaves it null.
-void WriteClearingUnderFailures(const MessageHeader& h, const Bytes& params, const std::string& expected) {
-    Exact in(params.data(), params.size());
-    static char sentinel[] = "untouched";
-    for (size_t k = 1;; ++k) {
-        char* text = sentinel;
-        int32_t len = -7;
-        FailingHeap::Install(k);
-        const int32_t status = Serialize(&h, in.get(), int32_t(params.size()), &text, &len);
-        const bool tripped = FailingHeap::Tripped();
-        if (status == StatusOk) {
-            ASSERT_NE(text, nullptr);
-            EXPECT_EQ(len, int32_t(strlen(text) + 1));
-            if (!tripped) {
-                EXPECT_EQ(std::string(text), expected);
-            }
-            FreeMemory(text);
-        } else {
-            EXPECT_TRUE(status == StatusFailed || status == StatusNoMemory) << "k=" << k;
-            EXPECT_EQ(text, nullptr) << "k=" << k;
-            EXPECT_EQ(len, 0) << "k=" << k;
-        }
-        EXPECT_EQ(FailingHeap::Live(), 0) << "leak with allocation " << k << " failing";
-        FailingHeap::Remove();
-        if (!tripped) break;
-        ASSERT_LT(k, 1000u);
-    }
-}
-
 }  // namespace
 
 TEST(TranControl, EveryLayoutPrintsAndReadsBack) {
@@ -103,11 +73,8 @@ TEST(TranControl, EveryAllocationFailure) {
         SCOPED_TRACE(m.parameter);
         const MessageHeader h = Header(m.cmd, m.type);
         const std::string text = Doc(m.cmd, m.type, m.parameter);
-        if (m.cmd == 0x8016) {
-            WriteClearingUnderFailures(h, m.params, text);
-        } else {
-            WriteUnderFailures(h, m.params, text);
-        }
+        // The 0x8016 writers null the text pointer before anything else.
+        WriteUnderFailures(h, m.params, text, /*nullsText=*/m.cmd == 0x8016);
         ReadUnderFailures(text, Cat({Raw(h), m.decoded}));
     }
 }
