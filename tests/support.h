@@ -65,6 +65,19 @@ Bytes Raw(const T& value) {
     memcpy(b.data(), &value, sizeof value);
     return b;
 }
+// A record with every byte zero, to fill field by field.
+template <class T>
+T Zero() {
+    T t;
+    memset(&t, 0, sizeof t);
+    return t;
+}
+// The block Deserialize returns for Header(cmd, type) and these records.
+inline Bytes Block(int32_t cmd, int32_t type, const Bytes& params) {
+    Bytes b = Raw(Header(cmd, type));
+    b.insert(b.end(), params.begin(), params.end());
+    return b;
+}
 
 // A copy of `n` bytes in a heap block that ends exactly where the bytes end,
 // so an over-read trips AddressSanitizer; `odd` places it at an odd address.

@@ -12,11 +12,6 @@ using vt::Raw;
 
 Bytes Zeros(size_t n) { return Bytes(n, 0); }
 
-// The block Deserialize returns for `params` under Header(cmd, type).
-Bytes Block(int32_t cmd, int32_t type, const Bytes& params) {
-    return Cat({Raw(vt::Header(cmd, type)), params});
-}
-
 AlarmReq_100B Req(uint32_t type, uint16_t param) {
     AlarmReq_100B r{};
     r.AlarmType = type;
@@ -262,7 +257,7 @@ TEST(AlarmRead, DecodesEachLayoutByteForByte) {
         const vt::Read r = vt::ReadDoc(vt::Doc(c.cmd, c.type, c.parameter));
         EXPECT_EQ(r.status, StatusOk) << c.name;
         EXPECT_EQ(r.size, int32_t(96 + c.params.size())) << c.name;
-        EXPECT_EQ(r.block, Block(c.cmd, c.type, c.params)) << c.name;
+        EXPECT_EQ(r.block, vt::Block(c.cmd, c.type, c.params)) << c.name;
     }
 }
 
@@ -324,7 +319,7 @@ TEST(AlarmRoundTrip, WrittenTextReadsBackToTheSameRecords) {
         ASSERT_EQ(w.status, StatusOk);
         const vt::Read r = vt::ReadDoc(w.text);
         EXPECT_EQ(r.status, StatusOk) << std::hex << c.cmd;
-        EXPECT_EQ(r.block, Block(c.cmd, c.type, c.params)) << std::hex << c.cmd;
+        EXPECT_EQ(r.block, vt::Block(c.cmd, c.type, c.params)) << std::hex << c.cmd;
     }
 }
 
@@ -352,7 +347,7 @@ TEST(AlarmFailures, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     }
     for (const ReadCase& c : ReadCases()) {
         SCOPED_TRACE(c.name);
-        vt::ReadUnderFailures(vt::Doc(c.cmd, c.type, c.parameter), Block(c.cmd, c.type, c.params));
+        vt::ReadUnderFailures(vt::Doc(c.cmd, c.type, c.parameter), vt::Block(c.cmd, c.type, c.params));
     }
 }
 

@@ -8,13 +8,6 @@ using vt::Bytes;
 using vt::Cat;
 using vt::Raw;
 
-template <class T>
-T Zero() {
-    T t;
-    memset(&t, 0, sizeof t);
-    return t;
-}
-
 template <size_t N>
 void Set(char (&field)[N], const char* text) {
     strncpy(field, text, N);
@@ -39,17 +32,17 @@ struct Layout {
 };
 
 std::vector<Layout> Layouts() {
-    auto tq = Zero<TimeCheckReq_8002>();
+    auto tq = vt::Zero<TimeCheckReq_8002>();
     Set(tq.CurrentTime, "2026-12-22 18:30:00");
     tq.TimeInterval = 300;
     tq.CheckTime = 1;
 
-    auto ts = Zero<TimeCheckRes_8002>();
+    auto ts = vt::Zero<TimeCheckRes_8002>();
     ts.ResultCode = 0;
     Set(ts.CurrentTime, "2026-12-22 18:30:02");
     ts.TimeInterval = 65535;
 
-    auto dc = Zero<DirectConnectRes_A016>();
+    auto dc = vt::Zero<DirectConnectRes_A016>();
     dc.ResultCode = 1;
     dc.DirectPort = 34567;
     dc.DeviceType = 2;
@@ -58,19 +51,19 @@ std::vector<Layout> Layouts() {
     Set(dc.UserName, "admin");
     Set(dc.Pwd, "p\"a\\ss");
 
-    auto ip = Zero<IPAddrReq_A01A>();
+    auto ip = vt::Zero<IPAddrReq_A01A>();
     Set(ip.SerialNo, "SN20261222-0001");
     Set(ip.SrcIPAddr, "192.168.1.20");
     Set(ip.DestIPAddr, "fe80::1ff:fe23:4567:890a");
     auto ipGiven = Dirty(ip);
     memset(ipGiven.SrcIPAddr + 13, 'x', sizeof ip.SrcIPAddr - 13);  // junk after the NUL
 
-    auto port = Zero<PortReq_A01B>();
+    auto port = vt::Zero<PortReq_A01B>();
     Set(port.SerialNo, "SN20261222-0001");
     port.SrcPort = 50000;
     port.DestPort = 65535;
 
-    auto sn = Zero<SerialNoRes_A01A>();
+    auto sn = vt::Zero<SerialNoRes_A01A>();
     sn.ResultCode = 65535;
     Set(sn.SerialNo, "SN20261222-0001");
 
@@ -95,7 +88,6 @@ std::vector<Layout> Layouts() {
     };
 }
 
-Bytes HeaderBytes(int32_t cmd, int32_t type) { return Raw(vt::Header(cmd, type)); }
 std::string HeaderOnlyDoc(int32_t cmd, int32_t type) {
     return "{\"Header\":" + vt::HeaderJson(cmd, type) + "}";
 }
@@ -115,7 +107,7 @@ TEST(Connection, ReadsEachLayoutByteForByte) {
         const auto r = vt::ReadDoc(vt::Doc(l.cmd, l.type, l.param));
         EXPECT_EQ(r.status, StatusOk) << l.name;
         EXPECT_EQ(r.size, int32_t(96 + l.decoded.size())) << l.name;
-        EXPECT_EQ(r.block, Cat({HeaderBytes(l.cmd, l.type), l.decoded})) << l.name;
+        EXPECT_EQ(r.block, vt::Block(l.cmd, l.type, l.decoded)) << l.name;
         // Round trip: the decoded record writes the same text again.
         EXPECT_EQ(vt::Write(l.cmd, l.type, r.Params()).text, vt::Doc(l.cmd, l.type, l.param)) << l.name;
     }
@@ -125,7 +117,7 @@ TEST(Connection, SurvivesEveryAllocationFailure) {
     for (const Layout& l : Layouts()) {
         SCOPED_TRACE(l.name);
         vt::WriteUnderFailures(vt::Header(l.cmd, l.type), l.bytes, vt::Doc(l.cmd, l.type, l.param));
-        vt::ReadUnderFailures(vt::Doc(l.cmd, l.type, l.param), Cat({HeaderBytes(l.cmd, l.type), l.decoded}));
+        vt::ReadUnderFailures(vt::Doc(l.cmd, l.type, l.param), vt::Block(l.cmd, l.type, l.decoded));
     }
 }
 
@@ -135,9 +127,9 @@ TEST(Connection, ReportedSizeFollowsParameter) {
     for (const Layout& l : Layouts()) {
         const auto bare = vt::ReadDoc(HeaderOnlyDoc(l.cmd, l.type));
         EXPECT_EQ(bare.status, StatusOk) << l.name;
-        EXPECT_EQ(bare.block, HeaderBytes(l.cmd, l.type)) << l.name;
+        EXPECT_EQ(bare.block, vt::Block(l.cmd, l.type, {})) << l.name;
         const auto empty = vt::ReadDoc(vt::Doc(l.cmd, l.type, "{}"));
-        EXPECT_EQ(empty.block, Cat({HeaderBytes(l.cmd, l.type), Bytes(l.decoded.size(), 0)})) << l.name;
+        EXPECT_EQ(empty.block, vt::Block(l.cmd, l.type, Bytes(l.decoded.size(), 0))) << l.name;
     }
 }
 
@@ -204,7 +196,7 @@ TEST(Connection, DirectConnectRequestHasNoParameters) {
     const auto w = vt::Write(0xA016, 0, Bytes(64, 0xEE));
     EXPECT_EQ(w.text, vt::Doc(0xA016, 0, "{}"));
     const auto r = vt::ReadDoc(vt::Doc(0xA016, 0, R"({"ResultCode":1,"Uuid":"x"})"));
-    EXPECT_EQ(r.block, Cat({HeaderBytes(0xA016, 0), Bytes(64, 0)}));
+    EXPECT_EQ(r.block, vt::Block(0xA016, 0, Bytes(64, 0)));
     EXPECT_EQ(vt::ReadDoc(HeaderOnlyDoc(0xA016, 0)).size, 96);
 }
 

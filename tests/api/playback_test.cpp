@@ -131,10 +131,6 @@ const std::vector<Message>& Messages() {
     return kMessages;
 }
 
-Bytes Block(int32_t cmd, int32_t type, const Bytes& params) {
-    return Cat({Raw(vt::Header(cmd, type)), params});
-}
-
 std::string NoParameter(int32_t cmd, int32_t type) {
     return "{\"Header\":" + vt::HeaderJson(cmd, type) + "}";
 }
@@ -157,7 +153,7 @@ TEST(Playback, PrintsEachLayoutAndReadsItBack) {
             EXPECT_EQ(w.text, vt::Doc(m.cmd, m.type, m.parameter));
             const vt::Read r = vt::ReadDoc(w.text);
             ASSERT_EQ(r.status, StatusOk);
-            EXPECT_EQ(r.block, Block(m.cmd, m.type, m.make(0)));
+            EXPECT_EQ(r.block, vt::Block(m.cmd, m.type, m.make(0)));
             EXPECT_EQ(r.size, int32_t(96 + m.make(0).size()));
         }
     }
@@ -168,7 +164,7 @@ TEST(Playback, AllocationFailuresLeaveNothingBehind) {
         SCOPED_TRACE(m.name);
         const std::string doc = vt::Doc(m.cmd, m.type, m.parameter);
         vt::WriteUnderFailures(vt::Header(m.cmd, m.type), m.make(0xEE), doc);
-        vt::ReadUnderFailures(doc, Block(m.cmd, m.type, m.make(0)));
+        vt::ReadUnderFailures(doc, vt::Block(m.cmd, m.type, m.make(0)));
     }
 }
 
@@ -352,9 +348,9 @@ TEST(Playback, ReadsDocumentsAsTheyArrive) {
         SCOPED_TRACE(c.name);
         const vt::Read r = vt::ReadDoc(c.doc);
         ASSERT_EQ(r.status, StatusOk);
-        EXPECT_EQ(r.block, Block(c.cmd, c.type, c.params));
+        EXPECT_EQ(r.block, vt::Block(c.cmd, c.type, c.params));
         EXPECT_EQ(r.size, int32_t(96 + c.params.size()));
-        vt::ReadUnderFailures(c.doc, Block(c.cmd, c.type, c.params));
+        vt::ReadUnderFailures(c.doc, vt::Block(c.cmd, c.type, c.params));
     }
 }
 

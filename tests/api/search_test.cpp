@@ -10,15 +10,8 @@ using vt::Bytes;
 using vt::Cat;
 using vt::Raw;
 
-template <class T>
-T Zero() {
-    T t;
-    memset(&t, 0, sizeof t);
-    return t;
-}
-
 FindFileReq_100F Req100F(uint16_t channel, uint32_t type, uint32_t start, uint32_t stop) {
-    auto r = Zero<FindFileReq_100F>();
+    auto r = vt::Zero<FindFileReq_100F>();
     r.Channel = channel;
     r.Type = type;
     r.StartTime = start;
@@ -27,7 +20,7 @@ FindFileReq_100F Req100F(uint16_t channel, uint32_t type, uint32_t start, uint32
 }
 
 FindFileRes_100F Res100F(uint16_t channel, uint8_t type, uint32_t size, uint32_t start, uint32_t stop) {
-    auto r = Zero<FindFileRes_100F>();
+    auto r = vt::Zero<FindFileRes_100F>();
     r.Channel = channel;
     r.Type = type;
     r.Size = size;
@@ -37,7 +30,7 @@ FindFileRes_100F Res100F(uint16_t channel, uint8_t type, uint32_t size, uint32_t
 }
 
 FindFileReq_A00E ReqA00E(uint16_t channel, uint8_t type, uint32_t start, uint32_t stop, uint32_t typeEx) {
-    auto r = Zero<FindFileReq_A00E>();
+    auto r = vt::Zero<FindFileReq_A00E>();
     r.Channel = channel;
     r.Type = type;
     r.StartTime = start;
@@ -47,7 +40,7 @@ FindFileReq_A00E ReqA00E(uint16_t channel, uint8_t type, uint32_t start, uint32_
 }
 
 FindFileHead_A00E HeadA00E(uint16_t count, uint16_t packets, uint16_t no, uint8_t flag) {
-    auto h = Zero<FindFileHead_A00E>();
+    auto h = vt::Zero<FindFileHead_A00E>();
     h.Count = count;
     h.PacketCnt = packets;
     h.PacketNo = no;
@@ -57,7 +50,7 @@ FindFileHead_A00E HeadA00E(uint16_t count, uint16_t packets, uint16_t no, uint8_
 
 // A record as Deserialize fills it: TypeLow mirrors the low byte of Type.
 FindFileRes_A00E ResA00E(uint16_t channel, uint32_t type, uint32_t start, uint32_t stop, uint32_t size) {
-    auto r = Zero<FindFileRes_A00E>();
+    auto r = vt::Zero<FindFileRes_A00E>();
     r.Channel = channel;
     r.TypeLow = uint8_t(type);
     r.StartTime = start;
@@ -118,7 +111,6 @@ std::vector<Layout> Layouts() {
     };
 }
 
-Bytes HeaderBytes(int32_t cmd, int32_t type) { return Raw(vt::Header(cmd, type)); }
 
 TEST(FileSearch, PrintsEachLayoutExactly) {
     for (const Layout& l : Layouts()) {
@@ -135,7 +127,7 @@ TEST(FileSearch, ReadsEachLayoutByteForByte) {
         const auto r = vt::ReadDoc(vt::Doc(l.cmd, l.type, l.param));
         EXPECT_EQ(r.status, StatusOk) << l.name;
         EXPECT_EQ(r.size, int32_t(96 + l.decoded.size())) << l.name;
-        EXPECT_EQ(r.block, Cat({HeaderBytes(l.cmd, l.type), l.decoded})) << l.name;
+        EXPECT_EQ(r.block, vt::Block(l.cmd, l.type, l.decoded)) << l.name;
     }
 }
 
@@ -153,7 +145,7 @@ TEST(FileSearch, SurvivesEveryAllocationFailure) {
     for (const Layout& l : Layouts()) {
         SCOPED_TRACE(l.name);
         vt::WriteUnderFailures(vt::Header(l.cmd, l.type), l.bytes, vt::Doc(l.cmd, l.type, l.param));
-        vt::ReadUnderFailures(vt::Doc(l.cmd, l.type, l.param), Cat({HeaderBytes(l.cmd, l.type), l.decoded}));
+        vt::ReadUnderFailures(vt::Doc(l.cmd, l.type, l.param), vt::Block(l.cmd, l.type, l.decoded));
     }
 }
 
@@ -272,9 +264,9 @@ TEST(FileSearch, BlockSizeFollowsTheMemberArray) {
 
 TEST(FileSearch, EmptyPageKeepsItsHead) {
     const auto r = vt::ReadDoc(vt::Doc(0xA00E, 1, R"({"Count":12,"PacketCnt":3,"PacketNo":3,"PacketFlag":1,"FindFileRes":[]})"));
-    EXPECT_EQ(r.block, Cat({HeaderBytes(0xA00E, 1), Raw(HeadA00E(12, 3, 3, 1))}));
+    EXPECT_EQ(r.block, vt::Block(0xA00E, 1, Raw(HeadA00E(12, 3, 3, 1))));
     vt::ReadUnderFailures(vt::Doc(0xA00E, 1, R"({"Count":12,"FindFileRes":[]})"),
-                          Cat({HeaderBytes(0xA00E, 1), Raw(HeadA00E(12, 0, 0, 0))}));
+                          vt::Block(0xA00E, 1, Raw(HeadA00E(12, 0, 0, 0))));
 }
 
 TEST(FileSearch, HasNoNotification) {
