@@ -45,11 +45,13 @@ constexpr Field kFindFileResA00E[] = {
     VM_FIELD(FindFileRes_A00E, Size, U32),
 };
 
-// The record keeps a second copy of "Type", its low byte, in TypeLow; it is
-// filled from the stored Type so that the two copies always agree.
+// The record keeps a second copy of "Type" in the uint8 TypeLow, read like
+// every uint8 field: the low 8 bits of the integer view.
 void ReadFindFileResA00E(const Record& record, const cJSON* object, uint8_t* out) {
     ReadFields(record.fields, object, out);
-    out[offsetof(FindFileRes_A00E, TypeLow)] = out[offsetof(FindFileRes_A00E, Type)];
+    if (const cJSON* type = Member(object, "Type")) {
+        Store(out + offsetof(FindFileRes_A00E, TypeLow), static_cast<uint32_t>(IntView(type)), 1);
+    }
 }
 
 constexpr Record kFindFileReq100FRecord = VM_RECORD(FindFileReq_100F, kFindFileReq100F);

@@ -219,7 +219,9 @@ TEST(FileSearch, ReadsValuesByTheirFieldWidth) {
         {"Type whole", 0xA00E, 1, R"({"FindFileRes":[{"Type":258}]})", a00eRec + 16, 4, 258},
         {"Type low byte", 0xA00E, 1, R"({"FindFileRes":[{"Type":258}]})", a00eRec + 2, 1, 2},
         {"Type top whole", 0xA00E, 1, R"({"FindFileRes":[{"Type":4294967295}]})", a00eRec + 16, 4, 0xFFFFFFFF},
-        {"Type top low byte", 0xA00E, 1, R"({"FindFileRes":[{"Type":4294967295}]})", a00eRec + 2, 1, 0xFF},
+        // The uint8 copy follows the integer view, which is 0x80000000 here.
+        {"Type top low byte", 0xA00E, 1, R"({"FindFileRes":[{"Type":4294967295}]})", a00eRec + 2, 1, 0},
+        {"Type negative low byte", 0xA00E, 1, R"({"FindFileRes":[{"Type":-2}]})", a00eRec + 2, 1, 0xFE},
         {"no Type, no low byte", 0xA00E, 1, R"({"FindFileRes":[{"Channel":4}]})", a00eRec, 4, 4},
         {"second record", 0xA00E, 1, R"({"FindFileRes":[{},{"Size":77}]})", a00eRec + 32 + 12, 4, 77},
         {"head keys lower case", 0xA00E, 1, R"({"count":5,"packetcnt":6,"FindFileRes":[]})", rec, 4, 0x00060005},
