@@ -54,7 +54,7 @@ static size_t Padding(const char* text, size_t length) {
 
 size_t DecodedLength(const char* text, size_t length) {
     const size_t m = length - Padding(text, length);
-    return 3 * (m / 4) + std::min<size_t>(m % 4, 3);
+    return 3 * (m / 4) + (m % 4 ? m % 4 - 1 : 0);
 }
 
 uint8_t* DecodeBase64(const char* text, size_t length, size_t* capacity) {

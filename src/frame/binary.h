@@ -21,8 +21,10 @@ char* EncodeBase64(const uint8_t* data, int32_t length);
 // Returns null when the buffer cannot be allocated.
 uint8_t* DecodeBase64(const char* text, size_t length, size_t* capacity = nullptr);
 
-// The number of bytes DecodeBase64 produces for a text of `length`
-// characters, not counting the zero byte it stores after them.
+// The number of data bytes a Base64 text of `length` characters carries: 3
+// for each group of four, and one less than the characters of a shorter last
+// group. DecodeBase64 fills at least these bytes (a short last group also
+// yields the byte of its leftover bits, which carries no data).
 size_t DecodedLength(const char* text, size_t length);
 
 }  // namespace velmora

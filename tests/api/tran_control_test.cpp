@@ -121,6 +121,9 @@ TEST(TranControl, ReadersCopyOnlyWhatTheDocumentCarries) {
         {0xA018, 0, Req("\"DataSize\":4294967295"), Le32(0xFFFFFFFF)},
         {0xA018, 0, Req("\"DataSize\":-1,\"BinaryData\":\"YWJj\""), Cat({Le32(0xFFFFFFFF), Str("abc")})},
         {0xA018, 0, Req("\"DataSize\":2,\"BinaryData\":\"YWJj\""), Cat({Le32(2), Str("ab")})},
+        // Padding carries no data: "YWI=" holds two bytes, whatever DataSize says.
+        {0xA018, 0, Req("\"DataSize\":8,\"BinaryData\":\"YWI=\""), Cat({Le32(8), Str("ab")})},
+        {0xA019, 1, Res("\"DataSize\":5,\"BinaryData\":\"YQ==\""), Cat({Le16(0), Le16(5), Str("a")})},
         {0xA018, 0, Req("\"DataSize\":5,\"BinaryData\":7"), Le32(5)},
         {0xA018, 0, Req("\"DataSize\":3,\"BinaryData\":\"Y!Jj\""), Cat({Le32(3), Bytes{0x60, 0x02, 0x63}})},
         {0xA018, 2, Req("\"datasize\":1,\"BINARYDATA\":\"YQ==\""), Cat({Le32(1), Str("a")})},

@@ -64,10 +64,12 @@ TEST(Binary, DecodeBase64FillsItsBufferAndZeroTail) {
     EXPECT_EQ(Decode("YQ=="), std::string("a\0\0\0\0\0", 6));
     EXPECT_EQ(Decode(""), std::string(4, '\0'));
     EXPECT_EQ(Decode("aGVsbG8gd29ybGQ=").substr(0, 11), "hello world");
-    // A short last group also yields the byte holding its leftover bits.
-    EXPECT_EQ(DecodedLength("YWI=", 4), 3u);
+    // The data a text carries; the leftover bits of a short group are none.
+    EXPECT_EQ(DecodedLength("YWI=", 4), 2u);
     EXPECT_EQ(DecodedLength("YWJj", 4), 3u);
-    EXPECT_EQ(DecodedLength("YQ==", 4), 2u);
+    EXPECT_EQ(DecodedLength("YQ==", 4), 1u);
+    EXPECT_EQ(DecodedLength("YWI", 3), 2u);
+    EXPECT_EQ(DecodedLength("Y", 1), 0u);
 }
 
 TEST(Binary, DecodeBase64SurvivesHostileText) {
