@@ -277,4 +277,40 @@ inline void ReadUnderFailures(const std::string& json, const Bytes& expectedBloc
     EXPECT_TRUE(sawNoMemory);
 }
 
+// --- One message layout, checked both ways ------------------------------------
+
+struct Layout {
+    const char* name;
+    int32_t cmd;
+    int32_t type;
+    Bytes bytes;        // parameter bytes given to Serialize
+    std::string param;  // the "Parameter" text it prints
+    Bytes decoded;      // what follows the header when that text is read
+};
+
+// Prints exactly, from an aligned and from an odd address.
+inline void ExpectPrinted(const Layout& l) {
+    for (bool odd : {false, true}) {
+        const Written w = Write(l.cmd, l.type, l.bytes, odd);
+        EXPECT_EQ(w.status, StatusOk) << l.name;
+        EXPECT_EQ(w.text, Doc(l.cmd, l.type, l.param)) << l.name << (odd ? " odd" : "");
+    }
+}
+
+// Reads back byte for byte, and the decoded records print the same text.
+inline void ExpectRead(const Layout& l) {
+    const Read r = ReadDoc(Doc(l.cmd, l.type, l.param));
+    EXPECT_EQ(r.status, StatusOk) << l.name;
+    EXPECT_EQ(r.size, int32_t(96 + l.decoded.size())) << l.name;
+    EXPECT_EQ(r.block, Block(l.cmd, l.type, l.decoded)) << l.name;
+    EXPECT_EQ(Write(l.cmd, l.type, r.Params()).text, Doc(l.cmd, l.type, l.param)) << l.name;
+}
+
+// Both directions with every allocation failing in turn.
+inline void ExpectUnderFailures(const Layout& l) {
+    SCOPED_TRACE(l.name);
+    WriteUnderFailures(Header(l.cmd, l.type), l.bytes, Doc(l.cmd, l.type, l.param));
+    ReadUnderFailures(Doc(l.cmd, l.type, l.param), Block(l.cmd, l.type, l.decoded));
+}
+
 }  // namespace vt

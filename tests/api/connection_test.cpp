@@ -6,6 +6,7 @@ namespace {
 
 using vt::Bytes;
 using vt::Cat;
+using vt::Layout;
 using vt::Raw;
 
 template <size_t N>
@@ -21,15 +22,6 @@ T Dirty(T r) {
     if constexpr (requires { r.Reserved2; }) memset(r.Reserved2, 0xEE, sizeof r.Reserved2);
     return r;
 }
-
-struct Layout {
-    const char* name;
-    int32_t cmd;
-    int32_t type;
-    Bytes bytes;        // parameter bytes given to Serialize
-    std::string param;  // the "Parameter" text it prints
-    Bytes decoded;      // the record after the header when that text is read
-};
 
 std::vector<Layout> Layouts() {
     auto tq = vt::Zero<TimeCheckReq_8002>();
@@ -93,32 +85,15 @@ std::string HeaderOnlyDoc(int32_t cmd, int32_t type) {
 }
 
 TEST(Connection, PrintsEachLayoutExactly) {
-    for (const Layout& l : Layouts()) {
-        for (bool odd : {false, true}) {
-            const auto w = vt::Write(l.cmd, l.type, l.bytes, odd);
-            EXPECT_EQ(w.status, StatusOk) << l.name;
-            EXPECT_EQ(w.text, vt::Doc(l.cmd, l.type, l.param)) << l.name << (odd ? " odd" : "");
-        }
-    }
+    for (const Layout& l : Layouts()) vt::ExpectPrinted(l);
 }
 
 TEST(Connection, ReadsEachLayoutByteForByte) {
-    for (const Layout& l : Layouts()) {
-        const auto r = vt::ReadDoc(vt::Doc(l.cmd, l.type, l.param));
-        EXPECT_EQ(r.status, StatusOk) << l.name;
-        EXPECT_EQ(r.size, int32_t(96 + l.decoded.size())) << l.name;
-        EXPECT_EQ(r.block, vt::Block(l.cmd, l.type, l.decoded)) << l.name;
-        // Round trip: the decoded record writes the same text again.
-        EXPECT_EQ(vt::Write(l.cmd, l.type, r.Params()).text, vt::Doc(l.cmd, l.type, l.param)) << l.name;
-    }
+    for (const Layout& l : Layouts()) vt::ExpectRead(l);
 }
 
 TEST(Connection, SurvivesEveryAllocationFailure) {
-    for (const Layout& l : Layouts()) {
-        SCOPED_TRACE(l.name);
-        vt::WriteUnderFailures(vt::Header(l.cmd, l.type), l.bytes, vt::Doc(l.cmd, l.type, l.param));
-        vt::ReadUnderFailures(vt::Doc(l.cmd, l.type, l.param), vt::Block(l.cmd, l.type, l.decoded));
-    }
+    for (const Layout& l : Layouts()) vt::ExpectUnderFailures(l);
 }
 
 // Without "Parameter" every reader reports the header alone; an empty one

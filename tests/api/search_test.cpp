@@ -8,6 +8,7 @@ namespace {
 
 using vt::Bytes;
 using vt::Cat;
+using vt::Layout;
 using vt::Raw;
 
 FindFileReq_100F Req100F(uint16_t channel, uint32_t type, uint32_t start, uint32_t stop) {
@@ -71,15 +72,6 @@ T Dirty(T r) {
     return r;
 }
 
-struct Layout {
-    const char* name;
-    int32_t cmd;
-    int32_t type;
-    Bytes bytes;        // parameter bytes given to Serialize
-    std::string param;  // the "Parameter" text it prints
-    Bytes decoded;      // the block after the header when that text is read
-};
-
 std::vector<Layout> Layouts() {
     const auto q1 = Req100F(1, 0xFFFFFFFF, 1700000000, 1700003600);
     const auto q2 = Req100F(2, 4, 0, 4294967295u);
@@ -113,22 +105,11 @@ std::vector<Layout> Layouts() {
 
 
 TEST(FileSearch, PrintsEachLayoutExactly) {
-    for (const Layout& l : Layouts()) {
-        for (bool odd : {false, true}) {
-            const auto w = vt::Write(l.cmd, l.type, l.bytes, odd);
-            EXPECT_EQ(w.status, StatusOk) << l.name;
-            EXPECT_EQ(w.text, vt::Doc(l.cmd, l.type, l.param)) << l.name << (odd ? " odd" : "");
-        }
-    }
+    for (const Layout& l : Layouts()) vt::ExpectPrinted(l);
 }
 
 TEST(FileSearch, ReadsEachLayoutByteForByte) {
-    for (const Layout& l : Layouts()) {
-        const auto r = vt::ReadDoc(vt::Doc(l.cmd, l.type, l.param));
-        EXPECT_EQ(r.status, StatusOk) << l.name;
-        EXPECT_EQ(r.size, int32_t(96 + l.decoded.size())) << l.name;
-        EXPECT_EQ(r.block, vt::Block(l.cmd, l.type, l.decoded)) << l.name;
-    }
+    for (const Layout& l : Layouts()) vt::ExpectRead(l);
 }
 
 // Full uint32 values survive writing and reading; the reserved bytes come back zero.
@@ -142,11 +123,7 @@ TEST(FileSearch, RoundTripsThroughText) {
 }
 
 TEST(FileSearch, SurvivesEveryAllocationFailure) {
-    for (const Layout& l : Layouts()) {
-        SCOPED_TRACE(l.name);
-        vt::WriteUnderFailures(vt::Header(l.cmd, l.type), l.bytes, vt::Doc(l.cmd, l.type, l.param));
-        vt::ReadUnderFailures(vt::Doc(l.cmd, l.type, l.param), vt::Block(l.cmd, l.type, l.decoded));
-    }
+    for (const Layout& l : Layouts()) vt::ExpectUnderFailures(l);
 }
 
 size_t Elements(const std::string& text) {
