@@ -80,16 +80,9 @@ int32_t ReadParamList(const Codec& codec, const ReadCall& call) {
 int32_t WriteInterval(const Codec&, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
-    cJSON* values = cJSON_CreateArray();
-    if (!values) return doc.Fail(call);
-    AddNumber(doc.param, "AlarmIntervalTime",
-              call.params.U32(offsetof(AlarmInterval_A01C, AlarmIntervalTime)));
-    AddItem(doc.param, "AlarmParam", values);
-    constexpr size_t kValues = sizeof(AlarmInterval_A01C::AlarmParam) / sizeof(uint32_t);
-    for (size_t k = 0; k < kValues; ++k) {
-        const uint32_t v = call.params.U32(offsetof(AlarmInterval_A01C, AlarmParam) + 4 * k);
-        if (cJSON* number = cJSON_CreateNumber(v)) cJSON_AddItemToArray(values, number);
-    }
+    // The table's fields, but the array is a container that must exist.
+    WriteFields(std::span(kAlarmInterval).first(1), doc.param, call.params);
+    if (!AddNumberArray(doc.param, kAlarmInterval[1], call.params)) return doc.Fail(call);
     return doc.Finish(call);
 }
 

@@ -87,15 +87,15 @@ size_t CountItems(const cJSON* item) {
 
 // --- Record tables ----------------------------------------------------------
 
-static void AddNumberArray(cJSON* object, const Field& f, ByteView record) {
+bool AddNumberArray(cJSON* object, const Field& f, ByteView record) {
     cJSON* array = cJSON_CreateArray();
-    if (!array) return;
+    if (!array) return false;
     for (uint32_t k = 0; k < f.count; ++k) {
         const size_t at = f.offset + 4 * size_t{k};
         const double v = f.kind == Kind::I32Array ? double(record.I32(at)) : double(record.U32(at));
         if (cJSON* n = cJSON_CreateNumber(v)) cJSON_AddItemToArray(array, n);
     }
-    AddItem(object, f.key, array);
+    return AddItem(object, f.key, array);
 }
 
 void WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {

@@ -111,6 +111,9 @@ struct Record {
     ElementReader read = nullptr;
 };
 
+// Adds an I32Array or U32Array field as an array of its numbers; false when
+// the array cannot be created (WriteFields then leaves it out).
+bool AddNumberArray(cJSON* object, const Field& field, ByteView record);
 // Adds the fields of one record to `object`, in table order.
 void WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
 // Fills a zero-filled record from the members of `object`.
