@@ -194,7 +194,8 @@ private:
 
 // Runs Serialize failing each allocation in turn, until a run needs no more.
 // Every outcome must leave the out-parameters as the outcome table says and
-// nothing allocated behind; the final run must give `expected`. A writer that
+// nothing allocated behind; every success, after a failed allocation or not,
+// must give exactly `expected`. A writer that
 // nulls the text pointer on entry (`nullsText`) leaves it null on every failure.
 inline void WriteUnderFailures(const MessageHeader& h, const Bytes& params, const std::string& expected,
                                bool nullsText = false) {
@@ -211,9 +212,8 @@ inline void WriteUnderFailures(const MessageHeader& h, const Bytes& params, cons
             ASSERT_NE(text, sentinel);
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(len, int32_t(strlen(text) + 1));
-            if (!tripped) {
-                EXPECT_EQ(std::string(text), expected);
-            }
+            // Success is only ever the complete result, whatever failed before.
+            EXPECT_EQ(std::string(text), expected) << "k=" << k;
             FreeMemory(text);
         } else {
             sawFailure = true;
@@ -252,10 +252,8 @@ inline void ReadUnderFailures(const std::string& json, const Bytes& expectedBloc
         if (status == StatusOk) {
             ASSERT_NE(block, sentinel);
             ASSERT_NE(block, nullptr);
-            if (!tripped) {
-                const uint8_t* p = static_cast<const uint8_t*>(block);
-                EXPECT_EQ(Bytes(p, p + size), expectedBlock);
-            }
+            const uint8_t* p = static_cast<const uint8_t*>(block);
+            EXPECT_EQ(Bytes(p, p + size), expectedBlock) << "k=" << k;
             FreeMemory(block);
         } else if (status == StatusNoMemory) {
             sawNoMemory = true;

@@ -30,8 +30,7 @@ constexpr Field kAlarmParam[] = {
     VM_FIELD(AlarmParam_A00A, StopTime, U32),
 };
 
-// Read by the generic single-record form. The writer is by hand, as its
-// "AlarmParam" array must exist or the call fails.
+// "AlarmIntervalTime", then always the eight "AlarmParam" numbers.
 constexpr Field kAlarmInterval[] = {
     VM_FIELD(AlarmInterval_A01C, AlarmIntervalTime, U32),
     VM_ARRAY(AlarmInterval_A01C, AlarmParam, U32Array),
@@ -54,10 +53,7 @@ int32_t WriteParamList(const Codec& codec, const WriteCall& call) {
     if (int32_t status = doc.Begin(call)) return status;
     const size_t used = call.params.U16(offsetof(AlarmParamList_A00A, AlarmParamCount));
     const size_t n = used < kListEntries ? used : kListEntries;
-    if (!WriteRecords(doc.param, codec.member, *codec.record, call.params.From(kListHead), n)) {
-        return doc.Fail(call);
-    }
-    return doc.Finish(call);
+    return doc.End(call, WriteRecords(doc.param, codec.member, *codec.record, call.params.From(kListHead), n));
 }
 
 // The count keeps the element count modulo 65536; entries are filled while
@@ -75,17 +71,6 @@ int32_t ReadParamList(const Codec& codec, const ReadCall& call) {
     return Deliver(call, block, kHeaderSize + kListSize);
 }
 
-// "AlarmIntervalTime", then always eight "AlarmParam" numbers; a number that
-// cannot be created is left out and the rest follow.
-int32_t WriteInterval(const Codec&, const WriteCall& call) {
-    Document doc;
-    if (int32_t status = doc.Begin(call)) return status;
-    // The table's fields, but the array is a container that must exist.
-    WriteFields(std::span(kAlarmInterval).first(1), doc.param, call.params);
-    if (!AddNumberArray(doc.param, kAlarmInterval[1], call.params)) return doc.Fail(call);
-    return doc.Finish(call);
-}
-
 }  // namespace
 
 const Codec kAlarmReq_100B = ArrayCodec("AlarmReq", kAlarmReqRecord);
@@ -95,6 +80,6 @@ const Codec kAlarmNotify_100D = ArrayCodec("AlarmNotify", kAlarmNotifyRecord);
 const Codec kAlarmRes_800B = ArrayCodec("AlarmRes", kAlarmResRecord);
 const Codec kAlarmNotify_800D = ArrayCodec("AlarmNotify", kAlarmNotifyRecord);
 const Codec kAlarmParamList_A00A{WriteParamList, ReadParamList, "AlarmParam", &kAlarmParamRecord};
-const Codec kAlarmInterval_A01C{WriteInterval, ReadSingle, nullptr, &kAlarmIntervalRecord};
+const Codec kAlarmInterval_A01C = SingleCodec(kAlarmIntervalRecord);
 
 }  // namespace velmora

@@ -68,35 +68,26 @@ constexpr Property kProperties[] = {
 
 // Every pattern found anywhere in the segment (case-sensitive) adds one
 // member; its value runs from the first occurrence to the segment's end.
-void AddProperties(cJSON* aps, cJSON* extras, const char* segment) {
+// False when a member cannot be created.
+[[nodiscard]] bool AddProperties(cJSON* aps, cJSON* extras, const char* segment) {
     for (const Property& p : kProperties) {
         const char* at = strstr(segment, p.pattern);
         if (!at) continue;
         const char* value = at + p.patternLength;
         cJSON* item = p.number ? cJSON_CreateNumber(ReadDecimal(value)) : cJSON_CreateString(value);
-        AddItem(p.inAps ? aps : extras, p.key, item);
+        if (!AddItem(p.inAps ? aps : extras, p.key, item)) return false;
     }
+    return true;
 }
 
-// "tokens" as a whole: left out when the array or any of its strings cannot
-// be created, so that no addressee is dropped silently from a list.
-void AddTokens(cJSON* root, char* tokens) {
+// "tokens", one string per token; false when the array or a string cannot be
+// created, so that no addressee is ever dropped from the list.
+[[nodiscard]] bool AddTokens(cJSON* root, char* tokens) {
     cJSON* array = cJSON_CreateArray();
-    bool complete = array != nullptr;
-    Split(tokens, [&](const char* token) {
-        if (!complete) return;
-        cJSON* item = cJSON_CreateString(token);
-        if (item) {
-            cJSON_AddItemToArray(array, item);
-        } else {
-            complete = false;
-        }
-    });
-    if (complete) {
-        AddItem(root, "tokens", array);
-    } else {
-        cJSON_Delete(array);
-    }
+    if (!AddItem(root, "tokens", array)) return false;
+    bool complete = true;
+    Split(tokens, [&](const char* token) { complete = complete && Append(array, cJSON_CreateString(token)); });
+    return complete;
 }
 
 }  // namespace
@@ -126,11 +117,20 @@ int32_t BuildPushPayload(const char* tokens, const char* message, char** outText
     memcpy(work, tokens, tokensSize);
     memcpy(work + tokensSize, message, messageSize);
 
-    AddTokens(root, work);
-    AddItem(root, "aps", aps);
-    Split(work + tokensSize, [&](const char* segment) { AddProperties(aps, extras, segment); });
-    AddItem(aps, "extras", extras);
+    // The two objects exist, so linking them cannot fail; "extras" is linked
+    // after the members of "aps" but released with the tree on every path.
+    bool complete = AddTokens(root, work);
+    (void)AddItem(root, "aps", aps);
+    Split(work + tokensSize, [&](const char* segment) {
+        complete = complete && AddProperties(aps, extras, segment);
+    });
+    (void)AddItem(aps, "extras", extras);
     cJSON_free(work);
+    if (!complete) {
+        cJSON_Delete(root);
+        *outLen = 0;
+        return StatusNoMemory;
+    }
 
     char* text = cJSON_PrintUnformatted(root);
     cJSON_Delete(root);

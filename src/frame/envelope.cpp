@@ -38,24 +38,25 @@ static uint32_t U32Wide(const cJSON* item) {
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
 }
 
-void AddNumber(cJSON* object, const char* key, double value) {
-    if (cJSON* item = cJSON_CreateNumber(value)) cJSON_AddItemToObjectCS(object, key, item);
+bool AddNumber(cJSON* object, const char* key, double value) {
+    return AddItem(object, key, cJSON_CreateNumber(value));
 }
 
-void AddString(cJSON* object, const char* key, const char* text) {
-    if (cJSON* item = cJSON_CreateString(text)) cJSON_AddItemToObjectCS(object, key, item);
+bool AddString(cJSON* object, const char* key, const char* text) {
+    return AddItem(object, key, cJSON_CreateString(text));
 }
 
-void AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
+bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
     const char* chars = reinterpret_cast<const char*>(field);
     const size_t length = field ? strnlen(chars, width) : 0;
     char small[72];
     char* text = length < sizeof small ? small : static_cast<char*>(cJSON_malloc(length + 1));
-    if (!text) return;  // left out, like any item that cannot be created
+    if (!text) return false;
     if (length) memcpy(text, chars, length);
     text[length] = '\0';
-    AddString(object, key, text);
+    const bool added = AddString(object, key, text);
     if (text != small) cJSON_free(text);
+    return added;
 }
 
 void CopyTextField(const char* source, char* field, size_t width) {
@@ -78,6 +79,12 @@ bool AddItem(cJSON* object, const char* key, cJSON* item) {
     return true;
 }
 
+bool Append(cJSON* array, cJSON* item) {
+    if (!item) return false;
+    cJSON_AddItemToArray(array, item);
+    return true;
+}
+
 size_t CountItems(const cJSON* item) {
     size_t n = 0;
     const cJSON* element = nullptr;
@@ -89,32 +96,35 @@ size_t CountItems(const cJSON* item) {
 
 bool AddNumberArray(cJSON* object, const Field& f, ByteView record) {
     cJSON* array = cJSON_CreateArray();
-    if (!array) return false;
+    if (!AddItem(object, f.key, array)) return false;
     for (uint32_t k = 0; k < f.count; ++k) {
         const size_t at = f.offset + 4 * size_t{k};
         const double v = f.kind == Kind::I32Array ? double(record.I32(at)) : double(record.U32(at));
-        if (cJSON* n = cJSON_CreateNumber(v)) cJSON_AddItemToArray(array, n);
+        if (!Append(array, cJSON_CreateNumber(v))) return false;  // the tree holds the array
     }
-    return AddItem(object, f.key, array);
+    return true;
 }
 
-void WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
     for (const Field& f : fields) {
+        bool added = false;
         switch (f.kind) {
-            case Kind::U8: AddNumber(object, f.key, record.U8(f.offset)); break;
-            case Kind::U16: AddNumber(object, f.key, record.U16(f.offset)); break;
-            case Kind::U32: AddNumber(object, f.key, record.U32(f.offset)); break;
-            case Kind::I32: AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
+            case Kind::U16: added = AddNumber(object, f.key, record.U16(f.offset)); break;
+            case Kind::U32: added = AddNumber(object, f.key, record.U32(f.offset)); break;
+            case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
             case Kind::Text:
                 // A text field cut short by the byte count reads as empty.
-                AddText(object, f.key,
-                        record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr,
-                        f.count);
+                added = AddText(object, f.key,
+                                record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr,
+                                f.count);
                 break;
             case Kind::I32Array:
-            case Kind::U32Array: AddNumberArray(object, f, record); break;
+            case Kind::U32Array: added = AddNumberArray(object, f, record); break;
         }
+        if (!added) return false;
     }
+    return true;
 }
 
 void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
@@ -146,12 +156,8 @@ void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* rec
     }
 }
 
-void WriteRecord(const Record& record, cJSON* object, ByteView bytes) {
-    if (record.write) {
-        record.write(record, object, bytes);
-    } else {
-        WriteFields(record.fields, object, bytes);
-    }
+bool WriteRecord(const Record& record, cJSON* object, ByteView bytes) {
+    return record.write ? record.write(record, object, bytes) : WriteFields(record.fields, object, bytes);
 }
 
 void ReadRecord(const Record& record, const cJSON* object, uint8_t* out) {
@@ -167,10 +173,10 @@ bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView
     if (!AddItem(object, key, array)) return false;
     for (size_t i = 0; i < count; ++i) {
         cJSON* element = cJSON_CreateObject();
-        if (!element) return false;  // the caller releases the tree, array included
-        cJSON_AddItemToArray(array, element);
+        // On failure the caller releases the tree, array included.
+        if (!Append(array, element)) return false;
         // Each record sees its own bytes only, never its neighbour's.
-        WriteRecord(record, element, bytes.From(i * record.size).Take(record.size));
+        if (!WriteRecord(record, element, bytes.From(i * record.size).Take(record.size))) return false;
     }
     return true;
 }
@@ -201,7 +207,6 @@ int32_t Document::Begin(const WriteCall& call, bool withParameter) {
     root = cJSON_CreateObject();
     param = withParameter ? cJSON_CreateObject() : nullptr;
     cJSON* header = cJSON_CreateObject();
-    if (header) WriteFields(kHeaderRecord.fields, header, call.header);
     if (!root || !header || (withParameter && !param)) {
         cJSON_Delete(root);
         cJSON_Delete(param);
@@ -210,8 +215,10 @@ int32_t Document::Begin(const WriteCall& call, bool withParameter) {
         *call.outLen = 0;
         return StatusFailed;
     }
-    AddItem(root, "Header", header);
-    if (param) AddItem(root, "Parameter", param);
+    // The containers exist, so linking them cannot fail.
+    (void)AddItem(root, "Header", header);
+    if (param) (void)AddItem(root, "Parameter", param);
+    if (!WriteFields(kHeaderRecord.fields, header, call.header)) return Fail(call);
     return StatusOk;
 }
 
@@ -258,6 +265,13 @@ int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported) {
     return StatusOk;
 }
 
+int32_t Refuse(const ReadCall& call, uint8_t* block) {
+    cJSON_free(block);
+    *call.outBlock = nullptr;
+    *call.outSize = 0;
+    return StatusNoMemory;
+}
+
 // --- The generic forms --------------------------------------------------------
 
 int32_t WriteHeaderOnly(const Codec&, const WriteCall& call) {
@@ -277,8 +291,7 @@ int32_t WriteEmptyParameter(const Codec&, const WriteCall& call) {
 int32_t WriteSingle(const Codec& codec, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
-    WriteRecord(*codec.record, doc.param, call.params);
-    return doc.Finish(call);
+    return doc.End(call, WriteRecord(*codec.record, doc.param, call.params));
 }
 
 int32_t WriteArray(const Codec& codec, const WriteCall& call) {
@@ -292,12 +305,9 @@ int32_t WriteArray(const Codec& codec, const WriteCall& call) {
     }
     // Bytes short of the prefix read by the short-bytes rule; records are
     // only those that lie wholly after it.
-    if (prefix) WriteRecord(prefix->record, doc.param, call.params);
+    if (prefix && !WriteRecord(prefix->record, doc.param, call.params)) return doc.Fail(call);
     const ByteView records = call.params.From(skip);
-    if (!WriteRecords(doc.param, codec.member, record, records, records.size / record.size)) {
-        return doc.Fail(call);
-    }
-    return doc.Finish(call);
+    return doc.End(call, WriteRecords(doc.param, codec.member, record, records, records.size / record.size));
 }
 
 int32_t ReadHeaderOnly(const Codec&, const ReadCall& call) {
@@ -330,11 +340,7 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     }
     const size_t skip = prefix ? prefix->record.size : 0;
     const size_t n = CountItems(array);
-    if (n > (kMaxBlock - kHeaderSize - skip) / record.size) {  // not representable
-        *call.outBlock = nullptr;
-        *call.outSize = 0;
-        return StatusNoMemory;
-    }
+    if (n > (kMaxBlock - kHeaderSize - skip) / record.size) return Refuse(call);  // not representable
     const size_t size = kHeaderSize + skip + n * record.size;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;

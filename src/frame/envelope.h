@@ -70,12 +70,13 @@ inline const cJSON* Member(const cJSON* object, const char* key) {
     return cJSON_GetObjectItem(object, key);
 }
 
-// Adds a number or string under a literal key. An item that cannot be created
-// is left out, which is what every writer does with a failed scalar.
-void AddNumber(cJSON* object, const char* key, double value);
-void AddString(cJSON* object, const char* key, const char* text);
+// Adds a number or string under a literal key; false when the item cannot be
+// created. Every writer fails the whole call then: a document is complete or
+// it is not returned.
+[[nodiscard]] bool AddNumber(cJSON* object, const char* key, double value);
+[[nodiscard]] bool AddString(cJSON* object, const char* key, const char* text);
 // Adds the bytes of a text field up to its first NUL, never past `width`.
-void AddText(cJSON* object, const char* key, const uint8_t* field, size_t width);
+[[nodiscard]] bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width);
 
 // Bounded copy of a JSON string into a char[width] field.
 void CopyTextField(const char* source, char* field, size_t width);
@@ -100,8 +101,9 @@ struct Field {
 };
 
 struct Record;
-// Hooks for records whose keys depend on their own values ("ZeroParam").
-using ElementWriter = void (*)(const Record&, cJSON* object, ByteView record);
+// Hooks for records whose keys depend on their own values ("ZeroParam"). The
+// writer reports whether every item could be created.
+using ElementWriter = bool (*)(const Record&, cJSON* object, ByteView record);
 using ElementReader = void (*)(const Record&, const cJSON* object, uint8_t* record);
 
 struct Record {
@@ -112,19 +114,21 @@ struct Record {
 };
 
 // Adds an I32Array or U32Array field as an array of its numbers; false when
-// the array cannot be created (WriteFields then leaves it out).
-bool AddNumberArray(cJSON* object, const Field& field, ByteView record);
-// Adds the fields of one record to `object`, in table order.
-void WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
+// the array or one of its numbers cannot be created.
+[[nodiscard]] bool AddNumberArray(cJSON* object, const Field& field, ByteView record);
+// Adds the fields of one record to `object`, in table order; false when an
+// item cannot be created.
+[[nodiscard]] bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
 // Fills a zero-filled record from the members of `object`.
 void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record);
-void WriteRecord(const Record& record, cJSON* object, ByteView bytes);
+[[nodiscard]] bool WriteRecord(const Record& record, cJSON* object, ByteView bytes);
 void ReadRecord(const Record& record, const cJSON* object, uint8_t* out);
 
 // An array of `count` records read one after another from `bytes` (a field
-// short of the bytes reads as 0) added under `key`; false when the array or
-// an element object cannot be created.
-bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count);
+// short of the bytes reads as 0) added under `key`; false when the array, an
+// element object or one of its items cannot be created.
+[[nodiscard]] bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes,
+                                size_t count);
 // Fills up to `count` records at `out` from the items of `list`, by
 // position; returns how many were filled.
 size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count);
@@ -180,27 +184,35 @@ struct Codec {
 
 // The three containers of a document. Begin creates them and links "Header"
 // and "Parameter" into the root; a missing one is StatusFailed with the length
-// 0 and the text untouched.
+// 0 and the text untouched; a member of "Header" that cannot be created is
+// StatusNoMemory, like every other item.
 struct Document {
     cJSON* root = nullptr;
     cJSON* param = nullptr;
 
-    int32_t Begin(const WriteCall& call, bool withParameter = true);
+    [[nodiscard]] int32_t Begin(const WriteCall& call, bool withParameter = true);
     // Prints the root without white space and releases the tree.
-    int32_t Finish(const WriteCall& call);
+    [[nodiscard]] int32_t Finish(const WriteCall& call);
     // Releases the tree after a failed allocation inside it.
-    int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory);
+    [[nodiscard]] int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory);
+    // Finish when every item was created, Fail otherwise.
+    [[nodiscard]] int32_t End(const WriteCall& call, bool complete) {
+        return complete ? Finish(call) : Fail(call);
+    }
 };
 
-// Adds an item under a literal key; false (and the item released) when it
-// could not be created.
-bool AddItem(cJSON* object, const char* key, cJSON* item);
+// Adds an item under a literal key; false when it could not be created.
+[[nodiscard]] bool AddItem(cJSON* object, const char* key, cJSON* item);
+// Appends an item to an array; false when it could not be created.
+[[nodiscard]] bool Append(cJSON* array, cJSON* item);
 
 // A zero-filled block of `size` bytes with the header image in front, or null
 // after recording the allocation failure in the call.
-uint8_t* NewBlock(const ReadCall& call, size_t size);
+[[nodiscard]] uint8_t* NewBlock(const ReadCall& call, size_t size);
 // Hands the block to the caller with its reported size.
 int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported);
+// Releases a block after a failed allocation of the call: null block, size 0.
+int32_t Refuse(const ReadCall& call, uint8_t* block = nullptr);
 // Sizes the library returns are 32-bit; anything larger is refused.
 inline constexpr size_t kMaxBlock = 0x7FFFFFFF;
 

@@ -19,8 +19,8 @@ constexpr Field kRealPlayReqPlain[] = {
 };
 constexpr ChannelForm kRealPlayReqForm{kRealPlayReqPlain, offsetof(RealPlayReq_8003, ZeroParam)};
 
-void WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
-    WriteChannelForm(kRealPlayReqForm, object, record);
+bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
+    return WriteChannelForm(kRealPlayReqForm, object, record);
 }
 void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
     ReadChannelForm(kRealPlayReqForm, layout, object, record);
@@ -46,16 +46,13 @@ bool UsesZeroParam(uint32_t command) {
 }
 
 // The control layouts list their keys up to "Command", then "Param" last.
-void WriteControl(const Record& layout, cJSON* object, ByteView record) {
+bool WriteControl(const Record& layout, cJSON* object, ByteView record) {
     const std::span<const Field> head = layout.fields.first(layout.fields.size() - 1);
     const Field& param = layout.fields.back();
-    WriteFields(head, object, record);
+    if (!WriteFields(head, object, record)) return false;
     const uint32_t command = record.U32(head.back().offset);
-    if (UsesZeroParam(command)) {
-        AddZeroParam(object, record.From(param.offset), command >> 16);
-    } else {
-        WriteFields({&param, 1}, object, record);
-    }
+    if (UsesZeroParam(command)) return AddZeroParam(object, record.From(param.offset), command >> 16);
+    return WriteFields({&param, 1}, object, record);
 }
 
 // The count is not stored: the high half of Command stays what "Command" gave.

@@ -18,8 +18,8 @@ constexpr Field kRealPlayReqPlain[] = {
 };
 constexpr ChannelForm kRealPlayReqForm{kRealPlayReqPlain, offsetof(RealPlayReq_A002, ZeroParam)};
 
-void WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
-    WriteChannelForm(kRealPlayReqForm, object, record);
+bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
+    return WriteChannelForm(kRealPlayReqForm, object, record);
 }
 void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
     ReadChannelForm(kRealPlayReqForm, layout, object, record);

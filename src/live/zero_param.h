@@ -10,14 +10,15 @@ inline constexpr uint32_t kZeroParamMax = 16;
 
 // Adds "ZeroParam" with `count` values, at most 16: the bytes of `bytes` in
 // order, 0 for a value that has no byte in the view.
-inline void AddZeroParam(cJSON* object, ByteView bytes, uint32_t count) {
+// False when the list or one of its numbers cannot be created.
+[[nodiscard]] inline bool AddZeroParam(cJSON* object, ByteView bytes, uint32_t count) {
     if (count > kZeroParamMax) count = kZeroParamMax;
     cJSON* list = cJSON_CreateArray();
-    if (!list) return;  // left out, like a number that cannot be created
+    if (!AddItem(object, "ZeroParam", list)) return false;
     for (uint32_t i = 0; i < count; ++i) {
-        if (cJSON* n = cJSON_CreateNumber(bytes.U8(i))) cJSON_AddItemToArray(list, n);
+        if (!Append(list, cJSON_CreateNumber(bytes.U8(i)))) return false;
     }
-    AddItem(object, "ZeroParam", list);
+    return true;
 }
 
 // Reads "ZeroParam" of `object`: the low 8 bits of its first items into the
@@ -47,14 +48,11 @@ struct ChannelForm {
 inline constexpr uint32_t kFormChannel = 0;  // offset of Channel
 inline constexpr uint32_t kFormCount = 2;    // offset of StreamType / the count
 
-inline void WriteChannelForm(const ChannelForm& form, cJSON* object, ByteView record) {
+[[nodiscard]] inline bool WriteChannelForm(const ChannelForm& form, cJSON* object, ByteView record) {
     const uint16_t channel = record.U16(kFormChannel);
-    AddNumber(object, "Channel", channel);
-    if (channel == ZeroParamChannel) {
-        AddZeroParam(object, record.From(form.bytes), record.U16(kFormCount));
-    } else {
-        WriteFields(form.plain, object, record);
-    }
+    if (!AddNumber(object, "Channel", channel)) return false;
+    if (channel == ZeroParamChannel) return AddZeroParam(object, record.From(form.bytes), record.U16(kFormCount));
+    return WriteFields(form.plain, object, record);
 }
 
 inline void ReadChannelForm(const ChannelForm& form, const Record& layout, const cJSON* object,

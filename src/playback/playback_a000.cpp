@@ -52,10 +52,9 @@ int32_t WriteReplayReq(const Codec& codec, const WriteCall& call) {
     const Record& info = *static_cast<const Record*>(codec.extra);
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
-    WriteRecord(*codec.record, doc.param, call.params);
+    if (!WriteRecord(*codec.record, doc.param, call.params)) return doc.Fail(call);
     const size_t n = std::min<size_t>(call.params.U16(kInfoCountAt), kInfoCapacity);
-    if (!WriteRecords(doc.param, codec.member, info, call.params.From(kInfosAt), n)) return doc.Fail(call);
-    return doc.Finish(call);
+    return doc.End(call, WriteRecords(doc.param, codec.member, info, call.params.From(kInfosAt), n));
 }
 
 // Without "ReplayInfos" the block holds the header only. Otherwise at most

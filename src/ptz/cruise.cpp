@@ -86,12 +86,10 @@ int32_t WriteMember(const Codec& codec, const WriteCall& call) {
     if (int32_t status = doc.Begin(call)) return status;
     cJSON* member = cJSON_CreateObject();
     if (!AddItem(doc.param, codec.member, member)) return doc.Fail(call);
-    WriteFields(codec.record->fields, member, call.params);
+    if (!WriteFields(codec.record->fields, member, call.params)) return doc.Fail(call);
     if (MemberOf(codec).points) {
         const size_t n = std::min<size_t>(call.params.U16(kPointCount), kMaxPoints);
-        if (!WriteRecords(member, "CurisePointInfo", kCurisePointRecord, call.params.From(kPoints), n)) {
-            return doc.Fail(call);
-        }
+        return doc.End(call, WriteRecords(member, "CurisePointInfo", kCurisePointRecord, call.params.From(kPoints), n));
     }
     return doc.Finish(call);
 }

@@ -31,20 +31,6 @@ uint32_t NumberOf(const cJSON* item, uint8_t width) {
     return static_cast<uint32_t>(IntView(item)) & ((1u << (8 * width)) - 1);
 }
 
-// A text of at most `limit` bytes, up to the first NUL among them, as a
-// string under `key`. False only when the copy cannot be made.
-bool AddBoundedText(cJSON* object, const char* key, ByteView bytes, size_t limit) {
-    const char* chars = reinterpret_cast<const char*>(bytes.data);
-    const size_t length = strnlen(chars, std::min(limit, bytes.size));
-    char* text = static_cast<char*>(cJSON_malloc(length + 1));
-    if (!text) return false;
-    memcpy(text, chars, length);
-    text[length] = '\0';
-    AddString(object, key, text);
-    cJSON_free(text);
-    return true;
-}
-
 }  // namespace
 
 // Fields are read where they lie wholly within the bytes, 0 otherwise; a
@@ -67,38 +53,40 @@ int32_t WritePacked(const Codec& codec, const WriteCall& call) {
         const Packed& p = parts[i];
         const ByteView rest = bytes.From(at);
         const size_t length = p.size >= 0 ? value[p.size] : 0;
+        bool added = true;
         switch (p.piece) {
             case Piece::Number:
                 value[i] = bytes.Load(at, p.width);
-                AddNumber(member, p.key, value[i]);
+                added = AddNumber(member, p.key, value[i]);
                 at += p.width;
                 break;
             case Piece::Text:
-                AddText(member, p.key, rest.data, rest.size);
+                added = AddText(member, p.key, rest.data, rest.size);
                 break;
             case Piece::Base64:
             case Piece::Base64Always: {
                 if (length == 0 && p.piece == Piece::Base64) break;
                 const size_t n = std::min(length, rest.size);
                 char* text = EncodeBase64(rest.data, static_cast<int32_t>(n));
-                if (!text) return doc.Fail(call);
-                AddString(member, p.key, text);
+                added = text && AddString(member, p.key, text);
                 cJSON_free(text);
                 at += length;
                 break;
             }
             case Piece::Url:
+                // The text ends at its first NUL or after `length` bytes.
                 if (length == 0) break;
-                if (!AddBoundedText(member, p.key, rest, length)) return doc.Fail(call);
+                added = AddText(member, p.key, rest.data, std::min(length, rest.size));
                 at += length;
                 break;
             case Piece::Records: {
                 const size_t n = std::min<size_t>(length, p.limit);
-                if (!WriteRecords(member, p.key, *p.element, rest, n)) return doc.Fail(call);
+                added = WriteRecords(member, p.key, *p.element, rest, n);
                 at += n * p.element->size;
                 break;
             }
         }
+        if (!added) return doc.Fail(call);
     }
     return doc.Finish(call);
 }
@@ -120,25 +108,22 @@ void Release(Source* sources, size_t n) {
 
 bool IsBase64(Piece piece) { return piece == Piece::Base64 || piece == Piece::Base64Always; }
 
-// Decodes every Base64 part whose text is present; one that cannot be
-// decoded keeps no data.
-void Decode(PackedList parts, Source* sources) {
+// Decodes every Base64 part whose text is present; false when a buffer
+// cannot be allocated.
+[[nodiscard]] bool Decode(PackedList parts, Source* sources) {
     for (size_t i = 0; i < parts.size(); ++i) {
         Source& s = sources[i];
         if (!IsBase64(parts[i].piece) || !s.text) continue;
         s.decoded = DecodeBase64(s.text, s.length);
-        if (!s.decoded) s.copy = 0;
+        if (!s.decoded) return false;
     }
+    return true;
 }
 
 }  // namespace
 
 int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     const PackedForm& form = FormOf(codec);
-    if (form.clearsOutputs) {
-        *call.outBlock = nullptr;
-        *call.outSize = 0;
-    }
     const cJSON* member = Member(call.param, codec.member);
     if (!member) return ReadHeaderOnly(codec, call);
     PackedList parts = form.variants[0];
@@ -173,13 +158,9 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
         }
     }
     if (form.needsData && missingData) return ReadHeaderOnly(codec, call);
-    if (!form.allocateFirst) {
-        Decode(parts, source);
-        for (size_t i = 0; i < n; ++i) {
-            if (form.needsData && source[i].text && IsBase64(parts[i].piece) && !source[i].decoded) {
-                return ReadHeaderOnly(codec, call);
-            }
-        }
+    if (!Decode(parts, source)) {
+        Release(source, n);
+        return Refuse(call);
     }
 
     size_t size = kHeaderSize;
@@ -189,14 +170,11 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
                 : p.piece == Piece::Records ? size_t{p.limit} * p.element->size
                                           : source[i].copy;
     }
-    uint8_t* block = size <= kMaxBlock ? NewBlock(call, size) : nullptr;
+    uint8_t* block = NewBlock(call, size);
     if (!block) {
         Release(source, n);
-        *call.outBlock = nullptr;
-        *call.outSize = 0;
         return StatusNoMemory;
     }
-    if (form.allocateFirst) Decode(parts, source);
 
     uint8_t* cursor = block + kHeaderSize;
     const uint8_t* end = block + size;

@@ -41,9 +41,9 @@ struct PackedForm {
     const char* member;
     std::span<const PackedList> variants;
     int8_t select = -1;          // the Number (the same in every variant) choosing the variant
-    bool needsData = false;      // reader: a missing or undecodable data part gives the header alone
-    bool allocateFirst = false;  // reader: allocate the block before decoding the data
-    bool clearsOutputs = false;  // null the text or block pointer and zero the length first
+    bool needsData = false;      // reader: a data part that is not a string gives the header alone
+    bool clearsOutputs = false;  // writer: null the text pointer and zero the length first, so a
+                                 // failure leaves the text null rather than untouched
 };
 
 int32_t WritePacked(const Codec&, const WriteCall&);

@@ -63,8 +63,8 @@ constexpr PackedList kListsRes8016[] = {kRes8016};
 constexpr const char* kReq = "TranControlReq";
 constexpr const char* kRes = "TranControlRes";
 
-// Series 0xA000 decodes before it allocates; 0x8016 allocates first, needs
-// its identifying keys and clears the out-parameters on entry.
+// 0x8016 needs its identifying keys to be read, and its writer clears the
+// out-parameters on entry.
 constexpr PackedForm kFormReqA013{kReq, kListsReqA013};
 constexpr PackedForm kFormReqA017{kReq, kListsReqA017};
 constexpr PackedForm kFormReqA018{kReq, kListsReqA018};
@@ -73,8 +73,8 @@ constexpr PackedForm kFormResA013{kRes, kListsResA013};
 constexpr PackedForm kFormResA017{kRes, kListsResA017};
 constexpr PackedForm kFormResA018{kRes, kListsResA018};
 constexpr PackedForm kFormResA019{kRes, kListsResA019};
-constexpr PackedForm kFormReq8016{kReq, kListsReq8016, -1, false, true, true};
-constexpr PackedForm kFormRes8016{kRes, kListsRes8016, -1, false, true, true};
+constexpr PackedForm kFormReq8016{kReq, kListsReq8016, -1, false, true};
+constexpr PackedForm kFormRes8016{kRes, kListsRes8016, -1, false, true};
 
 }  // namespace
 

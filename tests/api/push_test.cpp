@@ -211,7 +211,8 @@ TEST(BadTokens, RefusesBadArgumentsWithoutWriting) {
 
 // Fails each cJSON allocation of one call in turn, until a run needs no more.
 // A failure gives a listed status, the length 0, no text (null only where
-// printing failed) and nothing allocated behind; the final run gives `expected`.
+// printing failed) and nothing allocated behind; every success, the final run
+// included, gives exactly `expected`.
 // Every listed failure status must occur.
 template <class Call>
 void UnderFailures(Call call, const std::set<int32_t>& failures, const std::string& expected) {
@@ -226,9 +227,7 @@ void UnderFailures(Call call, const std::set<int32_t>& failures, const std::stri
             ASSERT_NE(text, untouched);
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(len, int32_t(strlen(text))) << "k=" << k;
-            if (!tripped) {
-                EXPECT_EQ(std::string(text), expected);
-            }
+            EXPECT_EQ(std::string(text), expected) << "k=" << k;
             FreeMemory(text);
         } else {
             seen.insert(status);
