@@ -42,44 +42,27 @@ constexpr Record kAlarmNotifyRecord = VM_RECORD(AlarmNotify_100D, kAlarmNotify);
 constexpr Record kAlarmParamRecord = VM_RECORD(AlarmParam_A00A, kAlarmParam);
 constexpr Record kAlarmIntervalRecord = VM_RECORD(AlarmInterval_A01C, kAlarmInterval);
 
-constexpr size_t kListHead = offsetof(AlarmParamList_A00A, AlarmParam);
-constexpr size_t kListSize = sizeof(AlarmParamList_A00A);
-constexpr size_t kListEntries = AlarmParamMax;
-
-// The counted list: the first min(count, 64) entries become array elements.
-// Entries past the bytes given read as zeros.
-int32_t WriteParamList(const Codec& codec, const WriteCall& call) {
-    Document doc;
-    if (int32_t status = doc.Begin(call)) return status;
-    const size_t used = call.params.U16(offsetof(AlarmParamList_A00A, AlarmParamCount));
-    const size_t n = used < kListEntries ? used : kListEntries;
-    return doc.End(call, WriteRecords(doc.param, codec.member, *codec.record, call.params.From(kListHead), n));
-}
-
-// The count keeps the element count modulo 65536; entries are filled while
-// below both that count and 64.
-int32_t ReadParamList(const Codec& codec, const ReadCall& call) {
-    uint8_t* block = NewBlock(call, kHeaderSize + kListSize);
-    if (!block) return StatusNoMemory;
-    if (!call.param) return Deliver(call, block, kHeaderSize);
-    uint8_t* list = block + kHeaderSize;
-    if (const cJSON* array = Member(call.param, codec.member)) {
-        const size_t count = CountItems(array) & 0xFFFF;
-        Store(list + offsetof(AlarmParamList_A00A, AlarmParamCount), uint32_t(count), 2);
-        ReadRecords(array, *codec.record, list + kListHead, count < kListEntries ? count : kListEntries);
-    }
-    return Deliver(call, block, kHeaderSize + kListSize);
-}
+// The counted list has no keys of its own: the first min(count, 64) entries
+// become "AlarmParam" elements (entries past the bytes given read as zeros).
+// Reading keeps the element count modulo 65536, also above 64, and fills the
+// entries below both; without "AlarmParam" the list is empty.
+constexpr Record kAlarmParamListRecord{{}, sizeof(AlarmParamList_A00A)};
+constexpr List kAlarmParamList{
+    .key = "AlarmParam",
+    .element = &kAlarmParamRecord,
+    .countAt = offsetof(AlarmParamList_A00A, AlarmParamCount),
+    .at = offsetof(AlarmParamList_A00A, AlarmParam),
+    .capacity = AlarmParamMax,
+    .count = Count::Elements,
+    .absentIsEmpty = true,
+};
 
 }  // namespace
 
 const Codec kAlarmReq_100B = ArrayCodec("AlarmReq", kAlarmReqRecord);
 const Codec kAlarmRes_100B = ArrayCodec("AlarmRes", kAlarmResRecord);
 const Codec kAlarmNotify_100D = ArrayCodec("AlarmNotify", kAlarmNotifyRecord);
-// The series-0x8000 readers have slots of their own and read the same way.
-const Codec kAlarmRes_800B = ArrayCodec("AlarmRes", kAlarmResRecord);
-const Codec kAlarmNotify_800D = ArrayCodec("AlarmNotify", kAlarmNotifyRecord);
-const Codec kAlarmParamList_A00A{WriteParamList, ReadParamList, "AlarmParam", &kAlarmParamRecord};
+const Codec kAlarmParamList_A00A{.form = Form::List, .record = &kAlarmParamListRecord, .list = &kAlarmParamList};
 const Codec kAlarmInterval_A01C = SingleCodec(kAlarmIntervalRecord);
 
 }  // namespace velmora

@@ -74,7 +74,6 @@ extern const Codec kCtrlReplayRes_100A;
 // Playback, series 0x8000 (playback/playback_8000.cpp).
 extern const Codec kReplayReq_8008;
 extern const Codec kReplayRes_8008;
-extern const Codec kStopRealPlayReq_8009;  // writer only; read as 0x8004
 extern const Codec kStopReplayRes_8009;
 extern const Codec kCtrlReplayReq_800A;
 extern const Codec kCtrlReplayRes_800A;
@@ -89,8 +88,6 @@ extern const Codec kCtrlReplayReq_A009;
 extern const Codec kAlarmReq_100B;
 extern const Codec kAlarmRes_100B;
 extern const Codec kAlarmNotify_100D;
-extern const Codec kAlarmRes_800B;     // reader of the 0x800B/0x800C responses
-extern const Codec kAlarmNotify_800D;  // reader of the 0x800D notification
 extern const Codec kAlarmParamList_A00A;
 extern const Codec kAlarmInterval_A01C;
 

@@ -5,19 +5,40 @@
 #include <algorithm>
 
 #include "frame/codecs.h"
+#include "frame/packed.h"
 
 namespace velmora {
 
-const Codec kUnsupported{};
+const Codec kUnsupported{.form = Form::HeaderOnly};
 
-const Codec kHeaderOnly{WriteHeaderOnly, ReadHeaderOnly};
-const Codec kEmptyParameter{WriteEmptyParameter, nullptr};
-const Codec kReserved32{nullptr, ReadReserved, nullptr, nullptr, nullptr, 32};
-const Codec kReserved36{nullptr, ReadReserved, nullptr, nullptr, nullptr, 36};
-const Codec kReserved64{nullptr, ReadReserved, nullptr, nullptr, nullptr, 64};
-const Codec kReserved128{nullptr, ReadReserved, nullptr, nullptr, nullptr, 128};
+const Codec kHeaderOnly{.form = Form::HeaderOnly};
+const Codec kEmptyParameter{.form = Form::EmptyParameter};
+const Codec kReserved32{.form = Form::Reserved, .reserved = 32};
+const Codec kReserved36{.form = Form::Reserved, .reserved = 36};
+const Codec kReserved64{.form = Form::Reserved, .reserved = 64};
+const Codec kReserved128{.form = Form::Reserved, .reserved = 128};
 
 namespace {
+
+// The routines of each form, indexed by Form; a null routine is a side the
+// form does not have.
+struct FormRoutines {
+    WriteFn write;
+    ReadFn read;
+};
+constexpr FormRoutines kForms[] = {
+    {WriteHeaderOnly, ReadHeaderOnly},  // HeaderOnly
+    {WriteEmptyParameter, nullptr},     // EmptyParameter
+    {nullptr, ReadReserved},            // Reserved
+    {WriteSingle, ReadSingle},          // Single
+    {WriteArray, ReadArray},            // Array
+    {WriteObject, ReadObject},          // Object
+    {WriteList, ReadList},              // List
+    {WritePacked, ReadPacked},          // Packed
+};
+static_assert(std::size(kForms) == size_t(Form::Packed) + 1);
+
+const FormRoutines& RoutinesOf(const Codec& codec) { return kForms[size_t(codec.form)]; }
 
 // Cell shorthands: refused, not listed, and the generic forms.
 constexpr const Codec* U = &kUnsupported;
@@ -69,15 +90,16 @@ constexpr Route kRoutes[] = {
     {0x8006, {U, U, U}, {U, U, U}},
     {0x8007, {U, U, U}, {U, U, U}},
     {0x8008, {&kReplayReq_8008, &kReplayRes_8008, U}, {&kReplayReq_8008, &kReplayRes_8008, U}},
-    // Written by its own stop writer, read by the 0x8004 stop reader.
-    {0x8009, {&kStopRealPlayReq_8009, &kStopReplayRes_8009, &kStopRealPlayReq_8009},
+    // The stop request and notification are the 0x8004 stop request, both ways.
+    {0x8009, {&kStopRealPlayReq_8004, &kStopReplayRes_8009, &kStopRealPlayReq_8004},
              {&kStopRealPlayReq_8004, &kStopReplayRes_8009, &kStopRealPlayReq_8004}},
     {0x800A, {&kCtrlReplayReq_800A, &kCtrlReplayRes_800A, &kCtrlReplayReq_800A},
              {&kCtrlReplayReq_800A, &kCtrlReplayRes_800A, &kCtrlReplayReq_800A}},
-    // The 0x800B/0x800C responses share the 0x100B writer but have a reader of their own.
-    {0x800B, {&kAlarmReq_100B, &kAlarmRes_100B, U}, {&kAlarmReq_100B, &kAlarmRes_800B, U}},
-    {0x800C, {&kAlarmReq_100B, &kAlarmRes_100B, U}, {&kAlarmReq_100B, &kAlarmRes_800B, U}},
-    {0x800D, {N, N, &kAlarmNotify_100D}, {N, N, &kAlarmNotify_800D}},
+    // The series-0x8000 alarm readers count as readers of their own, but they
+    // read exactly what the 0x100B and 0x100D readers read.
+    {0x800B, {&kAlarmReq_100B, &kAlarmRes_100B, U}, {&kAlarmReq_100B, &kAlarmRes_100B, U}},
+    {0x800C, {&kAlarmReq_100B, &kAlarmRes_100B, U}, {&kAlarmReq_100B, &kAlarmRes_100B, U}},
+    {0x800D, {N, N, &kAlarmNotify_100D}, {N, N, &kAlarmNotify_100D}},
     {0x800E, {&kCtrlPTZReq_100E, &kCtrlPTZResult_100E, U}, {&kCtrlPTZReq_100E, &kCtrlPTZResult_100E, U}},
     {0x800F, {&kFindFileReq_100F, &kFindFileRes_100F, U}, {&kFindFileReq_100F, &kFindFileRes_100F, U}},
     {0x8010, {&kTalkReq_1010, &kTalkRes_1010, U}, {&kTalkReq_1010, &kTalkRes_1010, U}},
@@ -141,7 +163,8 @@ constexpr bool Sorted() {
 }
 static_assert(Sorted(), "the dispatch table is searched by command code");
 
-// The verdict on one cell, the same on both sides: a pair that is not listed
+// The verdict on one cell, the same on both sides (only a message type outside
+// 0..2 differs: the writer answers StatusFailed, the reader StatusUnsupported): a pair that is not listed
 // is refused whatever the Version; a known pair is checked for the Version
 // first, then refused if it is marked unsupported or has no codec for this side.
 int32_t Check(const Codec* codec, int32_t version, bool built) {
@@ -154,6 +177,9 @@ int32_t Check(const Codec* codec, int32_t version, bool built) {
 }  // namespace
 
 std::span<const Route> Routes() { return kRoutes; }
+
+bool Writes(const Codec& codec) { return &codec != &kUnsupported && RoutinesOf(codec).write; }
+bool Reads(const Codec& codec) { return &codec != &kUnsupported && RoutinesOf(codec).read; }
 
 const Route* FindRoute(int32_t cmd) {
     const Route* end = std::end(kRoutes);
@@ -169,8 +195,8 @@ int32_t DispatchWrite(const WriteCall& call) {
     if (type < 0 || type > 2) return StatusFailed;
     const Route* route = FindRoute(cmd);
     const Codec* codec = route ? route->serialize[type] : nullptr;
-    if (int32_t status = Check(codec, version, codec && codec->write)) return status;
-    return codec->write(*codec, call);
+    if (int32_t status = Check(codec, version, codec && Writes(*codec))) return status;
+    return RoutinesOf(*codec).write(*codec, call);
 }
 
 int32_t DispatchRead(const ReadCall& call) {
@@ -181,8 +207,30 @@ int32_t DispatchRead(const ReadCall& call) {
     if (type < 0 || type > 2) return StatusUnsupported;
     const Route* route = FindRoute(cmd);
     const Codec* codec = route ? route->deserialize[type] : nullptr;
-    if (int32_t status = Check(codec, version, codec && codec->read)) return status;
-    return codec->read(*codec, call);
+    if (int32_t status = Check(codec, version, codec && Reads(*codec))) return status;
+    return RoutinesOf(*codec).read(*codec, call);
+}
+
+int32_t SerializeMessage(const WriteCall& call) {
+    // Without parameter bytes the header alone is written, whatever it holds.
+    if (call.params.size == 0) return WriteHeaderOnly(kHeaderOnly, call);
+    return DispatchWrite(call);
+}
+
+int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize) {
+    cJSON* root = cJSON_Parse(text);
+    if (!root) return StatusBadDocument;
+    const cJSON* header = Member(root, "Header");
+    if (!header) {
+        cJSON_Delete(root);
+        return StatusBadDocument;
+    }
+    uint8_t image[kHeaderSize] = {};
+    ReadHeader(header, image);
+    const ReadCall call{Member(root, "Parameter"), image, outBlock, outSize};
+    const int32_t status = DispatchRead(call);
+    cJSON_Delete(root);
+    return status;
 }
 
 }  // namespace velmora

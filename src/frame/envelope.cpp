@@ -3,10 +3,8 @@
 // reader forms that the codecs are tables for.
 #include "frame/envelope.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "frame/codecs.h"
-#include "frame/dispatch.h"
 
 namespace velmora {
 
@@ -94,19 +92,36 @@ size_t CountItems(const cJSON* item) {
 
 // --- Record tables ----------------------------------------------------------
 
-bool AddNumberArray(cJSON* object, const Field& f, ByteView record) {
+bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
     cJSON* array = cJSON_CreateArray();
     if (!AddItem(object, f.key, array)) return false;
-    for (uint32_t k = 0; k < f.count; ++k) {
-        const size_t at = f.offset + 4 * size_t{k};
-        const double v = f.kind == Kind::I32Array ? double(record.I32(at)) : double(record.U32(at));
+    const uint32_t width = EntryWidth(f.kind);
+    for (uint32_t k = 0; k < count; ++k) {
+        const size_t at = f.offset + width * size_t{k};
+        const double v = f.kind == Kind::I32Array ? double(record.I32(at)) : double(record.Load(at, width));
         if (!Append(array, cJSON_CreateNumber(v))) return false;  // the tree holds the array
     }
     return true;
 }
 
+size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit) {
+    const uint32_t width = EntryWidth(f.kind);
+    limit = std::min<size_t>(limit, f.count);
+    size_t k = 0;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, list) {
+        if (k < limit) {
+            const uint32_t value = f.kind == Kind::U32Array ? U32Wide(item) : static_cast<uint32_t>(IntView(item));
+            Store(record + f.offset + width * k, value, width);
+        }
+        ++k;
+    }
+    return k;
+}
+
 bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
     for (const Field& f : fields) {
+        if (f.readOnly) continue;
         bool added = false;
         switch (f.kind) {
             case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
@@ -120,7 +135,8 @@ bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) 
                                 f.count);
                 break;
             case Kind::I32Array:
-            case Kind::U32Array: added = AddNumberArray(object, f, record); break;
+            case Kind::U32Array:
+            case Kind::Bytes: added = AddNumberArray(object, f, record, f.count); break;
         }
         if (!added) return false;
     }
@@ -141,17 +157,8 @@ void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* rec
                 if (cJSON_IsString(v)) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
                 break;
             case Kind::I32Array:
-            case Kind::U32Array: {
-                uint32_t k = 0;
-                const cJSON* item = nullptr;
-                cJSON_ArrayForEach(item, v) {
-                    if (k == f.count) break;
-                    const uint32_t value =
-                        f.kind == Kind::I32Array ? static_cast<uint32_t>(IntView(item)) : U32Wide(item);
-                    Store(at + 4 * size_t{k++}, value, 4);
-                }
-                break;
-            }
+            case Kind::U32Array:
+            case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
         }
     }
 }
@@ -200,6 +207,8 @@ static constexpr Field kHeaderFields[] = {
     VM_TEXT(MessageHeader, Pwd),
 };
 const Record kHeaderRecord = VM_RECORD(MessageHeader, kHeaderFields);
+
+void ReadHeader(const cJSON* header, uint8_t* image) { ReadFields(kHeaderRecord.fields, header, image); }
 
 // --- Document and block helpers ----------------------------------------------
 
@@ -280,7 +289,6 @@ int32_t WriteHeaderOnly(const Codec&, const WriteCall& call) {
     return doc.Finish(call);
 }
 
-int32_t SerializeHeaderOnly(const WriteCall& call) { return WriteHeaderOnly(kHeaderOnly, call); }
 
 int32_t WriteEmptyParameter(const Codec&, const WriteCall& call) {
     Document doc;
@@ -352,22 +360,75 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     return Deliver(call, block, size);
 }
 
-// --- Deserialize ----------------------------------------------------------------
+// --- Counted lists and member objects -------------------------------------------
 
-int32_t DeserializeDocument(const char* text, void** outBlock, int32_t* outSize) {
-    cJSON* root = cJSON_Parse(text);
-    if (!root) return StatusBadDocument;
-    const cJSON* header = Member(root, "Header");
-    if (!header) {
-        cJSON_Delete(root);
-        return StatusBadDocument;
+// The entries of a list that the record's count field selects, at most its capacity.
+static size_t Listed(const List& list, ByteView record) {
+    return std::min<size_t>(record.U16(list.countAt), list.capacity);
+}
+
+// A record's keys, then its counted list, into `object`.
+static bool WriteWithList(const Codec& codec, cJSON* object, ByteView bytes) {
+    if (!WriteRecord(*codec.record, object, bytes)) return false;
+    const List* list = codec.list;
+    return !list || WriteRecords(object, list->key, *list->element, bytes.From(list->at), Listed(*list, bytes));
+}
+
+// Fills a record and its counted list from `object`.
+static void ReadWithList(const Codec& codec, const cJSON* object, const cJSON* entries, uint8_t* record) {
+    ReadRecord(*codec.record, object, record);
+    const List* list = codec.list;
+    if (!list) return;
+    uint8_t* first = record + list->at;
+    switch (list->count) {
+        case Count::Given:
+            ReadRecords(entries, *list->element, first, Listed(*list, ByteView{record, codec.record->size}));
+            break;
+        case Count::Filled:
+            Store(record + list->countAt, uint32_t(ReadRecords(entries, *list->element, first, list->capacity)), 2);
+            break;
+        case Count::Elements: {
+            const size_t count = CountItems(entries) & 0xFFFF;
+            Store(record + list->countAt, uint32_t(count), 2);
+            ReadRecords(entries, *list->element, first, std::min<size_t>(count, list->capacity));
+            break;
+        }
     }
-    uint8_t image[kHeaderSize] = {};
-    ReadFields(kHeaderRecord.fields, header, image);
-    const ReadCall call{Member(root, "Parameter"), image, outBlock, outSize};
-    const int32_t status = DispatchRead(call);
-    cJSON_Delete(root);
-    return status;
+}
+
+int32_t WriteObject(const Codec& codec, const WriteCall& call) {
+    Document doc;
+    if (int32_t status = doc.Begin(call)) return status;
+    cJSON* object = cJSON_CreateObject();
+    if (!AddItem(doc.param, codec.member, object)) return doc.Fail(call);
+    return doc.End(call, WriteWithList(codec, object, call.params));
+}
+
+int32_t ReadObject(const Codec& codec, const ReadCall& call) {
+    const cJSON* object = Member(call.param, codec.member);
+    if (!object && codec.alsoRead) object = Member(call.param, codec.alsoRead);
+    if (!object) return ReadHeaderOnly(codec, call);
+    const size_t size = kHeaderSize + codec.record->size;
+    uint8_t* block = NewBlock(call, size);
+    if (!block) return StatusNoMemory;
+    ReadWithList(codec, object, codec.list ? Member(object, codec.list->key) : nullptr, block + kHeaderSize);
+    return Deliver(call, block, size);
+}
+
+int32_t WriteList(const Codec& codec, const WriteCall& call) {
+    Document doc;
+    if (int32_t status = doc.Begin(call)) return status;
+    return doc.End(call, WriteWithList(codec, doc.param, call.params));
+}
+
+int32_t ReadList(const Codec& codec, const ReadCall& call) {
+    const cJSON* entries = Member(call.param, codec.list->key);
+    if (!call.param || (!entries && !codec.list->absentIsEmpty)) return ReadHeaderOnly(codec, call);
+    const size_t size = kHeaderSize + codec.record->size;
+    uint8_t* block = NewBlock(call, size);
+    if (!block) return StatusNoMemory;
+    ReadWithList(codec, call.param, entries, block + kHeaderSize);
+    return Deliver(call, block, size);
 }
 
 }  // namespace velmora

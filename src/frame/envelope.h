@@ -91,13 +91,32 @@ enum class Kind : uint8_t {
     Text,      // char[count]: string up to the NUL, read by CopyTextField
     I32Array,  // int32[count]: array of numbers, read item by item
     U32Array,  // uint32[count]: array of unsigned numbers
+    Bytes,     // uint8[count]: array of numbers 0..255, read as their low 8 bits
 };
+
+// Bytes one entry of a kind occupies; a field is that times its count.
+constexpr uint32_t EntryWidth(Kind kind) {
+    switch (kind) {
+        case Kind::U16: return 2;
+        case Kind::U32:
+        case Kind::I32:
+        case Kind::I32Array:
+        case Kind::U32Array: return 4;
+        case Kind::U8:
+        case Kind::Text:
+        case Kind::Bytes: return 1;
+    }
+    return 0;
+}
 
 struct Field {
     const char* key;
     uint32_t offset;
     Kind kind;
-    uint32_t count = 1;  // text width in bytes, or the number of array entries
+    uint32_t count = 1;     // text width in bytes, or the number of array entries
+    bool readOnly = false;  // filled by the reader from `key`, never written (a second copy)
+
+    constexpr uint32_t Width() const { return EntryWidth(kind) * count; }
 };
 
 struct Record;
@@ -106,16 +125,24 @@ struct Record;
 using ElementWriter = bool (*)(const Record&, cJSON* object, ByteView record);
 using ElementReader = void (*)(const Record&, const cJSON* object, uint8_t* record);
 
+// A record's layout. `fields` is the whole layout in JSON key order; a record
+// whose keys depend on its values walks it with its own hooks, and `rule`
+// says in words what they do differently.
 struct Record {
     std::span<const Field> fields;
     uint32_t size;
     ElementWriter write = nullptr;  // replaces the generic walk when set
     ElementReader read = nullptr;
+    const char* rule = nullptr;
 };
 
-// Adds an I32Array or U32Array field as an array of its numbers; false when
-// the array or one of its numbers cannot be created.
-[[nodiscard]] bool AddNumberArray(cJSON* object, const Field& field, ByteView record);
+// Adds an I32Array, U32Array or Bytes field as an array of its numbers, the
+// first `count` entries (at most the field's); false when the array or one of
+// its numbers cannot be created.
+[[nodiscard]] bool AddNumberArray(cJSON* object, const Field& field, ByteView record, uint32_t count);
+// Fills at most `limit` entries of an array field from the items of `list`;
+// returns the number of items (entries beyond the limit are counted, not stored).
+size_t ReadNumberArray(const cJSON* list, const Field& field, uint8_t* record, size_t limit);
 // Adds the fields of one record to `object`, in table order; false when an
 // item cannot be created.
 [[nodiscard]] bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
@@ -168,16 +195,52 @@ struct Prefix {
     bool absentIsAllOnes = false;
 };
 
+// What the count field of a list holds after reading.
+enum class Count : uint8_t {
+    Given,     // what the document gives for it; it bounds the entries read
+    Filled,    // the number of entries filled
+    Elements,  // the number of elements modulo 65536, also beyond the capacity
+};
+
+// A list of records inside a record, counted by a uint16 field of that record:
+// writers emit min(count, capacity) entries under `key`.
+struct List {
+    const char* key;
+    const Record* element;
+    uint32_t countAt;   // offset of the uint16 count
+    uint32_t at;        // offset of the first entry
+    uint16_t capacity;  // entries the record holds
+    Count count;
+    // Reader: without `key` the record is still delivered (count 0), rather
+    // than the header alone.
+    bool absentIsEmpty = false;
+};
+
+struct PackedForm;  // frame/packed.h
+
+// How a message's parameters stand in the document.
+enum class Form : uint8_t {
+    HeaderOnly,      // {"Header":{...}}, whatever the parameters
+    EmptyParameter,  // written as {"Header":{...},"Parameter":{}}; no reader
+    Reserved,        // read as the header and `reserved` zero bytes; no writer
+    Single,          // the keys of one record directly in "Parameter"
+    Array,           // an array of records under `member`, after an optional prefix
+    Object,          // one object under `member` with the keys of one record
+    List,            // the keys of one record in "Parameter" and a counted list
+    Packed,          // a byte-packed layout in one object under `member`
+};
+
 // One cell of the dispatch: how one (command, type) pair is written or read.
-// A codec serves one side or both; the dispatch refuses a side it lacks.
+// The form says which of the typed members below apply.
 struct Codec {
-    WriteFn write = nullptr;
-    ReadFn read = nullptr;
-    const char* member = nullptr;    // member of "Parameter" holding the records
-    const Record* record = nullptr;  // the record layout
-    const Prefix* prefix = nullptr;  // keys ahead of the array, if any
-    uint32_t reserved = 0;           // size of a reserved area
-    const void* extra = nullptr;     // form-specific data of a hand-written codec
+    Form form;
+    const char* member = nullptr;        // Array, Object, Packed: the member of "Parameter"
+    const Record* record = nullptr;      // Single, Array, Object, List: the record layout
+    const Prefix* prefix = nullptr;      // Array: keys ahead of the array
+    const List* list = nullptr;          // Object, List: the counted list inside the record
+    const char* alsoRead = nullptr;      // Object: a second member name the reader accepts
+    const PackedForm* packed = nullptr;  // Packed: the layout and its variants
+    uint32_t reserved = 0;               // Reserved: size of the area
 };
 
 // --- Document and block helpers ----------------------------------------------
@@ -225,39 +288,54 @@ int32_t WriteHeaderOnly(const Codec&, const WriteCall&);
 int32_t WriteEmptyParameter(const Codec&, const WriteCall&);
 int32_t WriteSingle(const Codec&, const WriteCall&);
 int32_t WriteArray(const Codec&, const WriteCall&);
+int32_t WriteObject(const Codec&, const WriteCall&);
+int32_t WriteList(const Codec&, const WriteCall&);
 
 int32_t ReadHeaderOnly(const Codec&, const ReadCall&);
 int32_t ReadReserved(const Codec&, const ReadCall&);
 int32_t ReadSingle(const Codec&, const ReadCall&);
 int32_t ReadArray(const Codec&, const ReadCall&);
+int32_t ReadObject(const Codec&, const ReadCall&);
+int32_t ReadList(const Codec&, const ReadCall&);
 
-// Codec constructors that read like the rows of the dispatch tables.
-constexpr Codec SingleCodec(const Record& record) {
-    return Codec{WriteSingle, ReadSingle, nullptr, &record};
+// Codec constructors that read like the rows of the message tables.
+constexpr Codec SingleCodec(const Record& record) { return Codec{.form = Form::Single, .record = &record}; }
+constexpr Codec ArrayCodec(const char* member, const Record& record, const Prefix* prefix = nullptr) {
+    return Codec{.form = Form::Array, .member = member, .record = &record, .prefix = prefix};
 }
-constexpr Codec ArrayCodec(const char* member, const Record& record,
-                           const Prefix* prefix = nullptr) {
-    return Codec{WriteArray, ReadArray, member, &record, prefix};
+
+// The header object of a document, read into a zero-filled 96-byte image.
+void ReadHeader(const cJSON* header, uint8_t* image);
+
+}  // namespace velmora
+
+namespace velmora {
+
+// A field whose kind must match the width of its struct member: a U16 field
+// over a uint32_t member does not compile.
+template <Kind kind, size_t memberWidth, size_t entries = 1>
+consteval Field CheckedField(const char* key, size_t offset) {
+    static_assert(EntryWidth(kind) * entries == memberWidth, "field kind does not match the member's width");
+    return Field{key, static_cast<uint32_t>(offset), kind, static_cast<uint32_t>(entries)};
 }
 
-// Header-only text, the answer to Serialize without parameter bytes.
-int32_t SerializeHeaderOnly(const WriteCall& call);
-
-// Reads "Header" and "Parameter" of a parsed document and runs the dispatch.
-int32_t DeserializeDocument(const char* text, void** outBlock, int32_t* outSize);
+// A second copy of the value of `key`, filled by the reader only.
+consteval Field ReadOnly(Field field, const char* key) {
+    field.key = key;
+    field.readOnly = true;
+    return field;
+}
 
 }  // namespace velmora
 
 // Field descriptors taken from the public record: the key is the member's
 // name, the offset and width come from the struct the header checks.
 #define VM_FIELD(Rec, name, kind) \
-    ::velmora::Field { #name, offsetof(Rec, name), ::velmora::Kind::kind, 1 }
+    ::velmora::CheckedField<::velmora::Kind::kind, sizeof(Rec::name)>(#name, offsetof(Rec, name))
 #define VM_TEXT(Rec, name) \
-    ::velmora::Field { #name, offsetof(Rec, name), ::velmora::Kind::Text, sizeof(Rec::name) }
-#define VM_ARRAY(Rec, name, kind)                                      \
-    ::velmora::Field {                                                 \
-        #name, offsetof(Rec, name), ::velmora::Kind::kind,             \
-            sizeof(Rec::name) / sizeof(Rec::name[0])                   \
-    }
+    ::velmora::CheckedField<::velmora::Kind::Text, sizeof(Rec::name), sizeof(Rec::name)>(#name, offsetof(Rec, name))
+#define VM_ARRAY(Rec, name, kind)                                                                       \
+    ::velmora::CheckedField<::velmora::Kind::kind, sizeof(Rec::name), sizeof(Rec::name) / sizeof(Rec::name[0])>( \
+        #name, offsetof(Rec, name))
 #define VM_RECORD(Rec, fields) \
     ::velmora::Record { fields, sizeof(Rec) }

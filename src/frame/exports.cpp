@@ -2,7 +2,6 @@
 // dispatch or the push-alarm operations. Nothing is written on a refusal.
 #include "alarm/push.h"
 #include "frame/dispatch.h"
-#include "frame/envelope.h"
 
 using namespace velmora;
 
@@ -15,16 +14,14 @@ VELMORA_API int32_t Serialize(const MessageHeader* header, const void* params, i
         ByteView{reinterpret_cast<const uint8_t*>(header), kHeaderSize},
         ByteView{static_cast<const uint8_t*>(params), params && paramsLen > 0 ? size_t(paramsLen) : 0},
         outText, outLen};
-    // Without parameter bytes the header alone is written, whatever it holds.
-    if (!params || paramsLen <= 0) return SerializeHeaderOnly(call);
-    return DispatchWrite(call);
+    return SerializeMessage(call);
 }
 
 VELMORA_API int32_t Deserialize(const char* text, int32_t textLen, void** outBlock,
                                 int32_t* outSize) {
     if (!text || !outBlock || !outSize || textLen <= 0) return StatusInvalidArgument;
     *outSize = 0;
-    return DeserializeDocument(text, outBlock, outSize);
+    return DeserializeMessage(text, outBlock, outSize);
 }
 
 VELMORA_API int32_t AlarmRequestSerialize(const char* tokens, int32_t tokensLen,

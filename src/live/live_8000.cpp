@@ -14,10 +14,12 @@ namespace {
 static_assert(offsetof(RealPlayReq_8003, Channel) == kFormChannel);
 static_assert(offsetof(RealPlayReq_8003, StreamType) == kFormCount);
 
-constexpr Field kRealPlayReqPlain[] = {
+constexpr Field kRealPlayReq[] = {
+    VM_FIELD(RealPlayReq_8003, Channel, U16),
     VM_FIELD(RealPlayReq_8003, StreamType, U16),
+    VM_ARRAY(RealPlayReq_8003, ZeroParam, Bytes),
 };
-constexpr ChannelForm kRealPlayReqForm{kRealPlayReqPlain, offsetof(RealPlayReq_8003, ZeroParam)};
+constexpr ChannelForm kRealPlayReqForm{std::span(kRealPlayReq).subspan(1, 1), offsetof(RealPlayReq_8003, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
     return WriteChannelForm(kRealPlayReqForm, object, record);
@@ -26,8 +28,8 @@ void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record)
     ReadChannelForm(kRealPlayReqForm, layout, object, record);
 }
 
-constexpr Record kRealPlayReqRecord{kRealPlayReqPlain, sizeof(RealPlayReq_8003), WriteRealPlayReq,
-                                    ReadRealPlayReq};
+constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_8003), WriteRealPlayReq, ReadRealPlayReq,
+                                    kChannelFormRule};
 
 constexpr Field kRealPlayRes[] = {
     VM_FIELD(RealPlayRes_8003, ResultCode, U16),
@@ -79,10 +81,13 @@ constexpr Field kCtrlRealPlayRes[] = {
 static_assert(sizeof(CtrlRealPlayReq_8005) - offsetof(CtrlRealPlayReq_8005, Param) == kZeroParamMax);
 static_assert(sizeof(CtrlRealPlayRes_8005) - offsetof(CtrlRealPlayRes_8005, Param) == kZeroParamMax);
 
-constexpr Record kCtrlRealPlayReqRecord{kCtrlRealPlayReq, sizeof(CtrlRealPlayReq_8005), WriteControl,
-                                        ReadControl};
-constexpr Record kCtrlRealPlayResRecord{kCtrlRealPlayRes, sizeof(CtrlRealPlayRes_8005), WriteControl,
-                                        ReadControl};
+constexpr const char* kControlRule =
+    "when the low 16 bits of Command are 6, 7 or 8, \"ZeroParam\" (as many byte values as the high 16 bits "
+    "of Command say, at most 16) stands in place of \"Param\" and holds the 16 bytes of Param";
+constexpr Record kCtrlRealPlayReqRecord{kCtrlRealPlayReq, sizeof(CtrlRealPlayReq_8005), WriteControl, ReadControl,
+                                        kControlRule};
+constexpr Record kCtrlRealPlayResRecord{kCtrlRealPlayRes, sizeof(CtrlRealPlayRes_8005), WriteControl, ReadControl,
+                                        kControlRule};
 
 // --- Stop by channel ---------------------------------------------------------------
 

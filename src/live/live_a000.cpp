@@ -12,11 +12,13 @@ static_assert(offsetof(RealPlayReq_A002, StreamType) == kFormCount);
 
 // The record holds 15 ZeroParam bytes; a 16th value is written as 0 and
 // dropped when read, while the count keeps 16.
-constexpr Field kRealPlayReqPlain[] = {
+constexpr Field kRealPlayReq[] = {
+    VM_FIELD(RealPlayReq_A002, Channel, U16),
     VM_FIELD(RealPlayReq_A002, StreamType, U16),
     VM_FIELD(RealPlayReq_A002, SmartModel, U8),
+    VM_ARRAY(RealPlayReq_A002, ZeroParam, Bytes),
 };
-constexpr ChannelForm kRealPlayReqForm{kRealPlayReqPlain, offsetof(RealPlayReq_A002, ZeroParam)};
+constexpr ChannelForm kRealPlayReqForm{std::span(kRealPlayReq).subspan(1, 2), offsetof(RealPlayReq_A002, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
     return WriteChannelForm(kRealPlayReqForm, object, record);
@@ -25,8 +27,8 @@ void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record)
     ReadChannelForm(kRealPlayReqForm, layout, object, record);
 }
 
-constexpr Record kRealPlayReqRecord{kRealPlayReqPlain, sizeof(RealPlayReq_A002), WriteRealPlayReq,
-                                    ReadRealPlayReq};
+constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_A002), WriteRealPlayReq, ReadRealPlayReq,
+                                    kChannelFormRule};
 
 constexpr Field kStopRealPlayReq[] = {
     VM_FIELD(StopRealPlayReq_A003, Channel, U16),

@@ -45,6 +45,10 @@ struct ChannelForm {
     uint32_t bytes;
 };
 
+inline constexpr const char* kChannelFormRule =
+    "when Channel is 65535, \"ZeroParam\" (as many byte values as StreamType says, at most 16) replaces the "
+    "keys after \"Channel\", and StreamType holds the count";
+
 inline constexpr uint32_t kFormChannel = 0;  // offset of Channel
 inline constexpr uint32_t kFormCount = 2;    // offset of StreamType / the count
 

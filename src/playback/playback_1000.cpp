@@ -14,10 +14,9 @@ constexpr Field kRePlayIdFields[] = {
 // Writing needs the id and at least one whole record; a document without
 // "RePlayId" reads as 0xFFFFFFFF, never as a valid-looking 0.
 constexpr Prefix kRePlayIdPrefix{
-    VM_RECORD(RePlayIdPrefix_1008, kRePlayIdFields),
-    /*needsRecord=*/true,
-    /*keyFirst=*/false,
-    /*absentIsAllOnes=*/true,
+    .record = VM_RECORD(RePlayIdPrefix_1008, kRePlayIdFields),
+    .needsRecord = true,
+    .absentIsAllOnes = true,
 };
 
 constexpr Field kStopRealPlayReqFields[] = {

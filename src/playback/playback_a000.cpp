@@ -2,8 +2,6 @@
 // (0xA009). Each request is one record whose keys stand directly in
 // "Parameter"; the start request holds its channels in "ReplayInfos". The
 // stop and control answers are the ResultCode-only acknowledgement.
-#include <algorithm>
-
 #include "frame/codecs.h"
 
 namespace velmora {
@@ -41,43 +39,24 @@ constexpr Record kReplayResRecord = VM_RECORD(ReplayRes_A007, kReplayResFields);
 constexpr Record kStopReplayReqRecord = VM_RECORD(StopReplayReq_A008, kStopReplayReqFields);
 constexpr Record kCtrlReplayReqRecord = VM_RECORD(CtrlReplayReq_A009, kCtrlReplayReqFields);
 
-constexpr size_t kInfosAt = offsetof(ReplayReq_A007, ReplayInfos);
-constexpr size_t kInfoCountAt = offsetof(ReplayReq_A007, InfoCount);
-constexpr size_t kInfoCapacity = sizeof(ReplayReq_A007::ReplayInfos) / sizeof(ReplayInfo_A007);
-
-// The start request: the head keys, then one object per valid entry. An
-// InfoCount beyond the room of the record is cut to that room, so nothing
-// outside the 300-byte record is read.
-int32_t WriteReplayReq(const Codec& codec, const WriteCall& call) {
-    const Record& info = *static_cast<const Record*>(codec.extra);
-    Document doc;
-    if (int32_t status = doc.Begin(call)) return status;
-    if (!WriteRecord(*codec.record, doc.param, call.params)) return doc.Fail(call);
-    const size_t n = std::min<size_t>(call.params.U16(kInfoCountAt), kInfoCapacity);
-    return doc.End(call, WriteRecords(doc.param, codec.member, info, call.params.From(kInfosAt), n));
-}
-
-// Without "ReplayInfos" the block holds the header only. Otherwise at most
-// the record's room of entries is filled, and InfoCount says how many were,
-// so the block never claims entries it does not hold.
-int32_t ReadReplayReq(const Codec& codec, const ReadCall& call) {
-    const Record& info = *static_cast<const Record*>(codec.extra);
-    const cJSON* infos = Member(call.param, codec.member);
-    if (!infos) return ReadHeaderOnly(codec, call);
-    const size_t size = kHeaderSize + codec.record->size;
-    uint8_t* block = NewBlock(call, size);
-    if (!block) return StatusNoMemory;
-    uint8_t* record = block + kHeaderSize;
-    ReadRecord(*codec.record, call.param, record);
-    const size_t filled = ReadRecords(infos, info, record + kInfosAt, kInfoCapacity);
-    Store(record + kInfoCountAt, static_cast<uint32_t>(filled), 2);
-    return Deliver(call, block, size);
-}
+// The start request: the head keys, then one "ReplayInfos" object per valid
+// entry. An InfoCount beyond the room of the record is cut to that room, so
+// nothing outside the 300-byte record is read. Without "ReplayInfos" the
+// block holds the header only; otherwise at most the record's room of entries
+// is filled, and InfoCount says how many were, so the block never claims
+// entries it does not hold.
+constexpr List kReplayInfos{
+    .key = "ReplayInfos",
+    .element = &kReplayInfoRecord,
+    .countAt = offsetof(ReplayReq_A007, InfoCount),
+    .at = offsetof(ReplayReq_A007, ReplayInfos),
+    .capacity = sizeof(ReplayReq_A007::ReplayInfos) / sizeof(ReplayInfo_A007),
+    .count = Count::Filled,
+};
 
 }  // namespace
 
-const Codec kReplayReq_A007{WriteReplayReq, ReadReplayReq, "ReplayInfos", &kReplayReqHeadRecord,
-                            nullptr, 0, &kReplayInfoRecord};
+const Codec kReplayReq_A007{.form = Form::List, .record = &kReplayReqHeadRecord, .list = &kReplayInfos};
 const Codec kReplayRes_A007 = SingleCodec(kReplayResRecord);
 const Codec kStopReplayReq_A008 = SingleCodec(kStopReplayReqRecord);
 const Codec kCtrlReplayReq_A009 = SingleCodec(kCtrlReplayReqRecord);

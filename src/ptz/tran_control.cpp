@@ -2,15 +2,17 @@
 // as text (0xA013, 0xA017) or Base64 (0xA018, 0xA019, 0x8016), in one object
 // "TranControlReq" (requests, notifications) or "TranControlRes" (responses).
 #include "frame/codecs.h"
-#include "ptz/packed.h"
+#include "frame/packed.h"
 
 namespace velmora {
 namespace {
 
 constexpr Packed Number(const char* key, uint8_t width, bool required = false) {
-    return Packed{key, Piece::Number, width, -1, required};
+    return Packed{.key = key, .piece = Piece::Number, .width = width, .required = required};
 }
-constexpr Packed Data(const char* key, Piece piece, int8_t size) { return Packed{key, piece, 0, size}; }
+constexpr Packed Data(const char* key, Piece piece, int8_t lengthFrom) {
+    return Packed{.key = key, .piece = piece, .lengthFrom = lengthFrom};
+}
 
 // The data's length is the DataSize just before it, at index 0, 1 or 2.
 constexpr Packed kReqA013[] = {Number("DataSize", 2), Data("BinaryData", Piece::Text, 0)};
@@ -65,16 +67,16 @@ constexpr const char* kRes = "TranControlRes";
 
 // 0x8016 needs its identifying keys to be read, and its writer clears the
 // out-parameters on entry.
-constexpr PackedForm kFormReqA013{kReq, kListsReqA013};
-constexpr PackedForm kFormReqA017{kReq, kListsReqA017};
-constexpr PackedForm kFormReqA018{kReq, kListsReqA018};
-constexpr PackedForm kFormReqA019{kReq, kListsReqA019};
-constexpr PackedForm kFormResA013{kRes, kListsResA013};
-constexpr PackedForm kFormResA017{kRes, kListsResA017};
-constexpr PackedForm kFormResA018{kRes, kListsResA018};
-constexpr PackedForm kFormResA019{kRes, kListsResA019};
-constexpr PackedForm kFormReq8016{kReq, kListsReq8016, -1, false, true};
-constexpr PackedForm kFormRes8016{kRes, kListsRes8016, -1, false, true};
+constexpr PackedForm kFormReqA013{.member = kReq, .variants = kListsReqA013};
+constexpr PackedForm kFormReqA017{.member = kReq, .variants = kListsReqA017};
+constexpr PackedForm kFormReqA018{.member = kReq, .variants = kListsReqA018};
+constexpr PackedForm kFormReqA019{.member = kReq, .variants = kListsReqA019};
+constexpr PackedForm kFormResA013{.member = kRes, .variants = kListsResA013};
+constexpr PackedForm kFormResA017{.member = kRes, .variants = kListsResA017};
+constexpr PackedForm kFormResA018{.member = kRes, .variants = kListsResA018};
+constexpr PackedForm kFormResA019{.member = kRes, .variants = kListsResA019};
+constexpr PackedForm kFormReq8016{.member = kReq, .variants = kListsReq8016, .clearsOutputs = true};
+constexpr PackedForm kFormRes8016{.member = kRes, .variants = kListsRes8016, .clearsOutputs = true};
 
 }  // namespace
 

@@ -37,31 +37,24 @@ constexpr Field kFindFileHeadA00E[] = {
     VM_FIELD(FindFileHead_A00E, PacketFlag, U8),
 };
 
+// The record keeps a second copy of "Type" in the uint8 TypeLow, read like
+// every uint8 field (the low 8 bits of the integer view) and never written.
 constexpr Field kFindFileResA00E[] = {
     VM_FIELD(FindFileRes_A00E, Channel, U16),
     VM_FIELD(FindFileRes_A00E, Type, U32),
     VM_FIELD(FindFileRes_A00E, StartTime, U32),
     VM_FIELD(FindFileRes_A00E, StopTime, U32),
     VM_FIELD(FindFileRes_A00E, Size, U32),
+    ReadOnly(VM_FIELD(FindFileRes_A00E, TypeLow, U8), "Type"),
 };
-
-// The record keeps a second copy of "Type" in the uint8 TypeLow, read like
-// every uint8 field: the low 8 bits of the integer view.
-void ReadFindFileResA00E(const Record& record, const cJSON* object, uint8_t* out) {
-    ReadFields(record.fields, object, out);
-    if (const cJSON* type = Member(object, "Type")) {
-        Store(out + offsetof(FindFileRes_A00E, TypeLow), static_cast<uint32_t>(IntView(type)), 1);
-    }
-}
 
 constexpr Record kFindFileReq100FRecord = VM_RECORD(FindFileReq_100F, kFindFileReq100F);
 constexpr Record kFindFileRes100FRecord = VM_RECORD(FindFileRes_100F, kFindFileRes100F);
 constexpr Record kFindFileReqA00ERecord = VM_RECORD(FindFileReq_A00E, kFindFileReqA00E);
-constexpr Record kFindFileResA00ERecord{kFindFileResA00E, sizeof(FindFileRes_A00E), nullptr,
-                                        ReadFindFileResA00E};
+constexpr Record kFindFileResA00ERecord = VM_RECORD(FindFileRes_A00E, kFindFileResA00E);
 
 // Bytes short of the head read by the short-bytes rule and give no records.
-constexpr Prefix kFindFileHeadPrefix{VM_RECORD(FindFileHead_A00E, kFindFileHeadA00E)};
+constexpr Prefix kFindFileHeadPrefix{.record = VM_RECORD(FindFileHead_A00E, kFindFileHeadA00E)};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ std::set<std::string> UnbuiltCells() {
             for (int type = 0; type < 3; ++type) {
                 const velmora::Codec* c = side == 0 ? r.serialize[type] : r.deserialize[type];
                 if (!c || c == &velmora::kUnsupported) continue;
-                if (side == 0 ? c->write != nullptr : c->read != nullptr) continue;
+                if (side == 0 ? velmora::Writes(*c) : velmora::Reads(*c)) continue;
                 snprintf(name, sizeof name, "%04X %s %s", unsigned(r.cmd), kType[type], kSide[side]);
                 out.insert(name);
             }

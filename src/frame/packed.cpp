@@ -1,16 +1,13 @@
 // The one writer and the one reader of the byte-packed layouts.
-#include "ptz/packed.h"
+#include "frame/packed.h"
 
 #include <algorithm>
 
 #include "frame/binary.h"
-#include "frame/codecs.h"
 
 namespace velmora {
 
 namespace {
-
-const PackedForm& FormOf(const Codec& codec) { return *static_cast<const PackedForm*>(codec.extra); }
 
 PackedList Variant(const PackedForm& form, uint32_t value) {
     return form.variants[std::min<size_t>(value, form.variants.size() - 1)];
@@ -36,7 +33,7 @@ uint32_t NumberOf(const cJSON* item, uint8_t width) {
 // Fields are read where they lie wholly within the bytes, 0 otherwise; a
 // variable part holds what the bytes carry of its length, never more.
 int32_t WritePacked(const Codec& codec, const WriteCall& call) {
-    const PackedForm& form = FormOf(codec);
+    const PackedForm& form = *codec.packed;
     if (form.clearsOutputs) {
         *call.outText = nullptr;
         *call.outLen = 0;
@@ -52,7 +49,7 @@ int32_t WritePacked(const Codec& codec, const WriteCall& call) {
     for (size_t i = 0; i < parts.size(); ++i) {
         const Packed& p = parts[i];
         const ByteView rest = bytes.From(at);
-        const size_t length = p.size >= 0 ? value[p.size] : 0;
+        const size_t length = p.lengthFrom >= 0 ? value[p.lengthFrom] : 0;
         bool added = true;
         switch (p.piece) {
             case Piece::Number:
@@ -123,7 +120,7 @@ bool IsBase64(Piece piece) { return piece == Piece::Base64 || piece == Piece::Ba
 }  // namespace
 
 int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
-    const PackedForm& form = FormOf(codec);
+    const PackedForm& form = *codec.packed;
     const cJSON* member = Member(call.param, codec.member);
     if (!member) return ReadHeaderOnly(codec, call);
     PackedList parts = form.variants[0];
@@ -152,7 +149,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             s.text = item->valuestring;
             s.length = strlen(s.text);
             const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
-            s.copy = std::min<size_t>(value[p.size], available);
+            s.copy = std::min<size_t>(value[p.lengthFrom], available);
         } else if (IsBase64(p.piece)) {
             missingData = true;
         }
@@ -191,7 +188,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             case Piece::Base64:
             case Piece::Base64Always: cursor = AppendBytes(cursor, s.decoded, s.copy, end); break;
             case Piece::Records:
-                ReadRecords(Member(member, p.key), *p.element, cursor, std::min<size_t>(value[p.size], p.limit));
+                ReadRecords(Member(member, p.key), *p.element, cursor, std::min<size_t>(value[p.lengthFrom], p.limit));
                 cursor += size_t{p.limit} * p.element->size;
                 break;
         }

@@ -13,18 +13,18 @@ namespace velmora {
 
 enum class Piece : uint8_t {
     Number,        // unsigned little-endian integer of `width` bytes
-    Text,          // bytes up to their NUL; read back as at most `size` bytes of the string
-    Base64,        // `size` bytes, Base64 in the document; no key when the size is 0
-    Base64Always,  // the same, with the key (an empty text) also when the size is 0
-    Url,           // `size` bytes of text; no key when the size is 0
-    Records,       // `size` records of `element` (at most `limit`) in an area of `limit`
+    Text,          // bytes up to their NUL; read back as at most `lengthFrom` bytes of the string
+    Base64,        // `lengthFrom` bytes, Base64 in the document; no key when the length is 0
+    Base64Always,  // the same, with the key (an empty text) also when the length is 0
+    Url,           // `lengthFrom` bytes of text; no key when the length is 0
+    Records,       // `lengthFrom` records of `element` (at most `limit`) in an area of `limit`
 };
 
 struct Packed {
     const char* key;
     Piece piece;
     uint8_t width = 0;       // bytes of a Number
-    int8_t size = -1;        // index of the Number that gives a variable part's length
+    int8_t lengthFrom = -1;  // index of the Number that gives a variable part's length
     bool required = false;   // reader: without this key the block is the header alone
     const Record* element = nullptr;  // Records: the layout of one record
     uint16_t limit = 0;               // Records: how many the area holds
@@ -50,7 +50,7 @@ int32_t WritePacked(const Codec&, const WriteCall&);
 int32_t ReadPacked(const Codec&, const ReadCall&);
 
 constexpr Codec PackedCodec(const PackedForm& form) {
-    return Codec{WritePacked, ReadPacked, form.member, nullptr, nullptr, 0, &form};
+    return Codec{.form = Form::Packed, .member = form.member, .packed = &form};
 }
 
 // --- Compile-time checks of the lists -----------------------------------------
@@ -76,7 +76,9 @@ constexpr bool ValidList(PackedList parts) {
             if (p.width != 1 && p.width != 2 && p.width != 4) return false;
             continue;
         }
-        if (p.size < 0 || size_t(p.size) >= i || parts[size_t(p.size)].piece != Piece::Number) return false;
+        if (p.lengthFrom < 0 || size_t(p.lengthFrom) >= i || parts[size_t(p.lengthFrom)].piece != Piece::Number) {
+            return false;
+        }
         if (p.piece == Piece::Text && i + 1 != parts.size()) return false;
         if (p.piece == Piece::Records && (!p.element || p.limit == 0)) return false;
     }
