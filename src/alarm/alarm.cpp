@@ -50,6 +50,7 @@ constexpr Record kAlarmParamListRecord{{}, sizeof(AlarmParamList_A00A)};
 constexpr List kAlarmParamList{
     .key = "AlarmParam",
     .element = &kAlarmParamRecord,
+    .countName = "AlarmParamCount",
     .countAt = offsetof(AlarmParamList_A00A, AlarmParamCount),
     .at = offsetof(AlarmParamList_A00A, AlarmParam),
     .capacity = AlarmParamMax,

@@ -207,6 +207,7 @@ enum class Count : uint8_t {
 struct List {
     const char* key;
     const Record* element;
+    const char* countName;  // the count field, a key of the record only when `count` is Given
     uint32_t countAt;   // offset of the uint16 count
     uint32_t at;        // offset of the first entry
     uint16_t capacity;  // entries the record holds

@@ -48,6 +48,7 @@ constexpr Record kCtrlReplayReqRecord = VM_RECORD(CtrlReplayReq_A009, kCtrlRepla
 constexpr List kReplayInfos{
     .key = "ReplayInfos",
     .element = &kReplayInfoRecord,
+    .countName = "InfoCount",
     .countAt = offsetof(ReplayReq_A007, InfoCount),
     .at = offsetof(ReplayReq_A007, ReplayInfos),
     .capacity = sizeof(ReplayReq_A007::ReplayInfos) / sizeof(ReplayInfo_A007),

@@ -100,6 +100,7 @@ constexpr Record kTranPTZResRecord = VM_RECORD(TranPTZRes_1017, kTranPTZRes);
 constexpr List kQueryCurisePoints{
     .key = "CurisePointInfo",
     .element = &kCurisePointRecord,
+    .countName = "CurisePointNum",
     .countAt = offsetof(QueryCuriseRes_1015, CurisePointNum),
     .at = offsetof(QueryCuriseRes_1015, CurisePointInfo),
     .capacity = 256,
