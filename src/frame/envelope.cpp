@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/binary.h"
+
 namespace velmora {
 
 // --- JSON values ------------------------------------------------------------
@@ -36,25 +38,119 @@ static uint32_t U32Wide(const cJSON* item) {
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
 }
 
-bool AddNumber(cJSON* object, const char* key, double value) {
-    return AddItem(object, key, cJSON_CreateNumber(value));
+// --- Items the printer copies ------------------------------------------------
+//
+// cJSON prints a number through sprintf("%1.15g"), reads it back with sscanf
+// and asks localeconv() for the decimal point, for every number: most of the
+// cost of a record message, and localeconv() rewrites one struct shared by
+// all threads. Numbers are therefore Raw items holding their digits, which
+// the printer copies as they stand. Texts that JSON does not escape are Raw
+// items holding the quoted text, copied by one memcpy instead of cJSON's
+// escape pass over every character.
+//
+// A text the library writes itself (Base64, a copied field) is handed to the
+// item rather than copied once more by cJSON_CreateString or cJSON_CreateRaw:
+// the item is made by cJSON_CreateNull and given the text as its valuestring
+// and the type it prints as. cJSON 1.7 prints a Raw item's valuestring as it
+// stands, escapes a String item's valuestring, and frees the valuestring with
+// the item unless the item is a reference. That is the behaviour of the
+// version checked here, with the layout of its struct.
+static_assert(CJSON_VERSION_MAJOR == 1 && CJSON_VERSION_MINOR == 7 && CJSON_VERSION_PATCH >= 15,
+              "items that own their text rely on the cJSON 1.7 item (see above)");
+namespace {
+struct Item17 {
+    cJSON *next, *prev, *child;
+    int type;
+    char* valuestring;
+    int valueint;
+    double valuedouble;
+    char* string;
+};
+}  // namespace
+static_assert(sizeof(cJSON) == sizeof(Item17) && offsetof(cJSON, type) == offsetof(Item17, type) &&
+              offsetof(cJSON, valuestring) == offsetof(Item17, valuestring) &&
+              offsetof(cJSON, string) == offsetof(Item17, string) && cJSON_NULL == 4 && cJSON_String == 16 &&
+              cJSON_Raw == 128 && cJSON_IsReference == 256,
+              "the cJSON item differs from the 1.7 layout");
+
+// An item of `type` (cJSON_Raw or cJSON_String) that owns `text`, from
+// cJSON_malloc; null, with the text released, when it cannot be created.
+static cJSON* Adopt(char* text, int type) {
+    cJSON* item = text ? cJSON_CreateNull() : nullptr;
+    if (!item) {
+        cJSON_free(text);
+        return nullptr;
+    }
+    item->type = type;
+    item->valuestring = text;
+    return item;
 }
 
-bool AddString(cJSON* object, const char* key, const char* text) {
-    return AddItem(object, key, cJSON_CreateString(text));
+size_t FormatDecimal(int64_t value, char* out) {
+    char reversed[20];
+    size_t n = 0;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    size_t k = 0;
+    if (value < 0) out[k++] = '-';
+    while (n) out[k++] = reversed[--n];
+    out[k] = '\0';
+    return k;
+}
+
+cJSON* CreateInteger(int64_t value) {
+    char digits[kDecimalSize];
+    FormatDecimal(value, digits);
+    return cJSON_CreateRaw(digits);
+}
+
+// True when JSON escapes none of the bytes ('"', '\\' and controls below
+// 0x20): cJSON prints such a text between quotes as it stands. Written
+// without branches so that the compiler checks many bytes at a time.
+static bool PrintsAsIs(const char* chars, size_t length) {
+    bool plain = true;
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(chars[i]);
+        plain &= (c >= 0x20) & (c != '"') & (c != '\\');
+    }
+    return plain;
+}
+
+cJSON* CreateText(const char* chars, size_t length) {
+    const bool raw = PrintsAsIs(chars, length);
+    char* text = static_cast<char*>(cJSON_malloc(length + (raw ? 3 : 1)));
+    if (!text) return nullptr;
+    char* at = text;
+    if (raw) *at++ = '"';
+    if (length) memcpy(at, chars, length);
+    at += length;
+    if (raw) *at++ = '"';
+    *at = '\0';
+    return Adopt(text, raw ? cJSON_Raw : cJSON_String);
+}
+
+cJSON* CreateBase64(const uint8_t* data, size_t length) {
+    // Base64 has no character that JSON escapes.
+    const size_t chars = EncodedLength(length);
+    char* text = static_cast<char*>(cJSON_malloc(chars + 3));
+    if (!text) return nullptr;
+    text[0] = '"';
+    EncodeBase64(data, length, text + 1);
+    text[chars + 1] = '"';
+    text[chars + 2] = '\0';
+    return Adopt(text, cJSON_Raw);
+}
+
+bool AddNumber(cJSON* object, const char* key, int64_t value) {
+    return AddItem(object, key, CreateInteger(value));
 }
 
 bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
     const char* chars = reinterpret_cast<const char*>(field);
-    const size_t length = field ? strnlen(chars, width) : 0;
-    char small[72];
-    char* text = length < sizeof small ? small : static_cast<char*>(cJSON_malloc(length + 1));
-    if (!text) return false;
-    if (length) memcpy(text, chars, length);
-    text[length] = '\0';
-    const bool added = AddString(object, key, text);
-    if (text != small) cJSON_free(text);
-    return added;
+    return AddItem(object, key, CreateText(chars, field ? strnlen(chars, width) : 0));
 }
 
 void CopyTextField(const char* source, char* field, size_t width) {
@@ -98,8 +194,8 @@ bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t cou
     const uint32_t width = EntryWidth(f.kind);
     for (uint32_t k = 0; k < count; ++k) {
         const size_t at = f.offset + width * size_t{k};
-        const double v = f.kind == Kind::I32Array ? double(record.I32(at)) : double(record.Load(at, width));
-        if (!Append(array, cJSON_CreateNumber(v))) return false;  // the tree holds the array
+        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
     }
     return true;
 }
@@ -143,9 +239,10 @@ bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) 
     return true;
 }
 
-void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
-    for (const Field& f : fields) {
-        const cJSON* v = Member(object, f.key);
+void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        const cJSON* v = found[i];
         if (!v) continue;
         uint8_t* at = record + f.offset;
         switch (f.kind) {
@@ -160,6 +257,15 @@ void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* rec
             case Kind::U32Array:
             case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
         }
+    }
+}
+
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
+    const cJSON* found[kMaxFields];
+    for (size_t at = 0; at < fields.size(); at += kMaxFields) {
+        const std::span<const Field> part = fields.subspan(at, std::min(kMaxFields, fields.size() - at));
+        FindMembers(part, object, found);
+        ReadFound(part, found, record);
     }
 }
 
