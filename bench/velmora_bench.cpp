@@ -1,0 +1,355 @@
+// Speed of the library as ratios to the bare cJSON work on the same document.
+//
+// The floor of a message is what cJSON alone must do for it:
+// - Serialize: build the same tree (objects, arrays, numbers and strings made
+//   with cJSON_Create*, members added with cJSON_AddItemToObjectCS under
+//   constant keys, as the library adds them), print it with
+//   cJSON_PrintUnformatted, delete the tree and free the text. The tree is
+//   rebuilt from a template: the library's own output, parsed once outside
+//   the timing and flattened into a plan (one step per item, in document
+//   order, keys shared one copy per name like the library's constant keys).
+//   Each timed pass walks the plan and creates every item afresh, adding it
+//   under the key's pointer (the CS variant, so no key is copied): exactly
+//   the cJSON calls the library cannot avoid, with the template read as
+//   cheaply as the library reads its records. Setup checks that the floor
+//   prints the library's very text, and that the library reads it back.
+// - Deserialize: cJSON_Parse of the same text and cJSON_Delete.
+// The difference is the library's own work: reading and writing records,
+// dispatch, Base64, bounds checks and its result buffers.
+//
+// Two families of benchmarks:
+// - Ratio/<message>/<side>: library and floor in the same run, in
+//   alternating batches (library first, then floor first, and so on) timed
+//   with steady_clock, so both see the same machine state. Counters, each a
+//   median over the batch pairs: lib_ns and floor_ns per conversion, ratio =
+//   lib/floor, and for array messages ns_per_record and floor_ns_per_record.
+//   The Time column covers one batch of each and is of no further interest.
+// - Throughput/<message>/<op>/real_time/threads:N: items_per_second of one
+//   operation (library or floor) on N threads at once.
+#include <cjson/cJSON.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "documents.h"
+#include "velmora.h"
+
+namespace vbench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One item of a template in document order: the floor's build plan. A flat
+// array, so that a rebuild does not chase the pointers of a parsed tree.
+struct Step {
+    enum Kind : uint8_t { Object, Array, End, Number, String, True, False, Null } kind;
+    const char* key;     // member name, one shared copy per name; null in arrays
+    double number;
+    const char* string;  // owned by the parsed template
+};
+
+struct Doc {
+    Message msg;
+    std::string text;        // the library's output, the input of the Deserialize side
+    cJSON* tmpl = nullptr;   // the parsed text, the template of the Serialize floor
+    std::vector<Step> plan;  // the template flattened
+    std::set<std::string> keys;  // the member names of the plan, each once
+};
+
+using Op = void (*)(const Doc&);
+
+[[noreturn]] void Fail(const Doc& d, const char* what) {
+    fprintf(stderr, "velmora_bench: %s: %s\n", d.msg.name.c_str(), what);
+    exit(1);
+}
+
+// Keys are shared like the library's constant keys: one copy per name, not
+// one per member as in the parsed template.
+void Flatten(const cJSON* item, Doc& d) {
+    std::vector<Step>& plan = d.plan;
+    const char* key = item->string ? d.keys.insert(item->string).first->c_str() : nullptr;
+    Step s{Step::Null, key, 0, nullptr};
+    if (cJSON_IsNumber(item)) {
+        s.kind = Step::Number;
+        s.number = item->valuedouble;
+    } else if (cJSON_IsString(item)) {
+        s.kind = Step::String;
+        s.string = item->valuestring;
+    } else if (cJSON_IsBool(item)) {
+        s.kind = cJSON_IsTrue(item) ? Step::True : Step::False;
+    } else if (cJSON_IsObject(item) || cJSON_IsArray(item)) {
+        s.kind = cJSON_IsObject(item) ? Step::Object : Step::Array;
+        plan.push_back(s);
+        const cJSON* child;
+        cJSON_ArrayForEach(child, item) Flatten(child, d);
+        plan.push_back({Step::End, nullptr, 0, nullptr});
+        return;
+    }
+    plan.push_back(s);
+}
+
+// The same tree as the template, every item created afresh and added as the
+// library adds it: to an object under a constant key (no copy), to an array
+// at its end.
+cJSON* Rebuild(const std::vector<Step>& plan) {
+    std::vector<cJSON*> open;  // containers being filled; a few levels deep
+    open.reserve(8);
+    cJSON* root = nullptr;
+    for (const Step& s : plan) {
+        cJSON* item = nullptr;
+        switch (s.kind) {
+            case Step::End: open.pop_back(); continue;
+            case Step::Object: item = cJSON_CreateObject(); break;
+            case Step::Array: item = cJSON_CreateArray(); break;
+            case Step::Number: item = cJSON_CreateNumber(s.number); break;
+            case Step::String: item = cJSON_CreateString(s.string); break;
+            case Step::True: item = cJSON_CreateTrue(); break;
+            case Step::False: item = cJSON_CreateFalse(); break;
+            case Step::Null: item = cJSON_CreateNull(); break;
+        }
+        if (open.empty())
+            root = item;
+        else if (cJSON_IsObject(open.back()))
+            cJSON_AddItemToObjectCS(open.back(), s.key, item);
+        else
+            cJSON_AddItemToArray(open.back(), item);
+        if (s.kind == Step::Object || s.kind == Step::Array) open.push_back(item);
+    }
+    return root;
+}
+
+char* FloorText(const Doc& d) {
+    cJSON* tree = Rebuild(d.plan);
+    char* text = cJSON_PrintUnformatted(tree);
+    cJSON_Delete(tree);
+    return text;
+}
+
+void SerializeLib(const Doc& d) {
+    char* text = nullptr;
+    int32_t len = 0;
+    Serialize(&d.msg.header, d.msg.params.data(), int32_t(d.msg.params.size()), &text, &len);
+    benchmark::DoNotOptimize(text);
+    FreeMemory(text);
+}
+
+void PushLib(const Doc& d) {
+    char* text = nullptr;
+    int32_t len = 0;
+    AlarmRequestSerialize(d.msg.tokens.c_str(), int32_t(d.msg.tokens.size()),
+                          d.msg.message.c_str(), int32_t(d.msg.message.size()), &text, &len);
+    benchmark::DoNotOptimize(text);
+    FreeMemory(text);
+}
+
+void SerializeFloor(const Doc& d) {
+    char* text = FloorText(d);
+    benchmark::DoNotOptimize(text);
+    cJSON_free(text);
+}
+
+void DeserializeLib(const Doc& d) {
+    void* block = nullptr;
+    int32_t size = 0;
+    Deserialize(d.text.c_str(), int32_t(d.text.size() + 1), &block, &size);
+    benchmark::DoNotOptimize(block);
+    FreeMemory(block);
+}
+
+void DeserializeFloor(const Doc& d) {
+    cJSON* tree = cJSON_Parse(d.text.c_str());
+    benchmark::DoNotOptimize(tree);
+    cJSON_Delete(tree);
+}
+
+// Converts the message once, checks the round trip and that the floor
+// prints the very same text.
+void Prepare(Doc& d) {
+    char* text = nullptr;
+    int32_t len = 0;
+    const Message& m = d.msg;
+    if (m.push) {
+        if (AlarmRequestSerialize(m.tokens.c_str(), int32_t(m.tokens.size()), m.message.c_str(),
+                                  int32_t(m.message.size()), &text, &len) != StatusOk)
+            Fail(d, "AlarmRequestSerialize failed");
+        d.text.assign(text, size_t(len));
+    } else {
+        if (Serialize(&m.header, m.params.data(), int32_t(m.params.size()), &text, &len) !=
+            StatusOk)
+            Fail(d, "Serialize failed");
+        d.text.assign(text, size_t(len - 1));
+    }
+    FreeMemory(text);
+
+    if (!m.push) {
+        void* block = nullptr;
+        int32_t size = 0;
+        if (Deserialize(d.text.c_str(), int32_t(d.text.size() + 1), &block, &size) != StatusOk)
+            Fail(d, "Deserialize failed");
+        // The records come back as written (a text message without its NUL).
+        const size_t back = size_t(size) - sizeof(MessageHeader);
+        const bool same = size_t(size) >= sizeof(MessageHeader) && back <= m.params.size() &&
+                          back + 1 >= m.params.size() &&
+                          memcmp(static_cast<const char*>(block) + sizeof(MessageHeader),
+                                 m.params.data(), back) == 0;
+        FreeMemory(block);
+        if (!same) Fail(d, "Deserialize does not give back the records");
+    }
+
+    d.tmpl = cJSON_Parse(d.text.c_str());
+    if (!d.tmpl) Fail(d, "cJSON cannot parse the library's text");
+    Flatten(d.tmpl, d);
+    char* floor = FloorText(d);
+    const bool same = floor && d.text == floor;
+    cJSON_free(floor);
+    if (!same) Fail(d, "the floor does not print the library's text");
+}
+
+double TimeBatch(Op op, const Doc& d, int64_t n) {
+    const auto start = Clock::now();
+    for (int64_t i = 0; i < n; ++i) op(d);
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// Conversions per batch: about 100 microseconds of the slower side, so the
+// clock's own cost stays far below the noise and the sides alternate often.
+int64_t BatchSize(Op lib, Op floor, const Doc& d) {
+    double slower = 0;
+    for (Op op : {lib, floor}) {
+        TimeBatch(op, d, 2);  // warm caches and the allocator
+        double best = TimeBatch(op, d, 1);
+        for (int i = 0; i < 4; ++i) best = std::min(best, TimeBatch(op, d, 1));
+        slower = std::max(slower, best);
+    }
+    return std::clamp<int64_t>(int64_t(100000.0 / std::max(slower, 1.0)), 1, 100000);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Each iteration times one batch of each side, in alternating order. The
+// figures are medians over the iterations, so a burst of other work on the
+// machine that hits one batch does not move them.
+void Ratio(benchmark::State& state, const Doc* d, Op lib, Op floor) {
+    const int64_t batch = BatchSize(lib, floor, *d);
+    std::vector<double> libNs, floorNs, ratios;
+    bool libFirst = true;
+    for (auto _ : state) {
+        double l, f;
+        if (libFirst) {
+            l = TimeBatch(lib, *d, batch);
+            f = TimeBatch(floor, *d, batch);
+        } else {
+            f = TimeBatch(floor, *d, batch);
+            l = TimeBatch(lib, *d, batch);
+        }
+        libFirst = !libFirst;
+        libNs.push_back(l / double(batch));
+        floorNs.push_back(f / double(batch));
+        ratios.push_back(l / f);
+    }
+    const double l = Median(libNs), f = Median(floorNs);
+    state.counters["lib_ns"] = l;
+    state.counters["floor_ns"] = f;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["batch"] = double(batch);
+    state.counters["text_bytes"] = double(d->text.size());
+    if (d->msg.records > 0) {
+        state.counters["ns_per_record"] = l / double(d->msg.records);
+        state.counters["floor_ns_per_record"] = f / double(d->msg.records);
+    }
+}
+
+void Throughput(benchmark::State& state, const Doc* d, Op op) {
+    for (auto _ : state) op(*d);
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * int64_t(d->text.size()));
+}
+
+std::vector<int> ThreadCounts() {
+    std::vector<int> counts{1, 2, 4, 8};
+    counts.push_back(int(std::max(1u, std::thread::hardware_concurrency())));
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    return counts;
+}
+
+void Register(const std::deque<Doc>& docs) {
+    for (const Doc& d : docs) {
+        const std::string base = "Ratio/" + d.msg.name;
+        if (d.msg.push) {
+            benchmark::RegisterBenchmark((base + "/AlarmRequestSerialize").c_str(), Ratio, &d,
+                                         PushLib, SerializeFloor);
+            continue;
+        }
+        benchmark::RegisterBenchmark((base + "/Serialize").c_str(), Ratio, &d, SerializeLib,
+                                     SerializeFloor);
+        benchmark::RegisterBenchmark((base + "/Deserialize").c_str(), Ratio, &d, DeserializeLib,
+                                     DeserializeFloor);
+    }
+
+    // Thread scaling on a small array message, a large single record and a
+    // document without numbers.
+    static const char* const kScaled[] = {"LiveView_1003x16", "LoginRes_1002",
+                                          "TranControlReq_A017_4KiB"};
+    static const struct {
+        const char* name;
+        Op op;
+    } kOps[] = {{"Serialize", SerializeLib},
+                {"SerializeFloor", SerializeFloor},
+                {"Deserialize", DeserializeLib},
+                {"DeserializeFloor", DeserializeFloor}};
+    const std::vector<int> threads = ThreadCounts();
+    for (const char* name : kScaled) {
+        const auto d = std::find_if(docs.begin(), docs.end(),
+                                    [&](const Doc& x) { return x.msg.name == name; });
+        for (const auto& op : kOps) {
+            auto* b = benchmark::RegisterBenchmark(
+                ("Throughput/" + d->msg.name + "/" + op.name).c_str(), Throughput, &*d, op.op);
+            b->UseRealTime();
+            for (int n : threads) b->Threads(n);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vbench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    std::deque<vbench::Doc> docs;  // stable addresses for the registered benchmarks
+    for (vbench::Message& m : vbench::Messages()) {
+        docs.emplace_back();
+        docs.back().msg = std::move(m);
+        vbench::Prepare(docs.back());
+    }
+    vbench::Register(docs);
+
+    uint32_t version = 0, revision = 0;
+    GetVersion(&version, &revision);
+    char buf[64];
+    snprintf(buf, sizeof buf, "0x%08X revision 0x%08X", version, revision);
+    benchmark::AddCustomContext("velmora_version", buf);
+    benchmark::AddCustomContext("cjson_version", cJSON_Version());
+    benchmark::AddCustomContext("hardware_concurrency",
+                                std::to_string(std::thread::hardware_concurrency()));
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (vbench::Doc& d : docs) cJSON_Delete(d.tmpl);
+    return 0;
+}
