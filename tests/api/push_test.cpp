@@ -171,6 +171,9 @@ TEST(BadTokens, JoinsTheStringItemsWithSeparators) {
         {R"({"badtokens":"t1"})", StatusOk, nullptr},
         {R"({"tokens":["t1"]})", StatusBadDocument, nullptr},
         {R"(["badtokens"])", StatusBadDocument, nullptr},
+        {"\xEF\xBB\xBF{\"badtokens\":[\"t\"]}", StatusOk, "t"},  // a byte order mark at the start is skipped
+        {" \xEF\xBB\xBF{\"badtokens\":[\"t\"]}", StatusBadDocument, nullptr},
+        {"{\"badtokens\":\xEF\xBB\xBF[\"t\"]}", StatusBadDocument, nullptr},
         {"abc", StatusBadDocument, nullptr},
         {"", StatusBadDocument, nullptr},
     };
