@@ -36,15 +36,15 @@ expect_contents() {
 
 # A Depends entry that matches the pattern $2.
 expect_depends() {
-  local depends
+  local depends pattern="*, $2,*"
   depends=$(dpkg-deb -f "$(deb "$1")" Depends)
-  # shellcheck disable=SC2053  # $2 is a pattern
-  [[ ", $depends," == *", "$2","* ]] || fail "$1 depends on '$depends', not on '$2'"
+  # shellcheck disable=SC2053  # a pattern on purpose
+  [[ ", $depends," == $pattern ]] || fail "$1 depends on '$depends', not on '$2'"
 }
 
 # Exactly the expected packages, each with the project's version.
-got=$(cd "$build/deb" && ls -- *.deb | sort)
-want=$(for p in "${packages[@]}"; do basename "$(deb "$p")"; done | sort)
+got=$(cd "$build/deb" && printf '%s\n' *.deb | LC_ALL=C sort)
+want=$(for p in "${packages[@]}"; do basename "$(deb "$p")"; done | LC_ALL=C sort)
 [ "$got" = "$want" ] || fail "built"$'\n'"$got"$'\n'"expected"$'\n'"$want"
 for p in "${packages[@]}"; do
   [ "$(dpkg-deb -f "$(deb "$p")" Package Version)" = "Package: $p"$'\n'"Version: $version" ] ||
