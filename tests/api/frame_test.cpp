@@ -168,8 +168,8 @@ TEST(Envelope, ByteOrderMarkOnlyAtTheStart) {
 // The parser refuses documents nested deeper than 1000 containers, the root
 // object included.
 TEST(Envelope, NestingLimit) {
-    for (const auto& [depth, status] : {std::pair{1000, StatusOk}, std::pair{1001, StatusBadDocument}}) {
-        const int arrays = depth - 2;  // inside the root and "Parameter"
+    for (const auto& [depth, status] : {std::pair{size_t{1000}, StatusOk}, std::pair{size_t{1001}, StatusBadDocument}}) {
+        const size_t arrays = depth - 2;  // inside the root and "Parameter"
         const Read r = ReadDoc(Doc(0x8001, 1, "{\"ResultCode\":3,\"Deep\":" + std::string(arrays, '[') +
                                                   std::string(arrays, ']') + "}"));
         EXPECT_EQ(r.status, status) << depth;
