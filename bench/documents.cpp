@@ -10,8 +10,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint32_t kEpoch = 1715934705;  // a recent UTC time stamp
 
 MessageHeader Header(int32_t cmd, int32_t type) {
-    MessageHeader h;
-    memset(&h, 0, sizeof h);
+    MessageHeader h{};
     h.Version = ProtocolVersion;
     h.Type = type;
     h.Cmd = cmd;
@@ -44,9 +43,8 @@ struct Lcg {
 };
 
 Message LiveView(int64_t n) {
-    std::vector<RealPlayReq_1003> records(n);
+    std::vector<RealPlayReq_1003> records(n);  // zero-filled: Reserved stays 0
     for (int64_t i = 0; i < n; ++i) {
-        memset(&records[i], 0, sizeof records[i]);
         records[i].Channel = uint16_t(1 + i % 256);
         records[i].StreamType = uint16_t(1 + i % 2);
     }
@@ -62,7 +60,6 @@ Message FileSearch(int64_t n) {
     std::vector<FindFileRes_100F> records(n);
     for (int64_t i = 0; i < n; ++i) {
         FindFileRes_100F& r = records[i];
-        memset(&r, 0, sizeof r);
         r.Channel = uint16_t(1 + i % 16);
         r.Type = uint8_t(1 + i % 4);
         r.Size = uint32_t(268435456 - (i % 977) * 65537);  // files of a few hundred MB
@@ -80,7 +77,6 @@ Message FileSearch(int64_t n) {
 Message AlarmNotify(int64_t n) {
     std::vector<AlarmNotify_100D> records(n);
     for (int64_t i = 0; i < n; ++i) {
-        memset(&records[i], 0, sizeof records[i]);
         records[i].AlarmType = uint32_t(1 + i % 8);
         records[i].Param = uint16_t(1 + i % 16);
         records[i].TimeStamp = uint32_t(kEpoch + i * 17);
@@ -94,8 +90,7 @@ Message AlarmNotify(int64_t n) {
 }
 
 Message Login() {
-    LoginRes_1002 r;
-    memset(&r, 0, sizeof r);
+    LoginRes_1002 r{};
     r.ResultCode = 1;
     strcpy(r.UserName, "operator01");
     strcpy(r.Pwd, "Pa55w0rd!");
@@ -111,8 +106,7 @@ Message Login() {
 }
 
 Message DeviceInfo() {
-    DeviceInfoRes_8000 r;
-    memset(&r, 0, sizeof r);
+    DeviceInfoRes_8000 r{};
     r.ResultCode = 1;
     strcpy(r.Uuid, "7c9e6679-7425-40de-944b-e07fc1f90ae7");
     strcpy(r.DevName, "Lobby NVR 16");

@@ -6,10 +6,13 @@
 //   constant keys, as the library adds them), print it with
 //   cJSON_PrintUnformatted, delete the tree and free the text. The tree is
 //   rebuilt from a template: the library's own output, parsed once outside
-//   the timing. Each timed pass walks the template and creates every item
-//   afresh, taking each key by pointer from the template (the CS variant, so
-//   no key is copied), which is exactly the set of cJSON calls the library
-//   cannot avoid. Setup checks that the floor prints the library's text.
+//   the timing and flattened into a plan (one step per item, in document
+//   order, keys shared one copy per name like the library's constant keys).
+//   Each timed pass walks the plan and creates every item afresh, adding it
+//   under the key's pointer (the CS variant, so no key is copied): exactly
+//   the cJSON calls the library cannot avoid, with the template read as
+//   cheaply as the library reads its records. Setup checks that the floor
+//   prints the library's very text, and that the library reads it back.
 // - Deserialize: cJSON_Parse of the same text and cJSON_Delete.
 // The difference is the library's own work: reading and writing records,
 // dispatch, Base64, bounds checks and its result buffers.
@@ -45,10 +48,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 // One item of a template in document order: the floor's build plan. A flat
-// array, so that rebuilding reads the template as cheaply as the library
-// reads its records, and not by chasing the pointers of a parsed tree.
+// array, so that a rebuild does not chase the pointers of a parsed tree.
 struct Step {
     enum Kind : uint8_t { Object, Array, End, Number, String, True, False, Null } kind;
     const char* key;     // member name, one shared copy per name; null in arrays

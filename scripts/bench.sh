@@ -15,9 +15,10 @@ done
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON >/dev/null
 cmake --build build/bench --target velmora_bench
 bin=build/bench/bench/velmora_bench
-# One second per benchmark: enough batch pairs for stable medians, and the
-# whole run stays near two minutes. A later --benchmark_min_time wins.
-defaults=(--benchmark_min_time=1)
+# Half a second per benchmark: enough batch pairs for stable medians, and
+# the whole run stays well under three minutes on a loaded 15-core machine.
+# A --benchmark_min_time given on the command line comes later and wins.
+defaults=(--benchmark_min_time=0.5)
 if ((table)); then
   json=build/bench/velmora_bench.json
   "$bin" "${defaults[@]}" --benchmark_out="$json" --benchmark_out_format=json "${args[@]}" >&2

@@ -85,17 +85,6 @@ def per_record_table(ratio):
 
     for n, sides in live:
         print("| " + " | ".join([str(n)] + cells(sides, "ns_per_record")) + " |")
-    if len(live) >= 2:
-        (n0, s0), (n1, s1) = live[0], live[-1]
-        slope = []
-        for side in ("Serialize", "Deserialize"):
-            for key in ("lib_ns", "floor_ns"):
-                if s0.get(side) and s1.get(side):
-                    d = median(s1[side], key) - median(s0[side], key)
-                    slope.append(f"{d / (n1 - n0):.0f}")
-                else:
-                    slope.append("–")
-        print(f"| marginal {n0}→{n1} | " + " | ".join(slope) + " |")
     print()
 
 

@@ -114,7 +114,7 @@ TEST(DeviceInfo, FaceChannelsAndLongTexts) {
     for (const auto& c : cases) {
         const Read r = ReadDoc(Doc(0xA000, 1, std::string("{\"FaceChannels\":") + c.faces + "}"));
         ASSERT_EQ(r.status, StatusOk);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(int32_t(r.At(96 + 104 + 4 * i, 4)), c.expected[i]) << c.faces;
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(int32_t(r.At(96 + 104 + 4 * i, 4)), c.expected[i]) << c.faces;
     }
     const Read r = ReadDoc(Doc(0x1000, 2, "{\"DevName\":\"" + std::string(40, 'd') + "\",\"ChanNum\":70000}"));
     EXPECT_EQ(r.TextAt(96 + 68, 32), std::string(31, 'd'));

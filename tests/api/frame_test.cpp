@@ -145,6 +145,38 @@ TEST(Envelope, UnreadableDocuments) {
     FreeMemory(block);
 }
 
+// A UTF-8 byte order mark is skipped at the very start only; anywhere else
+// before or inside the document it is no JSON.
+TEST(Envelope, ByteOrderMarkOnlyAtTheStart) {
+    const std::string bom = "\xEF\xBB\xBF", doc = Doc(0x8001, 1, "{\"ResultCode\":3}");
+    const std::pair<std::string, int32_t> cases[] = {
+        {bom + doc, StatusOk},
+        {"  " + bom + doc, StatusBadDocument},
+        {bom + bom + doc, StatusBadDocument},
+        {"{\"Header\":" + bom + HeaderJson(0x8001, 1) + "}", StatusBadDocument},
+    };
+    for (const auto& [text, status] : cases) {
+        const Read r = ReadDoc(text);
+        EXPECT_EQ(r.status, status) << text;
+        if (status == StatusOk) {
+            EXPECT_EQ(r.size, 100);
+            EXPECT_EQ(r.At(96, 4), 3u);
+        }
+    }
+}
+
+// The parser refuses documents nested deeper than 1000 containers, the root
+// object included.
+TEST(Envelope, NestingLimit) {
+    for (const auto& [depth, status] : {std::pair{size_t{1000}, StatusOk}, std::pair{size_t{1001}, StatusBadDocument}}) {
+        const size_t arrays = depth - 2;  // inside the root and "Parameter"
+        const Read r = ReadDoc(Doc(0x8001, 1, "{\"ResultCode\":3,\"Deep\":" + std::string(arrays, '[') +
+                                                  std::string(arrays, ']') + "}"));
+        EXPECT_EQ(r.status, status) << depth;
+        EXPECT_EQ(r.size, status == StatusOk ? 100 : 0) << depth;
+    }
+}
+
 // Dispatch verdicts on both sides, with and without the right Version.
 TEST(Dispatch, Refusals) {
     struct Case {

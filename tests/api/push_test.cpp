@@ -85,6 +85,10 @@ TEST(PushPayload, MessageSegmentsAddMembersInSegmentOrder) {
         {"time=1&&ch=1&&time=2", R"({"extras":{"time":"1","ch":1,"time":"2"}})"},
         // Patterns are searched in their fixed order, anywhere in the segment.
         {"time=T uid=U", R"({"extras":{"uid":"U","time":"T uid=U"}})"},
+        {"time=1 type=2 uid=u index=3 ch=4 badge=5 sound=s alert=a",
+         R"({"alert":"a","sound":"s alert=a","badge":5,"extras":{"ch":4,"index":3,)"
+         R"("uid":"u index=3 ch=4 badge=5 sound=s alert=a","type":2,)"
+         R"("time":"1 type=2 uid=u index=3 ch=4 badge=5 sound=s alert=a"}})"},
         {"x-alert=a=b", R"({"alert":"a=b","extras":{}})"},
         {"Alert=a&&SOUND=b&&nothing here&&&&=", R"({"extras":{}})"},
         {"alert=&&uid=", R"({"alert":"","extras":{"uid":""}})"},
@@ -167,6 +171,9 @@ TEST(BadTokens, JoinsTheStringItemsWithSeparators) {
         {R"({"badtokens":"t1"})", StatusOk, nullptr},
         {R"({"tokens":["t1"]})", StatusBadDocument, nullptr},
         {R"(["badtokens"])", StatusBadDocument, nullptr},
+        {"\xEF\xBB\xBF{\"badtokens\":[\"t\"]}", StatusOk, "t"},  // a byte order mark at the start is skipped
+        {" \xEF\xBB\xBF{\"badtokens\":[\"t\"]}", StatusBadDocument, nullptr},
+        {"{\"badtokens\":\xEF\xBB\xBF[\"t\"]}", StatusBadDocument, nullptr},
         {"abc", StatusBadDocument, nullptr},
         {"", StatusBadDocument, nullptr},
     };
