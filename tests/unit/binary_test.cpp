@@ -107,15 +107,15 @@ TEST(Binary, DecodeBase64ReadsHostileTextByThePlainRule) {
 TEST(Binary, DecodeBase64ValuesPaddingAndInnerEquals) {
     // Each of the last three positions that holds "=" is padding and is not
     // decoded; every other "=" stands for 64, which carries into the sextet
-    // before it. The whole buffer, its size included, is compared.
+    // before it. The data bytes, their count included, are compared.
     const struct {
         std::string in, out;
     } cases[] = {
-        {"YWJ===", std::string("ab\x40\0\0", 5)},       // three pads; "YWJ" leaves 0x40 over
-        {"====", std::string(5, '\0')},                 // three pads; the first "=" is data
-        {"YQ=A", std::string("a\x10\0\0\0\0\0", 7)},    // one pad, so "YQ=" is decoded
-        {"Y=Jj", std::string("d\x02\x40\0\0\0\0", 7)},  // one pad, so "Y=J" is decoded
-        {"=A=A", std::string("\0\x10\0\0\0\0\0", 7)},   // one pad, so "=A=" is decoded
+        {"YWJ===", "ab"},                  // three pads; "YWJ" carries two bytes
+        {"====", ""},                      // three pads; the first "=" is data, but no byte
+        {"YQ=A", "a\x10"},                 // one pad, so "YQ=" is decoded
+        {"Y=Jj", "d\x02"},                 // one pad, so "Y=J" is decoded
+        {"=A=A", std::string("\0\x10", 2)},  // one pad, so "=A=" is decoded
     };
     for (const auto& c : cases) EXPECT_EQ(Decode(c.in), c.out) << c.in;
 }
