@@ -49,17 +49,20 @@ def rate(ips):
 
 def ratio_table(ratio):
     print("Library / bare cJSON on the same document (median of interleaved batches;")
-    print("the library's time per call in brackets):")
+    print("the library's time per call in brackets). The last column divides by the")
+    print("floor plus allocating, zero-filling and freeing a block of the library's size:")
     print()
-    print("| Message | Text bytes | Serialize | Deserialize |")
-    print("|---|---:|---:|---:|")
+    print("| Message | Text bytes | Serialize | Deserialize | Deserialize / (floor + block) |")
+    print("|---|---:|---:|---:|---:|")
     for message, sides in ratio.items():
         cells = []
         for side in ("Serialize", "Deserialize"):
             runs = sides.get(side) or (sides.get("AlarmRequestSerialize") if side == "Serialize" else None)
             cells.append(f"{median(runs, 'ratio'):.2f} ({duration(median(runs, 'lib_ns'))})" if runs else "–")
+        runs = sides.get("Deserialize")
+        cells.append(f"{median(runs, 'block_ratio'):.2f}" if runs and "block_ratio" in runs[0] else "–")
         any_runs = next(iter(sides.values()))
-        print(f"| {message} | {median(any_runs, 'text_bytes'):.0f} | {cells[0]} | {cells[1]} |")
+        print(f"| {message} | {median(any_runs, 'text_bytes'):.0f} | " + " | ".join(cells) + " |")
     print()
 
 

@@ -13,8 +13,9 @@ namespace velmora {
 // --- JSON values ------------------------------------------------------------
 
 int32_t IntView(const cJSON* item) {
-    if (cJSON_IsTrue(item)) return 1;
-    if (!cJSON_IsNumber(item)) return 0;
+    const int kind = KindOf(item);
+    if (kind == cJSON_True) return 1;
+    if (kind != cJSON_Number) return 0;
     const double t = std::trunc(item->valuedouble);
     // The negated test also sends NaN to the out-of-range value.
     if (!(t >= -2147483648.0 && t <= 2147483647.0)) return INT32_MIN;
@@ -22,8 +23,9 @@ int32_t IntView(const cJSON* item) {
 }
 
 uint32_t U32View(const cJSON* item) {
-    if (cJSON_IsTrue(item)) return 1;
-    if (!cJSON_IsNumber(item)) return 0;
+    const int kind = KindOf(item);
+    if (kind == cJSON_True) return 1;
+    if (kind != cJSON_Number) return 0;
     const double t = std::trunc(item->valuedouble);
     if (!(t >= -2147483648.0 && t <= 4294967295.0)) return 0x80000000u;
     return t < 0 ? static_cast<uint32_t>(static_cast<int32_t>(t)) : static_cast<uint32_t>(t);
@@ -32,7 +34,7 @@ uint32_t U32View(const cJSON* item) {
 // The double truncated to 64 bits, low 32 bits kept: the rule of the one
 // uint32 array in the protocol. Values beyond 64 bits give 0.
 static uint32_t U32Wide(const cJSON* item) {
-    if (!cJSON_IsNumber(item)) return 0;
+    if (KindOf(item) != cJSON_Number) return 0;
     const double t = std::trunc(item->valuedouble);
     if (!(t > -9223372036854775808.0 && t < 9223372036854775808.0)) return 0;
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
@@ -101,10 +103,23 @@ size_t FormatDecimal(int64_t value, char* out) {
     return k;
 }
 
+// A Raw item does not use its number members: the digits are kept there, and
+// the item is a reference, so that cJSON_Delete frees the item alone. A
+// number costs one allocation, as in cJSON, and the printer reads its digits
+// from the item it is printing.
+static constexpr size_t kInlineDigits = offsetof(cJSON, valuedouble) + sizeof(double) - offsetof(cJSON, valueint);
+static_assert(offsetof(cJSON, valueint) < offsetof(cJSON, valuedouble) && kInlineDigits >= 12,
+              "the digits of -2147483648 to 4294967295 and a NUL fit in the number members");
+
 cJSON* CreateInteger(int64_t value) {
-    char digits[kDecimalSize];
+    if (value < INT32_MIN || value > int64_t{UINT32_MAX}) return cJSON_CreateNumber(static_cast<double>(value));
+    cJSON* item = cJSON_CreateNull();
+    if (!item) return nullptr;
+    char* digits = reinterpret_cast<char*>(item) + offsetof(cJSON, valueint);
     FormatDecimal(value, digits);
-    return cJSON_CreateRaw(digits);
+    item->valuestring = digits;
+    item->type = cJSON_Raw | cJSON_IsReference;
+    return item;
 }
 
 // True when JSON escapes none of the bytes ('"', '\\' and controls below
@@ -251,7 +266,7 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
             case Kind::I32: Store(at, static_cast<uint32_t>(IntView(v)), 4); break;
             case Kind::U32: Store(at, U32View(v), 4); break;
             case Kind::Text:
-                if (cJSON_IsString(v)) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
+                if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
                 break;
             case Kind::I32Array:
             case Kind::U32Array:

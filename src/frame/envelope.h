@@ -57,6 +57,11 @@ inline void Store(uint8_t* at, uint32_t value, size_t width) {
 
 // --- JSON values ------------------------------------------------------------
 
+// The kind of a value (cJSON_Number, cJSON_String, ...), the low byte of its
+// type as cJSON_IsNumber and the other tests read it, without a call into
+// the library for every value read; cJSON_Invalid for null.
+inline int KindOf(const cJSON* item) { return item ? item->type & 0xFF : cJSON_Invalid; }
+
 // The integer view: the number truncated toward zero to int32, 0x80000000
 // outside that range; true is 1; any other kind 0.
 int32_t IntView(const cJSON* item);

@@ -129,7 +129,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             continue;
         }
         if (p.piece == Piece::Records) continue;
-        if (cJSON_IsString(item)) {
+        if (KindOf(item) == cJSON_String) {
             s.text = item->valuestring;
             s.length = strlen(s.text);
             const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
