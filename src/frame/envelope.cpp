@@ -4,7 +4,6 @@
 #include "frame/envelope.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "frame/binary.h"
 
@@ -12,32 +11,15 @@ namespace velmora {
 
 // --- JSON values ------------------------------------------------------------
 
-int32_t IntView(const cJSON* item) {
-    const int kind = KindOf(item);
-    if (kind == cJSON_True) return 1;
-    if (kind != cJSON_Number) return 0;
-    const double t = std::trunc(item->valuedouble);
-    // The negated test also sends NaN to the out-of-range value.
-    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return INT32_MIN;
-    return static_cast<int32_t>(t);
-}
-
-uint32_t U32View(const cJSON* item) {
-    const int kind = KindOf(item);
-    if (kind == cJSON_True) return 1;
-    if (kind != cJSON_Number) return 0;
-    const double t = std::trunc(item->valuedouble);
-    if (!(t >= -2147483648.0 && t <= 4294967295.0)) return 0x80000000u;
-    return t < 0 ? static_cast<uint32_t>(static_cast<int32_t>(t)) : static_cast<uint32_t>(t);
-}
-
 // The double truncated to 64 bits, low 32 bits kept: the rule of the one
 // uint32 array in the protocol. Values beyond 64 bits give 0.
 static uint32_t U32Wide(const cJSON* item) {
     if (KindOf(item) != cJSON_Number) return 0;
-    const double t = std::trunc(item->valuedouble);
-    if (!(t > -9223372036854775808.0 && t < 9223372036854775808.0)) return 0;
-    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
+    // Doubles near 2^63 are integers, so bounds on the value are bounds on
+    // its truncation.
+    const double v = item->valuedouble;
+    if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return 0;
+    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(v)));
 }
 
 // --- Items the printer copies ------------------------------------------------

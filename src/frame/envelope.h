@@ -63,11 +63,28 @@ inline void Store(uint8_t* at, uint32_t value, size_t width) {
 inline int KindOf(const cJSON* item) { return item ? item->type & 0xFF : cJSON_Invalid; }
 
 // The integer view: the number truncated toward zero to int32, 0x80000000
-// outside that range; true is 1; any other kind 0.
-int32_t IntView(const cJSON* item);
+// outside that range; true is 1; any other kind 0. Its truncation lies in
+// range exactly when the number lies strictly between the neighbours of the
+// range's ends; the negated tests also send NaN out of range. Inline, since
+// every field read goes through a view.
+inline int32_t IntView(const cJSON* item) {
+    const int kind = KindOf(item);
+    if (kind == cJSON_True) return 1;
+    if (kind != cJSON_Number) return 0;
+    const double v = item->valuedouble;
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
+    return static_cast<int32_t>(v);  // the conversion truncates toward zero
+}
 // The view of uint32 fields: a number from -2147483648 to 4294967295 is
 // truncated toward zero and kept modulo 2^32; outside that range 0x80000000.
-uint32_t U32View(const cJSON* item);
+inline uint32_t U32View(const cJSON* item) {
+    const int kind = KindOf(item);
+    if (kind == cJSON_True) return 1;
+    if (kind != cJSON_Number) return 0;
+    const double v = item->valuedouble;
+    if (!(v > -2147483649.0 && v < 4294967296.0)) return 0x80000000u;
+    return static_cast<uint32_t>(static_cast<int64_t>(v));
+}
 
 // Keys compare equal when they differ only in the case of ASCII letters,
 // whatever the process's locale.

@@ -34,6 +34,12 @@ TEST(Engine, IntegerViews) {
         {"-1", -1, 0xFFFFFFFFu},
         {"-2147483648", INT32_MIN, 0x80000000u},
         {"-2147483649", INT32_MIN, 0x80000000u},
+        // Fractions next to the ends truncate into the range.
+        {"2147483647.9", INT32_MAX, 2147483647u},
+        {"-2147483648.9", INT32_MIN, 0x80000000u},
+        {"4294967295.9", INT32_MIN, 4294967295u},
+        {"-0.5", 0, 0},
+        {"-1.5", -1, 0xFFFFFFFFu},
         {"1e999", INT32_MIN, 0x80000000u},  // parses as infinity
         {"true", 1, 1},
         {"false", 0, 0},
