@@ -16,15 +16,9 @@ namespace {
 template <class Each>
 void Split(char* text, Each each) {
     char* piece = text;
-    for (char* p = text; *p;) {
-        if (p[0] == '&' && p[1] == '&') {
-            *p = '\0';
-            each(piece);
-            p += 2;
-            piece = p;
-        } else {
-            ++p;
-        }
+    for (char* at; (at = strstr(piece, "&&")) != nullptr; piece = at + 2) {
+        *at = '\0';
+        each(piece);
     }
     each(piece);
 }

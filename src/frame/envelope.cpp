@@ -105,15 +105,15 @@ cJSON* CreateInteger(int64_t value) {
 }
 
 // True when JSON escapes none of the bytes ('"', '\\' and controls below
-// 0x20): cJSON prints such a text between quotes as it stands. Written
-// without branches so that the compiler checks many bytes at a time.
+// 0x20): cJSON prints such a text between quotes as it stands. Written as
+// an OR over bytes without branches, which the compiler vectorizes.
 static bool PrintsAsIs(const char* chars, size_t length) {
-    bool plain = true;
+    uint8_t escapes = 0;
     for (size_t i = 0; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(chars[i]);
-        plain &= (c >= 0x20) & (c != '"') & (c != '\\');
+        const uint8_t c = static_cast<uint8_t>(chars[i]);
+        escapes |= static_cast<uint8_t>((c < 0x20) | (c == '"') | (c == '\\'));
     }
-    return plain;
+    return escapes == 0;
 }
 
 cJSON* CreateText(const char* chars, size_t length) {
