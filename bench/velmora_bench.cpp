@@ -21,7 +21,7 @@
 // The difference is the library's own work: reading and writing records,
 // dispatch, Base64, bounds checks and its result buffers.
 //
-// Two families of benchmarks:
+// Three families of benchmarks:
 // - Ratio/<message>/<side>: library and floor in the same run, in
 //   alternating batches (library first, then floor first, and so on) timed
 //   with steady_clock, so both see the same machine state. Counters, each a
@@ -31,10 +31,15 @@
 //   The Time column covers one batch of each and is of no further interest.
 // - Throughput/<message>/<op>/real_time/threads:N: items_per_second of one
 //   operation (library or floor) on N threads at once.
+// - Scaling/<message>/<op>/threads:N: the throughput of N threads over that
+//   of one thread, in alternating rounds of about 10 ms each (one thread,
+//   then N), the counter `scaling` a median over the rounds: other work on a
+//   shared machine that comes and goes moves both sides of a round alike.
 #include <cjson/cJSON.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -301,6 +306,40 @@ void Throughput(benchmark::State& state, const Doc* d, Op op) {
     state.SetBytesProcessed(state.iterations() * int64_t(d->text.size()));
 }
 
+// Conversions per second of `threads` threads, each running `op` for about
+// 10 ms from a common start.
+double Rate(Op op, const Doc& d, int threads) {
+    std::atomic<bool> go{false};
+    std::atomic<int64_t> total{0};
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i) {
+        pool.emplace_back([&] {
+            while (!go.load(std::memory_order_acquire)) {
+            }
+            const auto end = Clock::now() + std::chrono::milliseconds(10);
+            int64_t n = 0;
+            do {
+                op(d);
+                ++n;
+            } while (Clock::now() < end);
+            total += n;
+        });
+    }
+    const auto start = Clock::now();
+    go.store(true, std::memory_order_release);
+    for (std::thread& t : pool) t.join();
+    return double(total) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Scaling(benchmark::State& state, const Doc* d, Op op, int threads) {
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double one = Rate(op, *d, 1);
+        ratios.push_back(Rate(op, *d, threads) / one);
+    }
+    state.counters["scaling"] = Median(ratios);
+}
+
 std::vector<int> ThreadCounts() {
     std::vector<int> counts{1, 2, 4, 8};
     counts.push_back(int(std::max(1u, std::thread::hardware_concurrency())));
@@ -343,6 +382,14 @@ void Register(const std::deque<Doc>& docs) {
                 ("Throughput/" + d->msg.name + "/" + op.name).c_str(), Throughput, &*d, op.op);
             b->UseRealTime();
             for (int n : threads) b->Threads(n);
+        }
+        for (const auto& op : kOps) {
+            for (int n : threads) {
+                if (n == 1) continue;
+                benchmark::RegisterBenchmark(
+                    ("Scaling/" + d->msg.name + "/" + op.name + "/threads:" + std::to_string(n)).c_str(),
+                    Scaling, &*d, op.op, n)->UseRealTime();
+            }
         }
     }
 }
