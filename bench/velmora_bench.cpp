@@ -32,9 +32,11 @@
 // - Throughput/<message>/<op>/real_time/threads:N: items_per_second of one
 //   operation (library or floor) on N threads at once.
 // - Scaling/<message>/<op>/threads:N: the throughput of N threads over that
-//   of one thread, in alternating rounds of about 10 ms each (one thread,
-//   then N), the counter `scaling` a median over the rounds: other work on a
-//   shared machine that comes and goes moves both sides of a round alike.
+//   of one thread, measured in alternating rounds of about 10 ms each (one
+//   thread, then N). The counter `scaling` divides the best N-thread round
+//   by the best one-thread round: on a machine shared with other work, which
+//   comes and goes, the best rounds are the ones it left alone, and a single
+//   thread is the easiest to disturb.
 #include <cjson/cJSON.h>
 #include <benchmark/benchmark.h>
 
@@ -332,12 +334,12 @@ double Rate(Op op, const Doc& d, int threads) {
 }
 
 void Scaling(benchmark::State& state, const Doc* d, Op op, int threads) {
-    std::vector<double> ratios;
+    double one = 0, many = 0;
     for (auto _ : state) {
-        const double one = Rate(op, *d, 1);
-        ratios.push_back(Rate(op, *d, threads) / one);
+        one = std::max(one, Rate(op, *d, 1));
+        many = std::max(many, Rate(op, *d, threads));
     }
-    state.counters["scaling"] = Median(ratios);
+    state.counters["scaling"] = many / one;
 }
 
 std::vector<int> ThreadCounts() {

@@ -122,8 +122,8 @@ def rounds_table(rounds):
     if not rounds:
         return
     counts = sorted({t for per in rounds.values() for t in per})
-    print("Thread scaling in alternating rounds (one thread, then N threads, about 10 ms each;")
-    print("median over the rounds of the ratio of their throughputs):")
+    print("Thread scaling in alternating rounds (one thread, then N threads, about 10 ms each):")
+    print("the best N-thread round / the best one-thread round:")
     print()
     print("| Message | Operation | " + " | ".join(f"{t} thr" for t in counts) + " |")
     print("|---|---|" + "---:|" * len(counts))
