@@ -87,7 +87,8 @@ inline uint32_t U32View(const cJSON* item) {
 }
 
 // Keys compare equal when they differ only in the case of ASCII letters,
-// whatever the process's locale.
+// whatever the process's locale (cJSON_GetObjectItem decides so in the C
+// locale).
 inline bool SameKey(const char* a, const char* b) {
     for (;; ++a, ++b) {
         const unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
@@ -120,8 +121,8 @@ size_t FormatDecimal(int64_t value, char* out);
 // A number item whose digits the printer copies as they stand (a Raw item),
 // or null when it cannot be created.
 cJSON* CreateInteger(int64_t value);
-// A string item with the `length` bytes at `chars` (none of them NUL; null
-// when `length` is 0), or null when it cannot be created.
+// A string item with the `length` bytes at `chars`, none of them NUL (`chars`
+// may be null when `length` is 0), or null when it cannot be created.
 cJSON* CreateText(const char* chars, size_t length);
 // A string item with the Base64 text of `length` bytes, encoded in place, or
 // null when it cannot be created.
