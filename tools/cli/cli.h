@@ -93,6 +93,7 @@ private:
     size_t capacity_ = 0;
     ssize_t length_ = 0;
     bool pending_ = false;  // line_ holds a line not yet taken
+    bool regular_ = false;  // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
     Progress progress_;
 };

@@ -82,6 +82,20 @@ private:
     describe::SlotRef group_;
 };
 
+// "0x1003", as describe::Hex writes it, without a format call per document.
+void AppendHex(std::string& out, uint32_t v) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    char s[8];
+    int n = 0;
+    do {
+        s[n++] = kDigits[v & 15];
+        v >>= 4;
+    } while (v);
+    while (n < 4) s[n++] = '0';
+    out += "0x";
+    while (n) out += s[--n];
+}
+
 void AppendText(std::string& out, const char* field, size_t width) {
     describe::AppendQuoted(out, field, strnlen(field, width));
 }
@@ -90,7 +104,7 @@ void PrintFields(std::string& out, const uint8_t* block, size_t size, bool showS
     MessageHeader h;
     memcpy(&h, block, sizeof h);
     const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
-    out += describe::Hex(h.Cmd);
+    AppendHex(out, uint32_t(h.Cmd));
     const char* member = codec ? describe::MemberName(*codec) : "";
     if (*member) {
         out += ' ';

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -105,31 +106,41 @@ void Progress::Advance(uint64_t bytes) {
 
 namespace {
 
-// Brace depth of a document, outside its strings.
+// Byte classes for the brace scan: most bytes are none of these.
+enum : uint8_t { kPlain, kQuote, kOpen, kClose };
+
+constexpr auto kClasses = [] {
+    std::array<uint8_t, 256> t{};
+    t['"'] = kQuote;
+    t['{'] = t['['] = kOpen;
+    t['}'] = t[']'] = kClose;
+    return t;
+}();
+
+// Brace depth of a document, outside its strings. Strings are skipped with
+// memchr from quote to quote; a quote after an odd number of backslashes is
+// part of the string.
 struct Depth {
     long depth = 0;
     bool inString = false;
-    bool escape = false;
 
     void Scan(const char* s, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            const char c = s[i];
+        const char* p = s;
+        const char* end = s + n;
+        while (p < end) {
             if (inString) {
-                if (escape) {
-                    escape = false;
-                } else if (c == '\\') {
-                    escape = true;
-                } else if (c == '"') {
-                    inString = false;
-                }
+                const char* q = static_cast<const char*>(memchr(p, '"', size_t(end - p)));
+                if (!q) return;  // the string goes on past this line
+                size_t slashes = 0;
+                for (const char* b = q; b > p && b[-1] == '\\'; --b) ++slashes;
+                p = q + 1;
+                if (slashes % 2 == 0) inString = false;
                 continue;
             }
-            switch (c) {
-                case '"': inString = true; break;
-                case '{':
-                case '[': ++depth; break;
-                case '}':
-                case ']': --depth; break;
+            switch (kClasses[static_cast<unsigned char>(*p++)]) {
+                case kQuote: inString = true; break;
+                case kOpen: ++depth; break;
+                case kClose: --depth; break;
                 default: break;
             }
         }
@@ -165,6 +176,8 @@ bool DocumentReader::Open() {
             continue;
         }
         setvbuf(in_, nullptr, _IOFBF, 1 << 18);
+        struct stat st{};
+        regular_ = fstat(fileno(in_), &st) == 0 && S_ISREG(st.st_mode);
     }
     return in_ != nullptr;
 }
@@ -208,8 +221,17 @@ bool DocumentReader::Next(std::string& text, Place& at) {
         if (!found) continue;  // this input is done
         at = Place{name_, lineNo_};
         text.assign(line_, size_t(length_));
+        if (regular_) {
+            // A file is read one line ahead (that never waits): when the next
+            // line starts a document or there is none, this one ends here and
+            // its braces need no count. Pipes and terminals hand each document
+            // over as soon as its braces close instead.
+            if (!ReadLine()) return true;
+            pending_ = true;
+            if (line_[0] == '{') return true;
+        }
         Depth depth;
-        depth.Scan(line_, size_t(length_));
+        depth.Scan(text.data(), text.size());
         while (depth.depth > 0 && ReadLine()) {
             if (line_[0] == '{') {
                 pending_ = true;  // a new document: this one ends unfinished
