@@ -33,8 +33,9 @@ bool FromHex(const std::string& text, std::string& bytes, uint64_t& line, std::s
         if (Space(c)) continue;
         const int d = HexDigit(c);
         if (d < 0) {
-            why = "not hex text: byte " + std::to_string(static_cast<unsigned char>(c)) + " at offset " +
-                  std::to_string(i);
+            char shown[16];
+            snprintf(shown, sizeof shown, c > ' ' && c < 127 ? "'%c'" : "byte 0x%02x", static_cast<unsigned char>(c));
+            why = std::string("not hex text: ") + shown + " at offset " + std::to_string(i);
             return false;
         }
         if (high < 0) {
@@ -70,7 +71,9 @@ int Encode(const EncodeOptions& o) {
         const std::string* message = &content;
         if (o.hex) {
             std::string why;
-            if (!FromHex(content, bytes, at.line, why)) {
+            uint64_t line = 1;
+            if (!FromHex(content, bytes, line, why)) {
+                at.line = line;
                 refused = true;
                 output.Flush(true);
                 Refusal(at, StatusBadDocument, why);

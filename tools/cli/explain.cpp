@@ -51,6 +51,9 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) 
     if (!root) {
         // Line and column of the first byte the parser could not take.
         const size_t at = end && end >= text.c_str() ? size_t(end - text.c_str()) : 0;
+        if (text.find_first_not_of(" \t\r\n", at) == std::string::npos) {
+            return "not a JSON text (the document ends unfinished)";
+        }
         uint64_t column = 1;
         for (size_t i = 0; i < at && i < text.size(); ++i) {
             if (text[i] == '\n') {
