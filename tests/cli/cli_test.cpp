@@ -185,7 +185,7 @@ TEST(Lint, NamesEveryKindOfFindingWithItsPathAndValues) {
         << shown.out;
 }
 
-TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAlone) {
+TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
     Expect(Velmora("lint alone.json"), 1,
            "alone.json:1: Parameter.StopRealPlayReq: ignored: the block holds the header alone "
            "([{\"Channel\":1,\"StreamType\":0}] -> not read)\n"
@@ -194,7 +194,9 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAlone) {
            "alone.json:2: Parameter.RealPlayReqs: ignored: unknown key ([{\"Channel\":1}] -> not read)\n"
            "alone.json:2: Parameter.RealPlayReq: absent, without it the block holds the header alone "
            "(absent -> header alone)\n"
-           "alone.json:3: Parameter: absent, the block holds the header alone (absent -> header alone)\n");
+           "alone.json:3: Parameter: absent, the block holds the header alone (absent -> header alone)\n"
+           "alone.json:4: Parameter: the block read does not write back: StatusFailed (1): the writer of "
+           "command 0x8008 response refused the parameter bytes\n");
 }
 
 TEST(Lint, ExitsZeroWhenNothingIsFoundAndTwoOnARefusal) {

@@ -4,8 +4,8 @@
 // turn, until there are N.
 //
 //   deserialize_only --make N FILE   writes the capture
-//   deserialize_only FILE            prints the seconds Deserialize takes on it
-#include <chrono>
+//   deserialize_only FILE            prints the CPU seconds Deserialize takes on it
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> docs;
     for (std::string line; std::getline(in, line);) docs.push_back(line);
     size_t bytes = 0;
-    const auto start = std::chrono::steady_clock::now();
+    // CPU time, as the script measures the program: a loaded machine that
+    // takes the processor away from either does not count.
+    timespec start{}, end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
     for (const std::string& d : docs) {
         void* block = nullptr;
         int32_t size = 0;
@@ -44,8 +47,8 @@ int main(int argc, char** argv) {
             FreeMemory(block);
         }
     }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    printf("%.6f\n", took.count());
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    printf("%.6f\n", double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9);
     fprintf(stderr, "%zu documents, %zu block bytes\n", docs.size(), bytes);
     return 0;
 }

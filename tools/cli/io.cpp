@@ -85,7 +85,7 @@ const char* DisplayName(const std::string& file) { return file == "-" ? "<stdin>
 // --- Progress ----------------------------------------------------------------------
 
 Progress::Progress(uint64_t total)
-    : total_(total), enabled_(total >= kLargeInput && isatty(2) && !isatty(1)) {}
+    : total_(total), lastShown_(NowMs()), enabled_(total >= kLargeInput && isatty(2) && !isatty(1)) {}
 
 Progress::~Progress() { ClearProgress(); }
 

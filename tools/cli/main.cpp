@@ -32,7 +32,7 @@ int Run(int argc, char** argv) {
     app.require_subcommand(1);
     app.footer(
         "Exit status: 0 success; 1 lint found something; 2 a document was refused or an input could not be read; "
-        "64 usage error.\nSee velmora(1).");
+        "64 usage error.\nSee velmora(1).\n");
 
     DecodeOptions decode;
     CLI::App* decodeCmd = app.add_subcommand("decode", "JSON documents -> decoded blocks, field by field");
@@ -74,7 +74,7 @@ int Run(int argc, char** argv) {
     } catch (const CLI::Success& e) {
         return app.exit(e);  // --help, --version
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        fprintf(stderr, "velmora: %s\nRun 'velmora --help' for more information.\n", e.what());
         return kExitUsage;
     }
     if (*decodeCmd) return Decode(decode);
