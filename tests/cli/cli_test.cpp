@@ -42,8 +42,8 @@ Outcome Velmora(const std::string& args) {
     static int n = 0;
     const std::string out = Scratch("out" + std::to_string(n)), err = Scratch("err" + std::to_string(n));
     ++n;
-    const std::string command = "cd '" VELMORA_FIXTURES "' && V='" VELMORA_PROGRAM "' && { \"$V\" " + args +
-                                "; } >'" + out + "' 2>'" + err + "'";
+    const std::string command = "cd '" VELMORA_FIXTURES "' && V='" VELMORA_PROGRAM "' && { \"$V\" " + args + "; } >'" +
+                                out + "' 2>'" + err + "'";
     Outcome r;
     const int status = std::system(command.c_str());
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -94,13 +94,11 @@ TEST(Decode, ReadsAPrettyPrintedDocumentOverManyLines) {
 TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
     const Outcome r = Velmora("decode refused.json");
     EXPECT_EQ(r.status, 2);
+    std::string zeros = "0";
+    for (int i = 1; i < 256; ++i) zeros += ",0";
     EXPECT_EQ(r.out,
               "0x1001 notification SeqNo=1 Name=\"\" Pwd=***\n"
-              "  96 Parameter: ChanStatus=[" + [] {
-                  std::string zeros;
-                  for (int i = 0; i < 256; ++i) zeros += i ? ",0" : "0";
-                  return zeros;
-              }() + "]\n"
+              "  96 Parameter: ChanStatus=[" + zeros + "]\n"
               "\n"
               "0x8000 response SeqNo=5 Name=\"\" Pwd=***\n"
               "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
@@ -209,8 +207,8 @@ TEST(Lint, ExitsZeroWhenNothingIsFoundAndTwoOnARefusal) {
     Expect(Velmora("lint '" + Scratch("equal.json") + "'"), 0, "");
     const Outcome r = Velmora("lint refused.json");
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out.substr(0, 75), "refused.json:1: Parameter.ChanNum: ignored: unknown key (2 -> not read)\n"
-                                   "ref");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1),
+              "refused.json:1: Parameter.ChanNum: ignored: unknown key (2 -> not read)\n");
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 5);
 }
 
@@ -229,17 +227,21 @@ TEST(List, OneCommandItsCellsAndLayouts) {
            "    Offset  Width  Type    Key\n"
            "    0       2      uint16  Channel\n"
            "    2       2      uint16  StreamType\n"
-           "  Example: " + request + "\n"
-           "\n"
-           "0x1003 response (Serialize and Deserialize): array of records, member \"RealPlayRes\"\n"
-           "  Each record (8 bytes):\n"
-           "    Offset  Width  Type    Key\n"
-           "    0       2      uint16  ResultCode\n"
-           "    4       2      uint16  Channel\n"
-           "    6       2      uint16  StreamType\n"
-           "  Example: " + response + "\n");
+           "  Example: " +
+               request +
+               "\n"
+               "\n"
+               "0x1003 response (Serialize and Deserialize): array of records, member \"RealPlayRes\"\n"
+               "  Each record (8 bytes):\n"
+               "    Offset  Width  Type    Key\n"
+               "    0       2      uint16  ResultCode\n"
+               "    4       2      uint16  Channel\n"
+               "    6       2      uint16  StreamType\n"
+               "  Example: " +
+               response + "\n");
     EXPECT_EQ(Velmora("list 1003").out, Velmora("list 0x1003").out);
-    Expect(Velmora("list 0x4099"), 64, "", "velmora: list: 0x4099 is not a command code (velmora list shows them all)\n");
+    Expect(Velmora("list 0x4099"), 64, "",
+           "velmora: list: 0x4099 is not a command code (velmora list shows them all)\n");
 }
 
 TEST(List, EveryCommandAsTextAndAsJson) {
@@ -260,7 +262,7 @@ TEST(List, EveryCommandAsTextAndAsJson) {
     EXPECT_EQ(size_t(cJSON_GetArraySize(commands)), Routes().size());
     // The 0x1003 request cell carries its layout and its example as JSON.
     const cJSON* command = nullptr;
-    cJSON_ArrayForEach(command, commands) {
+    cJSON_ArrayForEach (command, commands) {
         if (cJSON_GetObjectItem(command, "code")->valueint == 0x1003) break;
     }
     ASSERT_TRUE(command);
@@ -294,8 +296,8 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
     ASSERT_EQ(version, 0x14080612u);
     ASSERT_EQ(revision, 0x00070303u);
     Expect(Velmora("--version"), 0, "velmora " VELMORA_PACKAGE_VERSION "\nlibrary 20.8.6.18, revision 0.7.3.3\n");
-    for (const char* help : {"--help", "decode --help", "encode --help", "lint --help", "list --help",
-                             "push --help", "badtokens --help"}) {
+    for (const char* help : {"--help", "decode --help", "encode --help", "lint --help", "list --help", "push --help",
+                             "badtokens --help"}) {
         const Outcome r = Velmora(help);
         EXPECT_EQ(r.status, 0) << help;
         EXPECT_NE(r.out.find("Usage: velmora"), std::string::npos) << help << r.out;

@@ -5,9 +5,9 @@
 //
 //   deserialize_only --make N FILE   writes the capture
 //   deserialize_only FILE            prints the CPU seconds Deserialize takes on it
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>

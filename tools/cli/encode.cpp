@@ -84,8 +84,9 @@ int Encode(const EncodeOptions& o) {
         if (message->size() < sizeof(MessageHeader) || message->size() - sizeof(MessageHeader) > size_t(INT32_MAX)) {
             refused = true;
             output.Flush(true);
-            Refusal(at, StatusInvalidArgument,
-                    std::to_string(message->size()) + " bytes; a message is the 96-byte MessageHeader and its parameters");
+            Refusal(
+                at, StatusInvalidArgument,
+                std::to_string(message->size()) + " bytes; a message is the 96-byte MessageHeader and its parameters");
             continue;
         }
         // The header as the library takes it, aligned whatever the input.
@@ -94,8 +95,8 @@ int Encode(const EncodeOptions& o) {
         const size_t paramsLen = message->size() - sizeof header;
         char* text = nullptr;
         int32_t len = 0;
-        const int32_t status = Serialize(&header, paramsLen ? message->data() + sizeof header : nullptr,
-                                         int32_t(paramsLen), &text, &len);
+        const int32_t status =
+            Serialize(&header, paramsLen ? message->data() + sizeof header : nullptr, int32_t(paramsLen), &text, &len);
         if (status != StatusOk) {
             refused = true;
             output.Flush(true);

@@ -36,7 +36,7 @@ int64_t NowMs() {
 
 uint64_t TotalSize(const std::vector<std::string>& files) {
     uint64_t total = 0;
-    struct stat st{};
+    struct stat st {};
     if (files.empty()) return fstat(0, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size) : 0;
     for (const std::string& f : files) {
         const int ok = f == "-" ? fstat(0, &st) : stat(f.c_str(), &st);
@@ -176,7 +176,7 @@ bool DocumentReader::Open() {
             continue;
         }
         setvbuf(in_, nullptr, _IOFBF, 1 << 18);
-        struct stat st{};
+        struct stat st {};
         regular_ = fstat(fileno(in_), &st) == 0 && S_ISREG(st.st_mode);
     }
     return in_ != nullptr;

@@ -52,8 +52,11 @@ void AppendDouble(std::string& out, double d) {
     out += s;
 }
 
-// A value as JSON text, cut after about kShown characters.
-void Show(std::string& out, const cJSON* v, size_t limit) {
+bool IsSecret(const char* key) { return key && strcasecmp(key, "Pwd") == 0; }
+
+// A value as JSON text, cut after about kShown characters; members named
+// Pwd inside it are masked unless `secrets`.
+void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
     if (out.size() > limit) return;
     if (cJSON_IsNumber(v)) {
         AppendDouble(out, v->valuedouble);
@@ -71,7 +74,7 @@ void Show(std::string& out, const cJSON* v, size_t limit) {
         out += object ? '{' : '[';
         bool first = true;
         const cJSON* item = nullptr;
-        cJSON_ArrayForEach(item, v) {
+        cJSON_ArrayForEach (item, v) {
             if (out.size() > limit) {
                 out += "...";
                 break;
@@ -81,8 +84,12 @@ void Show(std::string& out, const cJSON* v, size_t limit) {
             if (object) {
                 describe::AppendQuoted(out, item->string, strlen(item->string));
                 out += ':';
+                if (!secrets && IsSecret(item->string)) {
+                    out += "***";
+                    continue;
+                }
             }
-            Show(out, item, limit);
+            Show(out, item, limit, secrets);
         }
         out += object ? '}' : ']';
     } else {
@@ -90,12 +97,14 @@ void Show(std::string& out, const cJSON* v, size_t limit) {
     }
 }
 
-std::string Shown(const cJSON* v, bool secret) {
+std::string Shown(const cJSON* v, bool secret, bool secrets) {
     if (secret) return "***";
     std::string out;
-    Show(out, v, kShown);
+    Show(out, v, kShown, secrets);
     return out;
 }
+
+std::string Count(size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
 
 bool Equal(const cJSON* a, const cJSON* b) {
     if (cJSON_IsNumber(a) && cJSON_IsNumber(b)) return a->valuedouble == b->valuedouble;
@@ -120,10 +129,10 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 
 // Numbers as the reader of each field kind takes them.
 struct NumberRule {
-    double low, high;   // the range the reader keeps (outside: a fixed replacement)
-    uint32_t bits;      // the width the value is kept in
-    bool isSigned;      // int32 fields
-    const char* type;   // the field's type, for the findings
+    double low, high;  // the range the reader keeps (outside: a fixed replacement)
+    uint32_t bits;     // the width the value is kept in
+    bool isSigned;     // int32 fields
+    const char* type;  // the field's type, for the findings
 };
 
 NumberRule RuleOf(Kind kind, uint32_t width) {
@@ -197,7 +206,7 @@ private:
 
     bool Secret() const {
         const size_t dot = path_.rfind('.');
-        return !showSecrets_ && strcasecmp(path_.c_str() + (dot == std::string::npos ? 0 : dot + 1), "Pwd") == 0;
+        return !showSecrets_ && IsSecret(path_.c_str() + (dot == std::string::npos ? 0 : dot + 1));
     }
 
     void Report(const std::string& what, const std::string& before, const std::string& after) {
@@ -217,7 +226,7 @@ private:
     }
     void ReportValues(const std::string& what, const cJSON* before, const cJSON* after) {
         const bool secret = Secret();
-        Report(what, Shown(before, secret), after ? Shown(after, secret) : "not read");
+        Report(what, Shown(before, secret, showSecrets_), after ? Shown(after, secret, showSecrets_) : "not read");
     }
 
     // --- Structure ------------------------------------------------------------------
@@ -229,8 +238,9 @@ private:
         if (object && cJSON_IsObject(before) && cJSON_IsObject(after)) return Objects(node, before, after);
         if (records && cJSON_IsArray(before) && cJSON_IsArray(after)) return Items(node, before, after);
         if (object || records) {
-            return ReportValues(std::string(KindOf(before)) + " where the reader takes " + (object ? "an object" : "an array"),
-                                before, after);
+            return ReportValues(
+                std::string(KindOf(before)) + " where the reader takes " + (object ? "an object" : "an array"), before,
+                after);
         }
         Leaf(before, after);  // a member the descriptions do not name: by its values
     }
@@ -240,8 +250,8 @@ private:
     void Objects(const Node* node, const cJSON* before, const cJSON* after) {
         std::vector<const cJSON*> given, written;
         const cJSON* item = nullptr;
-        cJSON_ArrayForEach(item, before) given.push_back(item);
-        cJSON_ArrayForEach(item, after) written.push_back(item);
+        cJSON_ArrayForEach (item, before) given.push_back(item);
+        cJSON_ArrayForEach (item, after) written.push_back(item);
         std::vector<const cJSON*> partner(given.size(), nullptr);  // the written member a given one became
         std::vector<size_t> first(given.size());                   // the first given member of the same key
         std::vector<bool> sourced(written.size(), false);
@@ -258,7 +268,8 @@ private:
         } else {
             std::unordered_map<std::string, size_t> index;
             index.reserve(given.size());
-            for (size_t j = 0; j < given.size(); ++j) first[j] = index.emplace(Lower(given[j]->string), j).first->second;
+            for (size_t j = 0; j < given.size(); ++j)
+                first[j] = index.emplace(Lower(given[j]->string), j).first->second;
             for (size_t i = 0; i < written.size(); ++i) {
                 auto it = index.find(Lower(written[i]->string));
                 if (it != index.end() && !partner[it->second]) {
@@ -296,13 +307,14 @@ private:
             if (sourced[i]) continue;
             Enter(written[i]->string);
             const bool secret = Secret();
-            Report("absent, read as zero", "absent", Shown(written[i], secret));
+            Report("absent, read as zero", "absent", Shown(written[i], secret, showSecrets_));
             path_.resize(depth);
         }
     }
 
     void Ignored(const Node* child, const cJSON* given, bool duplicate) {
-        if (duplicate) return ReportValues("ignored: a second member of this key (the first one is read)", given, nullptr);
+        if (duplicate)
+            return ReportValues("ignored: a second member of this key (the first one is read)", given, nullptr);
         if (!child) return ReportValues("ignored: unknown key", given, nullptr);
         if (headerAlone_) {
             // An empty list or object gives nothing, read or not.
@@ -340,14 +352,12 @@ private:
         if (!extra) return;
         const size_t depth = path_.size();
         path_ += '[' + std::to_string(i) + (extra > 1 ? ".." + std::to_string(i + extra - 1) : "") + ']';
-        const std::string given = std::to_string(b ? i + extra : i) + " items";
-        const std::string read = std::to_string(b ? i : i + extra) + " items";
+        const std::string given = Count(b ? i + extra : i);
+        const std::string read = Count(b ? i : i + extra);
         if (b) {
-            Report(std::to_string(extra) + (extra > 1 ? " items" : " item") + " beyond a limit of " +
-                       std::to_string(i) + ", not read",
-                   given, read);
+            Report(Count(extra) + " beyond a limit of " + std::to_string(i) + ", not read", given, read);
         } else {
-            Report(std::to_string(extra) + (extra > 1 ? " items" : " item") + " absent, read as zero", given, read);
+            Report(Count(extra) + " absent, read as zero", given, read);
         }
         path_.resize(depth);
     }
@@ -373,9 +383,12 @@ private:
     void Number(const NumberRule& rule, const cJSON* before, const cJSON* after) {
         if (Equal(before, after)) return;
         if (!cJSON_IsNumber(after)) return Leaf(before, after);
-        if (cJSON_IsBool(before)) return ReportValues(std::string("a boolean where the field takes ") + rule.type + ", read as a number", before, after);
+        if (cJSON_IsBool(before))
+            return ReportValues(std::string("a boolean where the field takes ") + rule.type + ", read as a number",
+                                before, after);
         if (!cJSON_IsNumber(before)) {
-            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the field takes " + rule.type, before, after);
+            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the field takes " + rule.type,
+                                before, after);
         }
         const double v = before->valuedouble;
         const double t = std::trunc(v);
@@ -399,9 +412,9 @@ private:
     void Text(const Field& f, const cJSON* before, const cJSON* after) {
         if (Equal(before, after)) return;
         if (!cJSON_IsString(before)) {
-            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the field takes " +
-                                    describe::KindName(f),
-                                before, after);
+            return ReportValues(
+                std::string("ignored: ") + KindOf(before) + " where the field takes " + describe::KindName(f), before,
+                after);
         }
         if (cJSON_IsString(after) && StartsWith(before->valuestring, after->valuestring)) {
             return ReportValues("text cut at the field width of " + std::to_string(f.count) + " bytes", before, after);
@@ -463,14 +476,16 @@ private:
         if (cJSON_IsNumber(before) && cJSON_IsNumber(after)) {
             const double t = std::trunc(before->valuedouble);
             const double a = after->valuedouble;
-            const char* what = t == a                     ? "fraction truncated"
-                               : std::fmod(t, 256.0) == a || std::fmod(t, 256.0) + 256.0 == a     ? "narrowed to 8 bits"
-                               : std::fmod(t, 65536.0) == a || std::fmod(t, 65536.0) + 65536.0 == a ? "narrowed to 16 bits"
-                                                                                                  : "changed by reading";
+            const char* what = t == a                                                         ? "fraction truncated"
+                               : std::fmod(t, 256.0) == a || std::fmod(t, 256.0) + 256.0 == a ? "narrowed to 8 bits"
+                               : std::fmod(t, 65536.0) == a || std::fmod(t, 65536.0) + 65536.0 == a
+                                   ? "narrowed to 16 bits"
+                                   : "changed by reading";
             return ReportValues(what, before, after);
         }
         if (!cJSON_IsNumber(before) && cJSON_IsNumber(after) && !cJSON_IsBool(before)) {
-            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the reader takes a number", before, after);
+            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the reader takes a number", before,
+                                after);
         }
         ReportValues(std::string(KindOf(before)) + " read as " + KindOf(after), before, after);
     }

@@ -42,7 +42,9 @@ std::string Served(const Route& r, Side side) {
     return out.empty() ? "-" : out;
 }
 
-std::string Pad(const std::string& s, size_t width) { return s.size() < width ? s + std::string(width - s.size(), ' ') : s; }
+std::string Pad(const std::string& s, size_t width) {
+    return s.size() < width ? s + std::string(width - s.size(), ' ') : s;
+}
 
 // --- Text ------------------------------------------------------------------------------
 

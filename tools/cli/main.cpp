@@ -36,8 +36,9 @@ int Run(int argc, char** argv) {
 
     DecodeOptions decode;
     CLI::App* decodeCmd = app.add_subcommand("decode", "JSON documents -> decoded blocks, field by field");
-    decodeCmd->add_option("FILE", decode.files, "inputs: one document per line, or one document over many lines; "
-                                                "- or none is standard input");
+    decodeCmd->add_option("FILE", decode.files,
+                          "inputs: one document per line, or one document over many lines; "
+                          "- or none is standard input");
     decodeCmd->add_option("--format", decode.format, "text (named fields), hex (a hex dump) or raw (the blocks)")
         ->check(CLI::IsMember({"text", "hex", "raw"}));
     decodeCmd->add_flag("--show-secrets", decode.showSecrets, "print Pwd as it is instead of ***");
