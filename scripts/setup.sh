@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ gcc pkg-config libcjson-dev libgtest-dev binutils libbenchmark-dev python3 dpkg-dev file)
+packages=(cmake ninja-build g++ gcc pkg-config libcjson-dev libcli11-dev libgtest-dev binutils libbenchmark-dev python3 dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
