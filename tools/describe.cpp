@@ -294,11 +294,12 @@ struct Walker {
         const size_t n = std::min<size_t>(Load(base + list.countAt, 2), list.capacity);
         Entries(*list.element, base + list.at, n, list.key);
     }
-    void Packed(const PackedForm& form, size_t at) {
-        this->at.record = uint32_t(at);
+    void Packed(const PackedForm& form, size_t offsetInBlock) {
+        size_t cursor = offsetInBlock;
+        at.record = uint32_t(offsetInBlock);
         PackedList parts = form.variants[0];
         if (form.select >= 0) {
-            size_t offset = at;
+            size_t offset = cursor;
             for (int i = 0; i < form.select; ++i) offset += parts[size_t(i)].width;
             const uint32_t v = Load(offset, parts[size_t(form.select)].width);
             parts = form.variants[std::min<size_t>(v, form.variants.size() - 1)];
@@ -309,23 +310,23 @@ struct Walker {
             const uint32_t length = p.lengthFrom >= 0 ? value[p.lengthFrom] : 0;
             switch (p.piece) {
                 case Piece::Number:
-                    value[i] = Load(at, p.width);
-                    Add(p.key, at, p.width, p.width == 1 ? Kind::U8 : p.width == 2 ? Kind::U16 : Kind::U32, 1);
-                    at += p.width;
+                    value[i] = Load(cursor, p.width);
+                    Add(p.key, cursor, p.width, p.width == 1 ? Kind::U8 : p.width == 2 ? Kind::U16 : Kind::U32, 1);
+                    cursor += p.width;
                     break;
                 case Piece::Text:
                 case Piece::Url:
                 case Piece::Base64:
                 case Piece::Base64Always: {
-                    const uint32_t n = uint32_t(std::min<size_t>(length, at <= size ? size - at : 0));
+                    const uint32_t n = uint32_t(std::min<size_t>(length, cursor <= size ? size - cursor : 0));
                     const bool text = p.piece == Piece::Text || p.piece == Piece::Url;
-                    if (n) Add(p.key, at, n, text ? Kind::Text : Kind::Bytes, n, true);
-                    at += n;
+                    if (n) Add(p.key, cursor, n, text ? Kind::Text : Kind::Bytes, n, true);
+                    cursor += n;
                     break;
                 }
                 case Piece::Records:
-                    Entries(*p.element, at, std::min<size_t>(length, p.limit), p.key);
-                    at += size_t{p.limit} * p.element->size;
+                    Entries(*p.element, cursor, std::min<size_t>(length, p.limit), p.key);
+                    cursor += size_t{p.limit} * p.element->size;
                     break;
             }
         }
