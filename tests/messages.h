@@ -193,7 +193,7 @@ inline std::vector<Message> Messages() {
 
         Bytes raw;
         Le(raw, 1, 2), Le(raw, 5, 2);
-        for (uint8_t b : {0xFF, 0x01, 0x00, 0x20, 0x3F}) raw.push_back(b);
+        for (uint8_t b : Bytes{0xFF, 0x01, 0x00, 0x20, 0x3F}) raw.push_back(b);
         add("tran_ptz_1017", 0x1017, MessageRequest, raw);
     }
     {  // Transparent channel: text and Base64.
@@ -205,7 +205,7 @@ inline std::vector<Message> Messages() {
 
         Bytes data;
         Le(data, 6, 4);
-        for (uint8_t b : {0x00, 0x10, 0x80, 0xFE, 0x7F, 0x0A}) data.push_back(b);
+        for (uint8_t b : Bytes{0x00, 0x10, 0x80, 0xFE, 0x7F, 0x0A}) data.push_back(b);
         add("tran_control_a018", 0xA018, MessageNotification, data);
 
         Bytes url;
