@@ -13,23 +13,33 @@
 //   the cJSON calls the library cannot avoid, with the template read as
 //   cheaply as the library reads its records. Setup checks that the floor
 //   prints the library's very text, and that the library reads it back.
-// - Deserialize: cJSON_Parse of the same text and cJSON_Delete.
+// - Deserialize: cJSON_Parse of the same text and cJSON_Delete. A second
+//   floor adds what any decoder into one new buffer pays besides: a block of
+//   the library's size, allocated after the parse, zero-filled, and freed
+//   after the tree. Once a block is kilobytes, glibc consolidates its free
+//   lists (full of the tree's nodes) for it, which the bare floor never pays.
 // The difference is the library's own work: reading and writing records,
 // dispatch, Base64, bounds checks and its result buffers.
 //
-// Two families of benchmarks:
+// Three families of benchmarks:
 // - Ratio/<message>/<side>: library and floor in the same run, in
 //   alternating batches (library first, then floor first, and so on) timed
 //   with steady_clock, so both see the same machine state. Counters, each a
 //   median over the batch pairs: lib_ns and floor_ns per conversion, ratio =
-//   lib/floor, and for array messages ns_per_record and floor_ns_per_record.
+//   lib/floor, block_ratio = lib/(floor plus the block) for Deserialize,
+//   and for array messages ns_per_record and floor_ns_per_record.
 //   The Time column covers one batch of each and is of no further interest.
 // - Throughput/<message>/<op>/real_time/threads:N: items_per_second of one
 //   operation (library or floor) on N threads at once.
+// - Scaling/<message>/<op>/threads:N: the throughput of N threads over that
+//   of one thread, in alternating rounds of about 10 ms each (one thread,
+//   then N), the counter `scaling` a median over the rounds: other work on a
+//   shared machine that comes and goes moves both sides of a round alike.
 #include <cjson/cJSON.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +73,7 @@ struct Doc {
     cJSON* tmpl = nullptr;   // the parsed text, the template of the Serialize floor
     std::vector<Step> plan;  // the template flattened
     std::set<std::string> keys;  // the member names of the plan, each once
+    size_t block = 0;            // bytes of the block Deserialize returns
 };
 
 using Op = void (*)(const Doc&);
@@ -171,6 +182,18 @@ void DeserializeFloor(const Doc& d) {
     cJSON_Delete(tree);
 }
 
+// The floor and a block of the library's size, in the library's order.
+void DeserializeFloorBlock(const Doc& d) {
+    cJSON* tree = cJSON_Parse(d.text.c_str());
+    benchmark::DoNotOptimize(tree);
+    void* block = cJSON_malloc(d.block);
+    memset(block, 0, d.block);
+    benchmark::DoNotOptimize(block);
+    benchmark::ClobberMemory();
+    cJSON_Delete(tree);
+    cJSON_free(block);
+}
+
 // Converts the message once, checks the round trip and that the floor
 // prints the very same text.
 void Prepare(Doc& d) {
@@ -203,6 +226,7 @@ void Prepare(Doc& d) {
                                  m.params.data(), back) == 0;
         FreeMemory(block);
         if (!same) Fail(d, "Deserialize does not give back the records");
+        d.block = size_t(size);
     }
 
     d.tmpl = cJSON_Parse(d.text.c_str());
@@ -239,31 +263,35 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Each iteration times one batch of each side, in alternating order. The
-// figures are medians over the iterations, so a burst of other work on the
-// machine that hits one batch does not move them.
-void Ratio(benchmark::State& state, const Doc* d, Op lib, Op floor) {
+// Each iteration times one batch of each operation, the first one rotating
+// from iteration to iteration. The figures are medians over the iterations,
+// so a burst of other work on the machine that hits one batch does not move
+// them. `block`, when given, is a second floor, reported as block_ratio.
+void Ratio(benchmark::State& state, const Doc* d, Op lib, Op floor, Op block) {
     const int64_t batch = BatchSize(lib, floor, *d);
-    std::vector<double> libNs, floorNs, ratios;
-    bool libFirst = true;
+    const Op ops[] = {lib, floor, block};
+    const size_t n = block ? 3 : 2;
+    std::vector<double> ns[3], ratios, blockRatios;
+    size_t first = 0;
     for (auto _ : state) {
-        double l, f;
-        if (libFirst) {
-            l = TimeBatch(lib, *d, batch);
-            f = TimeBatch(floor, *d, batch);
-        } else {
-            f = TimeBatch(floor, *d, batch);
-            l = TimeBatch(lib, *d, batch);
+        double t[3] = {};
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (first + k) % n;
+            t[i] = TimeBatch(ops[i], *d, batch);
         }
-        libFirst = !libFirst;
-        libNs.push_back(l / double(batch));
-        floorNs.push_back(f / double(batch));
-        ratios.push_back(l / f);
+        first = (first + 1) % n;
+        for (size_t i = 0; i < n; ++i) ns[i].push_back(t[i] / double(batch));
+        ratios.push_back(t[0] / t[1]);
+        if (block) blockRatios.push_back(t[0] / t[2]);
     }
-    const double l = Median(libNs), f = Median(floorNs);
+    const double l = Median(ns[0]), f = Median(ns[1]);
     state.counters["lib_ns"] = l;
     state.counters["floor_ns"] = f;
     state.counters["ratio"] = Median(ratios);
+    if (block) {
+        state.counters["floor_block_ns"] = Median(ns[2]);
+        state.counters["block_ratio"] = Median(blockRatios);
+    }
     state.counters["batch"] = double(batch);
     state.counters["text_bytes"] = double(d->text.size());
     if (d->msg.records > 0) {
@@ -276,6 +304,40 @@ void Throughput(benchmark::State& state, const Doc* d, Op op) {
     for (auto _ : state) op(*d);
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * int64_t(d->text.size()));
+}
+
+// Conversions per second of `threads` threads, each running `op` for about
+// 10 ms from a common start.
+double Rate(Op op, const Doc& d, int threads) {
+    std::atomic<bool> go{false};
+    std::atomic<int64_t> total{0};
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i) {
+        pool.emplace_back([&] {
+            while (!go.load(std::memory_order_acquire)) {
+            }
+            const auto end = Clock::now() + std::chrono::milliseconds(10);
+            int64_t n = 0;
+            do {
+                op(d);
+                ++n;
+            } while (Clock::now() < end);
+            total += n;
+        });
+    }
+    const auto start = Clock::now();
+    go.store(true, std::memory_order_release);
+    for (std::thread& t : pool) t.join();
+    return double(total) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Scaling(benchmark::State& state, const Doc* d, Op op, int threads) {
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double one = Rate(op, *d, 1);
+        ratios.push_back(Rate(op, *d, threads) / one);
+    }
+    state.counters["scaling"] = Median(ratios);
 }
 
 std::vector<int> ThreadCounts() {
@@ -291,13 +353,13 @@ void Register(const std::deque<Doc>& docs) {
         const std::string base = "Ratio/" + d.msg.name;
         if (d.msg.push) {
             benchmark::RegisterBenchmark((base + "/AlarmRequestSerialize").c_str(), Ratio, &d,
-                                         PushLib, SerializeFloor);
+                                         PushLib, SerializeFloor, nullptr);
             continue;
         }
         benchmark::RegisterBenchmark((base + "/Serialize").c_str(), Ratio, &d, SerializeLib,
-                                     SerializeFloor);
+                                     SerializeFloor, nullptr);
         benchmark::RegisterBenchmark((base + "/Deserialize").c_str(), Ratio, &d, DeserializeLib,
-                                     DeserializeFloor);
+                                     DeserializeFloor, DeserializeFloorBlock);
     }
 
     // Thread scaling on a small array message, a large single record and a
@@ -320,6 +382,14 @@ void Register(const std::deque<Doc>& docs) {
                 ("Throughput/" + d->msg.name + "/" + op.name).c_str(), Throughput, &*d, op.op);
             b->UseRealTime();
             for (int n : threads) b->Threads(n);
+        }
+        for (const auto& op : kOps) {
+            for (int n : threads) {
+                if (n == 1) continue;
+                benchmark::RegisterBenchmark(
+                    ("Scaling/" + d->msg.name + "/" + op.name + "/threads:" + std::to_string(n)).c_str(),
+                    Scaling, &*d, op.op, n)->UseRealTime();
+            }
         }
     }
 }

@@ -18,6 +18,7 @@ def load(path):
         data = json.load(f)
     ratio = defaultdict(lambda: defaultdict(list))  # message -> side -> runs
     scaling = defaultdict(lambda: defaultdict(list))  # (message, op) -> threads -> ips
+    rounds = defaultdict(lambda: defaultdict(list))  # (message, op) -> threads -> scaling
     for b in data["benchmarks"]:
         if b.get("run_type") != "iteration" or "error_occurred" in b:
             continue
@@ -26,7 +27,10 @@ def load(path):
             ratio[parts[1]][parts[2]].append(b)
         elif parts[0] == "Throughput" and len(parts) >= 3:
             scaling[(parts[1], parts[2])][b["threads"]].append(b["items_per_second"])
-    return data.get("context", {}), ratio, scaling
+        elif parts[0] == "Scaling" and len(parts) >= 4:
+            threads = int(parts[3].split(":")[1])
+            rounds[(parts[1], parts[2])][threads].append(b["scaling"])
+    return data.get("context", {}), ratio, scaling, rounds
 
 
 def median(runs, key):
@@ -49,17 +53,20 @@ def rate(ips):
 
 def ratio_table(ratio):
     print("Library / bare cJSON on the same document (median of interleaved batches;")
-    print("the library's time per call in brackets):")
+    print("the library's time per call in brackets). The last column divides by the")
+    print("floor plus allocating, zero-filling and freeing a block of the library's size:")
     print()
-    print("| Message | Text bytes | Serialize | Deserialize |")
-    print("|---|---:|---:|---:|")
+    print("| Message | Text bytes | Serialize | Deserialize | Deserialize / (floor + block) |")
+    print("|---|---:|---:|---:|---:|")
     for message, sides in ratio.items():
         cells = []
         for side in ("Serialize", "Deserialize"):
             runs = sides.get(side) or (sides.get("AlarmRequestSerialize") if side == "Serialize" else None)
             cells.append(f"{median(runs, 'ratio'):.2f} ({duration(median(runs, 'lib_ns'))})" if runs else "–")
+        runs = sides.get("Deserialize")
+        cells.append(f"{median(runs, 'block_ratio'):.2f}" if runs and "block_ratio" in runs[0] else "–")
         any_runs = next(iter(sides.values()))
-        print(f"| {message} | {median(any_runs, 'text_bytes'):.0f} | {cells[0]} | {cells[1]} |")
+        print(f"| {message} | {median(any_runs, 'text_bytes'):.0f} | " + " | ".join(cells) + " |")
     print()
 
 
@@ -111,10 +118,25 @@ def scaling_table(scaling):
     print()
 
 
+def rounds_table(rounds):
+    if not rounds:
+        return
+    counts = sorted({t for per in rounds.values() for t in per})
+    print("Thread scaling in alternating rounds (one thread, then N threads, about 10 ms each;")
+    print("median over the rounds of the ratio of their throughputs):")
+    print()
+    print("| Message | Operation | " + " | ".join(f"{t} thr" for t in counts) + " |")
+    print("|---|---|" + "---:|" * len(counts))
+    for (message, op), per in rounds.items():
+        cells = [f"{statistics.median(per[t]):.2f}" if per.get(t) else "–" for t in counts]
+        print(f"| {message} | {op} | " + " | ".join(cells) + " |")
+    print()
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: bench_table.py velmora_bench.json")
-    context, ratio, scaling = load(sys.argv[1])
+    context, ratio, scaling, rounds = load(sys.argv[1])
     print(f"velmora {context.get('velmora_version', '?')}, cJSON {context.get('cjson_version', '?')}, "
           f"{context.get('num_cpus', '?')} CPUs, load average at start "
           f"{', '.join(f'{x:.1f}' for x in context.get('load_avg', []))}")
@@ -123,6 +145,7 @@ def main():
         ratio_table(ratio)
         per_record_table(ratio)
     scaling_table(scaling)
+    rounds_table(rounds)
 
 
 if __name__ == "__main__":

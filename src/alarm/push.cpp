@@ -16,15 +16,9 @@ namespace {
 template <class Each>
 void Split(char* text, Each each) {
     char* piece = text;
-    for (char* p = text; *p;) {
-        if (p[0] == '&' && p[1] == '&') {
-            *p = '\0';
-            each(piece);
-            p += 2;
-            piece = p;
-        } else {
-            ++p;
-        }
+    for (char* at; (at = strstr(piece, "&&")) != nullptr; piece = at + 2) {
+        *at = '\0';
+        each(piece);
     }
     each(piece);
 }
@@ -74,7 +68,7 @@ constexpr Property kProperties[] = {
         const char* at = strstr(segment, p.pattern);
         if (!at) continue;
         const char* value = at + p.patternLength;
-        cJSON* item = p.number ? cJSON_CreateNumber(ReadDecimal(value)) : cJSON_CreateString(value);
+        cJSON* item = p.number ? CreateInteger(ReadDecimal(value)) : CreateText(value, strlen(value));
         if (!AddItem(p.inAps ? aps : extras, p.key, item)) return false;
     }
     return true;
@@ -86,7 +80,9 @@ constexpr Property kProperties[] = {
     cJSON* array = cJSON_CreateArray();
     if (!AddItem(root, "tokens", array)) return false;
     bool complete = true;
-    Split(tokens, [&](const char* token) { complete = complete && Append(array, cJSON_CreateString(token)); });
+    Split(tokens, [&](const char* token) {
+        complete = complete && Append(array, CreateText(token, strlen(token)));
+    });
     return complete;
 }
 

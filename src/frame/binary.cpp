@@ -1,8 +1,6 @@
 // Bounded appends and Base64.
 #include "frame/binary.h"
 
-#include <cjson/cJSON.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -18,24 +16,29 @@ uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const ui
 static constexpr char kAlphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
-char* EncodeBase64(const uint8_t* data, int32_t length) {
-    const size_t n = length > 0 ? size_t(length) : 0;
-    const size_t groups = (n + 2) / 3;
-    char* text = static_cast<char*>(cJSON_malloc(4 * groups + 1));
-    if (!text) return nullptr;
-    char* out = text;
-    for (size_t g = 0; g < groups; ++g) {
-        const size_t j = std::min<size_t>(3, n - 3 * g);
-        uint32_t v = 0;
-        for (size_t k = 0; k < 3; ++k) v = (v << 8) | (k < j ? data[3 * g + k] : 0u);
-        for (size_t k = 0; k < 4; ++k) *out++ = k <= j ? kAlphabet[(v >> (18 - 6 * k)) & 63] : '=';
+void EncodeBase64(const uint8_t* data, size_t length, char* out) {
+    size_t i = 0;
+    for (; length - i >= 3; i += 3, out += 4) {
+        const uint32_t v = uint32_t{data[i]} << 16 | uint32_t{data[i + 1]} << 8 | data[i + 2];
+        out[0] = kAlphabet[v >> 18];
+        out[1] = kAlphabet[(v >> 12) & 63];
+        out[2] = kAlphabet[(v >> 6) & 63];
+        out[3] = kAlphabet[v & 63];
     }
-    *out = '\0';
-    return text;
+    if (i == length) return;
+    // One or two bytes left: two or three characters, then padding.
+    const bool two = length - i == 2;
+    const uint32_t v = uint32_t{data[i]} << 16 | (two ? uint32_t{data[i + 1]} << 8 : 0);
+    out[0] = kAlphabet[v >> 18];
+    out[1] = kAlphabet[(v >> 12) & 63];
+    out[2] = two ? kAlphabet[(v >> 6) & 63] : '=';
+    out[3] = '=';
 }
 
 // Position of each character in the 65-character table; anything outside it
-// counts as 0.
+// counts as 0. A '=' that is not padding counts as 64, and the sums below
+// carry it into the neighbouring bits: hostile text decodes the same way
+// wherever it is read.
 struct SextetTable {
     uint8_t value[256] = {};
     constexpr SextetTable() {
@@ -57,24 +60,23 @@ size_t DecodedLength(const char* text, size_t length) {
     return 3 * (m / 4) + (m % 4 ? m % 4 - 1 : 0);
 }
 
-uint8_t* DecodeBase64(const char* text, size_t length, size_t* capacity) {
-    const size_t pads = Padding(text, length);
-    const size_t size = 3 * (length / 4) + (pads <= 1 ? 4 : pads == 2 ? 3 : 2);
-    uint8_t* out = static_cast<uint8_t*>(cJSON_malloc(size));
-    if (!out) return nullptr;
-    memset(out, 0, size);
-    const size_t m = length - pads;
+void DecodeBase64(const char* text, size_t length, uint8_t* out, size_t count) {
+    // Three counted bytes come from a whole group of four characters.
+    const char* in = text;
     size_t w = 0;
-    for (size_t g = 0; g < m; g += 4) {
-        const size_t j = std::min<size_t>(4, m - g);
-        uint32_t v = 0;
-        for (size_t k = 0; k < j; ++k) v = v * 64 + Sextet(text[g + k]);
-        v <<= 6 * (4 - j);
-        for (size_t b = 0; b < std::min<size_t>(j, 3); ++b) out[w++] = uint8_t(v >> (16 - 8 * b));
+    for (; count - w >= 3; w += 3, in += 4) {
+        const uint32_t v = (Sextet(in[0]) << 18) + (Sextet(in[1]) << 12) + (Sextet(in[2]) << 6) + Sextet(in[3]);
+        out[w] = uint8_t(v >> 16);
+        out[w + 1] = uint8_t(v >> 8);
+        out[w + 2] = uint8_t(v);
     }
-    // The buffer is zero-filled, so the byte after the data is already 0.
-    if (capacity) *capacity = size;
-    return out;
+    if (w == count) return;
+    // One or two bytes of the next group, which may be a short last one.
+    const size_t j = std::min<size_t>(4, length - Padding(text, length) - size_t(in - text));
+    uint32_t v = 0;
+    for (size_t k = 0; k < j; ++k) v = v * 64 + Sextet(in[k]);
+    v <<= 6 * (4 - j);
+    for (size_t b = 0; w < count; ++b) out[w++] = uint8_t(v >> (16 - 8 * b));
 }
 
 }  // namespace velmora

@@ -11,20 +11,22 @@ namespace velmora {
 // is nothing to copy, or null when they do not fit (nothing is copied then).
 uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const uint8_t* end);
 
-// RFC 4648 Base64 of `length` bytes as a new NUL-terminated text from cJSON's
-// allocator, or null. A length of 0 or below gives the empty text.
-char* EncodeBase64(const uint8_t* data, int32_t length);
+// Characters of the RFC 4648 Base64 text of `length` bytes, padding included.
+constexpr size_t EncodedLength(size_t length) { return 4 * ((length + 2) / 3); }
 
-// Decodes `length` characters into a new zero-filled buffer from cJSON's
-// allocator that always holds at least one byte more than it decodes; its
-// size is stored in *capacity. Characters outside the Base64 table count as 0.
-// Returns null when the buffer cannot be allocated.
-uint8_t* DecodeBase64(const char* text, size_t length, size_t* capacity = nullptr);
+// Writes the Base64 text of `length` bytes at `out`, EncodedLength(length)
+// characters and no NUL, so that a caller can encode straight into the text
+// of a JSON item.
+void EncodeBase64(const uint8_t* data, size_t length, char* out);
 
 // The number of data bytes a Base64 text of `length` characters carries: 3
 // for each group of four, and one less than the characters of a shorter last
-// group. DecodeBase64 fills at least these bytes (a short last group also
-// yields the byte of its leftover bits, which carries no data).
+// group. Padding ('=' among the last three characters) carries none.
 size_t DecodedLength(const char* text, size_t length);
+
+// Writes the first `count` data bytes of a Base64 text at `out`; `count` is
+// at most DecodedLength(text, length). Characters outside the Base64 table
+// count as 0.
+void DecodeBase64(const char* text, size_t length, uint8_t* out, size_t count);
 
 }  // namespace velmora

@@ -217,17 +217,24 @@ int32_t SerializeMessage(const WriteCall& call) {
     return DispatchWrite(call);
 }
 
+// The two members of the root, found in one walk.
+struct RootKey {
+    const char* key;
+};
+constexpr RootKey kRootKeys[] = {{"Header"}, {"Parameter"}};
+
 int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize) {
     cJSON* root = cJSON_Parse(text);
     if (!root) return StatusBadDocument;
-    const cJSON* header = Member(root, "Header");
-    if (!header) {
+    const cJSON* found[std::size(kRootKeys)];
+    FindMembers(std::span<const RootKey>(kRootKeys), root, found);
+    if (!found[0]) {
         cJSON_Delete(root);
         return StatusBadDocument;
     }
     uint8_t image[kHeaderSize] = {};
-    ReadHeader(header, image);
-    const ReadCall call{Member(root, "Parameter"), image, outBlock, outSize};
+    ReadHeader(found[0], image);
+    const ReadCall call{found[1], image, outBlock, outSize};
     const int32_t status = DispatchRead(call);
     cJSON_Delete(root);
     return status;

@@ -4,57 +4,157 @@
 #include "frame/envelope.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "frame/binary.h"
 
 namespace velmora {
 
 // --- JSON values ------------------------------------------------------------
 
-int32_t IntView(const cJSON* item) {
-    if (cJSON_IsTrue(item)) return 1;
-    if (!cJSON_IsNumber(item)) return 0;
-    const double t = std::trunc(item->valuedouble);
-    // The negated test also sends NaN to the out-of-range value.
-    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return INT32_MIN;
-    return static_cast<int32_t>(t);
-}
-
-uint32_t U32View(const cJSON* item) {
-    if (cJSON_IsTrue(item)) return 1;
-    if (!cJSON_IsNumber(item)) return 0;
-    const double t = std::trunc(item->valuedouble);
-    if (!(t >= -2147483648.0 && t <= 4294967295.0)) return 0x80000000u;
-    return t < 0 ? static_cast<uint32_t>(static_cast<int32_t>(t)) : static_cast<uint32_t>(t);
-}
-
 // The double truncated to 64 bits, low 32 bits kept: the rule of the one
 // uint32 array in the protocol. Values beyond 64 bits give 0.
 static uint32_t U32Wide(const cJSON* item) {
-    if (!cJSON_IsNumber(item)) return 0;
-    const double t = std::trunc(item->valuedouble);
-    if (!(t > -9223372036854775808.0 && t < 9223372036854775808.0)) return 0;
-    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(t)));
+    if (KindOf(item) != cJSON_Number) return 0;
+    // Doubles near 2^63 are integers, so bounds on the value are bounds on
+    // its truncation.
+    const double v = item->valuedouble;
+    if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return 0;
+    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(v)));
 }
 
-bool AddNumber(cJSON* object, const char* key, double value) {
-    return AddItem(object, key, cJSON_CreateNumber(value));
+// --- Items the printer copies ------------------------------------------------
+//
+// cJSON prints a number through sprintf("%1.15g"), reads it back with sscanf
+// and asks localeconv() for the decimal point, for every number: most of the
+// cost of a record message, and localeconv() rewrites one struct shared by
+// all threads. Numbers are therefore Raw items holding their digits, which
+// the printer copies as they stand. Texts that JSON does not escape are Raw
+// items holding the quoted text, copied by one memcpy instead of cJSON's
+// escape pass over every character.
+//
+// A text the library writes itself (Base64, a copied field) is handed to the
+// item rather than copied once more by cJSON_CreateString or cJSON_CreateRaw:
+// the item is made by cJSON_CreateNull and given the text as its valuestring
+// and the type it prints as. cJSON 1.7 prints a Raw item's valuestring as it
+// stands, escapes a String item's valuestring, and frees the valuestring with
+// the item unless the item is a reference. That is the behaviour of the
+// version checked here, with the layout of its struct. Measured against
+// copying with cJSON_CreateRaw and cJSON_CreateString, handing the text over
+// makes 4 KiB of Base64 about a tenth cheaper to write, and 4 KiB of text a
+// quarter.
+static_assert(CJSON_VERSION_MAJOR == 1 && CJSON_VERSION_MINOR == 7 && CJSON_VERSION_PATCH >= 15,
+              "items that own their text rely on the cJSON 1.7 item (see above)");
+namespace {
+struct Item17 {
+    cJSON *next, *prev, *child;
+    int type;
+    char* valuestring;
+    int valueint;
+    double valuedouble;
+    char* string;
+};
+}  // namespace
+static_assert(sizeof(cJSON) == sizeof(Item17) && offsetof(cJSON, type) == offsetof(Item17, type) &&
+              offsetof(cJSON, valuestring) == offsetof(Item17, valuestring) &&
+              offsetof(cJSON, valueint) == offsetof(Item17, valueint) &&
+              offsetof(cJSON, valuedouble) == offsetof(Item17, valuedouble) &&
+              offsetof(cJSON, string) == offsetof(Item17, string) && cJSON_NULL == 4 && cJSON_String == 16 &&
+              cJSON_Raw == 128 && cJSON_IsReference == 256,
+              "the cJSON item differs from the 1.7 layout");
+
+// An item of `type` (cJSON_Raw or cJSON_String) that owns `text`, from
+// cJSON_malloc; null, with the text released, when it cannot be created.
+static cJSON* Adopt(char* text, int type) {
+    cJSON* item = text ? cJSON_CreateNull() : nullptr;
+    if (!item) {
+        cJSON_free(text);
+        return nullptr;
+    }
+    item->type = type;
+    item->valuestring = text;
+    return item;
 }
 
-bool AddString(cJSON* object, const char* key, const char* text) {
-    return AddItem(object, key, cJSON_CreateString(text));
+size_t FormatDecimal(int64_t value, char* out) {
+    char reversed[20];
+    size_t n = 0;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    size_t k = 0;
+    if (value < 0) out[k++] = '-';
+    while (n) out[k++] = reversed[--n];
+    out[k] = '\0';
+    return k;
+}
+
+// A Raw item does not use its number members: the digits are kept there, and
+// the item is a reference, so that cJSON_Delete frees the item alone. A
+// number costs one allocation, as in cJSON, and the printer reads its digits
+// from the item it is printing. Measured against cJSON_CreateRaw (a second
+// allocation for the digits), record messages are a fifth to two fifths
+// cheaper to write.
+static constexpr size_t kInlineDigits = offsetof(cJSON, valuedouble) + sizeof(double) - offsetof(cJSON, valueint);
+static_assert(offsetof(cJSON, valueint) < offsetof(cJSON, valuedouble) && kInlineDigits >= 12,
+              "the digits of -2147483648 to 4294967295 and a NUL fit in the number members");
+
+cJSON* CreateInteger(int64_t value) {
+    if (value < INT32_MIN || value > int64_t{UINT32_MAX}) return cJSON_CreateNumber(static_cast<double>(value));
+    cJSON* item = cJSON_CreateNull();
+    if (!item) return nullptr;
+    char* digits = reinterpret_cast<char*>(item) + offsetof(cJSON, valueint);
+    FormatDecimal(value, digits);
+    item->valuestring = digits;
+    item->type = cJSON_Raw | cJSON_IsReference;
+    return item;
+}
+
+// True when JSON escapes none of the bytes ('"', '\\' and controls below
+// 0x20): cJSON prints such a text between quotes as it stands. Written as
+// an OR over bytes without branches, which the compiler vectorizes.
+static bool PrintsAsIs(const char* chars, size_t length) {
+    uint8_t escapes = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const uint8_t c = static_cast<uint8_t>(chars[i]);
+        escapes |= static_cast<uint8_t>((c < 0x20) | (c == '"') | (c == '\\'));
+    }
+    return escapes == 0;
+}
+
+cJSON* CreateText(const char* chars, size_t length) {
+    const bool raw = PrintsAsIs(chars, length);
+    char* text = static_cast<char*>(cJSON_malloc(length + (raw ? 3 : 1)));
+    if (!text) return nullptr;
+    char* at = text;
+    if (raw) *at++ = '"';
+    if (length) memcpy(at, chars, length);
+    at += length;
+    if (raw) *at++ = '"';
+    *at = '\0';
+    return Adopt(text, raw ? cJSON_Raw : cJSON_String);
+}
+
+cJSON* CreateBase64(const uint8_t* data, size_t length) {
+    // Base64 has no character that JSON escapes.
+    const size_t chars = EncodedLength(length);
+    char* text = static_cast<char*>(cJSON_malloc(chars + 3));
+    if (!text) return nullptr;
+    text[0] = '"';
+    EncodeBase64(data, length, text + 1);
+    text[chars + 1] = '"';
+    text[chars + 2] = '\0';
+    return Adopt(text, cJSON_Raw);
+}
+
+bool AddNumber(cJSON* object, const char* key, int64_t value) {
+    return AddItem(object, key, CreateInteger(value));
 }
 
 bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
     const char* chars = reinterpret_cast<const char*>(field);
-    const size_t length = field ? strnlen(chars, width) : 0;
-    char small[72];
-    char* text = length < sizeof small ? small : static_cast<char*>(cJSON_malloc(length + 1));
-    if (!text) return false;
-    if (length) memcpy(text, chars, length);
-    text[length] = '\0';
-    const bool added = AddString(object, key, text);
-    if (text != small) cJSON_free(text);
-    return added;
+    return AddItem(object, key, CreateText(chars, field ? strnlen(chars, width) : 0));
 }
 
 void CopyTextField(const char* source, char* field, size_t width) {
@@ -98,8 +198,8 @@ bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t cou
     const uint32_t width = EntryWidth(f.kind);
     for (uint32_t k = 0; k < count; ++k) {
         const size_t at = f.offset + width * size_t{k};
-        const double v = f.kind == Kind::I32Array ? double(record.I32(at)) : double(record.Load(at, width));
-        if (!Append(array, cJSON_CreateNumber(v))) return false;  // the tree holds the array
+        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
     }
     return true;
 }
@@ -143,9 +243,10 @@ bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) 
     return true;
 }
 
-void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
-    for (const Field& f : fields) {
-        const cJSON* v = Member(object, f.key);
+void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        const cJSON* v = found[i];
         if (!v) continue;
         uint8_t* at = record + f.offset;
         switch (f.kind) {
@@ -154,12 +255,21 @@ void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* rec
             case Kind::I32: Store(at, static_cast<uint32_t>(IntView(v)), 4); break;
             case Kind::U32: Store(at, U32View(v), 4); break;
             case Kind::Text:
-                if (cJSON_IsString(v)) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
+                if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
                 break;
             case Kind::I32Array:
             case Kind::U32Array:
             case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
         }
+    }
+}
+
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
+    const cJSON* found[kMaxFields];
+    for (size_t at = 0; at < fields.size(); at += kMaxFields) {
+        const std::span<const Field> part = fields.subspan(at, std::min(kMaxFields, fields.size() - at));
+        FindMembers(part, object, found);
+        ReadFound(part, found, record);
     }
 }
 

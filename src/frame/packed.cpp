@@ -63,10 +63,7 @@ int32_t WritePacked(const Codec& codec, const WriteCall& call) {
             case Piece::Base64:
             case Piece::Base64Always: {
                 if (length == 0 && p.piece == Piece::Base64) break;
-                const size_t n = std::min(length, rest.size);
-                char* text = EncodeBase64(rest.data, static_cast<int32_t>(n));
-                added = text && AddString(member, p.key, text);
-                cJSON_free(text);
+                added = AddItem(member, p.key, CreateBase64(rest.data, std::min(length, rest.size)));
                 at += length;
                 break;
             }
@@ -96,26 +93,9 @@ struct Source {
     const char* text = nullptr;
     size_t length = 0;
     size_t copy = 0;
-    uint8_t* decoded = nullptr;
 };
 
-void Release(Source* sources, size_t n) {
-    for (size_t i = 0; i < n; ++i) cJSON_free(sources[i].decoded);
-}
-
 bool IsBase64(Piece piece) { return piece == Piece::Base64 || piece == Piece::Base64Always; }
-
-// Decodes every Base64 part whose text is present; false when a buffer
-// cannot be allocated.
-[[nodiscard]] bool Decode(PackedList parts, Source* sources) {
-    for (size_t i = 0; i < parts.size(); ++i) {
-        Source& s = sources[i];
-        if (!IsBase64(parts[i].piece) || !s.text) continue;
-        s.decoded = DecodeBase64(s.text, s.length);
-        if (!s.decoded) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -124,28 +104,32 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     const cJSON* member = Member(call.param, codec.member);
     if (!member) return ReadHeaderOnly(codec, call);
     PackedList parts = form.variants[0];
+    const cJSON* found[kMaxParts];
+    FindMembers(parts, member, found);
     if (form.select >= 0) {
+        // The selecting Number stands at the same place in every variant.
         const Packed& p = parts[size_t(form.select)];
-        parts = Variant(form, NumberOf(Member(member, p.key), p.width));
+        parts = Variant(form, NumberOf(found[form.select], p.width));
+        if (parts.data() != form.variants[0].data()) FindMembers(parts, member, found);
     }
-    for (const Packed& p : parts) {
-        if (p.required && !Member(member, p.key)) return ReadHeaderOnly(codec, call);
+    const size_t n = parts.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (parts[i].required && !found[i]) return ReadHeaderOnly(codec, call);
     }
 
     uint32_t value[kMaxParts] = {};
     Source source[kMaxParts] = {};
-    const size_t n = parts.size();
     bool missingData = false;
     for (size_t i = 0; i < n; ++i) {
         const Packed& p = parts[i];
-        const cJSON* item = Member(member, p.key);
+        const cJSON* item = found[i];
         Source& s = source[i];
         if (p.piece == Piece::Number) {
             value[i] = NumberOf(item, p.width);
             continue;
         }
         if (p.piece == Piece::Records) continue;
-        if (cJSON_IsString(item)) {
+        if (KindOf(item) == cJSON_String) {
             s.text = item->valuestring;
             s.length = strlen(s.text);
             const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
@@ -155,10 +139,6 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
         }
     }
     if (form.needsData && missingData) return ReadHeaderOnly(codec, call);
-    if (!Decode(parts, source)) {
-        Release(source, n);
-        return Refuse(call);
-    }
 
     size_t size = kHeaderSize;
     for (size_t i = 0; i < n; ++i) {
@@ -168,11 +148,9 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
                                           : source[i].copy;
     }
     uint8_t* block = NewBlock(call, size);
-    if (!block) {
-        Release(source, n);
-        return StatusNoMemory;
-    }
+    if (!block) return StatusNoMemory;
 
+    // The block holds exactly the parts, so every one fits where it goes.
     uint8_t* cursor = block + kHeaderSize;
     const uint8_t* end = block + size;
     for (size_t i = 0; i < n; ++i) {
@@ -186,14 +164,17 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             case Piece::Text:
             case Piece::Url: cursor = AppendBytes(cursor, s.text, s.copy, end); break;
             case Piece::Base64:
-            case Piece::Base64Always: cursor = AppendBytes(cursor, s.decoded, s.copy, end); break;
+            case Piece::Base64Always:
+                // Decoded straight into the block: no buffer of its own.
+                DecodeBase64(s.text, s.length, cursor, s.copy);
+                cursor += s.copy;
+                break;
             case Piece::Records:
-                ReadRecords(Member(member, p.key), *p.element, cursor, std::min<size_t>(value[p.lengthFrom], p.limit));
+                ReadRecords(found[i], *p.element, cursor, std::min<size_t>(value[p.lengthFrom], p.limit));
                 cursor += size_t{p.limit} * p.element->size;
                 break;
         }
     }
-    Release(source, n);
     return Deliver(call, block, size_t(cursor - block));
 }
 

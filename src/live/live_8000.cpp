@@ -19,6 +19,7 @@ constexpr Field kRealPlayReq[] = {
     VM_FIELD(RealPlayReq_8003, StreamType, U16),
     VM_ARRAY(RealPlayReq_8003, ZeroParam, Bytes),
 };
+static_assert(ChannelLayout(kRealPlayReq));
 constexpr ChannelForm kRealPlayReqForm{std::span(kRealPlayReq).subspan(1, 1), offsetof(RealPlayReq_8003, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
@@ -58,14 +59,17 @@ bool WriteControl(const Record& layout, cJSON* object, ByteView record) {
 }
 
 // The count is not stored: the high half of Command stays what "Command" gave.
+// "ZeroParam" is looked up only for the commands that use it.
 void ReadControl(const Record& layout, const cJSON* object, uint8_t* record) {
     const std::span<const Field> head = layout.fields.first(layout.fields.size() - 1);
     const Field& param = layout.fields.back();
-    ReadFields(head, object, record);
+    const cJSON* found[kMaxFields];
+    FindMembers(layout.fields, object, found);
+    ReadFound(head, found, record);
     if (UsesZeroParam(ByteView{record, layout.size}.U32(head.back().offset))) {
-        ReadZeroParam(object, record + param.offset, layout.size - param.offset);
+        ReadZeroParam(Member(object, "ZeroParam"), record + param.offset, layout.size - param.offset);
     } else {
-        ReadFields({&param, 1}, object, record);
+        ReadFound({&param, 1}, found + head.size(), record);
     }
 }
 
@@ -78,6 +82,7 @@ constexpr Field kCtrlRealPlayRes[] = {
     VM_FIELD(CtrlRealPlayRes_8005, Command, U32),
     VM_ARRAY(CtrlRealPlayRes_8005, Param, I32Array),
 };
+static_assert(std::size(kCtrlRealPlayReq) <= kMaxFields && std::size(kCtrlRealPlayRes) <= kMaxFields);
 static_assert(sizeof(CtrlRealPlayReq_8005) - offsetof(CtrlRealPlayReq_8005, Param) == kZeroParamMax);
 static_assert(sizeof(CtrlRealPlayRes_8005) - offsetof(CtrlRealPlayRes_8005, Param) == kZeroParamMax);
 

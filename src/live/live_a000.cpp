@@ -18,6 +18,7 @@ constexpr Field kRealPlayReq[] = {
     VM_FIELD(RealPlayReq_A002, SmartModel, U8),
     VM_ARRAY(RealPlayReq_A002, ZeroParam, Bytes),
 };
+static_assert(ChannelLayout(kRealPlayReq));
 constexpr ChannelForm kRealPlayReqForm{std::span(kRealPlayReq).subspan(1, 2), offsetof(RealPlayReq_A002, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {

@@ -2,6 +2,8 @@
 // in place of their usual keys, chosen by a value of the record itself.
 #pragma once
 
+#include <string_view>
+
 #include "frame/envelope.h"
 
 namespace velmora {
@@ -16,16 +18,15 @@ inline constexpr uint32_t kZeroParamMax = 16;
     cJSON* list = cJSON_CreateArray();
     if (!AddItem(object, "ZeroParam", list)) return false;
     for (uint32_t i = 0; i < count; ++i) {
-        if (!Append(list, cJSON_CreateNumber(bytes.U8(i)))) return false;
+        if (!Append(list, CreateInteger(bytes.U8(i)))) return false;
     }
     return true;
 }
 
-// Reads "ZeroParam" of `object`: the low 8 bits of its first items into the
+// Reads a "ZeroParam" list: the low 8 bits of its first items into the
 // `width` bytes at `out`, never more. Returns the item count limited to 16,
-// or -1 when the key is absent.
-inline int32_t ReadZeroParam(const cJSON* object, uint8_t* out, uint32_t width) {
-    const cJSON* list = Member(object, "ZeroParam");
+// or -1 when there is no list.
+inline int32_t ReadZeroParam(const cJSON* list, uint8_t* out, uint32_t width) {
     if (!list) return -1;
     uint32_t n = 0;
     const cJSON* item = nullptr;
@@ -38,8 +39,9 @@ inline int32_t ReadZeroParam(const cJSON* object, uint8_t* out, uint32_t width) 
 }
 
 // Start requests: Channel 0xFFFF replaces the keys after "Channel" by
-// "ZeroParam", and the uint16 after Channel holds the count. `bytes` is the
-// offset of the ZeroParam bytes, which run to the end of the record.
+// "ZeroParam", and the uint16 after Channel holds the count. The layout is
+// "Channel", the `plain` keys, then the "ZeroParam" bytes at offset `bytes`,
+// which run to the end of the record.
 struct ChannelForm {
     std::span<const Field> plain;  // the keys after "Channel" otherwise
     uint32_t bytes;
@@ -59,17 +61,26 @@ inline constexpr uint32_t kFormCount = 2;    // offset of StreamType / the count
     return WriteFields(form.plain, object, record);
 }
 
+// One walk finds "Channel", the plain keys and "ZeroParam" of the layout.
 inline void ReadChannelForm(const ChannelForm& form, const Record& layout, const cJSON* object,
                             uint8_t* record) {
-    if (const cJSON* channel = Member(object, "Channel")) {
-        Store(record + kFormChannel, static_cast<uint32_t>(IntView(channel)), 2);
-    }
+    const std::span<const Field> fields = layout.fields;
+    const cJSON* found[kMaxFields];
+    FindMembers(fields, object, found);
+    ReadFound(fields.first(1), found, record);
     if (ByteView{record, layout.size}.U16(kFormChannel) == ZeroParamChannel) {
-        const int32_t count = ReadZeroParam(object, record + form.bytes, layout.size - form.bytes);
+        const int32_t count = ReadZeroParam(found[fields.size() - 1], record + form.bytes, layout.size - form.bytes);
         if (count > 0) Store(record + kFormCount, static_cast<uint32_t>(count), 2);
     } else {
-        ReadFields(form.plain, object, record);
+        ReadFound(form.plain, found + (form.plain.data() - fields.data()), record);
     }
+}
+
+// The layouts of the start requests: "Channel" first, "ZeroParam" last, and
+// few enough keys for one walk.
+constexpr bool ChannelLayout(std::span<const Field> fields) {
+    return fields.size() <= kMaxFields && fields.size() >= 2 && std::string_view(fields.front().key) == "Channel" &&
+           std::string_view(fields.back().key) == "ZeroParam";
 }
 
 }  // namespace velmora

@@ -288,3 +288,61 @@ TEST(GenericForms, EveryAllocationFailure) {
     ReadUnderFailures(Doc(0xA016, 0, "{}"), reserved);
     ReadUnderFailures("{\"Header\":" + HeaderJson(0x1002, 0) + "}", Raw(Header(0x1002, 0)));
 }
+
+// Numbers at the ends of their kinds' ranges print as their decimal digits:
+// the header's int32 and uint32 fields (any header prints without parameter
+// bytes), an int32 array and a uint32 field and array.
+TEST(Numbers, PrintedAtTheEndsOfTheirRanges) {
+    const std::string noText = ",\"Name\":\"\",\"Pwd\":\"\"}";
+    EXPECT_EQ(Write(Header(INT32_MIN, -1, 4294967295u, INT32_MAX), {}).text,
+              "{\"Header\":{\"Version\":2147483647,\"Type\":-1,\"Cmd\":-2147483648,\"SeqNo\":4294967295" + noText + "}");
+    EXPECT_EQ(Write(Header(0, 0, 2147483648u, 0), {}).text,
+              "{\"Header\":{\"Version\":0,\"Type\":0,\"Cmd\":0,\"SeqNo\":2147483648" + noText + "}");
+
+    CtrlPTZReq_100E ptz = Zero<CtrlPTZReq_100E>();
+    ptz.Channel = 65535;
+    const int32_t params[4] = {INT32_MIN, -1, 0, INT32_MAX};
+    memcpy(ptz.Param, params, sizeof params);
+    EXPECT_EQ(Write(0x100E, 0, Raw(ptz)).text,
+              Doc(0x100E, 0, R"({"CtrlPTZReq":[{"Channel":65535,"Command":0,"Param":[-2147483648,-1,0,2147483647]}]})"));
+
+    AlarmInterval_A01C interval = Zero<AlarmInterval_A01C>();
+    const uint32_t values[8] = {0, 1, 2147483647u, 2147483648u, 4294967295u, 9, 10, 4294967294u};
+    memcpy(interval.AlarmParam, values, sizeof values);
+    interval.AlarmIntervalTime = 2147483648u;
+    EXPECT_EQ(Write(0xA01C, 0, Raw(interval)).text,
+              Doc(0xA01C, 0, R"({"AlarmIntervalTime":2147483648,)"
+                             R"("AlarmParam":[0,1,2147483647,2147483648,4294967295,9,10,4294967294]})"));
+}
+
+// Record members are matched to fields by key without regard to ASCII case;
+// the first member that matches a field is its value, members the record
+// does not know are skipped wherever they stand, and order does not matter.
+TEST(Members, RecordMembersMatchByKeyWhateverTheirCaseAndPlace) {
+    const struct {
+        const char* element;
+        uint16_t channel, streamType;
+    } cases[] = {
+        {R"({"Channel":3,"StreamType":1})", 3, 1},
+        {R"({"CHANNEL":3,"streamtype":1})", 3, 1},
+        {R"({"StreamType":1,"Channel":3})", 3, 1},
+        {R"({"Channel":3,"channel":4,"StreamType":1,"STREAMTYPE":2})", 3, 1},
+        {R"({"Chan":9,"x":{"Channel":8},"Channel":3,"Stream":9,"StreamType":1,"y":[1],"z":"Channel"})", 3, 1},
+        {R"({"Channel ":9,"StreamTypes":9})", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Read r = ReadDoc(Doc(0x1003, 0, std::string(R"({"RealPlayReq":[)") + c.element + "]}"));
+        ASSERT_EQ(r.status, StatusOk) << c.element;
+        ASSERT_EQ(r.size, 96 + int32_t(sizeof(RealPlayReq_1003))) << c.element;
+        EXPECT_EQ(r.At(96, 2), c.channel) << c.element;
+        EXPECT_EQ(r.At(98, 2), c.streamType) << c.element;
+    }
+    // A key read twice (Type and its low-byte copy) takes the first member
+    // for both, whatever stands between.
+    const Read r = ReadDoc(Doc(0xA00E, 1, R"({"Count":1,"FindFileRes":[{"type":258,"Size":5,"TYPE":3,"Type":4}]})"));
+    ASSERT_EQ(r.status, StatusOk);
+    const size_t at = 96 + sizeof(FindFileHead_A00E);
+    EXPECT_EQ(r.At(at + offsetof(FindFileRes_A00E, Type), 4), 258u);
+    EXPECT_EQ(r.At(at + offsetof(FindFileRes_A00E, TypeLow), 1), 2u);
+    EXPECT_EQ(r.At(at + offsetof(FindFileRes_A00E, Size), 4), 5u);
+}

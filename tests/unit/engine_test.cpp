@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "frame/envelope.h"
 
@@ -34,6 +36,12 @@ TEST(Engine, IntegerViews) {
         {"-1", -1, 0xFFFFFFFFu},
         {"-2147483648", INT32_MIN, 0x80000000u},
         {"-2147483649", INT32_MIN, 0x80000000u},
+        // Fractions next to the ends truncate into the range.
+        {"2147483647.9", INT32_MAX, 2147483647u},
+        {"-2147483648.9", INT32_MIN, 0x80000000u},
+        {"4294967295.9", INT32_MIN, 4294967295u},
+        {"-0.5", 0, 0},
+        {"-1.5", -1, 0xFFFFFFFFu},
         {"1e999", INT32_MIN, 0x80000000u},  // parses as infinity
         {"true", 1, 1},
         {"false", 0, 0},
@@ -89,4 +97,57 @@ TEST(Engine, ByteViewNeverReadsPastItsBytes) {
     EXPECT_EQ(v.I32(SIZE_MAX - 1), 0);  // no overflow in the bounds test
     EXPECT_EQ(v.From(9).size, 0u);
     EXPECT_EQ(v.From(2).U16(0), 0x0403u);
+}
+
+namespace {
+
+// The unformatted text of an item, which is then released.
+std::string Printed(cJSON* item) {
+    char* text = item ? cJSON_PrintUnformatted(item) : nullptr;
+    std::string s = text ? text : "<none>";
+    cJSON_free(text);
+    cJSON_Delete(item);
+    return s;
+}
+
+}  // namespace
+
+// Every count of digits, both signs, and the ends of the protocol's range:
+// the digits are what "%1.15g" gives, and the item prints as cJSON prints
+// the same number.
+TEST(Engine, NumbersPrintAsCJsonPrintsThem) {
+    std::vector<int64_t> values = {0, -1, INT32_MIN, INT32_MAX, int64_t{INT32_MAX} + 1, UINT32_MAX};
+    for (int64_t p = 1; p <= UINT32_MAX; p *= 10) {
+        for (int64_t v : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) {
+            if (v >= INT32_MIN && v <= int64_t{UINT32_MAX}) values.push_back(v);
+        }
+    }
+    for (int64_t v : values) {
+        char digits[kDecimalSize];
+        char expected[32];
+        snprintf(expected, sizeof expected, "%1.15g", double(v));
+        EXPECT_EQ(FormatDecimal(v, digits), strlen(expected)) << v;
+        EXPECT_STREQ(digits, expected) << v;
+        EXPECT_EQ(Printed(CreateInteger(v)), Printed(cJSON_CreateNumber(double(v)))) << v;
+    }
+    // Under keys, in an object, with the commas between.
+    cJSON* object = cJSON_CreateObject();
+    ASSERT_TRUE(AddNumber(object, "a", INT32_MIN) && AddNumber(object, "b", UINT32_MAX) && AddNumber(object, "c", 0));
+    EXPECT_EQ(Printed(object), R"({"a":-2147483648,"b":4294967295,"c":0})");
+}
+
+// Texts with and without characters JSON escapes print as cJSON_CreateString
+// prints them; Base64 is the quoted encoding.
+TEST(Engine, TextsPrintAsCJsonPrintsThem) {
+    const std::string texts[] = {"", "plain text", "quo\"te", "back\\slash", "tab\tand\nnewline", "\x01\x1f",
+                                 "\x7f del", "caf\xc3\xa9", "/ slash", std::string(5000, 'x') + "\"",
+                                 std::string(4096, 'y')};
+    for (const std::string& s : texts) {
+        EXPECT_EQ(Printed(CreateText(s.data(), s.size())), Printed(cJSON_CreateString(s.c_str()))) << s;
+    }
+    EXPECT_EQ(Printed(CreateText(nullptr, 0)), "\"\"");
+    const uint8_t data[] = {'a', 'b', 'c', 'd', 0xFF};
+    EXPECT_EQ(Printed(CreateBase64(data, 0)), "\"\"");
+    EXPECT_EQ(Printed(CreateBase64(data, 1)), "\"YQ==\"");
+    EXPECT_EQ(Printed(CreateBase64(data, 5)), "\"YWJjZP8=\"");
 }
