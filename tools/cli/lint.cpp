@@ -116,10 +116,8 @@ bool Equal(const cJSON* a, const cJSON* b) {
 // The bytes a Base64 text carries, as the reader decodes them.
 std::string Base64Bytes(const char* text) {
     const size_t length = strlen(text);
-    uint8_t* decoded = DecodeBase64(text, length);
-    if (!decoded) return std::string();
-    std::string bytes(reinterpret_cast<const char*>(decoded), DecodedLength(text, length));
-    cJSON_free(decoded);
+    std::string bytes(DecodedLength(text, length), '\0');
+    DecodeBase64(text, length, reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
     return bytes;
 }
 
