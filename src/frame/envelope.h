@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "velmora.h"
@@ -152,17 +153,10 @@ enum class Kind : uint8_t {
 
 // Bytes one entry of a kind occupies; a field is that times its count.
 constexpr uint32_t EntryWidth(Kind kind) {
-    switch (kind) {
-        case Kind::U16: return 2;
-        case Kind::U32:
-        case Kind::I32:
-        case Kind::I32Array:
-        case Kind::U32Array: return 4;
-        case Kind::U8:
-        case Kind::Text:
-        case Kind::Bytes: return 1;
-    }
-    return 0;
+    // U8, U16, U32, I32, Text, I32Array, U32Array, Bytes
+    constexpr uint8_t kWidths[] = {1, 2, 4, 4, 1, 4, 4, 1};
+    static_assert(std::size(kWidths) == size_t(Kind::Bytes) + 1);
+    return kWidths[size_t(kind)];
 }
 
 struct Field {
@@ -384,8 +378,6 @@ struct Document {
 [[nodiscard]] uint8_t* NewBlock(const ReadCall& call, size_t size);
 // Hands the block to the caller with its reported size.
 int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported);
-// Releases a block after a failed allocation of the call: null block, size 0.
-int32_t Refuse(const ReadCall& call, uint8_t* block = nullptr);
 // Sizes the library returns are 32-bit; anything larger is refused.
 inline constexpr size_t kMaxBlock = 0x7FFFFFFF;
 
