@@ -155,14 +155,14 @@ uint32_t ExampleLength(const Packed& part) {
     return 0;
 }
 
-Bytes ExamplePacked(const PackedForm& form, Values& values) {
-    const PackedList parts = form.variants[0];
+Bytes ExamplePacked(const PackedLayout& layout, Values& values) {
+    const PackedList parts = layout.variants[0];
     Bytes out;
     for (size_t i = 0; i < parts.size(); ++i) {
         const Packed& p = parts[i];
         if (p.piece == Piece::Number) {
             uint32_t value = values.Number(p.width);
-            if (form.select == int(i)) value = 0;  // the first variant
+            if (layout.select == int(i)) value = 0;  // the first variant
             for (size_t j = i + 1; j < parts.size(); ++j) {
                 if (parts[j].lengthFrom == int(i)) value = ExampleLength(parts[j]);
             }
@@ -294,15 +294,15 @@ struct Walker {
         const size_t n = std::min<size_t>(Load(base + list.countAt, 2), list.capacity);
         Entries(*list.element, base + list.at, n, list.key);
     }
-    void Packed(const PackedForm& form, size_t offsetInBlock) {
+    void Packed(const PackedLayout& layout, size_t offsetInBlock) {
         size_t cursor = offsetInBlock;
         at.record = uint32_t(offsetInBlock);
-        PackedList parts = form.variants[0];
-        if (form.select >= 0) {
+        PackedList parts = layout.variants[0];
+        if (layout.select >= 0) {
             size_t offset = cursor;
-            for (int i = 0; i < form.select; ++i) offset += parts[size_t(i)].width;
-            const uint32_t v = Load(offset, parts[size_t(form.select)].width);
-            parts = form.variants[std::min<size_t>(v, form.variants.size() - 1)];
+            for (int i = 0; i < layout.select; ++i) offset += parts[size_t(i)].width;
+            const uint32_t v = Load(offset, parts[size_t(layout.select)].width);
+            parts = layout.variants[std::min<size_t>(v, layout.variants.size() - 1)];
         }
         uint32_t value[kMaxParts] = {};
         for (size_t i = 0; i < parts.size(); ++i) {
@@ -521,9 +521,9 @@ void AddList(Node& into, const Codec& c) {
     if (c.list) into.members.push_back(RecordsNode(c.list->key, *c.list->element, c.list->capacity));
 }
 
-Node PackedNode(const PackedForm& form) {
-    Node n = ObjectNode(form.member);
-    for (PackedList parts : form.variants) {
+Node PackedNode(const PackedLayout& layout) {
+    Node n = ObjectNode(layout.member);
+    for (PackedList parts : layout.variants) {
         for (const Packed& p : parts) {
             bool known = false;
             for (const Node& m : n.members) known = known || strcmp(m.key, p.key) == 0;
@@ -632,16 +632,16 @@ Table RecordTable(const std::string& title, const Record& record) {
     return t;
 }
 
-void PackedTables(std::vector<Table>& out, const PackedForm& form) {
-    for (size_t v = 0; v < form.variants.size(); ++v) {
-        const PackedList parts = form.variants[v];
+void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
+    for (size_t v = 0; v < layout.variants.size(); ++v) {
+        const PackedList parts = layout.variants[v];
         Table t{"", true, {}, nullptr};
-        if (form.select >= 0) {
+        if (layout.select >= 0) {
             // Values that share one list are listed together.
             size_t last = v;
-            while (last + 1 < form.variants.size() && form.variants[last + 1].data() == parts.data()) ++last;
-            const std::string sel = parts[size_t(form.select)].key;
-            const std::string values = last + 1 == form.variants.size() ? std::to_string(v) + " and above"
+            while (last + 1 < layout.variants.size() && layout.variants[last + 1].data() == parts.data()) ++last;
+            const std::string sel = parts[size_t(layout.select)].key;
+            const std::string values = last + 1 == layout.variants.size() ? std::to_string(v) + " and above"
                                        : last > v ? std::to_string(v) + " to " + std::to_string(last)
                                                   : std::to_string(v);
             t.title = "Variant for " + sel + " " + values;

@@ -320,7 +320,7 @@ struct List {
     bool absentIsEmpty = false;
 };
 
-struct PackedForm;  // frame/packed.h
+struct PackedLayout;  // frame/packed.h
 
 // How a message's parameters stand in the document.
 enum class Form : uint8_t {
@@ -343,7 +343,7 @@ struct Codec {
     const Prefix* prefix = nullptr;      // Array: keys ahead of the array
     const List* list = nullptr;          // Object, List: the counted list inside the record
     const char* alsoRead = nullptr;      // Object: a second member name the reader accepts
-    const PackedForm* packed = nullptr;  // Packed: the layout and its variants
+    const PackedLayout* packed = nullptr;  // Packed: the layout and its variants
     uint32_t reserved = 0;               // Reserved: size of the area
 };
 
