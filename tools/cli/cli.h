@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ struct Place {
 void Refusal(const Place& at, int32_t status, const std::string& what);
 // "velmora: FILE: what", for an input that cannot be read at all.
 void InputError(const char* file, const std::string& what);
+
+// A block Deserialize returned, released with FreeMemory.
+using Block = std::unique_ptr<void, int32_t (*)(void*)>;
+// Deserializes the document `text` from `at`; on a refusal the block is null
+// and the refusal is reported, after what `output` holds, so results and
+// diagnostics keep their order.
+Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size);
 
 // A progress line on standard error (bytes done of the total), shown only
 // when standard error is a terminal, standard output is not, and the input

@@ -155,18 +155,13 @@ int Decode(const DecodeOptions& o) {
     bool refused = false;
     size_t decoded = 0;
     while (reader.Next(text, at)) {
-        void* block = nullptr;
         int32_t size = 0;
-        const int32_t status = text.size() < size_t(INT32_MAX)
-                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, &size)
-                                   : StatusInvalidArgument;
-        if (status != StatusOk) {
+        const Block block = DeserializeOrReport(text, at, output, &size);
+        if (!block) {
             refused = true;
-            output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line));
             continue;
         }
-        const uint8_t* bytes = static_cast<const uint8_t*>(block);
+        const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
         if (o.format == "raw") {
             out.append(reinterpret_cast<const char*>(bytes), size_t(size));
         } else {
@@ -178,7 +173,6 @@ int Decode(const DecodeOptions& o) {
             }
         }
         ++decoded;
-        FreeMemory(block);
         output.Flush();
     }
     return refused || reader.failed() ? kExitRefused : kExitOk;

@@ -74,6 +74,18 @@ void Refusal(const Place& at, int32_t status, const std::string& what) {
             StatusName(status).c_str(), int(status), what.c_str());
 }
 
+Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size) {
+    void* block = nullptr;
+    *size = 0;
+    const int32_t status = text.size() < size_t(INT32_MAX)
+                               ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
+                               : StatusInvalidArgument;
+    if (status == StatusOk) return Block(block, FreeMemory);
+    output.Flush(true);
+    Refusal(at, status, ExplainRead(status, text, at.line));
+    return Block(nullptr, FreeMemory);
+}
+
 void InputError(const char* file, const std::string& what) {
     ClearProgress();
     fflush(stdout);

@@ -530,19 +530,13 @@ int Lint(const LintOptions& o) {
     bool refused = false;
     size_t found = 0;
     while (reader.Next(text, at)) {
-        void* block = nullptr;
         int32_t size = 0;
-        const int32_t status = text.size() < size_t(INT32_MAX)
-                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, &size)
-                                   : StatusInvalidArgument;
-        if (status != StatusOk) {
+        const Block block = DeserializeOrReport(text, at, output, &size);
+        if (!block) {
             refused = true;
-            output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line));
             continue;
         }
-        const std::unique_ptr<void, int32_t (*)(void*)> owned(block, FreeMemory);
-        const uint8_t* bytes = static_cast<const uint8_t*>(block);
+        const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
         MessageHeader h;
         memcpy(&h, bytes, sizeof h);
         const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
