@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when they are missing.
+# Installs the Debian packages the build and the checks need, when they are
+# missing: clang with its sanitizer and libFuzzer runtimes (libclang-rt-14-dev)
+# and llvm (llvm-symbolizer for the reports, llvm-profdata and llvm-cov for
+# scripts/coverage.sh) serve scripts/check.sh and scripts/coverage.sh.
 set -euo pipefail
-packages=(cmake ninja-build g++ gcc pkg-config libcjson-dev libgtest-dev binutils libbenchmark-dev python3 dpkg-dev file)
+packages=(cmake ninja-build g++ gcc pkg-config libcjson-dev libcli11-dev libgtest-dev binutils
+          libbenchmark-dev python3 dpkg-dev file clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

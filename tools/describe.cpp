@@ -3,8 +3,10 @@
 #include "describe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 namespace velmora::describe {
 
@@ -153,14 +155,14 @@ uint32_t ExampleLength(const Packed& part) {
     return 0;
 }
 
-Bytes ExamplePacked(const PackedForm& form, Values& values) {
-    const PackedList parts = form.variants[0];
+Bytes ExamplePacked(const PackedLayout& layout, Values& values) {
+    const PackedList parts = layout.variants[0];
     Bytes out;
     for (size_t i = 0; i < parts.size(); ++i) {
         const Packed& p = parts[i];
         if (p.piece == Piece::Number) {
             uint32_t value = values.Number(p.width);
-            if (form.select == int(i)) value = 0;  // the first variant
+            if (layout.select == int(i)) value = 0;  // the first variant
             for (size_t j = i + 1; j < parts.size(); ++j) {
                 if (parts[j].lengthFrom == int(i)) value = ExampleLength(parts[j]);
             }
@@ -247,18 +249,27 @@ namespace {
 struct Walker {
     const uint8_t* block;
     size_t size;
-    std::vector<Slot> slots;
+    SlotVisitor& visitor;
+    SlotRef at;  // where the walk stands: header, object, entries, index
 
     bool Fits(size_t offset, size_t width) const { return offset <= size && width <= size - offset; }
 
-    void Add(const std::string& path, size_t offset, uint32_t width, Kind kind, uint32_t count, bool data = false) {
-        if (Fits(offset, width)) slots.push_back({path, uint32_t(offset), width, kind, count, data});
+    void Add(const char* key, size_t offset, uint32_t width, Kind kind, uint32_t count, bool data = false,
+             bool copy = false) {
+        if (!Fits(offset, width)) return;
+        SlotRef s = at;
+        s.key = key;
+        s.offset = uint32_t(offset);
+        s.width = width;
+        s.kind = kind;
+        s.count = count;
+        s.data = data;
+        s.copy = copy;
+        visitor.Visit(s);
     }
-    void Fields(const Record& record, size_t base, const std::string& prefix) {
-        for (const Field& f : record.fields) {
-            const std::string name = f.readOnly ? std::string(f.key) + " (copy)" : std::string(f.key);
-            Add(prefix + name, base + f.offset, f.Width(), f.kind, f.count);
-        }
+    void Fields(const Record& record, size_t base) {
+        at.record = uint32_t(base);
+        for (const Field& f : record.fields) Add(f.key, base + f.offset, f.Width(), f.kind, f.count, false, f.readOnly);
     }
     uint32_t Load(size_t offset, uint32_t width) const {
         if (!Fits(offset, width)) return 0;
@@ -266,51 +277,56 @@ struct Walker {
         for (uint32_t i = width; i-- > 0;) v = (v << 8) | block[offset + i];
         return v;
     }
-    void Entries(const Record& element, size_t base, size_t n, const std::string& prefix) {
+    void Entries(const Record& element, size_t base, size_t n, const char* key) {
+        const SlotRef outer = at;
+        at.entries = key;
         for (size_t i = 0; i < n && Fits(base + i * element.size, element.size); ++i) {
-            Fields(element, base + i * element.size, prefix + "[" + std::to_string(i) + "].");
+            at.index = uint32_t(i);
+            Fields(element, base + i * element.size);
         }
+        at = outer;
     }
-    void WithList(const Codec& codec, size_t base, const std::string& prefix) {
-        Fields(*codec.record, base, prefix);
+    void WithList(const Codec& codec, size_t base) {
+        Fields(*codec.record, base);
         if (!codec.list || !Fits(base, codec.record->size)) return;
         const List& list = *codec.list;
-        if (list.count != Count::Given) Add(prefix + list.countName, base + list.countAt, 2, Kind::U16, 1);
+        if (list.count != Count::Given) Add(list.countName, base + list.countAt, 2, Kind::U16, 1);
         const size_t n = std::min<size_t>(Load(base + list.countAt, 2), list.capacity);
-        Entries(*list.element, base + list.at, n, prefix + list.key);
+        Entries(*list.element, base + list.at, n, list.key);
     }
-    void Packed(const PackedForm& form, size_t at, const std::string& prefix) {
-        PackedList parts = form.variants[0];
-        if (form.select >= 0) {
-            size_t offset = at;
-            for (int i = 0; i < form.select; ++i) offset += parts[size_t(i)].width;
-            const uint32_t v = Load(offset, parts[size_t(form.select)].width);
-            parts = form.variants[std::min<size_t>(v, form.variants.size() - 1)];
+    void Packed(const PackedLayout& layout, size_t offsetInBlock) {
+        size_t cursor = offsetInBlock;
+        at.record = uint32_t(offsetInBlock);
+        PackedList parts = layout.variants[0];
+        if (layout.select >= 0) {
+            size_t offset = cursor;
+            for (int i = 0; i < layout.select; ++i) offset += parts[size_t(i)].width;
+            const uint32_t v = Load(offset, parts[size_t(layout.select)].width);
+            parts = layout.variants[std::min<size_t>(v, layout.variants.size() - 1)];
         }
         uint32_t value[kMaxParts] = {};
         for (size_t i = 0; i < parts.size(); ++i) {
             const velmora::Packed& p = parts[i];
-            const std::string path = prefix + p.key;
             const uint32_t length = p.lengthFrom >= 0 ? value[p.lengthFrom] : 0;
             switch (p.piece) {
                 case Piece::Number:
-                    value[i] = Load(at, p.width);
-                    Add(path, at, p.width, p.width == 1 ? Kind::U8 : p.width == 2 ? Kind::U16 : Kind::U32, 1);
-                    at += p.width;
+                    value[i] = Load(cursor, p.width);
+                    Add(p.key, cursor, p.width, p.width == 1 ? Kind::U8 : p.width == 2 ? Kind::U16 : Kind::U32, 1);
+                    cursor += p.width;
                     break;
                 case Piece::Text:
                 case Piece::Url:
                 case Piece::Base64:
                 case Piece::Base64Always: {
-                    const uint32_t n = uint32_t(std::min<size_t>(length, at <= size ? size - at : 0));
+                    const uint32_t n = uint32_t(std::min<size_t>(length, cursor <= size ? size - cursor : 0));
                     const bool text = p.piece == Piece::Text || p.piece == Piece::Url;
-                    if (n) Add(path, at, n, text ? Kind::Text : Kind::Bytes, n, true);
-                    at += n;
+                    if (n) Add(p.key, cursor, n, text ? Kind::Text : Kind::Bytes, n, true);
+                    cursor += n;
                     break;
                 }
                 case Piece::Records:
-                    Entries(*p.element, at, std::min<size_t>(length, p.limit), path);
-                    at += size_t{p.limit} * p.element->size;
+                    Entries(*p.element, cursor, std::min<size_t>(length, p.limit), p.key);
+                    cursor += size_t{p.limit} * p.element->size;
                     break;
             }
         }
@@ -319,34 +335,62 @@ struct Walker {
 
 }  // namespace
 
-std::vector<Slot> BlockSlots(const Codec& codec, const uint8_t* block, size_t size) {
-    Walker w{block, size, {}};
-    w.Fields(kHeaderRecord, 0, "Header.");
-    const std::string param = "Parameter.";
+void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisitor& visitor) {
+    Walker w{block, size, visitor, {}};
+    w.at.header = true;
+    w.Fields(kHeaderRecord, 0);
+    w.at.header = false;
     const size_t base = kHeaderSize;
-    if (size <= base) return w.slots;
+    if (size <= base) return;
     switch (codec.form) {
         case Form::HeaderOnly:
         case Form::EmptyParameter: break;
-        case Form::Reserved: w.Add("(reserved)", base, uint32_t(size - base), Kind::Bytes, uint32_t(size - base), true); break;
+        case Form::Reserved:
+            w.at.reserved = true;
+            w.Add(nullptr, base, uint32_t(size - base), Kind::Bytes, uint32_t(size - base), true);
+            break;
         case Form::Single:
-        case Form::List: w.WithList(codec, base, param); break;
-        case Form::Object: w.WithList(codec, base, param + codec.member + "."); break;
+        case Form::List: w.WithList(codec, base); break;
+        case Form::Object:
+            w.at.object = codec.member;
+            w.WithList(codec, base);
+            break;
         case Form::Array: {
             const uint32_t skip = codec.prefix ? codec.prefix->record.size : 0;
-            if (codec.prefix) w.Fields(codec.prefix->record, base, param);
+            if (codec.prefix) w.Fields(codec.prefix->record, base);
             const size_t n = size >= base + skip ? (size - base - skip) / codec.record->size : 0;
-            w.Entries(*codec.record, base + skip, n, param + codec.member);
+            w.Entries(*codec.record, base + skip, n, codec.member);
             break;
         }
-        case Form::Packed: w.Packed(*codec.packed, base, param + codec.member + "."); break;
+        case Form::Packed:
+            w.at.object = codec.member;
+            w.Packed(*codec.packed, base);
+            break;
     }
-    return w.slots;
 }
 
-namespace {
+std::string SlotPath(const SlotRef& s) {
+    if (s.reserved) return "(reserved)";
+    std::string path = s.header ? "Header." : "Parameter.";
+    if (s.object) path += std::string(s.object) + ".";
+    if (s.entries) path += std::string(s.entries) + "[" + std::to_string(s.index) + "].";
+    path += s.key;
+    if (s.copy) path += " (copy)";
+    return path;
+}
 
-void Quote(std::string& out, const char* s, size_t n) {
+std::vector<Slot> BlockSlots(const Codec& codec, const uint8_t* block, size_t size) {
+    struct Collect final : SlotVisitor {
+        std::vector<Slot> slots;
+        void Visit(const SlotRef& s) override {
+            slots.push_back({SlotPath(s), s.offset, s.width, s.kind, s.count, s.data});
+        }
+    } collect;
+    VisitSlots(codec, block, size, collect);
+    return std::move(collect.slots);
+}
+
+void AppendQuoted(std::string& out, const char* s, size_t n) {
     out += '"';
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -369,54 +413,201 @@ void Quote(std::string& out, const char* s, size_t n) {
     out += '"';
 }
 
+namespace {
+
+template <class T>
+void AppendNumber(std::string& out, T value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
 }  // namespace
 
-std::string FormatSlot(const Slot& s, const uint8_t* block) {
-    const uint8_t* p = block + s.offset;
-    auto load = [&](size_t at, uint32_t width) {
+void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* p) {
+    auto load = [&](size_t at, uint32_t n) {
         uint32_t v = 0;
-        for (uint32_t i = width; i-- > 0;) v = (v << 8) | p[at + i];
+        for (uint32_t i = n; i-- > 0;) v = (v << 8) | p[at + i];
         return v;
     };
-    std::string out;
-    if (s.data && s.kind == Kind::Bytes) {
-        char hex[4];
-        for (uint32_t i = 0; i < s.width; ++i) {
-            snprintf(hex, sizeof hex, i ? " %02x" : "%02x", p[i]);
-            out += hex;
+    if (data && kind == Kind::Bytes) {
+        static const char kHex[] = "0123456789abcdef";
+        for (uint32_t i = 0; i < width; ++i) {
+            out += kHex[p[i] >> 4];
+            out += kHex[p[i] & 15];
         }
-        return out;
+        return;
     }
-    switch (s.kind) {
+    switch (kind) {
         case Kind::U8:
         case Kind::U16:
-        case Kind::U32: return std::to_string(load(0, s.width));
-        case Kind::I32: return std::to_string(int32_t(load(0, 4)));
+        case Kind::U32: AppendNumber(out, load(0, width)); return;
+        case Kind::I32: AppendNumber(out, int32_t(load(0, 4))); return;
         case Kind::Text: {
             const char* chars = reinterpret_cast<const char*>(p);
-            Quote(out, chars, s.data ? s.width : strnlen(chars, s.width));
-            return out;
+            AppendQuoted(out, chars, data ? width : strnlen(chars, width));
+            return;
         }
         case Kind::I32Array:
         case Kind::U32Array:
         case Kind::Bytes: {
-            const uint32_t width = EntryWidth(s.kind);
+            const uint32_t entry = EntryWidth(kind);
             out += '[';
-            for (uint32_t k = 0; k < s.count; ++k) {
+            for (uint32_t k = 0; k < count; ++k) {
                 if (k) out += ',';
-                const uint32_t v = load(size_t{k} * width, width);
-                out += s.kind == Kind::I32Array ? std::to_string(int32_t(v)) : std::to_string(v);
+                const uint32_t v = load(size_t{k} * entry, entry);
+                if (kind == Kind::I32Array) {
+                    AppendNumber(out, int32_t(v));
+                } else {
+                    AppendNumber(out, v);
+                }
             }
             out += ']';
-            return out;
+            return;
         }
     }
+}
+
+std::string FormatSlot(const Slot& s, const uint8_t* block) {
+    std::string out;
+    AppendSlot(out, s.kind, s.width, s.count, s.data, block + s.offset);
     return out;
 }
 
-// --- The reference ------------------------------------------------------------------------
+// --- What a reader takes from a document -------------------------------------------
+
+const Node* Node::Find(const char* name) const {
+    for (const Node& m : members) {
+        if (strcmp(m.key, name) == 0) return &m;
+    }
+    for (const Node& m : members) {
+        if (strcasecmp(m.key, name) == 0) return &m;
+    }
+    return nullptr;
+}
 
 namespace {
+
+Node ValueNode(const Field& f) {
+    Node n;
+    n.key = f.key;
+    n.shape = Node::Shape::Value;
+    n.field = f;
+    return n;
+}
+
+Node ObjectNode(const char* key) {
+    Node n;
+    n.key = key;
+    return n;
+}
+
+void AddFields(Node& into, const Record& record) {
+    for (const Field& f : record.fields) {
+        if (!f.readOnly) into.members.push_back(ValueNode(f));
+    }
+}
+
+Node RecordsNode(const char* key, const Record& element, uint32_t limit) {
+    Node n = ObjectNode(key);
+    n.shape = Node::Shape::Records;
+    n.limit = limit;
+    AddFields(n, element);
+    return n;
+}
+
+void AddList(Node& into, const Codec& c) {
+    AddFields(into, *c.record);
+    if (c.list) into.members.push_back(RecordsNode(c.list->key, *c.list->element, c.list->capacity));
+}
+
+Node PackedNode(const PackedLayout& layout) {
+    Node n = ObjectNode(layout.member);
+    for (PackedList parts : layout.variants) {
+        for (const Packed& p : parts) {
+            bool known = false;
+            for (const Node& m : n.members) known = known || strcmp(m.key, p.key) == 0;
+            if (known) continue;
+            switch (p.piece) {
+                case Piece::Number: {
+                    const Kind kind = p.width == 1 ? Kind::U8 : p.width == 2 ? Kind::U16 : Kind::U32;
+                    n.members.push_back(ValueNode(Field{p.key, 0, kind}));
+                    break;
+                }
+                case Piece::Text:
+                case Piece::Url:
+                case Piece::Base64:
+                case Piece::Base64Always: {
+                    const bool text = p.piece == Piece::Text || p.piece == Piece::Url;
+                    Node v = ValueNode(Field{p.key, 0, text ? Kind::Text : Kind::Bytes, 0});
+                    v.data = true;
+                    n.members.push_back(std::move(v));
+                    break;
+                }
+                case Piece::Records: n.members.push_back(RecordsNode(p.key, *p.element, p.limit)); break;
+            }
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+Node DocumentNode(const Codec& c) {
+    Node root = ObjectNode("");
+    Node header = ObjectNode("Header");
+    AddFields(header, kHeaderRecord);
+    root.members.push_back(std::move(header));
+    Node param = ObjectNode("Parameter");
+    switch (c.form) {
+        case Form::HeaderOnly:
+        case Form::EmptyParameter:
+        case Form::Reserved: break;
+        case Form::Single:
+        case Form::List: AddList(param, c); break;
+        case Form::Object: {
+            Node member = ObjectNode(c.member);
+            AddList(member, c);
+            param.members.push_back(std::move(member));
+            break;
+        }
+        case Form::Array:
+            if (c.prefix) AddFields(param, c.prefix->record);
+            param.members.push_back(RecordsNode(c.member, *c.record, 0));
+            break;
+        case Form::Packed: param.members.push_back(PackedNode(*c.packed)); break;
+    }
+    root.members.push_back(std::move(param));
+    return root;
+}
+
+std::vector<std::string> RequiredKeys(const Codec& c) {
+    std::vector<std::string> keys;
+    switch (c.form) {
+        case Form::Array:
+            keys.push_back(c.member);
+            if (c.prefix && c.prefix->keyFirst) keys.push_back(c.prefix->record.fields[0].key);
+            break;
+        case Form::Object: keys.push_back(c.member); break;
+        case Form::List:
+            if (!c.list->absentIsEmpty) keys.push_back(c.list->key);
+            break;
+        case Form::Packed:
+            keys.push_back(c.member);
+            for (const Packed& p : c.packed->variants[0]) {
+                const bool data = p.piece == Piece::Base64 || p.piece == Piece::Base64Always;
+                if (p.required || (c.packed->needsData && data)) keys.push_back(std::string(c.member) + "." + p.key);
+            }
+            break;
+        case Form::HeaderOnly:
+        case Form::EmptyParameter:
+        case Form::Reserved:
+        case Form::Single: break;
+    }
+    return keys;
+}
+
+// --- The reference ------------------------------------------------------------------------
 
 std::string Hex(int32_t cmd) {
     char s[16];
@@ -424,7 +615,6 @@ std::string Hex(int32_t cmd) {
     return s;
 }
 
-// What one cell of the dispatch table says.
 std::string Verdict(const Route& r, int32_t type, Side side) {
     const Codec* c = side == Side::Write ? r.serialize[type] : r.deserialize[type];
     if (!c) return "not listed";
@@ -432,35 +622,31 @@ std::string Verdict(const Route& r, int32_t type, Side side) {
     return FormName(c->form);
 }
 
-void FieldRows(std::string& out, const Record& record, const std::string& where) {
+namespace {
+
+Table RecordTable(const std::string& title, const Record& record) {
+    Table t{title + " (" + std::to_string(record.size) + " bytes)", false, {}, record.rule};
     for (const Field& f : record.fields) {
-        out += "| " + where + std::to_string(f.offset) + " | " + std::to_string(f.Width()) + " | " + KindName(f) +
-               " | \"" + f.key + "\"" + (f.readOnly ? " (read only: a second copy of the value)" : "") + " |\n";
+        t.rows.push_back({std::to_string(f.offset), std::to_string(f.Width()), KindName(f), f.key, f.readOnly});
     }
+    return t;
 }
 
-void RecordTable(std::string& out, const char* title, const Record& record) {
-    out += "\n" + std::string(title) + " (" + std::to_string(record.size) + " bytes):\n\n";
-    out += "| Offset | Width | Type | Key |\n|---|---|---|---|\n";
-    FieldRows(out, record, "");
-    if (record.rule) out += "\nRule: " + std::string(record.rule) + ".\n";
-}
-
-void PackedTable(std::string& out, const PackedForm& form) {
-    for (size_t v = 0; v < form.variants.size(); ++v) {
-        const PackedList parts = form.variants[v];
-        if (form.select >= 0) {
+void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
+    for (size_t v = 0; v < layout.variants.size(); ++v) {
+        const PackedList parts = layout.variants[v];
+        Table t{"", true, {}, nullptr};
+        if (layout.select >= 0) {
             // Values that share one list are listed together.
             size_t last = v;
-            while (last + 1 < form.variants.size() && form.variants[last + 1].data() == parts.data()) ++last;
-            const std::string sel = parts[size_t(form.select)].key;
-            const std::string values = last + 1 == form.variants.size() ? std::to_string(v) + " and above"
+            while (last + 1 < layout.variants.size() && layout.variants[last + 1].data() == parts.data()) ++last;
+            const std::string sel = parts[size_t(layout.select)].key;
+            const std::string values = last + 1 == layout.variants.size() ? std::to_string(v) + " and above"
                                        : last > v ? std::to_string(v) + " to " + std::to_string(last)
                                                   : std::to_string(v);
-            out += "\nVariant for " + sel + " " + values + ":\n";
+            t.title = "Variant for " + sel + " " + values;
             v = last;
         }
-        out += "\n| Offset | Width | Kind | Key |\n|---|---|---|---|\n";
         size_t at = 0;
         bool fixed = true;
         for (const Packed& p : parts) {
@@ -477,15 +663,70 @@ void PackedTable(std::string& out, const PackedForm& form) {
                 fixed = false;
             }
             std::string kind = p.piece == Piece::Number ? "uint" + std::to_string(8 * p.width) : PieceName(p.piece);
-            out += "| " + offset + " | " + width + " | " + kind + " | \"" + p.key + "\" |\n";
+            t.rows.push_back({offset, width, kind, p.key});
         }
+        out.push_back(std::move(t));
         for (const Packed& p : parts) {
-            if (p.piece == Piece::Records) RecordTable(out, ("Each \"" + std::string(p.key) + "\" entry").c_str(), *p.element);
+            if (p.piece == Piece::Records) out.push_back(RecordTable("Each \"" + std::string(p.key) + "\" entry", *p.element));
         }
     }
 }
 
-void Rules(std::string& out, const Codec& c) {
+std::vector<Table> Tables(const Codec& c) {
+    std::vector<Table> out;
+    switch (c.form) {
+        case Form::HeaderOnly:
+        case Form::EmptyParameter:
+        case Form::Reserved: break;
+        case Form::Single:
+        case Form::Object:
+        case Form::List:
+            out.push_back(RecordTable("Record", *c.record));
+            if (c.list) out.push_back(RecordTable("Each \"" + std::string(c.list->key) + "\" entry", *c.list->element));
+            break;
+        case Form::Array:
+            if (c.prefix) out.push_back(RecordTable("Prefix, ahead of the records", c.prefix->record));
+            out.push_back(RecordTable("Each record", *c.record));
+            break;
+        case Form::Packed: PackedTables(out, *c.packed); break;
+    }
+    return out;
+}
+
+CellInfo MakeCell(const Route& r, int32_t type, const Codec& c, const char* sides) {
+    CellInfo cell{r.cmd, type, sides, &c, Tables(c), Rules(c), false, {}};
+    cell.showExample = cell.sides != "Deserialize" || !Find(r.cmd, type, Side::Write);
+    if (cell.showExample) cell.example = ExampleDocument(r.cmd, type);
+    return cell;
+}
+
+void MarkdownTable(std::string& out, const Table& t) {
+    if (!t.title.empty()) out += "\n" + t.title + ":\n";
+    out += std::string("\n| Offset | Width | ") + (t.packed ? "Kind" : "Type") + " | Key |\n|---|---|---|---|\n";
+    for (const Row& row : t.rows) {
+        out += "| " + row.offset + " | " + row.width + " | " + row.type + " | \"" + row.key + "\"" +
+               (row.readOnly ? " (read only: a second copy of the value)" : "") + " |\n";
+    }
+    if (t.rule) out += "\nRule: " + std::string(t.rule) + ".\n";
+}
+
+void MarkdownCell(std::string& out, const CellInfo& cell) {
+    out += "\n### " + Hex(cell.cmd) + " " + TypeName(cell.type) + " (" + cell.sides + ")\n\n";
+    out += "Form: " + std::string(FormName(cell.codec->form));
+    const std::string member = MemberName(*cell.codec);
+    if (!member.empty()) out += ", member \"" + member + "\"";
+    out += ".\n";
+    for (const Table& t : cell.tables) MarkdownTable(out, t);
+    if (!cell.rules.empty()) {
+        out += "\nRules:\n\n";
+        for (const std::string& r : cell.rules) out += "- " + r + "\n";
+    }
+    if (cell.showExample) out += "\nExample:\n\n```json\n" + cell.example + "\n```\n";
+}
+
+}  // namespace
+
+std::vector<std::string> Rules(const Codec& c) {
     std::vector<std::string> rules;
     if (c.prefix) {
         const Prefix& p = *c.prefix;
@@ -522,44 +763,29 @@ void Rules(std::string& out, const Codec& c) {
         }
     }
     if (c.form == Form::Reserved) rules.push_back(std::to_string(c.reserved) + " zero bytes follow the header");
-    if (rules.empty()) return;
-    out += "\nRules:\n\n";
-    for (const std::string& r : rules) out += "- " + r + "\n";
+    return rules;
 }
 
-void Layout(std::string& out, const Codec& c) {
-    switch (c.form) {
-        case Form::HeaderOnly:
-        case Form::EmptyParameter:
-        case Form::Reserved: break;
-        case Form::Single:
-        case Form::Object:
-        case Form::List:
-            RecordTable(out, "Record", *c.record);
-            if (c.list) RecordTable(out, ("Each \"" + std::string(c.list->key) + "\" entry").c_str(), *c.list->element);
-            break;
-        case Form::Array:
-            if (c.prefix) RecordTable(out, "Prefix, ahead of the records", c.prefix->record);
-            RecordTable(out, "Each record", *c.record);
-            break;
-        case Form::Packed: PackedTable(out, *c.packed); break;
+std::vector<CellInfo> CommandCells(const Route& r) {
+    std::vector<CellInfo> cells;
+    for (int32_t type = 0; type < 3; ++type) {
+        const Codec* w = Find(r.cmd, type, Side::Write);
+        const Codec* d = Find(r.cmd, type, Side::Read);
+        if (w && w == d) {
+            cells.push_back(MakeCell(r, type, *w, "Serialize and Deserialize"));
+            continue;
+        }
+        if (w) cells.push_back(MakeCell(r, type, *w, "Serialize"));
+        if (d) cells.push_back(MakeCell(r, type, *d, "Deserialize"));
     }
+    return cells;
 }
 
-void CellSection(std::string& out, const Route& r, int32_t type, const Codec& c, const char* sides) {
-    out += "\n### " + Hex(r.cmd) + " " + TypeName(type) + " (" + sides + ")\n\n";
-    out += "Form: " + std::string(FormName(c.form));
-    const std::string member = MemberName(c);
-    if (!member.empty()) out += ", member \"" + member + "\"";
-    out += ".\n";
-    Layout(out, c);
-    Rules(out, c);
-    if (std::string(sides) != "Deserialize" || !Find(r.cmd, type, Side::Write)) {
-        out += "\nExample:\n\n```json\n" + ExampleDocument(r.cmd, type) + "\n```\n";
-    }
+std::string MarkdownCommand(const Route& r) {
+    std::string section;
+    for (const CellInfo& cell : CommandCells(r)) MarkdownCell(section, cell);
+    return section.empty() ? section : "\n## " + Hex(r.cmd) + "\n" + section;
 }
-
-}  // namespace
 
 std::string MarkdownReference() {
     std::string out =
@@ -578,20 +804,7 @@ std::string MarkdownReference() {
         }
         out += " |\n";
     }
-    for (const Route& r : Routes()) {
-        std::string section;
-        for (int32_t type = 0; type < 3; ++type) {
-            const Codec* w = Find(r.cmd, type, Side::Write);
-            const Codec* d = Find(r.cmd, type, Side::Read);
-            if (w && w == d) {
-                CellSection(section, r, type, *w, "Serialize and Deserialize");
-                continue;
-            }
-            if (w) CellSection(section, r, type, *w, "Serialize");
-            if (d) CellSection(section, r, type, *d, "Deserialize");
-        }
-        if (!section.empty()) out += "\n## " + Hex(r.cmd) + "\n" + section;
-    }
+    for (const Route& r : Routes()) out += MarkdownCommand(r);
     return out;
 }
 

@@ -59,15 +59,122 @@ struct Slot {
     bool data = false;  // a variable-length data part (bytes, or text for Kind::Text)
 };
 
-// The header's fields, then the parameter fields of a block of `size` bytes
-// that the reader `codec` returned; nothing beyond `size` is described.
+// One field of a decoded block as a walk hands it over, without building its
+// path: the field `key` of entry `index` of `entries` (when set) inside the
+// member object `object` (when set) of "Parameter", or of "Header".
+struct SlotRef {
+    bool header = false;            // a field of "Header"
+    bool reserved = false;          // the reserved area (no key)
+    const char* object = nullptr;   // the member object of "Parameter" holding the field
+    const char* entries = nullptr;  // the array or list holding the field's record
+    uint32_t index = 0;             // the entry, when `entries` is set
+    uint32_t record = 0;            // where the record or part holding the field starts
+    const char* key = nullptr;
+    bool copy = false;              // a second copy filled by the reader, never written
+    uint32_t offset = 0;
+    uint32_t width = 0;
+    Kind kind = Kind::U8;
+    uint32_t count = 1;
+    bool data = false;
+};
+
+// Receives the slots of a block: record by record, each in key order.
+class SlotVisitor {
+public:
+    virtual void Visit(const SlotRef& slot) = 0;
+
+protected:
+    ~SlotVisitor() = default;
+};
+
+// Walks the header's fields, then the parameter fields of a block of `size`
+// bytes that the reader `codec` returned; nothing beyond `size` is described.
+void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisitor& visitor);
+// The same slots with their paths.
 std::vector<Slot> BlockSlots(const Codec& codec, const uint8_t* block, size_t size);
+// The path of a slot: "Parameter.RealPlayReq[1].Channel", "Header.SeqNo", ...
+std::string SlotPath(const SlotRef& slot);
 // A slot's value as text: numbers in decimal, texts quoted with JSON escapes,
-// arrays in brackets, data bytes in hex.
+// arrays in brackets, data bytes in hex. The Append form adds it to `out`.
 std::string FormatSlot(const Slot& slot, const uint8_t* block);
+void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* at);
+// `n` bytes as a JSON string literal: quotes, escapes for control characters.
+void AppendQuoted(std::string& out, const char* s, size_t n);
+
+// --- What a reader takes from a document -------------------------------------------
+
+// One key of a document as a reader takes it: a value read into a field, an
+// object of further keys, or an array of records of further keys.
+struct Node {
+    enum class Shape : uint8_t { Value, Object, Records };
+    const char* key = nullptr;
+    Shape shape = Shape::Object;
+    // Value: the field it is read into. Packed numbers are U8/U16/U32 of
+    // their width; data parts are Text (text, URL) or Bytes (Base64) with
+    // `data` set and a width that the length field gives.
+    Field field{};
+    bool data = false;
+    std::vector<Node> members;  // Object, Records: the keys of the object or of each record
+    uint32_t limit = 0;         // Records: the most entries the block holds (0: as many as given)
+
+    // The member of this key, matched exactly, then ignoring letter case; null when none.
+    const Node* Find(const char* name) const;
+};
+
+// The keys the reader `codec` takes: "Header" with its fields, and
+// "Parameter" with the keys of the form (for a packed layout, the keys of
+// every variant).
+Node DocumentNode(const Codec& codec);
+// The keys of "Parameter" without which the reader returns the header alone,
+// as paths below it ("RealPlayReq", "TranControlReq.TranControlId").
+std::vector<std::string> RequiredKeys(const Codec& codec);
+
+// --- The reference, as data --------------------------------------------------------
+
+// One row of a layout table; offsets and widths are text, since a packed
+// part after a variable one has no fixed offset and a records part's width
+// is a product.
+struct Row {
+    std::string offset;
+    std::string width;
+    std::string type;
+    std::string key;
+    bool readOnly = false;  // a second copy of the value, filled by the reader
+};
+
+// A record layout, or one variant of a packed layout.
+struct Table {
+    std::string title;        // "Record (20 bytes)", "Variant for CuriseCmd 0", or "" for a packed list
+    bool packed = false;      // the type column holds packed kinds
+    std::vector<Row> rows;
+    const char* rule = nullptr;  // what a record's hooks do differently
+};
+
+// A served (command, type) pair, merged over both sides when one codec serves both.
+struct CellInfo {
+    int32_t cmd;
+    int32_t type;
+    std::string sides;  // "Serialize", "Deserialize" or "Serialize and Deserialize"
+    const Codec* codec;
+    std::vector<Table> tables;
+    std::vector<std::string> rules;
+    bool showExample;     // the example belongs to this cell (its writer, or a pair without one)
+    std::string example;  // set when showExample
+};
+
+// What the dispatch says of one cell: a form name, "unsupported" or "not listed".
+std::string Verdict(const Route& route, int32_t type, Side side);
+// The served cells of one command code, by type, writing side first.
+std::vector<CellInfo> CommandCells(const Route& route);
+// The rules of a codec beyond its tables, in words.
+std::vector<std::string> Rules(const Codec& codec);
+// The command code as text, "0x1003".
+std::string Hex(int32_t cmd);
 
 // The message reference: every command code with the types served on each
 // side, and for each served cell its member, form, layout and example.
 std::string MarkdownReference();
+// The section of one command code within it.
+std::string MarkdownCommand(const Route& route);
 
 }  // namespace velmora::describe

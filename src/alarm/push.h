@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-int32_t BuildPushPayload(const char* tokens, const char* message, char** outText, int32_t* outLen);
-int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen);
+[[nodiscard]] int32_t BuildPushPayload(const char* tokens, const char* message, char** outText, int32_t* outLen);
+[[nodiscard]] int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen);
 
 }  // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 // Copies `count` bytes to `cursor` when they fit before `end` (the copy may
 // end exactly at `end`). Returns the position after them, `cursor` when there
 // is nothing to copy, or null when they do not fit (nothing is copied then).
-uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const uint8_t* end);
+[[nodiscard]] uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const uint8_t* end);
 
 // Characters of the RFC 4648 Base64 text of `length` bytes, padding included.
 constexpr size_t EncodedLength(size_t length) { return 4 * ((length + 2) / 3); }

@@ -26,13 +26,13 @@ bool Writes(const Codec& codec);
 bool Reads(const Codec& codec);
 
 // Serialize with parameter bytes, and Deserialize after the header was read.
-int32_t DispatchWrite(const WriteCall& call);
-int32_t DispatchRead(const ReadCall& call);
+[[nodiscard]] int32_t DispatchWrite(const WriteCall& call);
+[[nodiscard]] int32_t DispatchRead(const ReadCall& call);
 
 // The two conversions behind the exports, after their argument checks:
 // header-only text without parameter bytes, else the dispatch; and parsing,
 // reading "Header", then the dispatch.
-int32_t SerializeMessage(const WriteCall& call);
-int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize);
+[[nodiscard]] int32_t SerializeMessage(const WriteCall& call);
+[[nodiscard]] int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize);
 
 }  // namespace velmora

@@ -384,13 +384,6 @@ int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported) {
     return StatusOk;
 }
 
-int32_t Refuse(const ReadCall& call, uint8_t* block) {
-    cJSON_free(block);
-    *call.outBlock = nullptr;
-    *call.outSize = 0;
-    return StatusNoMemory;
-}
-
 // --- The generic forms --------------------------------------------------------
 
 int32_t WriteHeaderOnly(const Codec&, const WriteCall& call) {
@@ -458,8 +451,9 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     }
     const size_t skip = prefix ? prefix->record.size : 0;
     const size_t n = CountItems(array);
-    if (n > (kMaxBlock - kHeaderSize - skip) / record.size) return Refuse(call);  // not representable
-    const size_t size = kHeaderSize + skip + n * record.size;
+    // A count whose block could not be represented asks for more than NewBlock gives.
+    const size_t size =
+        n > (kMaxBlock - kHeaderSize - skip) / record.size ? SIZE_MAX : kHeaderSize + skip + n * record.size;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
     if (prefix) {
@@ -490,19 +484,16 @@ static void ReadWithList(const Codec& codec, const cJSON* object, const cJSON* e
     const List* list = codec.list;
     if (!list) return;
     uint8_t* first = record + list->at;
+    const ByteView filled{record, codec.record->size};
     switch (list->count) {
-        case Count::Given:
-            ReadRecords(entries, *list->element, first, Listed(*list, ByteView{record, codec.record->size}));
-            break;
+        case Count::Given: ReadRecords(entries, *list->element, first, Listed(*list, filled)); break;
         case Count::Filled:
             Store(record + list->countAt, uint32_t(ReadRecords(entries, *list->element, first, list->capacity)), 2);
             break;
-        case Count::Elements: {
-            const size_t count = CountItems(entries) & 0xFFFF;
-            Store(record + list->countAt, uint32_t(count), 2);
-            ReadRecords(entries, *list->element, first, std::min<size_t>(count, list->capacity));
+        case Count::Elements:
+            Store(record + list->countAt, uint32_t(CountItems(entries) & 0xFFFF), 2);
+            ReadRecords(entries, *list->element, first, Listed(*list, filled));
             break;
-        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "velmora.h"
@@ -153,17 +154,10 @@ enum class Kind : uint8_t {
 
 // Bytes one entry of a kind occupies; a field is that times its count.
 constexpr uint32_t EntryWidth(Kind kind) {
-    switch (kind) {
-        case Kind::U16: return 2;
-        case Kind::U32:
-        case Kind::I32:
-        case Kind::I32Array:
-        case Kind::U32Array: return 4;
-        case Kind::U8:
-        case Kind::Text:
-        case Kind::Bytes: return 1;
-    }
-    return 0;
+    // U8, U16, U32, I32, Text, I32Array, U32Array, Bytes
+    constexpr uint8_t kWidths[] = {1, 2, 4, 4, 1, 4, 4, 1};
+    static_assert(std::size(kWidths) == size_t(Kind::Bytes) + 1);
+    return kWidths[size_t(kind)];
 }
 
 struct Field {
@@ -327,7 +321,7 @@ struct List {
     bool absentIsEmpty = false;
 };
 
-struct PackedForm;  // frame/packed.h
+struct PackedLayout;  // frame/packed.h
 
 // How a message's parameters stand in the document.
 enum class Form : uint8_t {
@@ -350,7 +344,7 @@ struct Codec {
     const Prefix* prefix = nullptr;      // Array: keys ahead of the array
     const List* list = nullptr;          // Object, List: the counted list inside the record
     const char* alsoRead = nullptr;      // Object: a second member name the reader accepts
-    const PackedForm* packed = nullptr;  // Packed: the layout and its variants
+    const PackedLayout* packed = nullptr;  // Packed: the layout and its variants
     uint32_t reserved = 0;               // Reserved: size of the area
 };
 
@@ -385,8 +379,6 @@ struct Document {
 [[nodiscard]] uint8_t* NewBlock(const ReadCall& call, size_t size);
 // Hands the block to the caller with its reported size.
 int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported);
-// Releases a block after a failed allocation of the call: null block, size 0.
-int32_t Refuse(const ReadCall& call, uint8_t* block = nullptr);
 // Sizes the library returns are 32-bit; anything larger is refused.
 inline constexpr size_t kMaxBlock = 0x7FFFFFFF;
 

@@ -9,16 +9,16 @@ namespace velmora {
 
 namespace {
 
-PackedList Variant(const PackedForm& form, uint32_t value) {
-    return form.variants[std::min<size_t>(value, form.variants.size() - 1)];
+PackedList Variant(const PackedLayout& layout, uint32_t value) {
+    return layout.variants[std::min<size_t>(value, layout.variants.size() - 1)];
 }
 
 // The variant named by the selecting field of the caller's bytes.
-PackedList VariantOf(const PackedForm& form, ByteView bytes) {
-    if (form.select < 0) return form.variants[0];
-    const PackedList head = form.variants[0];
-    const Packed& p = head[size_t(form.select)];
-    return Variant(form, bytes.Load(size_t(PackedOffset(head, p.key)), p.width));
+PackedList VariantOf(const PackedLayout& layout, ByteView bytes) {
+    if (layout.select < 0) return layout.variants[0];
+    const PackedList head = layout.variants[0];
+    const Packed& p = head[size_t(layout.select)];
+    return Variant(layout, bytes.Load(size_t(PackedOffset(head, p.key)), p.width));
 }
 
 // A Number taken from the document, in its width: uint32 through the
@@ -33,15 +33,15 @@ uint32_t NumberOf(const cJSON* item, uint8_t width) {
 // Fields are read where they lie wholly within the bytes, 0 otherwise; a
 // variable part holds what the bytes carry of its length, never more.
 int32_t WritePacked(const Codec& codec, const WriteCall& call) {
-    const PackedForm& form = *codec.packed;
-    if (form.clearsOutputs) {
+    const PackedLayout& layout = *codec.packed;
+    if (layout.clearsOutputs) {
         *call.outText = nullptr;
         *call.outLen = 0;
     }
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
     const ByteView bytes = call.params;
-    const PackedList parts = VariantOf(form, bytes);
+    const PackedList parts = VariantOf(layout, bytes);
     cJSON* member = cJSON_CreateObject();
     if (!AddItem(doc.param, codec.member, member)) return doc.Fail(call);
     uint32_t value[kMaxParts] = {};
@@ -100,17 +100,17 @@ bool IsBase64(Piece piece) { return piece == Piece::Base64 || piece == Piece::Ba
 }  // namespace
 
 int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
-    const PackedForm& form = *codec.packed;
+    const PackedLayout& layout = *codec.packed;
     const cJSON* member = Member(call.param, codec.member);
     if (!member) return ReadHeaderOnly(codec, call);
-    PackedList parts = form.variants[0];
+    PackedList parts = layout.variants[0];
     const cJSON* found[kMaxParts];
     FindMembers(parts, member, found);
-    if (form.select >= 0) {
+    if (layout.select >= 0) {
         // The selecting Number stands at the same place in every variant.
-        const Packed& p = parts[size_t(form.select)];
-        parts = Variant(form, NumberOf(found[form.select], p.width));
-        if (parts.data() != form.variants[0].data()) FindMembers(parts, member, found);
+        const Packed& p = parts[size_t(layout.select)];
+        parts = Variant(layout, NumberOf(found[layout.select], p.width));
+        if (parts.data() != layout.variants[0].data()) FindMembers(parts, member, found);
     }
     const size_t n = parts.size();
     for (size_t i = 0; i < n; ++i) {
@@ -138,7 +138,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             missingData = true;
         }
     }
-    if (form.needsData && missingData) return ReadHeaderOnly(codec, call);
+    if (layout.needsData && missingData) return ReadHeaderOnly(codec, call);
 
     size_t size = kHeaderSize;
     for (size_t i = 0; i < n; ++i) {

@@ -37,7 +37,7 @@ inline constexpr size_t kMaxParts = 8;
 // One message: the member object in "Parameter" and its layout. A layout
 // that varies with one of its fields lists one variant per value; the last
 // one serves every value beyond.
-struct PackedForm {
+struct PackedLayout {
     const char* member;
     std::span<const PackedList> variants;
     int8_t select = -1;          // the Number (the same in every variant) choosing the variant
@@ -49,8 +49,8 @@ struct PackedForm {
 int32_t WritePacked(const Codec&, const WriteCall&);
 int32_t ReadPacked(const Codec&, const ReadCall&);
 
-constexpr Codec PackedCodec(const PackedForm& form) {
-    return Codec{.form = Form::Packed, .member = form.member, .packed = &form};
+constexpr Codec PackedCodec(const PackedLayout& layout) {
+    return Codec{.form = Form::Packed, .member = layout.member, .packed = &layout};
 }
 
 // --- Compile-time checks of the lists -----------------------------------------

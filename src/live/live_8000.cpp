@@ -1,7 +1,7 @@
 // Live view, series 0x8000: start (0x8003), stop by Uuid (0x8004), control
 // (0x8005) and stop by channel (0x8015). Most forms carry one Uuid for the
 // whole message ahead of their records; the start request and the control
-// records have a "ZeroParam" form chosen by their own values.
+// records have a "ZeroParam" variant chosen by their own values.
 #include "frame/codecs.h"
 #include "live/uuid.h"
 #include "live/zero_param.h"
@@ -11,26 +11,26 @@ namespace {
 
 // --- Start --------------------------------------------------------------------
 
-static_assert(offsetof(RealPlayReq_8003, Channel) == kFormChannel);
-static_assert(offsetof(RealPlayReq_8003, StreamType) == kFormCount);
+static_assert(offsetof(RealPlayReq_8003, Channel) == kChannelAt);
+static_assert(offsetof(RealPlayReq_8003, StreamType) == kCountAt);
 
 constexpr Field kRealPlayReq[] = {
     VM_FIELD(RealPlayReq_8003, Channel, U16),
     VM_FIELD(RealPlayReq_8003, StreamType, U16),
     VM_ARRAY(RealPlayReq_8003, ZeroParam, Bytes),
 };
-static_assert(ChannelLayout(kRealPlayReq));
-constexpr ChannelForm kRealPlayReqForm{std::span(kRealPlayReq).subspan(1, 1), offsetof(RealPlayReq_8003, ZeroParam)};
+static_assert(IsChannelLayout(kRealPlayReq));
+constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 1), offsetof(RealPlayReq_8003, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
-    return WriteChannelForm(kRealPlayReqForm, object, record);
+    return WriteChannelLayout(kRealPlayReqLayout, object, record);
 }
 void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
-    ReadChannelForm(kRealPlayReqForm, layout, object, record);
+    ReadChannelLayout(kRealPlayReqLayout, layout, object, record);
 }
 
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_8003), WriteRealPlayReq, ReadRealPlayReq,
-                                    kChannelFormRule};
+                                    kChannelRule};
 
 constexpr Field kRealPlayRes[] = {
     VM_FIELD(RealPlayRes_8003, ResultCode, U16),

@@ -1,4 +1,4 @@
-// Live view, series 0xA000: start (0xA002) with its "ZeroParam" form, stop
+// Live view, series 0xA000: start (0xA002) with its "ZeroParam" variant, stop
 // (0xA003), and the ResultCode-only responses. The 0xA004 request is the
 // 0x1005 control request.
 #include "frame/codecs.h"
@@ -7,8 +7,8 @@
 namespace velmora {
 namespace {
 
-static_assert(offsetof(RealPlayReq_A002, Channel) == kFormChannel);
-static_assert(offsetof(RealPlayReq_A002, StreamType) == kFormCount);
+static_assert(offsetof(RealPlayReq_A002, Channel) == kChannelAt);
+static_assert(offsetof(RealPlayReq_A002, StreamType) == kCountAt);
 
 // The record holds 15 ZeroParam bytes; a 16th value is written as 0 and
 // dropped when read, while the count keeps 16.
@@ -18,18 +18,18 @@ constexpr Field kRealPlayReq[] = {
     VM_FIELD(RealPlayReq_A002, SmartModel, U8),
     VM_ARRAY(RealPlayReq_A002, ZeroParam, Bytes),
 };
-static_assert(ChannelLayout(kRealPlayReq));
-constexpr ChannelForm kRealPlayReqForm{std::span(kRealPlayReq).subspan(1, 2), offsetof(RealPlayReq_A002, ZeroParam)};
+static_assert(IsChannelLayout(kRealPlayReq));
+constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 2), offsetof(RealPlayReq_A002, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
-    return WriteChannelForm(kRealPlayReqForm, object, record);
+    return WriteChannelLayout(kRealPlayReqLayout, object, record);
 }
 void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
-    ReadChannelForm(kRealPlayReqForm, layout, object, record);
+    ReadChannelLayout(kRealPlayReqLayout, layout, object, record);
 }
 
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_A002), WriteRealPlayReq, ReadRealPlayReq,
-                                    kChannelFormRule};
+                                    kChannelRule};
 
 constexpr Field kStopRealPlayReq[] = {
     VM_FIELD(StopRealPlayReq_A003, Channel, U16),

@@ -42,43 +42,43 @@ inline int32_t ReadZeroParam(const cJSON* list, uint8_t* out, uint32_t width) {
 // "ZeroParam", and the uint16 after Channel holds the count. The layout is
 // "Channel", the `plain` keys, then the "ZeroParam" bytes at offset `bytes`,
 // which run to the end of the record.
-struct ChannelForm {
+struct ChannelLayout {
     std::span<const Field> plain;  // the keys after "Channel" otherwise
     uint32_t bytes;
 };
 
-inline constexpr const char* kChannelFormRule =
+inline constexpr const char* kChannelRule =
     "when Channel is 65535, \"ZeroParam\" (as many byte values as StreamType says, at most 16) replaces the "
     "keys after \"Channel\", and StreamType holds the count";
 
-inline constexpr uint32_t kFormChannel = 0;  // offset of Channel
-inline constexpr uint32_t kFormCount = 2;    // offset of StreamType / the count
+inline constexpr uint32_t kChannelAt = 0;  // offset of Channel
+inline constexpr uint32_t kCountAt = 2;    // offset of StreamType / the count
 
-[[nodiscard]] inline bool WriteChannelForm(const ChannelForm& form, cJSON* object, ByteView record) {
-    const uint16_t channel = record.U16(kFormChannel);
+[[nodiscard]] inline bool WriteChannelLayout(const ChannelLayout& keys, cJSON* object, ByteView record) {
+    const uint16_t channel = record.U16(kChannelAt);
     if (!AddNumber(object, "Channel", channel)) return false;
-    if (channel == ZeroParamChannel) return AddZeroParam(object, record.From(form.bytes), record.U16(kFormCount));
-    return WriteFields(form.plain, object, record);
+    if (channel == ZeroParamChannel) return AddZeroParam(object, record.From(keys.bytes), record.U16(kCountAt));
+    return WriteFields(keys.plain, object, record);
 }
 
 // One walk finds "Channel", the plain keys and "ZeroParam" of the layout.
-inline void ReadChannelForm(const ChannelForm& form, const Record& layout, const cJSON* object,
+inline void ReadChannelLayout(const ChannelLayout& keys, const Record& layout, const cJSON* object,
                             uint8_t* record) {
     const std::span<const Field> fields = layout.fields;
     const cJSON* found[kMaxFields];
     FindMembers(fields, object, found);
     ReadFound(fields.first(1), found, record);
-    if (ByteView{record, layout.size}.U16(kFormChannel) == ZeroParamChannel) {
-        const int32_t count = ReadZeroParam(found[fields.size() - 1], record + form.bytes, layout.size - form.bytes);
-        if (count > 0) Store(record + kFormCount, static_cast<uint32_t>(count), 2);
+    if (ByteView{record, layout.size}.U16(kChannelAt) == ZeroParamChannel) {
+        const int32_t count = ReadZeroParam(found[fields.size() - 1], record + keys.bytes, layout.size - keys.bytes);
+        if (count > 0) Store(record + kCountAt, static_cast<uint32_t>(count), 2);
     } else {
-        ReadFound(form.plain, found + (form.plain.data() - fields.data()), record);
+        ReadFound(keys.plain, found + (keys.plain.data() - fields.data()), record);
     }
 }
 
 // The layouts of the start requests: "Channel" first, "ZeroParam" last, and
 // few enough keys for one walk.
-constexpr bool ChannelLayout(std::span<const Field> fields) {
+constexpr bool IsChannelLayout(std::span<const Field> fields) {
     return fields.size() <= kMaxFields && fields.size() >= 2 && std::string_view(fields.front().key) == "Channel" &&
            std::string_view(fields.back().key) == "ZeroParam";
 }

@@ -57,12 +57,12 @@ constexpr PackedList kQueryCuriseLists[] = {kQueryCurise};
 constexpr PackedList kTrackLists[] = {kTrack};
 constexpr PackedList kTranPTZLists[] = {kTranPTZ};
 
-constexpr PackedForm kCurisePTZReq{.member = "CurisePTZReq", .variants = kCuriseCmds, .select = 1};
-constexpr PackedForm kQueryCuriseReq{.member = "QueryCuriseReq", .variants = kQueryCuriseLists};
-constexpr PackedForm kTrackPTZReq{.member = "TrackPTZReq", .variants = kTrackLists};
+constexpr PackedLayout kCurisePTZReq{.member = "CurisePTZReq", .variants = kCuriseCmds, .select = 1};
+constexpr PackedLayout kQueryCuriseReq{.member = "QueryCuriseReq", .variants = kQueryCuriseLists};
+constexpr PackedLayout kTrackPTZReq{.member = "TrackPTZReq", .variants = kTrackLists};
 // Raw PTZ data is the message: without a "TranData" string the block holds
 // the header alone.
-constexpr PackedForm kTranPTZReq{.member = "TranPTZReq", .variants = kTranPTZLists, .needsData = true};
+constexpr PackedLayout kTranPTZReq{.member = "TranPTZReq", .variants = kTranPTZLists, .needsData = true};
 
 // --- Fixed-record responses -------------------------------------------------------
 

@@ -67,28 +67,28 @@ constexpr const char* kRes = "TranControlRes";
 
 // 0x8016 needs its identifying keys to be read, and its writer clears the
 // out-parameters on entry.
-constexpr PackedForm kFormReqA013{.member = kReq, .variants = kListsReqA013};
-constexpr PackedForm kFormReqA017{.member = kReq, .variants = kListsReqA017};
-constexpr PackedForm kFormReqA018{.member = kReq, .variants = kListsReqA018};
-constexpr PackedForm kFormReqA019{.member = kReq, .variants = kListsReqA019};
-constexpr PackedForm kFormResA013{.member = kRes, .variants = kListsResA013};
-constexpr PackedForm kFormResA017{.member = kRes, .variants = kListsResA017};
-constexpr PackedForm kFormResA018{.member = kRes, .variants = kListsResA018};
-constexpr PackedForm kFormResA019{.member = kRes, .variants = kListsResA019};
-constexpr PackedForm kFormReq8016{.member = kReq, .variants = kListsReq8016, .clearsOutputs = true};
-constexpr PackedForm kFormRes8016{.member = kRes, .variants = kListsRes8016, .clearsOutputs = true};
+constexpr PackedLayout kLayoutReqA013{.member = kReq, .variants = kListsReqA013};
+constexpr PackedLayout kLayoutReqA017{.member = kReq, .variants = kListsReqA017};
+constexpr PackedLayout kLayoutReqA018{.member = kReq, .variants = kListsReqA018};
+constexpr PackedLayout kLayoutReqA019{.member = kReq, .variants = kListsReqA019};
+constexpr PackedLayout kLayoutResA013{.member = kRes, .variants = kListsResA013};
+constexpr PackedLayout kLayoutResA017{.member = kRes, .variants = kListsResA017};
+constexpr PackedLayout kLayoutResA018{.member = kRes, .variants = kListsResA018};
+constexpr PackedLayout kLayoutResA019{.member = kRes, .variants = kListsResA019};
+constexpr PackedLayout kLayoutReq8016{.member = kReq, .variants = kListsReq8016, .clearsOutputs = true};
+constexpr PackedLayout kLayoutRes8016{.member = kRes, .variants = kListsRes8016, .clearsOutputs = true};
 
 }  // namespace
 
-const Codec kTranControlReq_A013 = PackedCodec(kFormReqA013);
-const Codec kTranControlRes_A013 = PackedCodec(kFormResA013);
-const Codec kTranControlReq_A017 = PackedCodec(kFormReqA017);
-const Codec kTranControlRes_A017 = PackedCodec(kFormResA017);
-const Codec kTranControlReq_A018 = PackedCodec(kFormReqA018);
-const Codec kTranControlRes_A018 = PackedCodec(kFormResA018);
-const Codec kTranControlReq_A019 = PackedCodec(kFormReqA019);
-const Codec kTranControlRes_A019 = PackedCodec(kFormResA019);
-const Codec kTranControlReq_8016 = PackedCodec(kFormReq8016);
-const Codec kTranControlRes_8016 = PackedCodec(kFormRes8016);
+const Codec kTranControlReq_A013 = PackedCodec(kLayoutReqA013);
+const Codec kTranControlRes_A013 = PackedCodec(kLayoutResA013);
+const Codec kTranControlReq_A017 = PackedCodec(kLayoutReqA017);
+const Codec kTranControlRes_A017 = PackedCodec(kLayoutResA017);
+const Codec kTranControlReq_A018 = PackedCodec(kLayoutReqA018);
+const Codec kTranControlRes_A018 = PackedCodec(kLayoutResA018);
+const Codec kTranControlReq_A019 = PackedCodec(kLayoutReqA019);
+const Codec kTranControlRes_A019 = PackedCodec(kLayoutResA019);
+const Codec kTranControlReq_8016 = PackedCodec(kLayoutReq8016);
+const Codec kTranControlRes_8016 = PackedCodec(kLayoutRes8016);
 
 }  // namespace velmora

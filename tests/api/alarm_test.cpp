@@ -244,6 +244,9 @@ const std::vector<ReadCase>& ReadCases() {
         {"interval, wide values", 0xA01C, 0,
          R"({"AlarmIntervalTime":4294967296,"AlarmParam":[4294967296,4294967298.5,-4294967297,"7",true]})",
          Raw(Interval(0x80000000u, {0, 2, 0xFFFFFFFFu, 0, 0}))},
+        // Values outside the signed 64-bit range give 0.
+        {"interval, beyond 64 bits", 0xA01C, 0, R"({"AlarmParam":[1e19,-1e19,18446744073709551616,3]})",
+         Raw(Interval(0, {0, 0, 0, 3}))},
         {"interval, ten values", 0xA01C, 0, R"({"AlarmParam":[1,2,3,4,5,6,7,8,9,10]})",
          Raw(Interval(0, {1, 2, 3, 4, 5, 6, 7, 8}))},
         {"interval, nothing known", 0xA01C, 0, R"({})", Raw(Interval(0, {}))},

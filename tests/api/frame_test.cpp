@@ -195,6 +195,7 @@ TEST(Dispatch, Refusals) {
         {0xA017, 2, 0, StatusBadVersion, StatusUnsupported},
         {0x1002, 2, 0, StatusBadVersion, StatusBadVersion},
         {0x7777, 0, ProtocolVersion, StatusUnsupported, StatusUnsupported},
+        {0xA01D, 0, ProtocolVersion, StatusUnsupported, StatusUnsupported},  // past the last row
         {0x8001, 3, ProtocolVersion, StatusFailed, StatusUnsupported},
         {0x8001, -1, ProtocolVersion, StatusFailed, StatusUnsupported},
     };

@@ -10,6 +10,10 @@ namespace {
 
 Bytes Str(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
+// A text longer than any text field of the records.
+const std::string kLongText =
+    "set /image/0/exposure 120; set /image/0/gain 8; get /image/0; get /osd/1; log level 2; reboot in 30 s";
+
 // "Parameter" with the one member object of the channel.
 std::string Req(const std::string& keys) { return "{\"TranControlReq\":{" + keys + "}}"; }
 std::string Res(const std::string& keys) { return "{\"TranControlRes\":{" + keys + "}}"; }
@@ -102,6 +106,8 @@ TEST(TranControl, WritersKeepWithinTheBytesGiven) {
         {0xA019, 0, Cat({Le32(0), Le32(0), Le32(2), Str("ab")}),
          Req("\"Opt\":0,\"UrlSize\":0,\"DataSize\":2,\"BinaryData\":\"YWI=\"")},
         {0x8016, 1, Bytes{5}, Res("\"ResultCode\":0,\"TranControlId\":0,\"DataSize\":0")},
+        {0xA017, 0, Cat({Le32(uint32_t(kLongText.size())), Str(kLongText), Bytes{0}}),
+         Req("\"DataSize\":" + std::to_string(kLongText.size()) + ",\"BinaryData\":\"" + kLongText + "\"")},
     };
     for (const auto& c : cases) {
         const Written w = Write(c.cmd, c.type, c.params, true);

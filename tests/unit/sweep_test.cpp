@@ -47,7 +47,7 @@ TEST(Sweep, ExamplesSetEveryFieldTheyPrint) {
         SCOPED_TRACE(Name(c) + " " + text);
         const size_t at = text.find("\"Parameter\"");
         std::string doc = at == std::string::npos ? std::string() : text.substr(at);
-        if (const velmora::PackedForm* packed = c.codec->packed; packed && packed->select >= 0) {
+        if (const velmora::PackedLayout* packed = c.codec->packed; packed && packed->select >= 0) {
             // The field that selects a variant is 0 for the first, fullest one.
             const std::string selector = std::string("\"") + packed->variants[0][size_t(packed->select)].key + "\":0";
             doc.erase(doc.find(selector), selector.size());
