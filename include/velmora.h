@@ -16,7 +16,27 @@
 extern "C" {
 #endif
 
-#if defined(VELMORA_BUILDING) && defined(__GNUC__)
+/* Records are little-endian and these structs are filled in host order, so
+ * a big-endian host would misread every field (Version 65536 as 256). */
+#if (defined(__BYTE_ORDER__) && defined(__ORDER_BIG_ENDIAN__) && \
+     __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) || defined(__BIG_ENDIAN__)
+#error "velmora supports little-endian hosts only: its records are little-endian by definition"
+#endif
+
+/* The six functions are the library's only exports. On Windows they are
+ * exported from velmora.dll when it is built (VELMORA_BUILDING) and imported
+ * from it by its users; a program that links the library's code statically
+ * defines VELMORA_STATIC. Elsewhere the library is built with hidden
+ * visibility and these are made visible. */
+#if defined(_WIN32) || defined(__CYGWIN__)
+#if defined(VELMORA_STATIC)
+#define VELMORA_API
+#elif defined(VELMORA_BUILDING)
+#define VELMORA_API __declspec(dllexport)
+#else
+#define VELMORA_API __declspec(dllimport)
+#endif
+#elif defined(VELMORA_BUILDING) && defined(__GNUC__)
 #define VELMORA_API __attribute__((visibility("default")))
 #else
 #define VELMORA_API

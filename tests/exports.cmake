@@ -1,15 +1,31 @@
-# Lists the functions that the shared library defines in its dynamic symbol
-# table and compares them with the six of the public interface.
-execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "nm failed on ${LIB}")
-endif()
-string(REGEX MATCHALL "[^\n]+" lines "${out}")
+# Lists the functions that the shared library exports and compares them with
+# the six of the public interface: the defined dynamic symbols of an ELF
+# library (FORMAT elf, read with NM -D), or the export directory of a DLL
+# (FORMAT pe, read with OBJDUMP -p).
 set(names)
-foreach(line IN LISTS lines)
-  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
-  list(APPEND names ${name})
-endforeach()
+if(FORMAT STREQUAL "pe")
+  execute_process(COMMAND ${OBJDUMP} -p ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p failed on ${LIB}")
+  endif()
+  # The name pointer table: lines "\t[   n] +base[ ordinal] Name" after its title.
+  string(REGEX REPLACE ".*\\[Name Pointer/Ordinal\\] Table[^\n]*\n" "" table "${out}")
+  string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]+" rows "${table}")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE ".* ([A-Za-z_][A-Za-z0-9_@]*)$" "\\1" name "${row}")
+    list(APPEND names ${name})
+  endforeach()
+else()
+  execute_process(COMMAND ${NM} -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} -D failed on ${LIB}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+endif()
 list(SORT names)
 set(expected AlarmRequestSerialize AlarmResponseDeserialize Deserialize FreeMemory GetVersion Serialize)
 if(NOT names STREQUAL expected)

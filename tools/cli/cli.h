@@ -44,6 +44,9 @@ void Refusal(const Place& at, int32_t status, const std::string& what);
 // "velmora: FILE: what", for an input that cannot be read at all.
 void InputError(const char* file, const std::string& what);
 
+// Whether a standard stream is a terminal.
+bool IsTerminal(FILE* stream);
+
 // A block Deserialize returned, released with FreeMemory.
 using Block = std::unique_ptr<void, int32_t (*)(void*)>;
 // Deserializes the document `text` from `at`; on a refusal the block is null
@@ -99,7 +102,7 @@ private:
     uint64_t lineNo_ = 0;
     char* line_ = nullptr;
     size_t capacity_ = 0;
-    ssize_t length_ = 0;
+    int64_t length_ = 0;  // of line_, -1 at the end of the input
     bool pending_ = false;  // line_ holds a line not yet taken
     bool regular_ = false;  // the input is a regular file, so reading ahead never waits
     bool failed_ = false;

@@ -1,7 +1,6 @@
 // velmora decode: documents through Deserialize, printed as named fields, as
 // a hex dump or as the binary blocks themselves.
 #include <strings.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <cstring>
@@ -142,7 +141,7 @@ void PrintHex(std::string& out, const uint8_t* block, size_t size) {
 }  // namespace
 
 int Decode(const DecodeOptions& o) {
-    if (o.format == "raw" && isatty(1)) {
+    if (o.format == "raw" && IsTerminal(stdout)) {
         fputs("velmora: decode: --format raw writes binary blocks; redirect standard output to a file or a pipe\n",
               stderr);
         return kExitUsage;

@@ -1,11 +1,17 @@
 // Output, diagnostics, progress and the document reader of the program.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "cli.h"
 #include "velmora.h"
@@ -29,9 +35,8 @@ void ClearProgress() {
 }
 
 int64_t NowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 uint64_t TotalSize(const std::vector<std::string>& files) {
@@ -46,6 +51,14 @@ uint64_t TotalSize(const std::vector<std::string>& files) {
 }
 
 }  // namespace
+
+bool IsTerminal(FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return isatty(fileno(stream)) != 0;
+#endif
+}
 
 void Output::Flush(bool all) {
     if (buffer_.empty() || (!all && buffer_.size() < kFlushAt)) return;
@@ -97,7 +110,7 @@ const char* DisplayName(const std::string& file) { return file == "-" ? "<stdin>
 // --- Progress ----------------------------------------------------------------------
 
 Progress::Progress(uint64_t total)
-    : total_(total), lastShown_(NowMs()), enabled_(total >= kLargeInput && isatty(2) && !isatty(1)) {}
+    : total_(total), lastShown_(NowMs()), enabled_(total >= kLargeInput && IsTerminal(stderr) && !IsTerminal(stdout)) {}
 
 Progress::~Progress() { ClearProgress(); }
 
@@ -159,6 +172,34 @@ struct Depth {
     }
 };
 
+// One line of `in` with its newline into `line` (grown with realloc), as
+// POSIX getline does: its length, NUL bytes included, or -1 at the end of the
+// input or on an error. msvcrt has no getline; its unlocked getc serves there.
+int64_t ReadLineOf(FILE* in, char*& line, size_t& capacity) {
+#ifndef _WIN32
+    return getline(&line, &capacity, in);
+#else
+    size_t length = 0;
+    for (int c; (c = _getc_nolock(in)) != EOF;) {
+        if (length + 2 > capacity) {
+            const size_t grown = capacity ? capacity * 2 : 256;
+            char* bigger = static_cast<char*>(realloc(line, grown));
+            if (!bigger) {
+                errno = ENOMEM;
+                return -1;
+            }
+            line = bigger;
+            capacity = grown;
+        }
+        line[length++] = char(c);
+        if (c == '\n') break;
+    }
+    if (length == 0) return -1;
+    line[length] = '\0';
+    return int64_t(length);
+#endif
+}
+
 bool Blank(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         if (s[i] != ' ' && s[i] != '\t' && s[i] != '\r' && s[i] != '\n') return false;
@@ -200,7 +241,7 @@ bool DocumentReader::ReadLine() {
         pending_ = false;
         return true;
     }
-    length_ = getline(&line_, &capacity_, in_);
+    length_ = ReadLineOf(in_, line_, capacity_);
     if (length_ < 0) {
         if (ferror(in_)) {
             InputError(name_, strerror(errno));

@@ -2,6 +2,11 @@
 // The arguments are parsed by CLI11; each subcommand lives in its own file.
 #include <CLI/CLI.hpp>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli.h"
 #include "velmora.h"
 
@@ -89,6 +94,13 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Messages are bytes: no 0x0A becomes 0x0D 0x0A on the way out, and 0x1A
+    // does not end an input.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {
