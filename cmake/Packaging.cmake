@@ -21,6 +21,19 @@ set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+# A cross build is packaged for its target's Debian architecture, not the
+# build machine's.
+if(CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE)
+  set(VELMORA_DEB_ARCHES i386-linux-gnu=i386 aarch64-linux-gnu=arm64 arm-linux-gnueabihf=armhf)
+  foreach(pair IN LISTS VELMORA_DEB_ARCHES)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 triplet)
+    list(GET pair 1 debarch)
+    if(triplet STREQUAL CMAKE_LIBRARY_ARCHITECTURE)
+      set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debarch})
+    endif()
+  endforeach()
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 
