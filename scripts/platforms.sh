@@ -68,21 +68,23 @@ fi
 # --- Prerequisites built for a target ----------------------------------------------
 
 # GoogleTest from Debian's sources into PREFIX, with the given CMake arguments.
+# Sources and build folders stay outside the prefix, where find_package would
+# take them for packages.
 build_gtest() {
-  local prefix=$1
+  local prefix=$1 work=$1.gtest
   shift
   [ -f "$prefix/.gtest-built" ] && return 0
-  cmake -S /usr/src/googletest -B "$prefix/gtest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
-  cmake --build "$prefix/gtest-build" >/dev/null
-  cmake --install "$prefix/gtest-build" >/dev/null
+  cmake --build "$work" >/dev/null
+  cmake --install "$work" >/dev/null
   touch "$prefix/.gtest-built"
 }
 
 # cJSON for Windows, from the source package of the very version Debian
 # ships (libcjson-dev's), through a deb-src entry that exists only meanwhile.
 build_windows_cjson() {
-  local prefix=$1
+  local prefix=$1 work=$1.cjson
   [ -f "$prefix/.cjson-built" ] && return 0
   local version src list=/etc/apt/sources.list.d/velmora-deb-src.sources
   version=$(dpkg-query -W -f='${Version}' libcjson-dev:amd64 2>/dev/null ||
@@ -90,19 +92,19 @@ build_windows_cjson() {
   sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
   trap '$sudo rm -f '"$list"'' EXIT
   $sudo apt-get update -qq
-  rm -rf "$prefix/cjson-src" && mkdir -p "$prefix/cjson-src"
-  (cd "$prefix/cjson-src" && apt-get source -qq --download-only "cjson=$version" >/dev/null &&
+  rm -rf "$work" && mkdir -p "$work/src"
+  (cd "$work/src" && apt-get source -qq --download-only "cjson=$version" >/dev/null &&
    dpkg-source -x --skip-patches ./*.dsc src >/dev/null 2>&1 || dpkg-source -x ./*.dsc src >/dev/null)
   $sudo rm -f "$list"
   trap - EXIT
   $sudo apt-get update -qq
-  src=$prefix/cjson-src/src
-  cmake -S "$src" -B "$prefix/cjson-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  src=$work/src/src
+  cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DBUILD_SHARED_LIBS=ON -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
+    -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON -DBUILD_SHARED_LIBS=ON -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
     >/dev/null
-  cmake --build "$prefix/cjson-build" >/dev/null
-  cmake --install "$prefix/cjson-build" >/dev/null
+  cmake --build "$work/build" >/dev/null
+  cmake --install "$work/build" >/dev/null
   # CLI11 is header-only; Debian keeps it outside the target's root.
   mkdir -p "$prefix/include" && cp -r /usr/include/CLI "$prefix/include/"
   touch "$prefix/.cjson-built"
@@ -136,7 +138,7 @@ configure_target() {
       local gcc_dir
       gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
       run_env=(WINEPREFIX="$out/windows-x64/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-               "WINEPATH=Z:${gcc_dir//\//\\};Z:${prefix//\//\\}\\bin;Z:${b//\//\\}")
+               "WINEPATH=Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib;Z:${prefix//\//\\}\\bin;Z:${b//\//\\}")
       if [ ! -d "$out/windows-x64/wine" ]; then
         env "${run_env[@]}" /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
       fi ;;

@@ -4,8 +4,11 @@
 // encoded again.
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +16,10 @@
 #include <sstream>
 
 #include "describe.h"
+
+// Runs a command line through the POSIX shell; its exit status, or -1
+// (cli/shell.cpp). STATUS is a scratch file the shell may report it in.
+int Shell(const std::string& command, const std::string& status);
 
 namespace {
 
@@ -33,8 +40,14 @@ std::string Slurp(const std::string& path) {
 
 // A file of this test process in the scratch directory (tests run in parallel).
 std::string Scratch(const std::string& name) {
-    return std::string(VELMORA_SCRATCH) + "/" + std::to_string(getpid()) + "-" + name;
+#ifdef _WIN32
+    const int pid = _getpid();
+#else
+    const int pid = getpid();
+#endif
+    return std::string(VELMORA_SCRATCH) + "/" + std::to_string(pid) + "-" + name;
 }
+
 
 // Runs `velmora ARGS` in the fixture directory through the shell, so ARGS
 // may hold redirections and pipes ("$V" is the program).
@@ -45,8 +58,7 @@ Outcome Velmora(const std::string& args) {
     const std::string command = "cd '" VELMORA_FIXTURES "' && V='" VELMORA_PROGRAM "' && { \"$V\" " + args + "; } >'" +
                                 out + "' 2>'" + err + "'";
     Outcome r;
-    const int status = std::system(command.c_str());
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.status = Shell(command, Scratch("status" + std::to_string(n)));
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;

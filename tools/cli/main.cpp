@@ -33,6 +33,9 @@ std::string VersionText() {
 
 int Run(int argc, char** argv) {
     CLI::App app{"Decodes, encodes, lints and lists the JSON messages of the device protocol.", "velmora"};
+    // Options are "--name" everywhere: on Windows CLI11 would also take an
+    // argument such as "/captures/a.json" for an option "/captures".
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", VersionText());
     app.require_subcommand(1);
     app.footer(
