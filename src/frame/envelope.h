@@ -15,6 +15,7 @@
 #include <iterator>
 #include <span>
 
+#include "frame/items.h"
 #include "velmora.h"
 
 namespace velmora {
@@ -111,30 +112,6 @@ inline const cJSON* Member(const cJSON* object, const char* key) {
     }
     return nullptr;
 }
-
-// The characters of `value` in decimal, a '-' first when it is negative, and
-// a NUL at `out` (kDecimalSize bytes); returns the count before the NUL. For
-// every integer the protocol writes (-2147483648 to 4294967295) these are
-// what "%1.15g" prints, and so what cJSON prints for the number.
-inline constexpr size_t kDecimalSize = 21;  // "-9223372036854775808" and its NUL
-size_t FormatDecimal(int64_t value, char* out);
-
-// A number item whose digits the printer copies as they stand (a Raw item),
-// or null when it cannot be created.
-cJSON* CreateInteger(int64_t value);
-// A string item with the `length` bytes at `chars`, none of them NUL (`chars`
-// may be null when `length` is 0), or null when it cannot be created.
-cJSON* CreateText(const char* chars, size_t length);
-// A string item with the Base64 text of `length` bytes, encoded in place, or
-// null when it cannot be created.
-cJSON* CreateBase64(const uint8_t* data, size_t length);
-
-// Adds a number or text under a literal key; false when the item cannot be
-// created. Every writer fails the whole call then: a document is complete or
-// it is not returned.
-[[nodiscard]] bool AddNumber(cJSON* object, const char* key, int64_t value);
-// Adds the bytes of a text field up to its first NUL, never past `width`.
-[[nodiscard]] bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width);
 
 // Bounded copy of a JSON string into a char[width] field.
 void CopyTextField(const char* source, char* field, size_t width);
@@ -368,11 +345,6 @@ struct Document {
         return complete ? Finish(call) : Fail(call);
     }
 };
-
-// Adds an item under a literal key; false when it could not be created.
-[[nodiscard]] bool AddItem(cJSON* object, const char* key, cJSON* item);
-// Appends an item to an array; false when it could not be created.
-[[nodiscard]] bool Append(cJSON* array, cJSON* item);
 
 // A zero-filled block of `size` bytes with the header image in front, or null
 // after recording the allocation failure in the call.

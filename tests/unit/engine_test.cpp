@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/envelope.h"
+#include "frame/items.h"
 
 using namespace velmora;
 
@@ -150,4 +151,29 @@ TEST(Engine, TextsPrintAsCJsonPrintsThem) {
     EXPECT_EQ(Printed(CreateBase64(data, 0)), "\"\"");
     EXPECT_EQ(Printed(CreateBase64(data, 1)), "\"YQ==\"");
     EXPECT_EQ(Printed(CreateBase64(data, 5)), "\"YWJjZP8=\"");
+}
+
+// What the fast items rely on beyond the layout of cJSON's item, checked
+// against the installed cJSON: the printer copies a Raw item's text as it
+// stands, even characters JSON would escape; it escapes a String item's text;
+// and deleting a reference item leaves its text alone (a static array here,
+// which ASan would report being freed).
+TEST(Engine, TheInstalledCJsonPrintsRawTextAsItStandsAndSparesAReferencesText) {
+    static char digits[] = "-12";
+    cJSON* reference = cJSON_CreateNull();
+    ASSERT_NE(reference, nullptr);
+    reference->type = cJSON_Raw | cJSON_IsReference;
+    reference->valuestring = digits;
+    EXPECT_EQ(Printed(reference), "-12");
+    EXPECT_STREQ(digits, "-12");
+
+    EXPECT_EQ(Printed(cJSON_CreateRaw("\"a\tb\"")), "\"a\tb\"");
+    char* owned = static_cast<char*>(cJSON_malloc(4));
+    ASSERT_NE(owned, nullptr);
+    memcpy(owned, "a\tb", 4);
+    cJSON* text = cJSON_CreateNull();
+    ASSERT_NE(text, nullptr);
+    text->type = cJSON_String;
+    text->valuestring = owned;  // freed with the item
+    EXPECT_EQ(Printed(text), "\"a\\tb\"");
 }

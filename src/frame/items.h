@@ -1,0 +1,60 @@
+// The JSON items the writers create, and the helpers that link them into a
+// tree. items.cpp is the one translation unit that knows the layout of
+// cJSON's item; everything else reaches items through cJSON's public API or
+// through the functions below.
+#pragma once
+
+#include <cjson/cJSON.h>
+
+#include <cstddef>
+#include <cstdint>
+
+// Which creators are built. The fast path puts a number's digits in its item
+// and hands the library's own texts to their items; it relies on the cJSON
+// 1.7 item, so any other version of cJSON gets the portable twin, written on
+// cJSON's public API alone. Defining VELMORA_PORTABLE_ITEMS to 1 chooses the
+// twin whatever the version. Both print every document byte for byte alike.
+#if defined(VELMORA_PORTABLE_ITEMS) && VELMORA_PORTABLE_ITEMS
+#define VELMORA_FAST_ITEMS 0
+#elif CJSON_VERSION_MAJOR == 1 && CJSON_VERSION_MINOR == 7 && CJSON_VERSION_PATCH >= 15
+#define VELMORA_FAST_ITEMS 1
+#else
+#define VELMORA_FAST_ITEMS 0
+#endif
+
+namespace velmora {
+
+// True when the creators are the fast path, false for the portable twin.
+inline constexpr bool kFastItems = VELMORA_FAST_ITEMS;
+
+// The characters of `value` in decimal, a '-' first when it is negative, and
+// a NUL at `out` (kDecimalSize bytes); returns the count before the NUL. For
+// every integer the protocol writes (-2147483648 to 4294967295) these are
+// what "%1.15g" prints, and so what cJSON prints for the number.
+inline constexpr size_t kDecimalSize = 21;  // "-9223372036854775808" and its NUL
+size_t FormatDecimal(int64_t value, char* out);
+
+// A number item whose digits the printer copies as they stand (a Raw item),
+// or null when it cannot be created.
+[[nodiscard]] cJSON* CreateInteger(int64_t value);
+// A string item with the `length` bytes at `chars`, none of them NUL (`chars`
+// may be null when `length` is 0), or null when it cannot be created.
+[[nodiscard]] cJSON* CreateText(const char* chars, size_t length);
+// A string item with the Base64 text of `length` bytes, or null when it
+// cannot be created.
+[[nodiscard]] cJSON* CreateBase64(const uint8_t* data, size_t length);
+
+// Adds an item under a literal key; false when it could not be created (a
+// null item). The key is not copied, so linking itself cannot fail.
+[[nodiscard]] bool AddItem(cJSON* object, const char* key, cJSON* item);
+// Appends an item to an array; false when it could not be created.
+[[nodiscard]] bool Append(cJSON* array, cJSON* item);
+
+// Adds a number or text under a literal key; false when the item cannot be
+// created. Every writer fails the whole call then: a document is complete or
+// it is not returned.
+[[nodiscard]] bool AddNumber(cJSON* object, const char* key, int64_t value);
+// Adds the bytes of a text field up to its first NUL, never past `width`.
+[[nodiscard]] bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width);
+
+}  // namespace velmora
