@@ -16,7 +16,7 @@ build/bench/deserialize_only --make "$n" "$capture"
 least() { sort -g | head -n 1; }
 decode_cpu() {
   local TIMEFORMAT='%3U %3S'
-  { time build/bench/velmora decode "$capture" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
+  { time build/bench/bin/velmora decode "$capture" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
 }
 base=$(for _ in $(seq $runs); do build/bench/deserialize_only "$capture" 2>/dev/null; done | least)
 tool=$(for _ in $(seq $runs); do decode_cpu; done | least)

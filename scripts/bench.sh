@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmark in Release (build/bench, -DVELMORA_BENCH=ON) and runs
+# Builds the benchmark in Release (build/bench, -DVELMORA_BUILD_BENCH=ON) and runs
 # it; every argument goes on to velmora_bench (e.g. --benchmark_filter=Ratio).
 # With --table the run is also written as JSON to build/bench/velmora_bench.json,
 # the benchmark's own output goes to stderr, and stdout gets Markdown tables of
@@ -12,7 +12,7 @@ for a in "$@"; do
   if [ "$a" = --table ]; then table=1; else args+=("$a"); fi
 done
 ./scripts/setup.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCH=ON >/dev/null
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench --target velmora_bench
 bin=build/bench/bench/velmora_bench
 # Half a second per benchmark: enough batch pairs for stable medians, and

@@ -34,7 +34,7 @@ cmake --build build/tsan --target velmora_api
   ctest --output-on-failure --no-tests=error -R '^(Concurrency|Stress)\.')
 
 echo "== libFuzzer: ${fuzz_seconds} s per target, ${fuzz_forks} processes"
-cmake -S . -B build/fuzz "${clang[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON >/dev/null
+cmake -S . -B build/fuzz "${clang[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_FUZZERS=ON >/dev/null
 cmake --build build/fuzz --target deserialize_fuzz serialize_fuzz roundtrip_fuzz velmora_fuzz_dict
 build/fuzz/velmora_fuzz_dict > build/fuzz/keys.dict
 rm -rf build/fuzz/work build/fuzz/artifacts

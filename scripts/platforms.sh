@@ -75,9 +75,9 @@ build_gtest() {
   shift
   [ -f "$prefix/.gtest-built" ] && return 0
   cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
-  cmake --build "$work" >/dev/null
-  cmake --install "$work" >/dev/null
+    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$work.log" 2>&1 &&
+    cmake --build "$work" >>"$work.log" 2>&1 && cmake --install "$work" >>"$work.log" 2>&1 ||
+    { tail -n 30 "$work.log"; return 1; }
   touch "$prefix/.gtest-built"
 }
 
@@ -89,22 +89,28 @@ build_windows_cjson() {
   local version src list=/etc/apt/sources.list.d/velmora-deb-src.sources
   version=$(dpkg-query -W -f='${Version}' libcjson-dev:amd64 2>/dev/null ||
             dpkg-query -W -f='${Version}' libcjson-dev)
-  sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
+  else
+    list=/etc/apt/sources.list.d/velmora-deb-src.list
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee "$list" >/dev/null
+  fi
   trap '$sudo rm -f '"$list"'' EXIT
   $sudo apt-get update -qq
   rm -rf "$work" && mkdir -p "$work/src"
+  # Debian's patches (its security fixes among them) are applied as it ships them.
   (cd "$work/src" && apt-get source -qq --download-only "cjson=$version" >/dev/null &&
-   dpkg-source -x --skip-patches ./*.dsc src >/dev/null 2>&1 || dpkg-source -x ./*.dsc src >/dev/null)
+   dpkg-source --no-check -x ./*.dsc src >/dev/null)
   $sudo rm -f "$list"
   trap - EXIT
   $sudo apt-get update -qq
   src=$work/src/src
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON -DBUILD_SHARED_LIBS=ON -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
-    >/dev/null
-  cmake --build "$work/build" >/dev/null
-  cmake --install "$work/build" >/dev/null
+    -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DBUILD_SHARED_LIBS=ON -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
+    -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON \
+    >"$work.log" 2>&1 && cmake --build "$work/build" >>"$work.log" 2>&1 &&
+    cmake --install "$work/build" >>"$work.log" 2>&1 || { tail -n 30 "$work.log"; return 1; }
   # CLI11 is header-only; Debian keeps it outside the target's root.
   mkdir -p "$prefix/include" && cp -r /usr/include/CLI "$prefix/include/"
   touch "$prefix/.cjson-built"
