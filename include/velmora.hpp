@@ -586,6 +586,7 @@ public:
     PackedBuilder& set(messages::NumberKey<L> key, uint32_t value) noexcept {
         number_[key.id] = value;
         set_[key.id] = true;
+        valid_[key.id] = true;
         return *this;
     }
     PackedBuilder& set(messages::TextKey<L> key, std::string_view text) noexcept {

@@ -280,6 +280,9 @@ std::string LayoutText(const Layout& l, const Matcher& m) {
     out += "    static constexpr const char* member = \"" + std::string(pl.member) + "\";\n";
     out += "    static constexpr int select = " + std::to_string(pl.select) + ";\n";
     out += "    static constexpr uint8_t keys = " + std::to_string(l.keys.size()) + ";\n";
+    std::string names;
+    for (const std::string& k : l.keys) names += (names.empty() ? "\"" : ", \"") + k + "\"";
+    out += "    static constexpr const char* names[] = {" + names + "};\n";
     out += "    static constexpr Part parts[] = {\n" + parts + "    };\n";
     out += "    static constexpr Variant variants[] = {\n" + variants + "    };\n";
     out += "    static constexpr Use uses[] = {\n" + UseList(l.uses) + "    };\n";

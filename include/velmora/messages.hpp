@@ -458,6 +458,7 @@ struct CurisePTZReq_1014 {
     static constexpr const char* member = "CurisePTZReq";
     static constexpr int select = 1;
     static constexpr uint8_t keys = 9;
+    static constexpr const char* names[] = {"Channel", "CuriseCmd", "CuriseRoute", "CurisePointNum", "CurisePointInfo", "CurisePointNo", "PresetNo", "PresetSpeed", "PresetDwell"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // Channel
         {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
@@ -514,6 +515,7 @@ struct QueryCuriseReq_1015 {
     static constexpr const char* member = "QueryCuriseReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
+    static constexpr const char* names[] = {"Channel", "CuriseRoute"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // Channel
         {1, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
@@ -532,6 +534,7 @@ struct TrackPTZReq_1016 {
     static constexpr const char* member = "TrackPTZReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
+    static constexpr const char* names[] = {"Channel", "TrackCmd", "TrackNo"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // Channel
         {1, Piece::Number, 2, -1, 0, 0},  // TrackCmd
@@ -552,6 +555,7 @@ struct TranPTZReq_1017 {
     static constexpr const char* member = "TranPTZReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
+    static constexpr const char* names[] = {"Channel", "DataSize", "TranData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // Channel
         {1, Piece::Number, 2, -1, 0, 0},  // DataSize
@@ -572,6 +576,7 @@ struct TranControlReq_8016 {
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
+    static constexpr const char* names[] = {"TranControlId", "DataSize", "DataBuffer"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // TranControlId
         {1, Piece::Number, 4, -1, 0, 0},  // DataSize
@@ -593,6 +598,7 @@ struct TranControlRes_8016 {
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 4;
+    static constexpr const char* names[] = {"ResultCode", "TranControlId", "DataSize", "DataBuffer"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
         {1, Piece::Number, 2, -1, 0, 0},  // TranControlId
@@ -615,6 +621,7 @@ struct TranControlReq_A013 {
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
+    static constexpr const char* names[] = {"DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // DataSize
         {1, Piece::Text, 0, 0, 0, 0},  // BinaryData
@@ -633,6 +640,7 @@ struct TranControlRes_A013 {
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
+    static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
         {1, Piece::Number, 2, -1, 0, 0},  // DataSize
@@ -653,6 +661,7 @@ struct TranControlReq_A017 {
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
+    static constexpr const char* names[] = {"DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 4, -1, 0, 0},  // DataSize
         {1, Piece::Text, 0, 0, 0, 0},  // BinaryData
@@ -671,6 +680,7 @@ struct TranControlRes_A017 {
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
+    static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
         {1, Piece::Number, 4, -1, 0, 0},  // DataSize
@@ -691,6 +701,7 @@ struct TranControlReq_A018 {
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
+    static constexpr const char* names[] = {"DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 4, -1, 0, 0},  // DataSize
         {1, Piece::Base64, 0, 0, 0, 0},  // BinaryData
@@ -710,6 +721,7 @@ struct TranControlRes_A018 {
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
+    static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
         {1, Piece::Number, 4, -1, 0, 0},  // DataSize
@@ -730,6 +742,7 @@ struct TranControlReq_A019 {
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 5;
+    static constexpr const char* names[] = {"Opt", "UrlSize", "UrlData", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 4, -1, 0, 0},  // Opt
         {1, Piece::Number, 4, -1, 0, 0},  // UrlSize
@@ -754,6 +767,7 @@ struct TranControlRes_A019 {
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
+    static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
         {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
         {1, Piece::Number, 2, -1, 0, 0},  // DataSize
