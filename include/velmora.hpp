@@ -386,6 +386,15 @@ struct Contains<L, messages::TypeList<T...>> : std::bool_constant<(std::is_same_
 template <class L>
 inline constexpr bool kIsLayout = Contains<L, messages::PackedLayouts>::value;
 
+// The views walk a variant with room for eight numbers, as the library does.
+template <class L>
+constexpr bool PartsFit() {
+    for (const messages::Variant& v : L::variants) {
+        if (v.count > 8) return false;
+    }
+    return true;
+}
+
 // The objects of a block at `offset`: as many whole ones as the size holds.
 // The block comes from the allocator (malloc's alignment), and the offsets
 // are multiples of the type's alignment, so the pointer is aligned; a cJSON
@@ -478,6 +487,8 @@ inline Result<Text> SerializeBytes(const MessageHeader& header, const void* byte
 // size) reads as 0 or empty; has() tells.
 template <class L>
 class PackedView {
+    static_assert(detail::PartsFit<L>(), "a variant of more parts than the views hold");
+
 public:
     // `params` are the bytes after the header.
     explicit PackedView(Span<unsigned char> params) noexcept : base_(params.data()) {
@@ -579,7 +590,9 @@ private:
 // The parameter bytes of a packed layout, laid out from its fields and
 // variable parts: the lengths are set from the parts given, the variant from
 // the selecting number. The builder refers to the caller's data (like a
-// std::string_view) until it is serialized.
+// std::string_view) until it is serialized or built: serialize() lays the
+// bytes out on every call, unless build() has laid them out into the
+// builder since the last set(), which a message sent many times wants.
 template <class L>
 class PackedBuilder {
 public:
@@ -587,6 +600,7 @@ public:
         number_[key.id] = value;
         set_[key.id] = true;
         valid_[key.id] = true;
+        built_.clear();
         return *this;
     }
     PackedBuilder& set(messages::TextKey<L> key, std::string_view text) noexcept {
@@ -619,6 +633,16 @@ public:
         if (!out.empty()) (void)write(out.data());
         return out;
     }
+    // Lays the bytes out into the builder, which then no longer refers to
+    // the caller's data; the next set() drops them.
+    Status build() {
+        std::vector<unsigned char> out(size());
+        if (const Status s = write(out.data()); s != Status::Ok) return s;
+        built_ = std::move(out);
+        return Status::Ok;
+    }
+    // The bytes build() laid out (empty before, or after a set()).
+    Span<unsigned char> built() const noexcept { return Span<unsigned char>(built_.data(), built_.size()); }
 
 private:
     PackedBuilder& Data(uint8_t id, const void* data, std::size_t bytes, std::size_t count, bool valid) noexcept {
@@ -627,6 +651,7 @@ private:
         count_[id] = count;
         set_[id] = true;
         valid_[id] = valid;
+        built_.clear();
         return *this;
     }
 
@@ -684,6 +709,7 @@ private:
     std::size_t count_[L::keys] = {};
     bool set_[L::keys] = {};
     bool valid_[L::keys] = {};
+    std::vector<unsigned char> built_;
 };
 
 // --- Decoded blocks -------------------------------------------------------------------
@@ -736,11 +762,15 @@ public:
         using R = std::remove_cv_t<T>;
         static_assert(messages::RecordOf<R>::known,
                       "T is no record type of any served pair (velmora/messages.hpp lists them)");
-        static_assert(detail::AlignedUses<R>(), "a record of T would lie at a misaligned offset");
-        const messages::Use* use =
-            detail::FindUse(messages::RecordOf<R>::uses, header().Cmd, header().Type, messages::Side::Read);
-        if (!use) return Status::InvalidArgument;
-        return detail::ViewAt<R>(block_, size_, detail::kHeaderSize + use->prefix);
+        if constexpr (messages::RecordOf<R>::known) {
+            static_assert(detail::AlignedUses<R>(), "a record of T would lie at a misaligned offset");
+            const messages::Use* use =
+                detail::FindUse(messages::RecordOf<R>::uses, header().Cmd, header().Type, messages::Side::Read);
+            if (!use) return Status::InvalidArgument;
+            return detail::ViewAt<R>(block_, size_, detail::kHeaderSize + use->prefix);
+        } else {
+            return Status::InvalidArgument;
+        }
     }
 
     // The prefix ahead of the records (one, or none when the block holds the
@@ -750,12 +780,16 @@ public:
         using P = std::remove_cv_t<T>;
         static_assert(messages::PrefixOf<P>::known,
                       "T is no prefix type of any served pair (velmora/messages.hpp lists them)");
-        static_assert(detail::AlignedPrefix<P>(), "the prefix would lie at a misaligned offset");
-        if (!detail::FindUse(messages::PrefixOf<P>::uses, header().Cmd, header().Type, messages::Side::Read)) {
+        if constexpr (messages::PrefixOf<P>::known) {
+            static_assert(detail::AlignedPrefix<P>(), "the prefix would lie at a misaligned offset");
+            if (!detail::FindUse(messages::PrefixOf<P>::uses, header().Cmd, header().Type, messages::Side::Read)) {
+                return Status::InvalidArgument;
+            }
+            const std::size_t size = size_ < detail::kHeaderSize + sizeof(P) ? 0 : detail::kHeaderSize + sizeof(P);
+            return detail::ViewAt<P>(block_, size, detail::kHeaderSize);
+        } else {
             return Status::InvalidArgument;
         }
-        const std::size_t size = size_ < detail::kHeaderSize + sizeof(P) ? 0 : detail::kHeaderSize + sizeof(P);
-        return detail::ViewAt<P>(block_, size, detail::kHeaderSize);
     }
 
     // The parts of a byte-packed block of layout L (velmora::packed), checked
@@ -763,10 +797,14 @@ public:
     template <class L>
     Result<PackedView<L>> packed() const noexcept {
         static_assert(detail::kIsLayout<L>, "L is no packed layout (velmora::packed lists them)");
-        if (!detail::FindUse(L::uses, header().Cmd, header().Type, messages::Side::Read)) {
+        if constexpr (detail::kIsLayout<L>) {
+            if (!detail::FindUse(L::uses, header().Cmd, header().Type, messages::Side::Read)) {
+                return Status::InvalidArgument;
+            }
+            return PackedView<L>(parameters());
+        } else {
             return Status::InvalidArgument;
         }
-        return PackedView<L>(parameters());
     }
 
     // Hands the block over; the caller releases it with FreeMemory.
@@ -807,11 +845,16 @@ Result<Text> serialize(const MessageHeader& header, const R& records) noexcept {
     using T = detail::ElementOf<R>;
     static_assert(messages::RecordOf<T>::known,
                   "the elements are no record type of any served pair (velmora/messages.hpp lists them)");
-    const std::size_t n = std::size(records);
-    const messages::Use* use = detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Side::Write);
-    if (!use || use->prefix != 0 || (!use->many && n > 1)) return Status::InvalidArgument;
-    if (n > static_cast<std::size_t>(INT32_MAX) / sizeof(T)) return Status::InvalidArgument;
-    return detail::SerializeBytes(header, std::data(records), n * sizeof(T));
+    if constexpr (messages::RecordOf<T>::known) {
+        const std::size_t n = std::size(records);
+        const messages::Use* use =
+            detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Side::Write);
+        if (!use || use->prefix != 0 || (!use->many && n > 1)) return Status::InvalidArgument;
+        if (n > static_cast<std::size_t>(INT32_MAX) / sizeof(T)) return Status::InvalidArgument;
+        return detail::SerializeBytes(header, std::data(records), n * sizeof(T));
+    } else {
+        return Status::InvalidArgument;
+    }
 }
 
 // The same after the pair's prefix (a Uuid, a playback id, a packet head).
@@ -821,26 +864,32 @@ Result<Text> serialize(const MessageHeader& header, const P& prefix, const R& re
     static_assert(messages::RecordOf<T>::known,
                   "the elements are no record type of any served pair (velmora/messages.hpp lists them)");
     static_assert(messages::PrefixOf<P>::known, "P is no prefix type of any served pair (velmora/messages.hpp lists them)");
-    const std::size_t n = std::size(records);
-    const messages::Use* use = detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Side::Write);
-    if (!use || use->prefix != sizeof(P) || (!use->many && n > 1) ||
-        !detail::FindUse(messages::PrefixOf<P>::uses, header.Cmd, header.Type, messages::Side::Write)) {
+    if constexpr (messages::RecordOf<T>::known && messages::PrefixOf<P>::known) {
+        const std::size_t n = std::size(records);
+        const messages::Use* use =
+            detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Side::Write);
+        if (!use || use->prefix != sizeof(P) || (!use->many && n > 1) ||
+            !detail::FindUse(messages::PrefixOf<P>::uses, header.Cmd, header.Type, messages::Side::Write)) {
+            return Status::InvalidArgument;
+        }
+        if (n > (static_cast<std::size_t>(INT32_MAX) - sizeof(P)) / sizeof(T)) return Status::InvalidArgument;
+        // Serialize takes the prefix and the records as one run of bytes.
+        const std::size_t size = sizeof(P) + n * sizeof(T);
+        detail::Buffer bytes(size);
+        if (!bytes.ok()) return Status::NoMemory;
+        std::memcpy(bytes.data(), &prefix, sizeof(P));
+        if (n) std::memcpy(bytes.data() + sizeof(P), std::data(records), n * sizeof(T));
+        return detail::SerializeBytes(header, bytes.data(), size);
+    } else {
         return Status::InvalidArgument;
     }
-    if (n > (static_cast<std::size_t>(INT32_MAX) - sizeof(P)) / sizeof(T)) return Status::InvalidArgument;
-    // Serialize takes the prefix and the records as one run of bytes.
-    const std::size_t size = sizeof(P) + n * sizeof(T);
-    detail::Buffer bytes(size);
-    if (!bytes.ok()) return Status::NoMemory;
-    std::memcpy(bytes.data(), &prefix, sizeof(P));
-    if (n) std::memcpy(bytes.data() + sizeof(P), std::data(records), n * sizeof(T));
-    return detail::SerializeBytes(header, bytes.data(), size);
 }
 
 // A byte-packed message from its builder, checked like the records.
 template <class L>
 Result<Text> serialize(const MessageHeader& header, const PackedBuilder<L>& builder) noexcept {
     if (!detail::FindUse(L::uses, header.Cmd, header.Type, messages::Side::Write)) return Status::InvalidArgument;
+    if (!builder.built().empty()) return detail::SerializeBytes(header, builder.built().data(), builder.built().size());
     const std::size_t size = builder.size();
     detail::Buffer bytes(size);
     if (!bytes.ok()) return Status::NoMemory;

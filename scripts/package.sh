@@ -59,7 +59,9 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./$libdir/cmake/velmora/velmoraTargets.cmake
 ./$libdir/libvelmora.so -> libvelmora.so.1
 ./$libdir/pkgconfig/velmora.pc
-./usr/include/velmora.h"
+./usr/include/velmora.h
+./usr/include/velmora.hpp
+./usr/include/velmora/messages.hpp"
 expect_depends libvelmora1 "libcjson1*"
 expect_depends libvelmora-dev "libvelmora1 (= $version)"
 expect_depends libvelmora-dev "libcjson-dev"

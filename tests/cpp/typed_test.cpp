@@ -304,6 +304,11 @@ TEST(Typed, PackedBuilderLaysOutVariantsAndRefusesWhatDoesNotFit) {
     const MessageHeader h = vt::Header(0x1014, MessageRequest);
     const auto text = velmora::serialize(h, route);
     ExpectSame(text, CSerialize(h, bytes.data(), bytes.size()));
+    // Built once, the builder holds the same bytes and writes the same text.
+    velmora::PackedBuilder<Route> built = route;
+    EXPECT_EQ(built.build(), Status::Ok);
+    EXPECT_EQ(std::vector<unsigned char>(built.built().begin(), built.built().end()), bytes);
+    ExpectSame(velmora::serialize(h, built), CSerialize(h, bytes.data(), bytes.size()));
     const auto block = velmora::deserialize(*text);
     const auto view = block->packed<Route>();
     ASSERT_TRUE(view.ok());
@@ -317,6 +322,10 @@ TEST(Typed, PackedBuilderLaysOutVariantsAndRefusesWhatDoesNotFit) {
     // numbers wider than their field.
     route.set(Route::CuriseCmd, 4);
     EXPECT_EQ(velmora::serialize(h, route).status(), Status::InvalidArgument);
+    built.set(Route::CuriseCmd, 4);
+    EXPECT_TRUE(built.built().empty());
+    EXPECT_EQ(built.build(), Status::InvalidArgument);
+    EXPECT_EQ(velmora::serialize(h, built).status(), Status::InvalidArgument);
     velmora::PackedBuilder<Route> point;
     point.set(Route::CuriseCmd, 4).set(Route::CurisePointNo, 9).set(Route::PresetNo, 255);
     EXPECT_EQ(point.size(), 12u);
