@@ -110,7 +110,8 @@ public:
     }
 
     void Resolve() {
-        for (auto& [key, g] : groups_) {
+        for (auto& entry : groups_) {
+            Group& g = entry.second;
             std::vector<const Struct*> fit;
             for (const Struct& st : structs_) {
                 if (Fits(st, *g.record, g.list)) fit.push_back(&st);
