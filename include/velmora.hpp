@@ -356,6 +356,8 @@ namespace velmora {
 namespace detail {
 
 inline constexpr std::size_t kHeaderSize = sizeof(MessageHeader);
+// The alignment a block needs: the header's, which no record exceeds.
+inline constexpr std::size_t kBlockAlign = alignof(MessageHeader);
 
 template <std::size_t N>
 constexpr const messages::Use* FindUse(const messages::Use (&uses)[N], int32_t cmd, int32_t type,
@@ -372,11 +374,11 @@ constexpr bool AlignedUses() {
     for (const messages::Use& u : messages::RecordOf<T>::uses) {
         if ((kHeaderSize + u.prefix) % alignof(T) != 0) return false;
     }
-    return sizeof(T) % alignof(T) == 0;
+    return alignof(T) <= kBlockAlign;
 }
 template <class T>
 constexpr bool AlignedPrefix() {
-    return kHeaderSize % alignof(T) == 0;
+    return kHeaderSize % alignof(T) == 0 && alignof(T) <= kBlockAlign;
 }
 
 template <class L, class List>
@@ -740,10 +742,11 @@ public:
     Block& operator=(const Block&) = delete;
     ~Block() { Reset(); }
 
-    // The header (all zero for a block that holds none, such as a moved-from one).
+    // The header (all zero for a block that holds none, such as a moved-from
+    // one, or one that lies misaligned, which the library never returns).
     const MessageHeader& header() const noexcept {
         static const MessageHeader none{};
-        return size_ >= detail::kHeaderSize ? *static_cast<const MessageHeader*>(block_) : none;
+        return size_ >= detail::kHeaderSize && Aligned() ? *static_cast<const MessageHeader*>(block_) : none;
     }
     // The whole block as reported, the header included.
     Span<unsigned char> bytes() const noexcept { return Span<unsigned char>(Data(), size_); }
@@ -764,6 +767,7 @@ public:
                       "T is no record type of any served pair (velmora/messages.hpp lists them)");
         if constexpr (messages::RecordOf<R>::known) {
             static_assert(detail::AlignedUses<R>(), "a record of T would lie at a misaligned offset");
+            if (!Aligned()) return Status::Failed;
             const messages::Use* use =
                 detail::FindUse(messages::RecordOf<R>::uses, header().Cmd, header().Type, messages::Side::Read);
             if (!use) return Status::InvalidArgument;
@@ -782,6 +786,7 @@ public:
                       "T is no prefix type of any served pair (velmora/messages.hpp lists them)");
         if constexpr (messages::PrefixOf<P>::known) {
             static_assert(detail::AlignedPrefix<P>(), "the prefix would lie at a misaligned offset");
+            if (!Aligned()) return Status::Failed;
             if (!detail::FindUse(messages::PrefixOf<P>::uses, header().Cmd, header().Type, messages::Side::Read)) {
                 return Status::InvalidArgument;
             }
@@ -798,6 +803,7 @@ public:
     Result<PackedView<L>> packed() const noexcept {
         static_assert(detail::kIsLayout<L>, "L is no packed layout (velmora::packed lists them)");
         if constexpr (detail::kIsLayout<L>) {
+            if (!Aligned()) return Status::Failed;
             if (!detail::FindUse(L::uses, header().Cmd, header().Type, messages::Side::Read)) {
                 return Status::InvalidArgument;
             }
@@ -814,6 +820,11 @@ public:
     }
 
 private:
+    // Aligned for the header and every record (malloc gives more): records
+    // lie at multiples of their alignment from the start, so the views can
+    // point into the block. An allocator hook of cJSON that gave less is
+    // caught here.
+    bool Aligned() const noexcept { return reinterpret_cast<std::uintptr_t>(block_) % detail::kBlockAlign == 0; }
     const unsigned char* Data() const noexcept { return static_cast<const unsigned char*>(block_); }
     void Reset() noexcept {
         if (block_) FreeMemory(block_);

@@ -84,6 +84,9 @@ cc -std=c99 -Wall -Wextra -Werror examples/roundtrip.c -o "$build/roundtrip" $fl
 LD_LIBRARY_PATH="$root/$libdir" ldd "$build/roundtrip" | grep -q "libvelmora.so.1 => $root/$libdir/" ||
   fail "the example does not load the unpacked library"
 LD_LIBRARY_PATH="$root/$libdir" "$build/roundtrip" >/dev/null
+# shellcheck disable=SC2086
+c++ -std=c++17 -Wall -Wextra -Werror examples/roundtrip.cpp -o "$build/roundtrip_cpp" $flags
+LD_LIBRARY_PATH="$root/$libdir" "$build/roundtrip_cpp" >/dev/null
 
 # The CMake package files find the library where the package put it.
 mkdir -p "$build/consumer"

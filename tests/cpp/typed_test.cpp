@@ -421,6 +421,18 @@ TEST(Typed, ResultsAreReleasedExactlyOnce) {
     vt::FailingHeap::Remove();
 }
 
+// A block at an address no allocator gives (as a cJSON hook could) is refused
+// rather than read through a misaligned pointer.
+TEST(Typed, MisalignedBlocksAreRefused) {
+    const vt::Bytes c = CDeserialize(vt::Doc(0x1003, MessageRequest, R"({"RealPlayReq":[{"Channel":5}]})"));
+    std::vector<unsigned char> store(c.size() + 1);
+    memcpy(store.data() + 1, c.data(), c.size());
+    velmora::Block odd = velmora::Block::adopt(store.data() + 1, c.size());
+    EXPECT_EQ(odd.records<RealPlayReq_1003>().status(), Status::Failed);
+    EXPECT_EQ(odd.size(), c.size());
+    (void)odd.release();  // not the allocator's: never to FreeMemory
+}
+
 // Every allocation failing in turn: an error or the complete result, never a leak.
 TEST(Typed, AllocationFailuresGiveAnErrorAndNothingToRelease) {
     RealPlayReq_1003 req[2] = {};
