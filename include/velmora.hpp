@@ -41,8 +41,10 @@
 #endif
 #if defined(__cpp_lib_span) && !defined(VELMORA_NO_STD_SPAN)
 #define VELMORA_STD_SPAN 1
+#define VELMORA_VIEWS std_span
 #else
 #define VELMORA_STD_SPAN 0
+#define VELMORA_VIEWS own_span
 #endif
 
 #if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
@@ -55,6 +57,7 @@ namespace velmora {
 
 // --- Views -------------------------------------------------------------------------
 
+inline namespace VELMORA_VIEWS {
 #if VELMORA_STD_SPAN
 template <class T>
 using Span = std::span<const T>;
@@ -89,6 +92,7 @@ private:
     std::size_t size_ = 0;
 };
 #endif
+}  // namespace VELMORA_VIEWS
 
 // --- Status codes and errors -----------------------------------------------------------
 
@@ -480,6 +484,11 @@ inline Result<Text> SerializeBytes(const MessageHeader& header, const void* byte
 
 }  // namespace detail
 
+// The types whose members hand out views, and the functions that return
+// them, differ between std::span and velmora's own Span: an inline
+// namespace keeps translation units of C++17 and C++20 apart in one program.
+inline namespace VELMORA_VIEWS {
+
 // --- Packed layouts -------------------------------------------------------------------
 
 // The parts of a byte-packed block, found once: the variant its selecting
@@ -838,6 +847,40 @@ private:
 
 // --- The conversions ---------------------------------------------------------------------
 
+// A document into its block. Deserialize reads the text up to its NUL: the
+// const char* and std::string forms pass it as it stands; the string_view form
+// copies the view into a NUL-terminated buffer first (the view need not be
+// terminated), and so costs that copy.
+inline Result<Block> deserialize(const char* text) noexcept {
+    if (!text) return Status::InvalidArgument;
+    void* block = nullptr;
+    int32_t size = 0;
+    const int32_t status = Deserialize(text, detail::TextLength(std::strlen(text)), &block, &size);
+    if (status != StatusOk) return static_cast<Status>(status);
+    return Block::adopt(block, static_cast<std::size_t>(size));
+}
+inline Result<Block> deserialize(const std::string& text) noexcept {
+    void* block = nullptr;
+    int32_t size = 0;
+    const int32_t status = Deserialize(text.c_str(), detail::TextLength(text.size()), &block, &size);
+    if (status != StatusOk) return static_cast<Status>(status);
+    return Block::adopt(block, static_cast<std::size_t>(size));
+}
+inline Result<Block> deserialize(const Text& text) noexcept {
+    void* block = nullptr;
+    int32_t size = 0;
+    const int32_t status = Deserialize(text.c_str(), detail::TextLength(text.size()), &block, &size);
+    if (status != StatusOk) return static_cast<Status>(status);
+    return Block::adopt(block, static_cast<std::size_t>(size));
+}
+inline Result<Block> deserialize(std::string_view text) noexcept {
+    const detail::CString copy(text);
+    if (!copy.ok()) return Status::NoMemory;
+    return deserialize(copy.c_str());
+}
+
+}  // namespace VELMORA_VIEWS
+
 // Header and parameter bytes, as Serialize takes them (none: the header-only
 // document).
 inline Result<Text> serialize(const MessageHeader& header, const void* bytes, std::size_t size) noexcept {
@@ -906,38 +949,6 @@ Result<Text> serialize(const MessageHeader& header, const PackedBuilder<L>& buil
     if (!bytes.ok()) return Status::NoMemory;
     if (Status s = builder.write(bytes.data()); s != Status::Ok) return s;
     return detail::SerializeBytes(header, bytes.data(), size);
-}
-
-// A document into its block. Deserialize reads the text up to its NUL: the
-// const char* and std::string forms pass it as it stands; the string_view form
-// copies the view into a NUL-terminated buffer first (the view need not be
-// terminated), and so costs that copy.
-inline Result<Block> deserialize(const char* text) noexcept {
-    if (!text) return Status::InvalidArgument;
-    void* block = nullptr;
-    int32_t size = 0;
-    const int32_t status = Deserialize(text, detail::TextLength(std::strlen(text)), &block, &size);
-    if (status != StatusOk) return static_cast<Status>(status);
-    return Block::adopt(block, static_cast<std::size_t>(size));
-}
-inline Result<Block> deserialize(const std::string& text) noexcept {
-    void* block = nullptr;
-    int32_t size = 0;
-    const int32_t status = Deserialize(text.c_str(), detail::TextLength(text.size()), &block, &size);
-    if (status != StatusOk) return static_cast<Status>(status);
-    return Block::adopt(block, static_cast<std::size_t>(size));
-}
-inline Result<Block> deserialize(const Text& text) noexcept {
-    void* block = nullptr;
-    int32_t size = 0;
-    const int32_t status = Deserialize(text.c_str(), detail::TextLength(text.size()), &block, &size);
-    if (status != StatusOk) return static_cast<Status>(status);
-    return Block::adopt(block, static_cast<std::size_t>(size));
-}
-inline Result<Block> deserialize(std::string_view text) noexcept {
-    const detail::CString copy(text);
-    if (!copy.ok()) return Status::NoMemory;
-    return deserialize(copy.c_str());
 }
 
 // The push-alarm payload from "&&"-separated tokens and key=value segments
