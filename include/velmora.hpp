@@ -18,7 +18,6 @@
 #ifndef VELMORA_HPP
 #define VELMORA_HPP
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
