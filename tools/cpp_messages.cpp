@@ -375,6 +375,7 @@ int main(int argc, char** argv) {
            "// not serve it), its member, and the types its block holds (void for none).\n";
     out += "template <int32_t Cmd, int32_t Type>\nstruct Message;\n\n";
     std::map<std::pair<int32_t, int32_t>, std::pair<const Codec*, const Codec*>> pairs;
+    std::vector<std::string> messageNames;
     for (const Cell& c : cells) {
         auto& p = pairs[{c.cmd, c.type}];
         (c.side == Side::Write ? p.first : p.second) = c.codec;
@@ -399,6 +400,9 @@ int main(int argc, char** argv) {
         }
         out += "template <>\nstruct Message<" + Hex(key.first) + ", " + std::to_string(key.second) + "> {  // " +
                describe::TypeName(key.second) + "\n";
+        out += "    static constexpr int32_t cmd = " + Hex(key.first) + ";\n";
+        out += "    static constexpr int32_t type = " + std::to_string(key.second) + ";\n";
+        messageNames.push_back("Message<" + Hex(key.first) + ", " + std::to_string(key.second) + ">");
         out += "    static constexpr messages::Form write = messages::Form::" + std::string(w ? FormName(w->form) : "None") + ";\n";
         out += "    static constexpr messages::Form read = messages::Form::" + std::string(r ? FormName(r->form) : "None") + ";\n";
         out += "    static constexpr const char* member = \"" + member + "\";\n";
@@ -416,7 +420,8 @@ int main(int argc, char** argv) {
     out += "\nnamespace messages {\n\n// Every type above, for code that walks them all.\n";
     out += "using RecordTypes = TypeList<" + list(recordOrder, "") + ">;\n";
     out += "using PrefixTypes = TypeList<" + list(prefixOrder, "") + ">;\n";
-    out += "using PackedLayouts = TypeList<" + list(layoutNames, "packed::") + ">;\n\n";
+    out += "using PackedLayouts = TypeList<" + list(layoutNames, "packed::") + ">;\n";
+    out += "using Messages = TypeList<" + list(messageNames, "") + ">;\n\n";
     out += "}  // namespace messages\n}  // namespace velmora\n\n#endif  // VELMORA_MESSAGES_HPP\n";
     fputs(out.c_str(), stdout);
     return 0;

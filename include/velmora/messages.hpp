@@ -793,6 +793,8 @@ struct Message;
 
 template <>
 struct Message<0x1000, 2> {  // notification
+    static constexpr int32_t cmd = 0x1000;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -802,6 +804,8 @@ struct Message<0x1000, 2> {  // notification
 };
 template <>
 struct Message<0x1001, 2> {  // notification
+    static constexpr int32_t cmd = 0x1001;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -811,6 +815,8 @@ struct Message<0x1001, 2> {  // notification
 };
 template <>
 struct Message<0x1002, 0> {  // request
+    static constexpr int32_t cmd = 0x1002;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::HeaderOnly;
     static constexpr messages::Form read = messages::Form::HeaderOnly;
     static constexpr const char* member = "";
@@ -820,6 +826,8 @@ struct Message<0x1002, 0> {  // request
 };
 template <>
 struct Message<0x1002, 1> {  // response
+    static constexpr int32_t cmd = 0x1002;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -829,6 +837,8 @@ struct Message<0x1002, 1> {  // response
 };
 template <>
 struct Message<0x1003, 0> {  // request
+    static constexpr int32_t cmd = 0x1003;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "RealPlayReq";
@@ -838,6 +848,8 @@ struct Message<0x1003, 0> {  // request
 };
 template <>
 struct Message<0x1003, 1> {  // response
+    static constexpr int32_t cmd = 0x1003;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "RealPlayRes";
@@ -847,6 +859,8 @@ struct Message<0x1003, 1> {  // response
 };
 template <>
 struct Message<0x1004, 0> {  // request
+    static constexpr int32_t cmd = 0x1004;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -856,6 +870,8 @@ struct Message<0x1004, 0> {  // request
 };
 template <>
 struct Message<0x1004, 1> {  // response
+    static constexpr int32_t cmd = 0x1004;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayRes";
@@ -865,6 +881,8 @@ struct Message<0x1004, 1> {  // response
 };
 template <>
 struct Message<0x1005, 0> {  // request
+    static constexpr int32_t cmd = 0x1005;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlRealPlayReq";
@@ -874,6 +892,8 @@ struct Message<0x1005, 0> {  // request
 };
 template <>
 struct Message<0x1005, 1> {  // response
+    static constexpr int32_t cmd = 0x1005;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlRealPlayRes";
@@ -883,6 +903,8 @@ struct Message<0x1005, 1> {  // response
 };
 template <>
 struct Message<0x1008, 0> {  // request
+    static constexpr int32_t cmd = 0x1008;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "ReplayReq";
@@ -892,6 +914,8 @@ struct Message<0x1008, 0> {  // request
 };
 template <>
 struct Message<0x1008, 1> {  // response
+    static constexpr int32_t cmd = 0x1008;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "ReplayRes";
@@ -901,6 +925,8 @@ struct Message<0x1008, 1> {  // response
 };
 template <>
 struct Message<0x1009, 0> {  // request
+    static constexpr int32_t cmd = 0x1009;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -910,6 +936,8 @@ struct Message<0x1009, 0> {  // request
 };
 template <>
 struct Message<0x1009, 1> {  // response
+    static constexpr int32_t cmd = 0x1009;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopReplayRes";
@@ -919,6 +947,8 @@ struct Message<0x1009, 1> {  // response
 };
 template <>
 struct Message<0x100A, 0> {  // request
+    static constexpr int32_t cmd = 0x100A;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlReplayReq";
@@ -928,6 +958,8 @@ struct Message<0x100A, 0> {  // request
 };
 template <>
 struct Message<0x100A, 1> {  // response
+    static constexpr int32_t cmd = 0x100A;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlReplayRes";
@@ -937,6 +969,8 @@ struct Message<0x100A, 1> {  // response
 };
 template <>
 struct Message<0x100B, 0> {  // request
+    static constexpr int32_t cmd = 0x100B;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmReq";
@@ -946,6 +980,8 @@ struct Message<0x100B, 0> {  // request
 };
 template <>
 struct Message<0x100B, 1> {  // response
+    static constexpr int32_t cmd = 0x100B;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmRes";
@@ -955,6 +991,8 @@ struct Message<0x100B, 1> {  // response
 };
 template <>
 struct Message<0x100C, 0> {  // request
+    static constexpr int32_t cmd = 0x100C;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmReq";
@@ -964,6 +1002,8 @@ struct Message<0x100C, 0> {  // request
 };
 template <>
 struct Message<0x100C, 1> {  // response
+    static constexpr int32_t cmd = 0x100C;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmRes";
@@ -973,6 +1013,8 @@ struct Message<0x100C, 1> {  // response
 };
 template <>
 struct Message<0x100D, 2> {  // notification
+    static constexpr int32_t cmd = 0x100D;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmNotify";
@@ -982,6 +1024,8 @@ struct Message<0x100D, 2> {  // notification
 };
 template <>
 struct Message<0x100E, 0> {  // request
+    static constexpr int32_t cmd = 0x100E;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlPTZReq";
@@ -991,6 +1035,8 @@ struct Message<0x100E, 0> {  // request
 };
 template <>
 struct Message<0x100E, 1> {  // response
+    static constexpr int32_t cmd = 0x100E;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlPTZReq";
@@ -1000,6 +1046,8 @@ struct Message<0x100E, 1> {  // response
 };
 template <>
 struct Message<0x100F, 0> {  // request
+    static constexpr int32_t cmd = 0x100F;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "FindFileReq";
@@ -1009,6 +1057,8 @@ struct Message<0x100F, 0> {  // request
 };
 template <>
 struct Message<0x100F, 1> {  // response
+    static constexpr int32_t cmd = 0x100F;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "FindFileRes";
@@ -1018,6 +1068,8 @@ struct Message<0x100F, 1> {  // response
 };
 template <>
 struct Message<0x1010, 0> {  // request
+    static constexpr int32_t cmd = 0x1010;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkReq";
@@ -1027,6 +1079,8 @@ struct Message<0x1010, 0> {  // request
 };
 template <>
 struct Message<0x1010, 1> {  // response
+    static constexpr int32_t cmd = 0x1010;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkRes";
@@ -1036,6 +1090,8 @@ struct Message<0x1010, 1> {  // response
 };
 template <>
 struct Message<0x1011, 0> {  // request
+    static constexpr int32_t cmd = 0x1011;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkReq";
@@ -1045,6 +1101,8 @@ struct Message<0x1011, 0> {  // request
 };
 template <>
 struct Message<0x1011, 1> {  // response
+    static constexpr int32_t cmd = 0x1011;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkRes";
@@ -1054,6 +1112,8 @@ struct Message<0x1011, 1> {  // response
 };
 template <>
 struct Message<0x1014, 0> {  // request
+    static constexpr int32_t cmd = 0x1014;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "CurisePTZReq";
@@ -1063,6 +1123,8 @@ struct Message<0x1014, 0> {  // request
 };
 template <>
 struct Message<0x1014, 1> {  // response
+    static constexpr int32_t cmd = 0x1014;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Object;
     static constexpr messages::Form read = messages::Form::Object;
     static constexpr const char* member = "CurisePTZRes";
@@ -1072,6 +1134,8 @@ struct Message<0x1014, 1> {  // response
 };
 template <>
 struct Message<0x1015, 0> {  // request
+    static constexpr int32_t cmd = 0x1015;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "QueryCuriseReq";
@@ -1081,6 +1145,8 @@ struct Message<0x1015, 0> {  // request
 };
 template <>
 struct Message<0x1015, 1> {  // response
+    static constexpr int32_t cmd = 0x1015;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Object;
     static constexpr messages::Form read = messages::Form::Object;
     static constexpr const char* member = "QueryCuriseRes";
@@ -1090,6 +1156,8 @@ struct Message<0x1015, 1> {  // response
 };
 template <>
 struct Message<0x1016, 0> {  // request
+    static constexpr int32_t cmd = 0x1016;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TrackPTZReq";
@@ -1099,6 +1167,8 @@ struct Message<0x1016, 0> {  // request
 };
 template <>
 struct Message<0x1016, 1> {  // response
+    static constexpr int32_t cmd = 0x1016;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Object;
     static constexpr messages::Form read = messages::Form::Object;
     static constexpr const char* member = "TrackPTZRes";
@@ -1108,6 +1178,8 @@ struct Message<0x1016, 1> {  // response
 };
 template <>
 struct Message<0x1017, 0> {  // request
+    static constexpr int32_t cmd = 0x1017;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranPTZReq";
@@ -1117,6 +1189,8 @@ struct Message<0x1017, 0> {  // request
 };
 template <>
 struct Message<0x1017, 1> {  // response
+    static constexpr int32_t cmd = 0x1017;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Object;
     static constexpr messages::Form read = messages::Form::Object;
     static constexpr const char* member = "TrackPTZRes";
@@ -1126,6 +1200,8 @@ struct Message<0x1017, 1> {  // response
 };
 template <>
 struct Message<0x8000, 0> {  // request
+    static constexpr int32_t cmd = 0x8000;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1135,6 +1211,8 @@ struct Message<0x8000, 0> {  // request
 };
 template <>
 struct Message<0x8000, 1> {  // response
+    static constexpr int32_t cmd = 0x8000;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1144,6 +1222,8 @@ struct Message<0x8000, 1> {  // response
 };
 template <>
 struct Message<0x8001, 0> {  // request
+    static constexpr int32_t cmd = 0x8001;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1153,6 +1233,8 @@ struct Message<0x8001, 0> {  // request
 };
 template <>
 struct Message<0x8001, 1> {  // response
+    static constexpr int32_t cmd = 0x8001;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1162,6 +1244,8 @@ struct Message<0x8001, 1> {  // response
 };
 template <>
 struct Message<0x8001, 2> {  // notification
+    static constexpr int32_t cmd = 0x8001;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1171,6 +1255,8 @@ struct Message<0x8001, 2> {  // notification
 };
 template <>
 struct Message<0x8002, 0> {  // request
+    static constexpr int32_t cmd = 0x8002;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1180,6 +1266,8 @@ struct Message<0x8002, 0> {  // request
 };
 template <>
 struct Message<0x8002, 1> {  // response
+    static constexpr int32_t cmd = 0x8002;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1189,6 +1277,8 @@ struct Message<0x8002, 1> {  // response
 };
 template <>
 struct Message<0x8003, 0> {  // request
+    static constexpr int32_t cmd = 0x8003;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "RealPlayReq";
@@ -1198,6 +1288,8 @@ struct Message<0x8003, 0> {  // request
 };
 template <>
 struct Message<0x8003, 1> {  // response
+    static constexpr int32_t cmd = 0x8003;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "RealPlayRes";
@@ -1207,6 +1299,8 @@ struct Message<0x8003, 1> {  // response
 };
 template <>
 struct Message<0x8004, 0> {  // request
+    static constexpr int32_t cmd = 0x8004;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -1216,6 +1310,8 @@ struct Message<0x8004, 0> {  // request
 };
 template <>
 struct Message<0x8004, 1> {  // response
+    static constexpr int32_t cmd = 0x8004;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayRes";
@@ -1225,6 +1321,8 @@ struct Message<0x8004, 1> {  // response
 };
 template <>
 struct Message<0x8004, 2> {  // notification
+    static constexpr int32_t cmd = 0x8004;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -1234,6 +1332,8 @@ struct Message<0x8004, 2> {  // notification
 };
 template <>
 struct Message<0x8005, 0> {  // request
+    static constexpr int32_t cmd = 0x8005;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlRealPlayReq";
@@ -1243,6 +1343,8 @@ struct Message<0x8005, 0> {  // request
 };
 template <>
 struct Message<0x8005, 1> {  // response
+    static constexpr int32_t cmd = 0x8005;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlRealPlayRes";
@@ -1252,6 +1354,8 @@ struct Message<0x8005, 1> {  // response
 };
 template <>
 struct Message<0x8005, 2> {  // notification
+    static constexpr int32_t cmd = 0x8005;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlRealPlayReq";
@@ -1261,6 +1365,8 @@ struct Message<0x8005, 2> {  // notification
 };
 template <>
 struct Message<0x8008, 0> {  // request
+    static constexpr int32_t cmd = 0x8008;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "ReplayReq";
@@ -1270,6 +1376,8 @@ struct Message<0x8008, 0> {  // request
 };
 template <>
 struct Message<0x8008, 1> {  // response
+    static constexpr int32_t cmd = 0x8008;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "ReplayRes";
@@ -1279,6 +1387,8 @@ struct Message<0x8008, 1> {  // response
 };
 template <>
 struct Message<0x8009, 0> {  // request
+    static constexpr int32_t cmd = 0x8009;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -1288,6 +1398,8 @@ struct Message<0x8009, 0> {  // request
 };
 template <>
 struct Message<0x8009, 1> {  // response
+    static constexpr int32_t cmd = 0x8009;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopReplayRes";
@@ -1297,6 +1409,8 @@ struct Message<0x8009, 1> {  // response
 };
 template <>
 struct Message<0x8009, 2> {  // notification
+    static constexpr int32_t cmd = 0x8009;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -1306,6 +1420,8 @@ struct Message<0x8009, 2> {  // notification
 };
 template <>
 struct Message<0x800A, 0> {  // request
+    static constexpr int32_t cmd = 0x800A;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlReplayReq";
@@ -1315,6 +1431,8 @@ struct Message<0x800A, 0> {  // request
 };
 template <>
 struct Message<0x800A, 1> {  // response
+    static constexpr int32_t cmd = 0x800A;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlReplayRes";
@@ -1324,6 +1442,8 @@ struct Message<0x800A, 1> {  // response
 };
 template <>
 struct Message<0x800A, 2> {  // notification
+    static constexpr int32_t cmd = 0x800A;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlReplayReq";
@@ -1333,6 +1453,8 @@ struct Message<0x800A, 2> {  // notification
 };
 template <>
 struct Message<0x800B, 0> {  // request
+    static constexpr int32_t cmd = 0x800B;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmReq";
@@ -1342,6 +1464,8 @@ struct Message<0x800B, 0> {  // request
 };
 template <>
 struct Message<0x800B, 1> {  // response
+    static constexpr int32_t cmd = 0x800B;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmRes";
@@ -1351,6 +1475,8 @@ struct Message<0x800B, 1> {  // response
 };
 template <>
 struct Message<0x800C, 0> {  // request
+    static constexpr int32_t cmd = 0x800C;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmReq";
@@ -1360,6 +1486,8 @@ struct Message<0x800C, 0> {  // request
 };
 template <>
 struct Message<0x800C, 1> {  // response
+    static constexpr int32_t cmd = 0x800C;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmRes";
@@ -1369,6 +1497,8 @@ struct Message<0x800C, 1> {  // response
 };
 template <>
 struct Message<0x800D, 2> {  // notification
+    static constexpr int32_t cmd = 0x800D;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "AlarmNotify";
@@ -1378,6 +1508,8 @@ struct Message<0x800D, 2> {  // notification
 };
 template <>
 struct Message<0x800E, 0> {  // request
+    static constexpr int32_t cmd = 0x800E;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlPTZReq";
@@ -1387,6 +1519,8 @@ struct Message<0x800E, 0> {  // request
 };
 template <>
 struct Message<0x800E, 1> {  // response
+    static constexpr int32_t cmd = 0x800E;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlPTZReq";
@@ -1396,6 +1530,8 @@ struct Message<0x800E, 1> {  // response
 };
 template <>
 struct Message<0x800F, 0> {  // request
+    static constexpr int32_t cmd = 0x800F;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "FindFileReq";
@@ -1405,6 +1541,8 @@ struct Message<0x800F, 0> {  // request
 };
 template <>
 struct Message<0x800F, 1> {  // response
+    static constexpr int32_t cmd = 0x800F;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "FindFileRes";
@@ -1414,6 +1552,8 @@ struct Message<0x800F, 1> {  // response
 };
 template <>
 struct Message<0x8010, 0> {  // request
+    static constexpr int32_t cmd = 0x8010;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkReq";
@@ -1423,6 +1563,8 @@ struct Message<0x8010, 0> {  // request
 };
 template <>
 struct Message<0x8010, 1> {  // response
+    static constexpr int32_t cmd = 0x8010;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkRes";
@@ -1432,6 +1574,8 @@ struct Message<0x8010, 1> {  // response
 };
 template <>
 struct Message<0x8011, 0> {  // request
+    static constexpr int32_t cmd = 0x8011;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkReq";
@@ -1441,6 +1585,8 @@ struct Message<0x8011, 0> {  // request
 };
 template <>
 struct Message<0x8011, 1> {  // response
+    static constexpr int32_t cmd = 0x8011;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkRes";
@@ -1450,6 +1596,8 @@ struct Message<0x8011, 1> {  // response
 };
 template <>
 struct Message<0x8011, 2> {  // notification
+    static constexpr int32_t cmd = 0x8011;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkReq";
@@ -1459,6 +1607,8 @@ struct Message<0x8011, 2> {  // notification
 };
 template <>
 struct Message<0x8014, 0> {  // request
+    static constexpr int32_t cmd = 0x8014;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1468,6 +1618,8 @@ struct Message<0x8014, 0> {  // request
 };
 template <>
 struct Message<0x8014, 1> {  // response
+    static constexpr int32_t cmd = 0x8014;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1477,6 +1629,8 @@ struct Message<0x8014, 1> {  // response
 };
 template <>
 struct Message<0x8015, 0> {  // request
+    static constexpr int32_t cmd = 0x8015;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -1486,6 +1640,8 @@ struct Message<0x8015, 0> {  // request
 };
 template <>
 struct Message<0x8015, 1> {  // response
+    static constexpr int32_t cmd = 0x8015;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayRes";
@@ -1495,6 +1651,8 @@ struct Message<0x8015, 1> {  // response
 };
 template <>
 struct Message<0x8015, 2> {  // notification
+    static constexpr int32_t cmd = 0x8015;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -1504,6 +1662,8 @@ struct Message<0x8015, 2> {  // notification
 };
 template <>
 struct Message<0x8016, 0> {  // request
+    static constexpr int32_t cmd = 0x8016;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlReq";
@@ -1513,6 +1673,8 @@ struct Message<0x8016, 0> {  // request
 };
 template <>
 struct Message<0x8016, 1> {  // response
+    static constexpr int32_t cmd = 0x8016;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlRes";
@@ -1522,6 +1684,8 @@ struct Message<0x8016, 1> {  // response
 };
 template <>
 struct Message<0x8016, 2> {  // notification
+    static constexpr int32_t cmd = 0x8016;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlReq";
@@ -1531,6 +1695,8 @@ struct Message<0x8016, 2> {  // notification
 };
 template <>
 struct Message<0xA000, 0> {  // request
+    static constexpr int32_t cmd = 0xA000;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1540,6 +1706,8 @@ struct Message<0xA000, 0> {  // request
 };
 template <>
 struct Message<0xA000, 1> {  // response
+    static constexpr int32_t cmd = 0xA000;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1549,6 +1717,8 @@ struct Message<0xA000, 1> {  // response
 };
 template <>
 struct Message<0xA001, 0> {  // request
+    static constexpr int32_t cmd = 0xA001;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1558,6 +1728,8 @@ struct Message<0xA001, 0> {  // request
 };
 template <>
 struct Message<0xA001, 1> {  // response
+    static constexpr int32_t cmd = 0xA001;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1567,6 +1739,8 @@ struct Message<0xA001, 1> {  // response
 };
 template <>
 struct Message<0xA001, 2> {  // notification
+    static constexpr int32_t cmd = 0xA001;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1576,6 +1750,8 @@ struct Message<0xA001, 2> {  // notification
 };
 template <>
 struct Message<0xA002, 0> {  // request
+    static constexpr int32_t cmd = 0xA002;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "RealPlayReq";
@@ -1585,6 +1761,8 @@ struct Message<0xA002, 0> {  // request
 };
 template <>
 struct Message<0xA002, 1> {  // response
+    static constexpr int32_t cmd = 0xA002;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "RealPlayRes";
@@ -1594,6 +1772,8 @@ struct Message<0xA002, 1> {  // response
 };
 template <>
 struct Message<0xA003, 0> {  // request
+    static constexpr int32_t cmd = 0xA003;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayReq";
@@ -1603,6 +1783,8 @@ struct Message<0xA003, 0> {  // request
 };
 template <>
 struct Message<0xA003, 1> {  // response
+    static constexpr int32_t cmd = 0xA003;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "StopRealPlayRes";
@@ -1612,6 +1794,8 @@ struct Message<0xA003, 1> {  // response
 };
 template <>
 struct Message<0xA004, 0> {  // request
+    static constexpr int32_t cmd = 0xA004;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlRealPlayReq";
@@ -1621,6 +1805,8 @@ struct Message<0xA004, 0> {  // request
 };
 template <>
 struct Message<0xA004, 1> {  // response
+    static constexpr int32_t cmd = 0xA004;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlRealPlayRes";
@@ -1630,6 +1816,8 @@ struct Message<0xA004, 1> {  // response
 };
 template <>
 struct Message<0xA007, 0> {  // request
+    static constexpr int32_t cmd = 0xA007;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::List;
     static constexpr messages::Form read = messages::Form::List;
     static constexpr const char* member = "ReplayInfos";
@@ -1639,6 +1827,8 @@ struct Message<0xA007, 0> {  // request
 };
 template <>
 struct Message<0xA007, 1> {  // response
+    static constexpr int32_t cmd = 0xA007;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1648,6 +1838,8 @@ struct Message<0xA007, 1> {  // response
 };
 template <>
 struct Message<0xA008, 0> {  // request
+    static constexpr int32_t cmd = 0xA008;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1657,6 +1849,8 @@ struct Message<0xA008, 0> {  // request
 };
 template <>
 struct Message<0xA008, 1> {  // response
+    static constexpr int32_t cmd = 0xA008;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1666,6 +1860,8 @@ struct Message<0xA008, 1> {  // response
 };
 template <>
 struct Message<0xA009, 0> {  // request
+    static constexpr int32_t cmd = 0xA009;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1675,6 +1871,8 @@ struct Message<0xA009, 0> {  // request
 };
 template <>
 struct Message<0xA009, 1> {  // response
+    static constexpr int32_t cmd = 0xA009;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1684,6 +1882,8 @@ struct Message<0xA009, 1> {  // response
 };
 template <>
 struct Message<0xA00A, 0> {  // request
+    static constexpr int32_t cmd = 0xA00A;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::List;
     static constexpr messages::Form read = messages::Form::List;
     static constexpr const char* member = "AlarmParam";
@@ -1693,6 +1893,8 @@ struct Message<0xA00A, 0> {  // request
 };
 template <>
 struct Message<0xA00A, 1> {  // response
+    static constexpr int32_t cmd = 0xA00A;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1702,6 +1904,8 @@ struct Message<0xA00A, 1> {  // response
 };
 template <>
 struct Message<0xA00B, 0> {  // request
+    static constexpr int32_t cmd = 0xA00B;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::List;
     static constexpr messages::Form read = messages::Form::List;
     static constexpr const char* member = "AlarmParam";
@@ -1711,6 +1915,8 @@ struct Message<0xA00B, 0> {  // request
 };
 template <>
 struct Message<0xA00B, 1> {  // response
+    static constexpr int32_t cmd = 0xA00B;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1720,6 +1926,8 @@ struct Message<0xA00B, 1> {  // response
 };
 template <>
 struct Message<0xA00D, 0> {  // request
+    static constexpr int32_t cmd = 0xA00D;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlPTZReq";
@@ -1729,6 +1937,8 @@ struct Message<0xA00D, 0> {  // request
 };
 template <>
 struct Message<0xA00D, 1> {  // response
+    static constexpr int32_t cmd = 0xA00D;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlPTZRes";
@@ -1738,6 +1948,8 @@ struct Message<0xA00D, 1> {  // response
 };
 template <>
 struct Message<0xA00D, 2> {  // notification
+    static constexpr int32_t cmd = 0xA00D;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "CtrlPTZReq";
@@ -1747,6 +1959,8 @@ struct Message<0xA00D, 2> {  // notification
 };
 template <>
 struct Message<0xA00E, 0> {  // request
+    static constexpr int32_t cmd = 0xA00E;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "FindFileReq";
@@ -1756,6 +1970,8 @@ struct Message<0xA00E, 0> {  // request
 };
 template <>
 struct Message<0xA00E, 1> {  // response
+    static constexpr int32_t cmd = 0xA00E;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "FindFileRes";
@@ -1765,6 +1981,8 @@ struct Message<0xA00E, 1> {  // response
 };
 template <>
 struct Message<0xA00F, 0> {  // request
+    static constexpr int32_t cmd = 0xA00F;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkReq";
@@ -1774,6 +1992,8 @@ struct Message<0xA00F, 0> {  // request
 };
 template <>
 struct Message<0xA00F, 1> {  // response
+    static constexpr int32_t cmd = 0xA00F;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkRes";
@@ -1783,6 +2003,8 @@ struct Message<0xA00F, 1> {  // response
 };
 template <>
 struct Message<0xA010, 0> {  // request
+    static constexpr int32_t cmd = 0xA010;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkReq";
@@ -1792,6 +2014,8 @@ struct Message<0xA010, 0> {  // request
 };
 template <>
 struct Message<0xA010, 1> {  // response
+    static constexpr int32_t cmd = 0xA010;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Array;
     static constexpr messages::Form read = messages::Form::Array;
     static constexpr const char* member = "TalkRes";
@@ -1801,6 +2025,8 @@ struct Message<0xA010, 1> {  // response
 };
 template <>
 struct Message<0xA013, 0> {  // request
+    static constexpr int32_t cmd = 0xA013;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlReq";
@@ -1810,6 +2036,8 @@ struct Message<0xA013, 0> {  // request
 };
 template <>
 struct Message<0xA013, 1> {  // response
+    static constexpr int32_t cmd = 0xA013;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlRes";
@@ -1819,6 +2047,8 @@ struct Message<0xA013, 1> {  // response
 };
 template <>
 struct Message<0xA014, 0> {  // request
+    static constexpr int32_t cmd = 0xA014;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::None;
     static constexpr const char* member = "";
@@ -1828,6 +2058,8 @@ struct Message<0xA014, 0> {  // request
 };
 template <>
 struct Message<0xA014, 1> {  // response
+    static constexpr int32_t cmd = 0xA014;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::None;
     static constexpr const char* member = "";
@@ -1837,6 +2069,8 @@ struct Message<0xA014, 1> {  // response
 };
 template <>
 struct Message<0xA014, 2> {  // notification
+    static constexpr int32_t cmd = 0xA014;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::None;
     static constexpr const char* member = "";
@@ -1846,6 +2080,8 @@ struct Message<0xA014, 2> {  // notification
 };
 template <>
 struct Message<0xA015, 0> {  // request
+    static constexpr int32_t cmd = 0xA015;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::None;
     static constexpr const char* member = "";
@@ -1855,6 +2091,8 @@ struct Message<0xA015, 0> {  // request
 };
 template <>
 struct Message<0xA015, 1> {  // response
+    static constexpr int32_t cmd = 0xA015;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::None;
     static constexpr const char* member = "";
@@ -1864,6 +2102,8 @@ struct Message<0xA015, 1> {  // response
 };
 template <>
 struct Message<0xA015, 2> {  // notification
+    static constexpr int32_t cmd = 0xA015;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::None;
     static constexpr const char* member = "";
@@ -1873,6 +2113,8 @@ struct Message<0xA015, 2> {  // notification
 };
 template <>
 struct Message<0xA016, 0> {  // request
+    static constexpr int32_t cmd = 0xA016;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::EmptyParameter;
     static constexpr messages::Form read = messages::Form::Reserved;
     static constexpr const char* member = "";
@@ -1882,6 +2124,8 @@ struct Message<0xA016, 0> {  // request
 };
 template <>
 struct Message<0xA016, 1> {  // response
+    static constexpr int32_t cmd = 0xA016;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1891,6 +2135,8 @@ struct Message<0xA016, 1> {  // response
 };
 template <>
 struct Message<0xA017, 0> {  // request
+    static constexpr int32_t cmd = 0xA017;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlReq";
@@ -1900,6 +2146,8 @@ struct Message<0xA017, 0> {  // request
 };
 template <>
 struct Message<0xA017, 1> {  // response
+    static constexpr int32_t cmd = 0xA017;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlRes";
@@ -1909,6 +2157,8 @@ struct Message<0xA017, 1> {  // response
 };
 template <>
 struct Message<0xA018, 0> {  // request
+    static constexpr int32_t cmd = 0xA018;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlReq";
@@ -1918,6 +2168,8 @@ struct Message<0xA018, 0> {  // request
 };
 template <>
 struct Message<0xA018, 1> {  // response
+    static constexpr int32_t cmd = 0xA018;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlRes";
@@ -1927,6 +2179,8 @@ struct Message<0xA018, 1> {  // response
 };
 template <>
 struct Message<0xA018, 2> {  // notification
+    static constexpr int32_t cmd = 0xA018;
+    static constexpr int32_t type = 2;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlReq";
@@ -1936,6 +2190,8 @@ struct Message<0xA018, 2> {  // notification
 };
 template <>
 struct Message<0xA019, 0> {  // request
+    static constexpr int32_t cmd = 0xA019;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlReq";
@@ -1945,6 +2201,8 @@ struct Message<0xA019, 0> {  // request
 };
 template <>
 struct Message<0xA019, 1> {  // response
+    static constexpr int32_t cmd = 0xA019;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Packed;
     static constexpr messages::Form read = messages::Form::Packed;
     static constexpr const char* member = "TranControlRes";
@@ -1954,6 +2212,8 @@ struct Message<0xA019, 1> {  // response
 };
 template <>
 struct Message<0xA01A, 0> {  // request
+    static constexpr int32_t cmd = 0xA01A;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1963,6 +2223,8 @@ struct Message<0xA01A, 0> {  // request
 };
 template <>
 struct Message<0xA01A, 1> {  // response
+    static constexpr int32_t cmd = 0xA01A;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1972,6 +2234,8 @@ struct Message<0xA01A, 1> {  // response
 };
 template <>
 struct Message<0xA01B, 0> {  // request
+    static constexpr int32_t cmd = 0xA01B;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1981,6 +2245,8 @@ struct Message<0xA01B, 0> {  // request
 };
 template <>
 struct Message<0xA01B, 1> {  // response
+    static constexpr int32_t cmd = 0xA01B;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1990,6 +2256,8 @@ struct Message<0xA01B, 1> {  // response
 };
 template <>
 struct Message<0xA01C, 0> {  // request
+    static constexpr int32_t cmd = 0xA01C;
+    static constexpr int32_t type = 0;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -1999,6 +2267,8 @@ struct Message<0xA01C, 0> {  // request
 };
 template <>
 struct Message<0xA01C, 1> {  // response
+    static constexpr int32_t cmd = 0xA01C;
+    static constexpr int32_t type = 1;
     static constexpr messages::Form write = messages::Form::Single;
     static constexpr messages::Form read = messages::Form::Single;
     static constexpr const char* member = "";
@@ -2087,6 +2357,142 @@ using PackedLayouts = TypeList<
     packed::TranControlRes_A018,
     packed::TranControlReq_A019,
     packed::TranControlRes_A019>;
+using Messages = TypeList<
+    Message<0x1000, 2>,
+    Message<0x1001, 2>,
+    Message<0x1002, 0>,
+    Message<0x1002, 1>,
+    Message<0x1003, 0>,
+    Message<0x1003, 1>,
+    Message<0x1004, 0>,
+    Message<0x1004, 1>,
+    Message<0x1005, 0>,
+    Message<0x1005, 1>,
+    Message<0x1008, 0>,
+    Message<0x1008, 1>,
+    Message<0x1009, 0>,
+    Message<0x1009, 1>,
+    Message<0x100A, 0>,
+    Message<0x100A, 1>,
+    Message<0x100B, 0>,
+    Message<0x100B, 1>,
+    Message<0x100C, 0>,
+    Message<0x100C, 1>,
+    Message<0x100D, 2>,
+    Message<0x100E, 0>,
+    Message<0x100E, 1>,
+    Message<0x100F, 0>,
+    Message<0x100F, 1>,
+    Message<0x1010, 0>,
+    Message<0x1010, 1>,
+    Message<0x1011, 0>,
+    Message<0x1011, 1>,
+    Message<0x1014, 0>,
+    Message<0x1014, 1>,
+    Message<0x1015, 0>,
+    Message<0x1015, 1>,
+    Message<0x1016, 0>,
+    Message<0x1016, 1>,
+    Message<0x1017, 0>,
+    Message<0x1017, 1>,
+    Message<0x8000, 0>,
+    Message<0x8000, 1>,
+    Message<0x8001, 0>,
+    Message<0x8001, 1>,
+    Message<0x8001, 2>,
+    Message<0x8002, 0>,
+    Message<0x8002, 1>,
+    Message<0x8003, 0>,
+    Message<0x8003, 1>,
+    Message<0x8004, 0>,
+    Message<0x8004, 1>,
+    Message<0x8004, 2>,
+    Message<0x8005, 0>,
+    Message<0x8005, 1>,
+    Message<0x8005, 2>,
+    Message<0x8008, 0>,
+    Message<0x8008, 1>,
+    Message<0x8009, 0>,
+    Message<0x8009, 1>,
+    Message<0x8009, 2>,
+    Message<0x800A, 0>,
+    Message<0x800A, 1>,
+    Message<0x800A, 2>,
+    Message<0x800B, 0>,
+    Message<0x800B, 1>,
+    Message<0x800C, 0>,
+    Message<0x800C, 1>,
+    Message<0x800D, 2>,
+    Message<0x800E, 0>,
+    Message<0x800E, 1>,
+    Message<0x800F, 0>,
+    Message<0x800F, 1>,
+    Message<0x8010, 0>,
+    Message<0x8010, 1>,
+    Message<0x8011, 0>,
+    Message<0x8011, 1>,
+    Message<0x8011, 2>,
+    Message<0x8014, 0>,
+    Message<0x8014, 1>,
+    Message<0x8015, 0>,
+    Message<0x8015, 1>,
+    Message<0x8015, 2>,
+    Message<0x8016, 0>,
+    Message<0x8016, 1>,
+    Message<0x8016, 2>,
+    Message<0xA000, 0>,
+    Message<0xA000, 1>,
+    Message<0xA001, 0>,
+    Message<0xA001, 1>,
+    Message<0xA001, 2>,
+    Message<0xA002, 0>,
+    Message<0xA002, 1>,
+    Message<0xA003, 0>,
+    Message<0xA003, 1>,
+    Message<0xA004, 0>,
+    Message<0xA004, 1>,
+    Message<0xA007, 0>,
+    Message<0xA007, 1>,
+    Message<0xA008, 0>,
+    Message<0xA008, 1>,
+    Message<0xA009, 0>,
+    Message<0xA009, 1>,
+    Message<0xA00A, 0>,
+    Message<0xA00A, 1>,
+    Message<0xA00B, 0>,
+    Message<0xA00B, 1>,
+    Message<0xA00D, 0>,
+    Message<0xA00D, 1>,
+    Message<0xA00D, 2>,
+    Message<0xA00E, 0>,
+    Message<0xA00E, 1>,
+    Message<0xA00F, 0>,
+    Message<0xA00F, 1>,
+    Message<0xA010, 0>,
+    Message<0xA010, 1>,
+    Message<0xA013, 0>,
+    Message<0xA013, 1>,
+    Message<0xA014, 0>,
+    Message<0xA014, 1>,
+    Message<0xA014, 2>,
+    Message<0xA015, 0>,
+    Message<0xA015, 1>,
+    Message<0xA015, 2>,
+    Message<0xA016, 0>,
+    Message<0xA016, 1>,
+    Message<0xA017, 0>,
+    Message<0xA017, 1>,
+    Message<0xA018, 0>,
+    Message<0xA018, 1>,
+    Message<0xA018, 2>,
+    Message<0xA019, 0>,
+    Message<0xA019, 1>,
+    Message<0xA01A, 0>,
+    Message<0xA01A, 1>,
+    Message<0xA01B, 0>,
+    Message<0xA01B, 1>,
+    Message<0xA01C, 0>,
+    Message<0xA01C, 1>>;
 
 }  // namespace messages
 }  // namespace velmora

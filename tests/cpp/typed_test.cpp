@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,58 @@ void ReadExample(const describe::Cell& cell) {
         EXPECT_GT(seen, 0);
     });
     EXPECT_EQ(layouts, codec.form == velmora::Form::Packed ? 1 : 0);
+}
+
+// velmora::Message<Cmd, Type> says of each pair what the descriptions say:
+// its forms on both sides, and types whose uses name the pair.
+template <class Uses>
+bool Names(const Uses& uses, int32_t cmd, int32_t type) {
+    for (const velmora::messages::Use& u : uses) {
+        if (u.cmd == cmd && u.type == type) return true;
+    }
+    return false;
+}
+
+velmora::messages::Form FormOf(const velmora::Codec* c) {
+    using F = velmora::messages::Form;
+    if (!c) return F::None;
+    switch (c->form) {
+        case velmora::Form::HeaderOnly: return F::HeaderOnly;
+        case velmora::Form::EmptyParameter: return F::EmptyParameter;
+        case velmora::Form::Reserved: return F::Reserved;
+        case velmora::Form::Single: return F::Single;
+        case velmora::Form::Array: return F::Array;
+        case velmora::Form::Object: return F::Object;
+        case velmora::Form::List: return F::List;
+        case velmora::Form::Packed: return F::Packed;
+    }
+    return F::None;
+}
+
+TEST(Typed, MessageDescriptionsAgreeWithTheCells) {
+    size_t pairs = 0;
+    ForEach(velmora::messages::Messages{}, [&]<class M>() {
+        SCOPED_TRACE(Name(M::cmd, M::type));
+        ++pairs;
+        const velmora::Codec* w = describe::Find(M::cmd, M::type, describe::Side::Write);
+        const velmora::Codec* r = describe::Find(M::cmd, M::type, describe::Side::Read);
+        EXPECT_EQ(M::write, FormOf(w));
+        EXPECT_EQ(M::read, FormOf(r));
+        EXPECT_STREQ(M::member, describe::MemberName(w ? *w : *r));
+        if constexpr (!std::is_void_v<typename M::Record>) {
+            EXPECT_TRUE(Names(velmora::messages::RecordOf<typename M::Record>::uses, M::cmd, M::type));
+            EXPECT_EQ(sizeof(typename M::Record), (w ? w : r)->record->size);
+        }
+        if constexpr (!std::is_void_v<typename M::Prefix>) {
+            EXPECT_TRUE(Names(velmora::messages::PrefixOf<typename M::Prefix>::uses, M::cmd, M::type));
+        }
+        if constexpr (!std::is_void_v<typename M::Layout>) {
+            EXPECT_TRUE(Names(M::Layout::uses, M::cmd, M::type));
+        }
+    });
+    std::set<std::pair<int32_t, int32_t>> served;
+    for (const describe::Cell& c : describe::Cells()) served.insert({c.cmd, c.type});
+    EXPECT_EQ(pairs, served.size());
 }
 
 TEST(Typed, EveryServedReaderExampleThroughTheViews) {
