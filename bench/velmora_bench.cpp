@@ -21,7 +21,7 @@
 // The difference is the library's own work: reading and writing records,
 // dispatch, Base64, bounds checks and its result buffers.
 //
-// Three families of benchmarks:
+// Four families of benchmarks:
 // - Ratio/<message>/<side>: library and floor in the same run, in
 //   alternating batches (library first, then floor first, and so on) timed
 //   with steady_clock, so both see the same machine state. Counters, each a
@@ -29,6 +29,9 @@
 //   lib/floor, block_ratio = lib/(floor plus the block) for Deserialize,
 //   and for array messages ns_per_record and floor_ns_per_record.
 //   The Time column covers one batch of each and is of no further interest.
+// - Typed/<message>/<side>: the same calls through velmora.hpp (records,
+//   packed builders and views, the push payload) against the C calls, timed
+//   like Ratio with the C call as the floor: ratio = typed / C.
 // - Throughput/<message>/<op>/real_time/threads:N: items_per_second of one
 //   operation (library or floor) on N threads at once.
 // - Scaling/<message>/<op>/threads:N: the throughput of N threads over that
@@ -53,6 +56,7 @@
 #include <vector>
 
 #include "documents.h"
+#include "typed.h"
 #include "velmora.h"
 
 namespace vbench {
@@ -76,6 +80,7 @@ struct Doc {
     std::vector<Step> plan;  // the template flattened
     std::set<std::string> keys;  // the member names of the plan, each once
     size_t block = 0;            // bytes of the block Deserialize returns
+    std::unique_ptr<Typed> typed;  // the same through velmora.hpp, when it has a typed form
 };
 
 using Op = void (*)(const Doc&);
@@ -184,6 +189,9 @@ void DeserializeFloor(const Doc& d) {
     cJSON_Delete(tree);
 }
 
+void TypedSerialize(const Doc& d) { d.typed->Serialize(); }
+void TypedDeserialize(const Doc& d) { d.typed->Deserialize(); }
+
 // The floor and a block of the library's size, in the library's order.
 void DeserializeFloorBlock(const Doc& d) {
     cJSON* tree = cJSON_Parse(d.text.c_str());
@@ -230,6 +238,9 @@ void Prepare(Doc& d) {
         if (!same) Fail(d, "Deserialize does not give back the records");
         d.block = size_t(size);
     }
+
+    d.typed = MakeTyped(m, d.text);
+    if (d.typed && d.typed->Text() != d.text) Fail(d, "the typed serialize does not write the C call's text");
 
     d.tmpl = cJSON_Parse(d.text.c_str());
     if (!d.tmpl) Fail(d, "cJSON cannot parse the library's text");
@@ -352,6 +363,15 @@ std::vector<int> ThreadCounts() {
 
 void Register(const std::deque<Doc>& docs) {
     for (const Doc& d : docs) {
+        // The typed calls against the C calls: ratio is typed / C.
+        if (d.typed) {
+            const std::string typed = "Typed/" + d.msg.name;
+            benchmark::RegisterBenchmark((typed + "/Serialize").c_str(), Ratio, &d, TypedSerialize,
+                                         d.msg.push ? PushLib : SerializeLib, nullptr);
+            if (!d.msg.push)
+                benchmark::RegisterBenchmark((typed + "/Deserialize").c_str(), Ratio, &d, TypedDeserialize,
+                                             DeserializeLib, nullptr);
+        }
         const std::string base = "Ratio/" + d.msg.name;
         if (d.msg.push) {
             benchmark::RegisterBenchmark((base + "/AlarmRequestSerialize").c_str(), Ratio, &d,

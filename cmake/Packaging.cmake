@@ -52,8 +52,9 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvelmora-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libvelmora1 (= ${PROJECT_VERSION}), libcjson-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "development files for libvelmora1
-The header velmora.h, the pkg-config file velmora.pc and the CMake package
-that provides the target velmora::velmora.")
+The header velmora.h, the header-only C++ interface velmora.hpp, the
+pkg-config file velmora.pc and the CMake package that provides the target
+velmora::velmora.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME velmora-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)

@@ -16,7 +16,7 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BE
 cmake --build build/bench --target velmora_bench
 bin=build/bench/bench/velmora_bench
 # Half a second per benchmark: enough batch pairs for stable medians, and
-# the whole run takes about four minutes on a 15-core machine.
+# the whole run takes about five minutes on a 15-core machine.
 # A --benchmark_min_time given on the command line comes later and wins.
 defaults=(--benchmark_min_time=0.5)
 if ((table)); then

@@ -19,18 +19,21 @@ def load(path):
     ratio = defaultdict(lambda: defaultdict(list))  # message -> side -> runs
     scaling = defaultdict(lambda: defaultdict(list))  # (message, op) -> threads -> ips
     rounds = defaultdict(lambda: defaultdict(list))  # (message, op) -> threads -> scaling
+    typed = defaultdict(lambda: defaultdict(list))  # message -> side -> runs (typed / C)
     for b in data["benchmarks"]:
         if b.get("run_type") != "iteration" or "error_occurred" in b:
             continue
         parts = b["name"].split("/")
         if parts[0] == "Ratio" and len(parts) == 3:
             ratio[parts[1]][parts[2]].append(b)
+        elif parts[0] == "Typed" and len(parts) == 3:
+            typed[parts[1]][parts[2]].append(b)
         elif parts[0] == "Throughput" and len(parts) >= 3:
             scaling[(parts[1], parts[2])][b["threads"]].append(b["items_per_second"])
         elif parts[0] == "Scaling" and len(parts) >= 4:
             threads = int(parts[3].split(":")[1])
             rounds[(parts[1], parts[2])][threads].append(b["scaling"])
-    return data.get("context", {}), ratio, scaling, rounds
+    return data.get("context", {}), ratio, scaling, rounds, typed
 
 
 def median(runs, key):
@@ -133,10 +136,25 @@ def rounds_table(rounds):
     print()
 
 
+def typed_table(typed):
+    print("velmora.hpp / the C calls on the same message (median of interleaved batches;")
+    print("the typed call's time in brackets):")
+    print()
+    print("| Message | Serialize | Deserialize |")
+    print("|---|---:|---:|")
+    for message, sides in typed.items():
+        cells = []
+        for side in ("Serialize", "Deserialize"):
+            runs = sides.get(side)
+            cells.append(f"{median(runs, 'ratio'):.3f} ({duration(median(runs, 'lib_ns'))})" if runs else "–")
+        print(f"| {message} | " + " | ".join(cells) + " |")
+    print()
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: bench_table.py velmora_bench.json")
-    context, ratio, scaling, rounds = load(sys.argv[1])
+    context, ratio, scaling, rounds, typed = load(sys.argv[1])
     print(f"velmora {context.get('velmora_version', '?')}, cJSON {context.get('cjson_version', '?')}, "
           f"{context.get('num_cpus', '?')} CPUs, load average at start "
           f"{', '.join(f'{x:.1f}' for x in context.get('load_avg', []))}")
@@ -144,6 +162,8 @@ def main():
     if ratio:
         ratio_table(ratio)
         per_record_table(ratio)
+    if typed:
+        typed_table(typed)
     scaling_table(scaling)
     rounds_table(rounds)
 

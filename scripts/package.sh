@@ -59,7 +59,9 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./$libdir/cmake/velmora/velmoraTargets.cmake
 ./$libdir/libvelmora.so -> libvelmora.so.1
 ./$libdir/pkgconfig/velmora.pc
-./usr/include/velmora.h"
+./usr/include/velmora.h
+./usr/include/velmora.hpp
+./usr/include/velmora/messages.hpp"
 expect_depends libvelmora1 "libcjson1*"
 expect_depends libvelmora-dev "libvelmora1 (= $version)"
 expect_depends libvelmora-dev "libcjson-dev"
@@ -82,6 +84,9 @@ cc -std=c99 -Wall -Wextra -Werror examples/roundtrip.c -o "$build/roundtrip" $fl
 LD_LIBRARY_PATH="$root/$libdir" ldd "$build/roundtrip" | grep -q "libvelmora.so.1 => $root/$libdir/" ||
   fail "the example does not load the unpacked library"
 LD_LIBRARY_PATH="$root/$libdir" "$build/roundtrip" >/dev/null
+# shellcheck disable=SC2086
+c++ -std=c++17 -Wall -Wextra -Werror examples/roundtrip.cpp -o "$build/roundtrip_cpp" $flags
+LD_LIBRARY_PATH="$root/$libdir" "$build/roundtrip_cpp" >/dev/null
 
 # The CMake package files find the library where the package put it.
 mkdir -p "$build/consumer"
