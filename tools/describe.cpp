@@ -624,11 +624,42 @@ std::string Verdict(const Route& r, int32_t type, Side side) {
 
 namespace {
 
+Row MakeRow(std::string offset, std::string width, std::string type, std::string key, bool readOnly = false) {
+    Row r;
+    r.offset = std::move(offset);
+    r.width = std::move(width);
+    r.type = std::move(type);
+    r.key = std::move(key);
+    r.readOnly = readOnly;
+    return r;
+}
+
+Row ReservedRow(size_t from, size_t to) {
+    Row r = MakeRow(std::to_string(from), std::to_string(to - from), "-", "(reserved)");
+    r.at = int64_t(from);
+    r.bytes = int64_t(to - from);
+    r.reserved = true;
+    return r;
+}
+
+// The fields by offset, with the bytes between and after them that no field
+// describes as reserved rows, so that the offsets add up to the record size.
 Table RecordTable(const std::string& title, const Record& record) {
     Table t{title + " (" + std::to_string(record.size) + " bytes)", false, {}, record.rule};
-    for (const Field& f : record.fields) {
-        t.rows.push_back({std::to_string(f.offset), std::to_string(f.Width()), KindName(f), f.key, f.readOnly});
+    t.size = int64_t(record.size);
+    std::vector<const Field*> fields;
+    for (const Field& f : record.fields) fields.push_back(&f);
+    std::stable_sort(fields.begin(), fields.end(), [](const Field* a, const Field* b) { return a->offset < b->offset; });
+    size_t covered = 0;
+    for (const Field* f : fields) {
+        if (f->offset > covered) t.rows.push_back(ReservedRow(covered, f->offset));
+        Row r = MakeRow(std::to_string(f->offset), std::to_string(f->Width()), KindName(*f), f->key, f->readOnly);
+        r.at = f->offset;
+        r.bytes = f->Width();
+        t.rows.push_back(std::move(r));
+        covered = std::max<size_t>(covered, size_t{f->offset} + f->Width());
     }
+    if (record.size > covered) t.rows.push_back(ReservedRow(covered, record.size));
     return t;
 }
 
@@ -663,7 +694,18 @@ void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
                 fixed = false;
             }
             std::string kind = p.piece == Piece::Number ? "uint" + std::to_string(8 * p.width) : PieceName(p.piece);
-            t.rows.push_back({offset, width, kind, p.key});
+            Row r = MakeRow(offset, width, kind, p.key);
+            if (offset[0] >= '0' && offset[0] <= '9') r.at = int64_t(at - (p.piece == Piece::Number ? p.width : 0));
+            if (p.piece == Piece::Number) {
+                r.bytes = p.width;
+            } else {
+                r.lengthFrom = parts[size_t(p.lengthFrom)].key;
+                if (p.piece == Piece::Records) {
+                    r.entrySize = p.element->size;
+                    r.limit = p.limit;
+                }
+            }
+            t.rows.push_back(std::move(r));
         }
         out.push_back(std::move(t));
         for (const Packed& p : parts) {

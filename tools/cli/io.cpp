@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "cli.h"
+#include "describe.h"
 #include "velmora.h"
 
 namespace velmora::cli {
@@ -21,6 +22,8 @@ constexpr int64_t kShowEveryMs = 200;
 
 // Whether a progress line is on standard error now.
 bool progressShown = false;
+// The subcommand that runs, set once by main.
+const char* command = "velmora";
 
 void ClearProgress() {
     if (!progressShown) return;
@@ -47,11 +50,32 @@ uint64_t TotalSize(const std::vector<std::string>& files) {
 
 }  // namespace
 
+void SetCommand(const char* name) { command = name; }
+const char* Command() { return command; }
+
+void Diagnostic(const std::string& what) {
+    ClearProgress();
+    fflush(stdout);  // keep the order of results and diagnostics on one terminal
+    fprintf(stderr, "velmora: %s: %s\n", command, what.c_str());
+}
+
 void Output::Flush(bool all) {
     if (buffer_.empty() || (!all && buffer_.size() < kFlushAt)) return;
-    fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+    // After a failed write the rest is dropped: Finish reports the failure.
+    if (error_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
+        error_ = strerror(errno);
+    }
     buffer_.clear();
-    if (all) fflush(stdout);
+    if (all && error_.empty() && fflush(stdout) != 0) error_ = strerror(errno);
+}
+
+int Output::Finish(int status) {
+    Flush(true);
+    // An earlier flush (before a diagnostic) may have failed unseen.
+    if (error_.empty() && (fflush(stdout) != 0 || ferror(stdout))) error_ = strerror(errno ? errno : EIO);
+    if (error_.empty()) return status;
+    Diagnostic("write error: " + error_);
+    return kExitRefused;
 }
 
 std::string StatusName(int32_t status) {
@@ -68,29 +92,25 @@ std::string StatusName(int32_t status) {
 }
 
 void Refusal(const Place& at, int32_t status, const std::string& what) {
-    ClearProgress();
-    fflush(stdout);  // keep the order of results and diagnostics on one terminal
-    fprintf(stderr, "velmora: %s:%llu: %s (%d): %s\n", at.file, static_cast<unsigned long long>(at.line),
-            StatusName(status).c_str(), int(status), what.c_str());
+    Diagnostic(std::string(at.file) + ":" + std::to_string(at.line) + ": " + StatusName(status) + " (" +
+               std::to_string(status) + "): " + what);
 }
 
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size) {
+Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
+                          int32_t* result) {
     void* block = nullptr;
     *size = 0;
     const int32_t status = text.size() < size_t(INT32_MAX)
                                ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
                                : StatusInvalidArgument;
+    if (result) *result = status;
     if (status == StatusOk) return Block(block, FreeMemory);
     output.Flush(true);
     Refusal(at, status, ExplainRead(status, text, at.line));
     return Block(nullptr, FreeMemory);
 }
 
-void InputError(const char* file, const std::string& what) {
-    ClearProgress();
-    fflush(stdout);
-    fprintf(stderr, "velmora: %s: %s\n", file, what.c_str());
-}
+void InputError(const char* file, const std::string& what) { Diagnostic(std::string(file) + ": " + what); }
 
 const char* DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file.c_str(); }
 
@@ -108,7 +128,7 @@ void Progress::Advance(uint64_t bytes) {
     const int64_t now = NowMs();
     if (now - lastShown_ < kShowEveryMs) return;
     lastShown_ = now;
-    fprintf(stderr, "\rvelmora: %llu of %llu MiB read (%llu%%)\033[K", static_cast<unsigned long long>(done_ >> 20),
+    fprintf(stderr, "\rvelmora: %s: %llu of %llu MiB read (%llu%%)\033[K", command, static_cast<unsigned long long>(done_ >> 20),
             static_cast<unsigned long long>(total_ >> 20),
             static_cast<unsigned long long>(done_ * 100 / (total_ ? total_ : 1)));
     progressShown = true;
@@ -135,11 +155,12 @@ constexpr auto kClasses = [] {
 struct Depth {
     long depth = 0;
     bool inString = false;
+    const char* closed = nullptr;  // just past the brace that first brought the depth back to 0
 
     void Scan(const char* s, size_t n) {
         const char* p = s;
         const char* end = s + n;
-        while (p < end) {
+        while (p < end && !closed) {
             if (inString) {
                 const char* q = static_cast<const char*>(memchr(p, '"', size_t(end - p)));
                 if (!q) return;  // the string goes on past this line
@@ -152,7 +173,9 @@ struct Depth {
             switch (kClasses[static_cast<unsigned char>(*p++)]) {
                 case kQuote: inString = true; break;
                 case kOpen: ++depth; break;
-                case kClose: --depth; break;
+                case kClose:
+                    if (--depth == 0) closed = p;
+                    break;
                 default: break;
             }
         }
@@ -168,8 +191,8 @@ bool Blank(const char* s, size_t n) {
 
 }  // namespace
 
-DocumentReader::DocumentReader(const std::vector<std::string>& files)
-    : files_(files.empty() ? std::vector<std::string>{"-"} : files), progress_(TotalSize(files)) {}
+DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* output)
+    : files_(files.empty() ? std::vector<std::string>{"-"} : files), output_(output), progress_(TotalSize(files)) {}
 
 DocumentReader::~DocumentReader() {
     if (in_ && in_ != stdin) fclose(in_);
@@ -181,6 +204,7 @@ bool DocumentReader::Open() {
         const std::string& f = files_[nextFile_++];
         name_ = DisplayName(f);
         lineNo_ = 0;
+        documents_ = 0;
         in_ = f == "-" ? stdin : fopen(f.c_str(), "rb");
         if (!in_) {
             InputError(name_, strerror(errno));
@@ -200,6 +224,7 @@ bool DocumentReader::ReadLine() {
         pending_ = false;
         return true;
     }
+    if (!in_) return false;
     length_ = getline(&line_, &capacity_, in_);
     if (length_ < 0) {
         if (ferror(in_)) {
@@ -220,31 +245,93 @@ bool DocumentReader::ReadLine() {
     return true;
 }
 
-bool DocumentReader::Next(std::string& text, Place& at) {
-    while (Open()) {
-        // Skip blank lines up to the first line of a document.
-        bool found = false;
-        while (ReadLine()) {
-            if (!Blank(line_, size_t(length_))) {
-                found = true;
-                break;
-            }
+void DocumentReader::Note(const std::string& what) {
+    failed_ = true;
+    note_ = what;
+}
+
+// Where the outermost braces of `text` first close, anything but white space
+// after them is not part of this document: another document is handed over
+// next, other text is reported.
+void DocumentReader::Split(std::string& text, const Place& at) {
+    Depth depth;
+    depth.Scan(text.data(), text.size());
+    if (!depth.closed) return;
+    const size_t end = size_t(depth.closed - text.data());
+    const size_t rest = text.find_first_not_of(" \t\r\n", end);
+    if (rest == std::string::npos) return;
+    uint64_t line = at.line;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < rest; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
         }
-        if (!found) continue;  // this input is done
-        at = Place{name_, lineNo_};
-        text.assign(line_, size_t(length_));
-        if (regular_) {
-            // A file is read one line ahead (that never waits): when the next
-            // line starts a document or there is none, this one ends here and
-            // its braces need no count. Pipes and terminals hand each document
-            // over as soon as its braces close instead.
-            if (!ReadLine()) return true;
-            pending_ = true;
-            if (line_[0] == '{') return true;
+    }
+    const std::string where = std::string(at.file) + ":" + std::to_string(line) + ":" +
+                              std::to_string(rest - lineStart + 1) + ": ";
+    if (text[rest] == '{') {
+        Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
+             " ends; read as the next document");
+        carry_.assign(text, rest, std::string::npos);
+        carryAt_ = Place{at.file, line};
+    } else {
+        const size_t eol = text.find('\n', rest);
+        std::string shown;
+        describe::AppendQuoted(shown, text.data() + rest, std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
+        Note(where + "text after the document, not read: " + shown);
+    }
+    text.resize(end);
+    text += '\n';
+}
+
+bool DocumentReader::Next(std::string& text, Place& at) {
+    if (!note_.empty()) {
+        if (output_) output_->Flush(true);
+        Diagnostic(note_);
+        note_.clear();
+    }
+    while (!carry_.empty() || Open()) {
+        if (!carry_.empty()) {
+            text.swap(carry_);
+            carry_.clear();
+            at = carryAt_;
+        } else {
+            // Skip blank lines up to the first line of a document.
+            bool found = false;
+            while (ReadLine()) {
+                if (!Blank(line_, size_t(length_))) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) {  // this input is done
+                if (!documents_) {
+                    if (output_) output_->Flush(true);
+                    Diagnostic(std::string("no document in ") + name_);
+                    failed_ = true;
+                }
+                continue;
+            }
+            at = Place{name_, lineNo_};
+            text.assign(line_, size_t(length_));
+            if (regular_) {
+                // A file is read one line ahead (that never waits): when the next
+                // line starts a document or there is none, this one ends here and
+                // its braces need no count. Pipes and terminals hand each document
+                // over as soon as its braces close instead.
+                const bool more = ReadLine();
+                if (more) pending_ = true;
+                if (!more || line_[0] == '{') {
+                    ++documents_;
+                    Split(text, at);
+                    return true;
+                }
+            }
         }
         Depth depth;
         depth.Scan(text.data(), text.size());
-        while (depth.depth > 0 && ReadLine()) {
+        while (depth.depth > 0 && !depth.closed && ReadLine()) {
             if (line_[0] == '{') {
                 pending_ = true;  // a new document: this one ends unfinished
                 break;
@@ -252,7 +339,14 @@ bool DocumentReader::Next(std::string& text, Place& at) {
             text.append(line_, size_t(length_));
             depth.Scan(line_, size_t(length_));
         }
+        ++documents_;
+        Split(text, at);
         return true;
+    }
+    if (!note_.empty()) {
+        if (output_) output_->Flush(true);
+        Diagnostic(note_);
+        note_.clear();
     }
     return false;
 }

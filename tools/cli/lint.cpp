@@ -522,8 +522,10 @@ struct Tree {
 }  // namespace
 
 int Lint(const LintOptions& o) {
-    DocumentReader reader(o.files);
+    Filter filter;
+    if (!MakeFilter(o.filter.cmds, o.filter.types, o.filter.seqs, filter)) return kExitUsage;
     Output output;
+    DocumentReader reader(o.files, &output);
     Linter linter(output.buffer(), o.showSecrets);
     std::string text;
     Place at{};
@@ -539,6 +541,7 @@ int Lint(const LintOptions& o) {
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
         MessageHeader h;
         memcpy(&h, bytes, sizeof h);
+        if (!filter.Match(h)) continue;
         const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
         char* written = nullptr;
         int32_t len = 0;
@@ -564,8 +567,7 @@ int Lint(const LintOptions& o) {
         found += linter.Run(at, *codec, before.root, after.root, size_t(size));
         output.Flush();
     }
-    if (refused || reader.failed()) return kExitRefused;
-    return found ? kExitFound : kExitOk;
+    return output.Finish(refused || reader.failed() ? kExitRefused : found ? kExitFound : kExitOk);
 }
 
 }  // namespace velmora::cli
