@@ -29,6 +29,10 @@ const char* Command();
 // their order on one terminal).
 void Diagnostic(const std::string& what);
 
+// Flushes standard output; a write error not yet reported is reported
+// ("write error: <reason>") and gives kExitRefused, else `status`.
+int FinishStdout(int status);
+
 // Standard output through one buffer, written out in large pieces. A failed
 // write is remembered; Finish reports it.
 class Output {

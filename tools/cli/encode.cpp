@@ -133,6 +133,19 @@ std::vector<Piece> FramePieces(const std::string& content) {
     return pieces;
 }
 
+// Where the parameter bytes hold what looks like a second message (the
+// protocol version, a message type and a command code, as a header starts),
+// or npos.
+size_t SecondHeader(const std::string& message) {
+    for (size_t at = kHeaderSize; at + 12 <= message.size(); ++at) {
+        if (Le32(message, at) == uint32_t(ProtocolVersion) && Le32(message, at + 4) <= 2 &&
+            FindRoute(int32_t(Le32(message, at + 8)))) {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
 // Why the parameter bytes do not divide into the records of their command,
 // or "" when they do. The writer takes whole records and ignores the rest,
 // so a cut-off record or a second message run on would vanish unseen.
@@ -141,8 +154,6 @@ std::string Division(const MessageHeader& h, size_t paramsLen) {
     if (!codec || !paramsLen) return std::string();
     const std::string bytes = std::to_string(paramsLen) + " parameter bytes";
     switch (codec->form) {
-        case Form::HeaderOnly:
-        case Form::EmptyParameter: return bytes + ", and " + describe::Hex(h.Cmd) + " " + describe::TypeName(h.Type) + " has none";
         case Form::Array: {
             const size_t skip = codec->prefix ? codec->prefix->record.size : 0;
             const size_t size = codec->record->size;
@@ -157,6 +168,8 @@ std::string Division(const MessageHeader& h, size_t paramsLen) {
             if (paramsLen == codec->record->size) return std::string();
             return bytes + " where the record is " + std::to_string(codec->record->size) +
                    (paramsLen < codec->record->size ? " (a cut-off record)" : " (bytes after it would not be read)");
+        case Form::HeaderOnly:  // a block read holds reserved bytes the writer does not need
+        case Form::EmptyParameter:
         case Form::Reserved:
         case Form::List:
         case Form::Packed: break;
@@ -263,7 +276,11 @@ int Encode(const EncodeOptions& o) {
             MessageHeader header;
             memcpy(&header, message.data(), sizeof header);
             const size_t paramsLen = message.size() - sizeof header;
-            const std::string division = Division(header, paramsLen);
+            std::string division = Division(header, paramsLen);
+            const size_t second = framed || o.hex ? std::string::npos : SecondHeader(message);
+            if (division.empty() && second != std::string::npos) {
+                division = "the bytes at offset " + std::to_string(second) + " start like a second message";
+            }
             if (!division.empty()) {
                 refuse(StatusOk, division + (framed || o.hex ? "" : "; several messages in one stream need the framed form (velmora(1))"));
                 continue;

@@ -24,6 +24,8 @@ constexpr int64_t kShowEveryMs = 200;
 bool progressShown = false;
 // The subcommand that runs, set once by main.
 const char* command = "velmora";
+// Whether a failed write to standard output has been reported.
+bool writeErrorReported = false;
 
 void ClearProgress() {
     if (!progressShown) return;
@@ -71,10 +73,20 @@ void Output::Flush(bool all) {
 
 int Output::Finish(int status) {
     Flush(true);
-    // An earlier flush (before a diagnostic) may have failed unseen.
-    if (error_.empty() && (fflush(stdout) != 0 || ferror(stdout))) error_ = strerror(errno ? errno : EIO);
-    if (error_.empty()) return status;
+    if (error_.empty()) return FinishStdout(status);
+    writeErrorReported = true;
     Diagnostic("write error: " + error_);
+    return kExitRefused;
+}
+
+int FinishStdout(int status) {
+    // An earlier flush (before a diagnostic) may have failed unseen.
+    errno = 0;
+    if (writeErrorReported || (fflush(stdout) == 0 && !ferror(stdout))) {
+        return writeErrorReported ? kExitRefused : status;
+    }
+    writeErrorReported = true;
+    Diagnostic(std::string("write error: ") + strerror(errno ? errno : EIO));
     return kExitRefused;
 }
 

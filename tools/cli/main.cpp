@@ -42,12 +42,18 @@ std::string Statuses(bool found, bool refused) {
     return s + "; 64 usage error.\nSee velmora(1).\n";
 }
 
+// A list option: one word a time (so that the files after it stay files),
+// repeated or comma-separated.
+void AddList(CLI::App* cmd, const char* name, std::vector<std::string>& into, const char* what) {
+    cmd->add_option(name, into, what)
+        ->allow_extra_args(false)
+        ->delimiter(',');
+}
+
 void AddFilters(CLI::App* cmd, FilterOptions& f) {
-    cmd->add_option("--cmd", f.cmds, "only these command codes (0x1003, 1003 or 4099; comma-separated or repeated)")
-        ->delimiter(',');
-    cmd->add_option("--type", f.types, "only these message types (request, response, notification or 0, 1, 2)")
-        ->delimiter(',');
-    cmd->add_option("--seq", f.seqs, "only these SeqNo values")->delimiter(',');
+    AddList(cmd, "--cmd", f.cmds, "only these command codes (0x1003, 1003 or 4099; comma-separated or repeated)");
+    AddList(cmd, "--type", f.types, "only these message types (request, response, notification or 0, 1, 2)");
+    AddList(cmd, "--seq", f.seqs, "only these SeqNo values");
 }
 
 int Run(int argc, char** argv) {
@@ -141,7 +147,7 @@ int Run(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
-        return app.exit(e);  // --help, --version
+        return FinishStdout(app.exit(e));  // --help, --version
     } catch (const CLI::ParseError& e) {
         if (named) {
             fprintf(stderr, "velmora: %s: %s\nRun 'velmora %s --help' for more information.\n", named, e.what(),
@@ -153,13 +159,13 @@ int Run(int argc, char** argv) {
     }
     if (*helpCmd) {
         if (helpOf.empty()) {
-            fputs(app.help().c_str(), stdout);
-            return kExitOk;
+            fputs(app.get_formatter()->make_help(&app, "velmora", CLI::AppFormatMode::Normal).c_str(), stdout);
+            return FinishStdout(kExitOk);
         }
         for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
             if (sub->get_name() == helpOf) {
-                fputs(sub->help().c_str(), stdout);
-                return kExitOk;
+                fputs(sub->help("velmora").c_str(), stdout);
+                return FinishStdout(kExitOk);
             }
         }
         fprintf(stderr, "velmora: help: '%s' is not a subcommand\nRun 'velmora --help' for the list.\n",
