@@ -349,7 +349,7 @@ void AppendByte(std::string& out, int b) {
 // One line of the annotated dump: offset, up to 16 bytes, their characters,
 // and the name of the field they belong to (on its first line only).
 void DumpLine(std::string& out, const std::vector<int>& bytes, size_t from, size_t n, const std::string& name) {
-    char offset[16];
+    char offset[32];
     snprintf(offset, sizeof offset, "%6zu  ", from);
     out += offset;
     for (size_t i = 0; i < 16; ++i) {

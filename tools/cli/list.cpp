@@ -168,7 +168,10 @@ int List(const ListOptions& o) {
     std::string& out = output.buffer();
     if (o.format == "markdown") {
         if (only.empty()) out = describe::MarkdownReference();
-        for (size_t i = 0; i < only.size(); ++i) out += (i ? "\n" : "") + describe::MarkdownCommand(*only[i]);
+        for (size_t i = 0; i < only.size(); ++i) {
+            if (i) out += '\n';
+            out += describe::MarkdownCommand(*only[i]);
+        }
     } else if (o.format == "json") {
         cJSON* root = cJSON_CreateObject();
         cJSON* commands = cJSON_AddArrayToObject(root, "commands");
