@@ -441,6 +441,10 @@ TEST(List, JsonGivesVariablePartsAFieldOfTheirOwn) {
 TEST(Push, PayloadWarningsAndBadTokensLineByLine) {
     Expect(Velmora("push --tokens 't1&&t2' --message 'alert=Motion&&badge=1&&ch=2'"), 0,
            "{\"tokens\":[\"t1\",\"t2\"],\"aps\":{\"alert\":\"Motion\",\"badge\":1,\"extras\":{\"ch\":2}}}\n");
+    // Every key the message reference names, in the member it names.
+    Expect(Velmora("push --tokens t --message 'alert=a&&sound=s&&badge=3&&ch=4&&index=5&&uid=u&&type=6&&time=t'"), 0,
+           "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"a\",\"sound\":\"s\",\"badge\":3,\"extras\":{\"ch\":4,"
+           "\"index\":5,\"uid\":\"u\",\"type\":6,\"time\":\"t\"}}}\n");
     // What the payload leaves out is said on standard error; the payload stays the library's.
     Expect(Velmora("push --tokens 't1&&' --message 'alert=Motion&&Channel=2'"), 0,
            "{\"tokens\":[\"t1\",\"\"],\"aps\":{\"alert\":\"Motion\",\"extras\":{}}}\n",

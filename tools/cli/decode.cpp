@@ -15,13 +15,20 @@ namespace velmora::cli {
 
 namespace {
 
+// A string literal appended with its length known at compile time.
+template <size_t N>
+void Put(std::string& out, const char (&literal)[N]) {
+    out.append(literal, N - 1);
+}
+
 template <class T>
 void AppendNumber(std::string& out, T value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-bool Secret(const char* key) { return key && strcasecmp(key, "Pwd") == 0; }
+// The first letter tells most keys apart without a call.
+bool Secret(const char* key) { return key && (key[0] | 0x20) == 'p' && strcasecmp(key, "Pwd") == 0; }
 
 // Whether a slot's value is masked: a Pwd that holds something. An empty one
 // is shown, so that a missing password can be seen.
@@ -227,7 +234,7 @@ public:
             first_ = false;
             out_ += '"';
             out_ += s.key;
-            out_ += "\":";
+            Put(out_, "\":");
             AppendJsonValue(out_, s, block_, showSecrets_);
             return;
         }
@@ -240,35 +247,35 @@ public:
             open_ = true;
             group_ = s;
             AppendGroup(out_, s);
-            out_ += "\",\"offset\":";
+            Put(out_, "\",\"offset\":");
             AppendNumber(out_, s.record);
-            out_ += ",\"fields\":[";
+            Put(out_, ",\"fields\":[");
         } else {
             out_ += ',';
         }
-        out_ += "{\"key\":";
+        Put(out_, "{\"key\":");
         if (s.key) {
             out_ += '"';
             out_ += s.key;
             out_ += '"';
         } else {
-            out_ += "null";
+            Put(out_, "null");
         }
-        if (s.copy) out_ += ",\"copy\":true";
-        out_ += ",\"offset\":";
+        if (s.copy) Put(out_, ",\"copy\":true");
+        Put(out_, ",\"offset\":");
         AppendNumber(out_, s.offset);
-        out_ += ",\"width\":";
+        Put(out_, ",\"width\":");
         AppendNumber(out_, s.width);
-        out_ += ",\"kind\":\"";
+        Put(out_, ",\"kind\":\"");
         AppendKind(out_, s);
-        out_ += "\",\"value\":";
+        Put(out_, "\",\"value\":");
         AppendJsonValue(out_, s, block_, showSecrets_);
         out_ += '}';
     }
     void End() {
         if (!inRecords_) out_ += first_ ? "\"records\":[" : "},\"records\":[";
-        if (open_) out_ += "]}";
-        out_ += "]}\n";
+        if (open_) Put(out_, "]}");
+        Put(out_, "]}\n");
     }
 
 private:
@@ -285,17 +292,17 @@ void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place&
     MessageHeader h;
     memcpy(&h, block, sizeof h);
     const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
-    out += "{\"file\":";
+    Put(out, "{\"file\":");
     AppendJsonText(out, at.file, strlen(at.file));
-    out += ",\"line\":";
+    Put(out, ",\"line\":");
     AppendNumber(out, at.line);
-    out += ",\"cmd\":\"";
+    Put(out, ",\"cmd\":\"");
     AppendHex(out, uint32_t(h.Cmd));
-    out += "\",\"type\":\"";
+    Put(out, "\",\"type\":\"");
     out += describe::TypeName(h.Type);
-    out += "\",\"member\":\"";
+    Put(out, "\",\"member\":\"");
     out += codec ? describe::MemberName(*codec) : "";
-    out += "\",\"size\":";
+    Put(out, "\",\"size\":");
     AppendNumber(out, size);
     out += ',';
     JsonPrinter printer(out, block, showSecrets);

@@ -151,44 +151,50 @@ void Progress::Advance(uint64_t bytes) {
 namespace {
 
 // Byte classes for the brace scan: most bytes are none of these.
-enum : uint8_t { kPlain, kQuote, kOpen, kClose };
+enum : uint8_t { kPlain, kQuote, kOpen, kClose, kEscape };
 
 constexpr auto kClasses = [] {
     std::array<uint8_t, 256> t{};
     t['"'] = kQuote;
     t['{'] = t['['] = kOpen;
     t['}'] = t[']'] = kClose;
+    t['\\'] = kEscape;
     return t;
 }();
 
-// Brace depth of a document, outside its strings. Strings are skipped with
-// memchr from quote to quote; a quote after an odd number of backslashes is
-// part of the string.
+// Brace depth of a document, outside its strings, one table look-up a byte;
+// inside a string a backslash takes the byte after it along.
 struct Depth {
     long depth = 0;
     bool inString = false;
+    bool escaped = false;          // the last byte was a backslash inside a string
     const char* closed = nullptr;  // just past the brace that first brought the depth back to 0
 
     void Scan(const char* s, size_t n) {
         const char* p = s;
         const char* end = s + n;
-        while (p < end && !closed) {
+        if (escaped && p < end) {
+            escaped = false;
+            ++p;
+        }
+        for (; p < end; ++p) {
+            const uint8_t c = kClasses[static_cast<unsigned char>(*p)];
+            if (c == kPlain) continue;
             if (inString) {
-                const char* q = static_cast<const char*>(memchr(p, '"', size_t(end - p)));
-                if (!q) return;  // the string goes on past this line
-                size_t slashes = 0;
-                for (const char* b = q; b > p && b[-1] == '\\'; --b) ++slashes;
-                p = q + 1;
-                if (slashes % 2 == 0) inString = false;
+                if (c == kQuote) {
+                    inString = false;
+                } else if (c == kEscape) {
+                    if (++p == end) escaped = true;
+                }
                 continue;
             }
-            switch (kClasses[static_cast<unsigned char>(*p++)]) {
-                case kQuote: inString = true; break;
-                case kOpen: ++depth; break;
-                case kClose:
-                    if (--depth == 0) closed = p;
-                    break;
-                default: break;
+            if (c == kQuote) {
+                inString = true;
+            } else if (c == kOpen) {
+                ++depth;
+            } else if (c == kClose && --depth == 0) {
+                closed = p + 1;
+                return;
             }
         }
     }

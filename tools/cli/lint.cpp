@@ -54,6 +54,10 @@ void AppendDouble(std::string& out, double d) {
 
 bool IsSecret(const char* key) { return key && strcasecmp(key, "Pwd") == 0; }
 
+// An empty text is shown even where secrets are masked: a missing password
+// should be seen.
+bool Empty(const cJSON* v) { return cJSON_IsString(v) && !*v->valuestring; }
+
 // A value as JSON text, cut after about kShown characters; members named
 // Pwd inside it are masked unless `secrets`.
 void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
@@ -84,7 +88,7 @@ void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
             if (object) {
                 describe::AppendQuoted(out, item->string, strlen(item->string));
                 out += ':';
-                if (!secrets && IsSecret(item->string)) {
+                if (!secrets && IsSecret(item->string) && !Empty(item)) {
                     out += "***";
                     continue;
                 }
@@ -98,7 +102,7 @@ void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
 }
 
 std::string Shown(const cJSON* v, bool secret, bool secrets) {
-    if (secret) return "***";
+    if (secret && !Empty(v)) return "***";
     std::string out;
     Show(out, v, kShown, secrets);
     return out;
