@@ -142,6 +142,19 @@ TEST(Decode, DocumentsRunTogetherTextAfterADocumentAndEmptyInputsAreReported) {
     }
 }
 
+TEST(Decode, HintsAtLintWhenTheBlockHoldsTheHeaderAlone) {
+    const Outcome r = Velmora("decode --cmd 0x1003 alone.json");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "alone.json:2: 0x1003 RealPlayReq request SeqNo=2 Name=\"\" Pwd=\"\"\n\n"
+              "alone.json:3: 0x1003 RealPlayReq request SeqNo=3 Name=\"\" Pwd=\"\"\n");
+    EXPECT_EQ(r.err,
+              "velmora: decode: alone.json:2: the block holds the header alone; velmora lint says what the document "
+              "lacks\n"
+              "velmora: decode: alone.json:3: the block holds the header alone; velmora lint says what the document "
+              "lacks\n");
+}
+
 TEST(Decode, FiltersByCommandTypeAndSeqNo) {
     const std::string notification = "capture.json:4: 0x1001 notification SeqNo=3 Name=\"\" Pwd=\"\"\n";
     const std::string refusal =
@@ -157,7 +170,10 @@ TEST(Decode, FiltersByCommandTypeAndSeqNo) {
     const Outcome one = Velmora("decode --seq 3 --cmd 0x1001 --cmd 1003 capture.json");
     EXPECT_EQ(one.out.substr(0, notification.size()), notification);
     EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
-    Expect(Velmora("lint --type response --seq 9 capture.json"), 2, "",
+    // A refused document has no header to filter by: its findings and the refusal are always shown.
+    Expect(Velmora("lint --type response --seq 9 capture.json"), 2,
+           "capture.json:5: Header.Name: absent, read as zero (absent -> \"\")\n"
+           "capture.json:5: Header.Pwd: absent, read as zero (absent -> \"\")\n",
            refusal.substr(0, 9) + "lint" + refusal.substr(15));
     Expect(Velmora("decode --cmd 0x4099 capture.json"), 64, "",
            "velmora: decode: --cmd 0x4099 is not a command code (velmora list shows them all)\n");
@@ -321,12 +337,105 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
            "([{\"Channel\":1,\"StreamType\":0}] -> not read)\n"
            "alone.json:1: Parameter.Uuid: absent, without it the block holds the header alone "
            "(absent -> header alone)\n"
-           "alone.json:2: Parameter.RealPlayReqs: ignored: unknown key ([{\"Channel\":1}] -> not read)\n"
+           "alone.json:2: Parameter.RealPlayReqs: ignored: unknown key (did you mean \"RealPlayReq\"?) "
+           "([{\"Channel\":1}] -> not read)\n"
            "alone.json:2: Parameter.RealPlayReq: absent, without it the block holds the header alone "
            "(absent -> header alone)\n"
            "alone.json:3: Parameter: absent, the block holds the header alone (absent -> header alone)\n"
            "alone.json:4: Parameter: the block read does not write back: StatusFailed (1): the writer of "
            "command 0x8008 response refused the parameter bytes\n");
+}
+
+// The mistakes clients make that reading alone does not show: each document
+// of the table with its findings (lint's standard output) and, for a refused
+// one, the refusal they explain.
+TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
+    const std::string h = "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
+    const std::string url = "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":";
+    const std::string req = "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}";
+    const std::string tail = ",\"Name\":\"\",\"Pwd\":\"\"}," + req + "}";
+    const std::string names = "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Pwd\":\"\",\"Name\":";
+    const struct {
+        std::string document;
+        std::string findings;  // each after "FILE:LINE: "
+        std::string refusal;   // after "velmora: lint: FILE:LINE: "
+    } rows[] = {
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":10,\"BinaryData\":\"AAEC\"}}}",
+         "Parameter.TranControlReq.DataSize: promises 10 bytes and \"BinaryData\" carries 3 (decoded) (10 -> 10)\n", ""},
+        {"{" + h + url + "9,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAEC\"}}}",
+         "Parameter.TranControlReq.UrlSize: promises 9 bytes and \"UrlData\" carries 5; the parts after it stand 4 "
+         "bytes off for a reader of the block that goes by UrlSize (9 -> 9)\n"
+         "Parameter.TranControlReq.UrlData: changed by reading (\"a/b/c\" -> \"a/b/c\\u0003\")\n"
+         "Parameter.TranControlReq.DataSize: changed by reading (3 -> 0)\n"
+         "Parameter.TranControlReq.BinaryData: ignored: not read in this form of the record (\"AAEC\" -> not read)\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA-_\"}}}",
+         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('-' at character 3): the reader takes '+' and "
+         "'/' only, and reads this as another byte (\"AA-_\" -> \"AAAA\")\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":2,\"BinaryData\":\"AA=C\"}}}",
+         "Parameter.TranControlReq.BinaryData: padding '=' at character 3 where the data goes on or the groups do "
+         "not end (\"AA=C\" -> \"ABA=\")\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAECA\"}}}",
+         "Parameter.TranControlReq.BinaryData: not a whole number of 4-character groups: the last group has 1 "
+         "character, which carries no byte (\"AAECA\" -> \"AAEC\")\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA!C\"}}}",
+         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('!' at character 3) "
+         "(\"AA!C\" -> \"AAAC\")\n",
+         ""},
+        // A text part (0xA013) whose length field promises more than the text.
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40979,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},"
+         "\"Parameter\":{\"TranControlReq\":{\"DataSize\":12,\"BinaryData\":\"text-data\"}}}",
+         "Parameter.TranControlReq.DataSize: promises 12 bytes and \"BinaryData\" carries 9 (12 -> 12)\n", ""},
+        {"{\"Header\":{\"Version\":\"65536\",\"Type\":0,\"Cmd\":4099,\"SeqNo\":1" + tail,
+         "Header.Version: ignored: a string where the field takes int32 (\"65536\" -> 0)\n",
+         "StatusBadVersion (2): Version 0 is not the protocol version 65536"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4099\",\"SeqNo\":1" + tail,
+         "Header.Cmd: ignored: a string where the field takes int32 (\"4099\" -> 0)\n",
+         "StatusUnsupported (3): there is no command 0x0000"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"cmd\":4099,\"Cmnd\":4099,\"SeqNo\":1" + tail,
+         "Header.cmd: key matched only by letter case (\"cmd\" -> \"Cmd\")\n"
+         "Header.Cmnd: ignored: unknown key (4099 -> not read)\n",
+         ""},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmnd\":4099,\"SeqNo\":1" + tail,
+         "Header.Cmd: absent, read as zero (absent -> 0)\n"
+         "Header.Cmnd: ignored: unknown key (did you mean \"Cmd\"?) (4099 -> not read)\n",
+         "StatusUnsupported (3): there is no command 0x0000"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + tail,
+         "Header.Type: not a message type (0 request, 1 response, 2 notification) (3 -> 3)\n",
+         "StatusUnsupported (3): message type 3 is not 0, 1 or 2"},
+        {"{\"Header\":{" + names + "\"caf\xE9\"}," + req + "}",
+         "Header.Name: not valid UTF-8: byte 0xE9 at 4 starts a character that the text cuts "
+         "(\"caf\xE9\" -> \"caf\xE9\")\n",
+         ""},
+        {"{\"Header\":{" + names + "\"\xE9t\xE9\"}," + req + "}",
+         "Header.Name: not valid UTF-8: byte 0xE9 at 1 starts no character (\"\xE9t\xE9\" -> \"\xE9t\xE9\")\n", ""},
+        // 31 bytes fit the 32-byte field: the last "é" loses its second byte.
+        {"{\"Header\":{" + names + "\"" + std::string(30, 'n') + "\xC3\xA9\"}," + req + "}",
+         "Header.Name: cut inside a character: the block keeps 1 of its 2 bytes (\"" + std::string(30, 'n') +
+             "\xC3\xA9\" -> \"" + std::string(30, 'n') + "\xC3\")\n"
+             "Header.Name: text cut at the field width of 32 bytes (\"" + std::string(30, 'n') + "\xC3\xA9\" -> \"" +
+             std::string(30, 'n') + "\xC3\")\n",
+         ""},
+    };
+    const std::string file = Scratch("mistakes.json");
+    std::ofstream in(file, std::ios::binary);
+    std::string out, err;
+    size_t line = 0;
+    for (const auto& row : rows) {
+        in << row.document << '\n';
+        const std::string at = file + ":" + std::to_string(++line) + ": ";
+        for (size_t start = 0; start < row.findings.size();) {
+            const size_t end = row.findings.find('\n', start) + 1;
+            out += at + row.findings.substr(start, end - start);
+            start = end;
+        }
+        if (!row.refusal.empty()) err += "velmora: lint: " + at + row.refusal + "\n";
+    }
+    in.close();
+    Expect(Velmora("lint '" + file + "'"), 2, out, err);
 }
 
 TEST(Lint, ExitsZeroWhenNothingIsFoundAndTwoOnARefusal) {

@@ -12,6 +12,14 @@
 
 #include "velmora.h"
 
+struct cJSON;
+namespace velmora {
+struct Codec;
+}
+namespace velmora::describe {
+struct Node;
+}
+
 namespace velmora::cli {
 
 // Exit statuses. When both apply, 2 wins over 1.
@@ -202,6 +210,23 @@ struct Filter {
 // The filter from the options' words; false after a usage diagnostic.
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
                 const std::vector<std::string>& seqs, Filter& filter);
+
+// --- lint: findings about the document itself ------------------------------------
+
+// One finding: "FILE:LINE: PATH: WHAT (BEFORE -> AFTER)".
+struct Finding {
+    std::string path, what, before, after;
+};
+// Of a document read into a block: length fields against their data,
+// Base64 mistakes, texts that are not UTF-8 or cut inside a character.
+// `root` is the reader's DocumentNode, `after` the block written back.
+void AcceptedFindings(const describe::Node& root, const Codec& codec, const cJSON* before, const cJSON* after,
+                      bool showSecrets, std::vector<Finding>& out);
+// Of a refused document: its header members as the library reads them.
+void RefusedFindings(const std::string& text, bool showSecrets, std::vector<Finding>& out);
+// " (did you mean \"KEY\"?)" for an unknown key near a key of `node` that
+// `object` lacks, or "".
+std::string Suggestion(const describe::Node* node, const cJSON* object, const char* key);
 
 // --- Subcommands ---------------------------------------------------------------
 

@@ -461,6 +461,16 @@ int Decode(const DecodeOptions& o) {
         MessageHeader h;
         memcpy(&h, bytes, sizeof h);
         if (!filter.Match(h)) continue;
+        // A block with the header alone where the cell has records is what
+        // lint explains (the member the reader needed and did not find).
+        if (size_t(size) <= kHeaderSize) {
+            const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+            if (codec && codec->form != Form::HeaderOnly) {
+                output.Flush(true);
+                Diagnostic(std::string(at.file) + ":" + std::to_string(at.line) +
+                           ": the block holds the header alone; velmora lint says what the document lacks");
+            }
+        }
         if (o.format == "raw") {
             const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
             if (decoded == 0) {

@@ -186,13 +186,25 @@ public:
         return found_;
     }
 
-private:
     const Node& RootOf(const Codec& codec) {
         auto it = nodes_.find(&codec);
         if (it == nodes_.end()) it = nodes_.emplace(&codec, describe::DocumentNode(codec)).first;
         return it->second;
     }
 
+    // Findings made elsewhere, in the same form.
+    size_t Print(const Place& at, const std::vector<Finding>& findings) {
+        at_ = at;
+        for (const Finding& f : findings) {
+            path_ = f.path;
+            Report(f.what, f.before, f.after);
+        }
+        const size_t n = findings.size();
+        found_ = 0;
+        return n;
+    }
+
+private:
     // Whether `object` holds the dotted path `key`, matched as the reader does.
     static bool Has(const cJSON* object, const std::string& key) {
         size_t start = 0;
@@ -301,7 +313,8 @@ private:
                 }
                 Compare(child, given[j], w);
             } else {
-                Ignored(child, given[j], first[j] != j && partner[first[j]]);
+                Ignored(child, given[j], first[j] != j && partner[first[j]],
+                        child ? std::string() : Suggestion(node, before, given[j]->string));
             }
             path_.resize(depth);
         }
@@ -314,10 +327,10 @@ private:
         }
     }
 
-    void Ignored(const Node* child, const cJSON* given, bool duplicate) {
+    void Ignored(const Node* child, const cJSON* given, bool duplicate, const std::string& suggestion) {
         if (duplicate)
             return ReportValues("ignored: a second member of this key (the first one is read)", given, nullptr);
-        if (!child) return ReportValues("ignored: unknown key", given, nullptr);
+        if (!child) return ReportValues("ignored: unknown key" + suggestion, given, nullptr);
         if (headerAlone_) {
             // An empty list or object gives nothing, read or not.
             if ((cJSON_IsArray(given) || cJSON_IsObject(given)) && !given->child) return;
@@ -535,11 +548,22 @@ int Lint(const LintOptions& o) {
     Place at{};
     bool refused = false;
     size_t found = 0;
+    std::vector<Finding> findings;
     while (reader.Next(text, at)) {
         int32_t size = 0;
-        const Block block = DeserializeOrReport(text, at, output, &size);
+        void* raw = nullptr;
+        const int32_t status = text.size() < size_t(INT32_MAX)
+                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &raw, &size)
+                                   : StatusInvalidArgument;
+        const Block block(status == StatusOk ? raw : nullptr, FreeMemory);
         if (!block) {
+            // The header member that led to the refusal, then the refusal.
             refused = true;
+            findings.clear();
+            RefusedFindings(text, o.showSecrets, findings);
+            found += linter.Print(at, findings);
+            output.Flush(true);
+            Refusal(at, status, ExplainRead(status, text, at.line));
             continue;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
@@ -568,6 +592,9 @@ int Lint(const LintOptions& o) {
             Refusal(at, StatusNoMemory, "out of memory");
             continue;
         }
+        findings.clear();
+        AcceptedFindings(linter.RootOf(*codec), *codec, before.root, after.root, o.showSecrets, findings);
+        found += linter.Print(at, findings);
         found += linter.Run(at, *codec, before.root, after.root, size_t(size));
         output.Flush();
     }
