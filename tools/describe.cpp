@@ -451,18 +451,22 @@ void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, boo
         case Kind::I32Array:
         case Kind::U32Array:
         case Kind::Bytes: {
+            // Written through a small buffer: arrays of 256 entries are common.
             const uint32_t entry = EntryWidth(kind);
-            out += '[';
+            char buffer[16 * 12];
+            char* w = buffer;
+            *w++ = '[';
             for (uint32_t k = 0; k < count; ++k) {
-                if (k) out += ',';
-                const uint32_t v = load(size_t{k} * entry, entry);
-                if (kind == Kind::I32Array) {
-                    AppendNumber(out, int32_t(v));
-                } else {
-                    AppendNumber(out, v);
+                if (w - buffer > int(sizeof buffer) - 13) {
+                    out.append(buffer, size_t(w - buffer));
+                    w = buffer;
                 }
+                if (k) *w++ = ',';
+                const uint32_t v = load(size_t{k} * entry, entry);
+                w = kind == Kind::I32Array ? std::to_chars(w, w + 12, int32_t(v)).ptr : std::to_chars(w, w + 12, v).ptr;
             }
-            out += ']';
+            *w++ = ']';
+            out.append(buffer, size_t(w - buffer));
             return;
         }
     }

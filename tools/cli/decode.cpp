@@ -172,20 +172,17 @@ void PrintFields(std::string& out, const uint8_t* block, size_t size, const Plac
 
 // --- json ---------------------------------------------------------------------------
 
-// A field's kind as the JSON output names it: the C type of a fixed field,
-// "text" or "bytes" for a data part.
-void AppendKind(std::string& out, const describe::SlotRef& s) {
-    if (s.data) {
-        out += s.kind == Kind::Text ? "text" : "bytes";
-        return;
-    }
+// A field's kind as the JSON output names it: the C type of a fixed field
+// (with "[count]" when HasCount), "text" or "bytes" for a data part.
+const char* KindName(const describe::SlotRef& s) {
+    if (s.data) return s.kind == Kind::Text ? "text" : "bytes";
     static const char* const kNames[] = {"uint8", "uint16", "uint32", "int32", "char", "int32", "uint32", "uint8"};
-    out += kNames[size_t(s.kind)];
-    if (s.kind == Kind::Text || s.kind == Kind::I32Array || s.kind == Kind::U32Array || s.kind == Kind::Bytes) {
-        out += '[';
-        AppendNumber(out, s.count);
-        out += ']';
-    }
+    return kNames[size_t(s.kind)];
+}
+
+bool HasCount(const describe::SlotRef& s) {
+    return !s.data && (s.kind == Kind::Text || s.kind == Kind::I32Array || s.kind == Kind::U32Array ||
+                       s.kind == Kind::Bytes);
 }
 
 void AppendHexBytes(std::string& out, const uint8_t* p, size_t n) {
@@ -230,11 +227,25 @@ public:
 
     void Visit(const describe::SlotRef& s) override {
         if (s.header) {
-            out_ += first_ ? "\"header\":{" : ",";
+            if (first_) {
+                Put(out_, "\"header\":{\"");
+            } else {
+                Put(out_, ",\"");
+            }
             first_ = false;
-            out_ += '"';
             out_ += s.key;
             Put(out_, "\":");
+            if (s.kind == Kind::I32 || s.kind == Kind::U32) {
+                // Version, Type, Cmd and SeqNo, without the general path.
+                uint32_t v = 0;
+                for (uint32_t i = 4; i-- > 0;) v = (v << 8) | block_[s.offset + i];
+                if (s.kind == Kind::I32) {
+                    AppendNumber(out_, int32_t(v));
+                } else {
+                    AppendNumber(out_, v);
+                }
+                return;
+            }
             AppendJsonValue(out_, s, block_, showSecrets_);
             return;
         }
@@ -253,22 +264,59 @@ public:
         } else {
             out_ += ',';
         }
-        Put(out_, "{\"key\":");
-        if (s.key) {
+        // The fixed part of the field in one buffer, appended at once: a
+        // capture has millions of fields.
+        const size_t keyLength = s.key ? strlen(s.key) : 0;
+        char buffer[160];
+        char* w = buffer;
+        auto put = [&w]<size_t N>(const char(&literal)[N]) {
+            memcpy(w, literal, N - 1);
+            w += N - 1;
+        };
+        auto number = [&w](uint32_t v) { w = std::to_chars(w, w + 12, v).ptr; };
+        if (keyLength > 64) {
+            Put(out_, "{\"key\":\"");
+            out_.append(s.key, keyLength);
             out_ += '"';
-            out_ += s.key;
-            out_ += '"';
+        } else if (s.key) {
+            put("{\"key\":\"");
+            memcpy(w, s.key, keyLength);
+            w += keyLength;
+            *w++ = '"';
         } else {
-            Put(out_, "null");
+            put("{\"key\":null");
         }
-        if (s.copy) Put(out_, ",\"copy\":true");
-        Put(out_, ",\"offset\":");
-        AppendNumber(out_, s.offset);
-        Put(out_, ",\"width\":");
-        AppendNumber(out_, s.width);
-        Put(out_, ",\"kind\":\"");
-        AppendKind(out_, s);
-        Put(out_, "\",\"value\":");
+        if (s.copy) put(",\"copy\":true");
+        put(",\"offset\":");
+        number(s.offset);
+        put(",\"width\":");
+        number(s.width);
+        put(",\"kind\":\"");
+        const char* kind = KindName(s);
+        const size_t kindLength = strlen(kind);
+        memcpy(w, kind, kindLength);
+        w += kindLength;
+        if (HasCount(s)) {
+            *w++ = '[';
+            number(s.count);
+            *w++ = ']';
+        }
+        put("\",\"value\":");
+        const bool scalar = !s.data && (s.kind == Kind::U8 || s.kind == Kind::U16 || s.kind == Kind::U32 ||
+                                        s.kind == Kind::I32) && !Masked(s, block_, showSecrets_);
+        if (scalar) {
+            uint32_t v = 0;
+            for (uint32_t i = s.width; i-- > 0;) v = (v << 8) | block_[s.offset + i];
+            if (s.kind == Kind::I32) {
+                w = std::to_chars(w, w + 12, int32_t(v)).ptr;
+            } else {
+                number(v);
+            }
+            *w++ = '}';
+            out_.append(buffer, size_t(w - buffer));
+            return;
+        }
+        out_.append(buffer, size_t(w - buffer));
         AppendJsonValue(out_, s, block_, showSecrets_);
         out_ += '}';
     }

@@ -150,7 +150,8 @@ void Progress::Advance(uint64_t bytes) {
 
 namespace {
 
-// Byte classes for the brace scan: most bytes are none of these.
+// Byte classes for the brace scan: most bytes are none of these. Inside a
+// string only the quote and the backslash count.
 enum : uint8_t { kPlain, kQuote, kOpen, kClose, kEscape };
 
 constexpr auto kClasses = [] {
@@ -158,12 +159,19 @@ constexpr auto kClasses = [] {
     t['"'] = kQuote;
     t['{'] = t['['] = kOpen;
     t['}'] = t[']'] = kClose;
+    return t;
+}();
+
+constexpr auto kInString = [] {
+    std::array<uint8_t, 256> t{};
+    t['"'] = kQuote;
     t['\\'] = kEscape;
     return t;
 }();
 
-// Brace depth of a document, outside its strings, one table look-up a byte;
-// inside a string a backslash takes the byte after it along.
+// Brace depth of a document, outside its strings: a tight loop over plain
+// bytes on each side of a quote, one table look-up a byte; inside a string a
+// backslash takes the byte after it along.
 struct Depth {
     long depth = 0;
     bool inString = false;
@@ -171,29 +179,36 @@ struct Depth {
     const char* closed = nullptr;  // just past the brace that first brought the depth back to 0
 
     void Scan(const char* s, size_t n) {
-        const char* p = s;
-        const char* end = s + n;
+        const auto* p = reinterpret_cast<const unsigned char*>(s);
+        const auto* end = p + n;
         if (escaped && p < end) {
             escaped = false;
             ++p;
         }
-        for (; p < end; ++p) {
-            const uint8_t c = kClasses[static_cast<unsigned char>(*p)];
-            if (c == kPlain) continue;
+        while (p < end) {
             if (inString) {
-                if (c == kQuote) {
+                while (p < end && !kInString[*p]) ++p;
+                if (p == end) return;
+                if (kInString[*p] == kQuote) {
                     inString = false;
-                } else if (c == kEscape) {
-                    if (++p == end) escaped = true;
+                    ++p;
+                } else if (end - p < 2) {  // the escaped byte is on the next line
+                    escaped = true;
+                    return;
+                } else {
+                    p += 2;
                 }
                 continue;
             }
+            while (p < end && !kClasses[*p]) ++p;
+            if (p == end) return;
+            const uint8_t c = kClasses[*p++];
             if (c == kQuote) {
                 inString = true;
             } else if (c == kOpen) {
                 ++depth;
-            } else if (c == kClose && --depth == 0) {
-                closed = p + 1;
+            } else if (--depth == 0) {
+                closed = reinterpret_cast<const char*>(p);
                 return;
             }
         }
