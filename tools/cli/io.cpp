@@ -7,6 +7,10 @@
 #include <cstring>
 #include <ctime>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "cli.h"
 #include "describe.h"
 #include "velmora.h"
@@ -150,9 +154,8 @@ void Progress::Advance(uint64_t bytes) {
 
 namespace {
 
-// Byte classes for the brace scan: most bytes are none of these. Inside a
-// string only the quote and the backslash count.
-enum : uint8_t { kPlain, kQuote, kOpen, kClose, kEscape };
+// Byte classes for the brace scan outside strings: most bytes are none of these.
+enum : uint8_t { kPlain, kQuote, kOpen, kClose };
 
 constexpr auto kClasses = [] {
     std::array<uint8_t, 256> t{};
@@ -162,16 +165,11 @@ constexpr auto kClasses = [] {
     return t;
 }();
 
-constexpr auto kInString = [] {
-    std::array<uint8_t, 256> t{};
-    t['"'] = kQuote;
-    t['\\'] = kEscape;
-    return t;
-}();
-
-// Brace depth of a document, outside its strings: a tight loop over plain
-// bytes on each side of a quote, one table look-up a byte; inside a string a
-// backslash takes the byte after it along.
+// Brace depth of a document, outside its strings; inside a string a
+// backslash takes the byte after it along. Sixteen bytes without a backslash
+// are taken at once where the processor has SSE2 (which side of a quote a
+// brace stands on is the parity of the quotes before it); others byte by
+// byte, one table look-up each.
 struct Depth {
     long depth = 0;
     bool inString = false;
@@ -185,34 +183,77 @@ struct Depth {
             escaped = false;
             ++p;
         }
-        while (p < end) {
-            if (inString) {
-                while (p < end && !kInString[*p]) ++p;
-                if (p == end) return;
-                if (kInString[*p] == kQuote) {
-                    inString = false;
-                    ++p;
-                } else if (end - p < 2) {  // the escaped byte is on the next line
-                    escaped = true;
-                    return;
-                } else {
-                    p += 2;
-                }
+        while (p < end && !closed) {
+#ifdef __SSE2__
+            if (end - p >= 16 && Sixteen(p)) {
+                p += 16;
                 continue;
             }
-            while (p < end && !kClasses[*p]) ++p;
-            if (p == end) return;
-            const uint8_t c = kClasses[*p++];
-            if (c == kQuote) {
-                inString = true;
-            } else if (c == kOpen) {
-                ++depth;
-            } else if (--depth == 0) {
-                closed = reinterpret_cast<const char*>(p);
-                return;
-            }
+#endif
+            const auto* stop = end - p > 16 ? p + 16 : end;
+            while (p < stop && !closed) p = Byte(p, end);
         }
     }
+
+private:
+    // One byte (two for an escape inside a string); returns where the next starts.
+    const unsigned char* Byte(const unsigned char* p, const unsigned char* end) {
+        const unsigned char b = *p;
+        if (inString) {
+            if (b == '"') {
+                inString = false;
+            } else if (b == '\\') {
+                if (end - p < 2) {  // the escaped byte is on the next line
+                    escaped = true;
+                    return end;
+                }
+                return p + 2;
+            }
+            return p + 1;
+        }
+        const uint8_t c = kClasses[b];
+        if (c == kQuote) {
+            inString = true;
+        } else if (c == kOpen) {
+            ++depth;
+        } else if (c == kClose && --depth == 0) {
+            closed = reinterpret_cast<const char*>(p + 1);
+        }
+        return p + 1;
+    }
+
+#ifdef __SSE2__
+    static unsigned Mask(__m128i v, char c) {
+        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+    }
+
+    // The 16 bytes at `p` at once, unless one of them is a backslash (false).
+    bool Sixteen(const unsigned char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (Mask(v, '\\')) return false;
+        const unsigned opens = Mask(v, '{') | Mask(v, '[');
+        const unsigned closes = Mask(v, '}') | Mask(v, ']');
+        // Bit i: inside a string after byte i (the parity of the quotes up to it).
+        unsigned inside = Mask(v, '"');
+        inside ^= inside << 1;
+        inside ^= inside << 2;
+        inside ^= inside << 4;
+        inside ^= inside << 8;
+        if (inString) inside = ~inside;
+        inside &= 0xFFFF;
+        for (unsigned braces = (opens | closes) & ~inside; braces; braces &= braces - 1) {
+            const unsigned bit = unsigned(__builtin_ctz(braces));
+            if (opens >> bit & 1) {
+                ++depth;
+            } else if (--depth == 0) {
+                closed = reinterpret_cast<const char*>(p + bit + 1);
+                return true;
+            }
+        }
+        inString = inside >> 15 & 1;
+        return true;
+    }
+#endif
 };
 
 bool Blank(const char* s, size_t n) {

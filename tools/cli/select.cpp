@@ -94,11 +94,10 @@ bool AppendJsonText(std::string& out, const char* s, size_t n) {
     size_t run = 0;  // start of the characters not yet added
     out += '"';
     for (size_t i = 0; i < n;) {
+        // Printable ASCII that JSON does not escape: most texts, byte by byte.
+        while (i < n && p[i] >= 0x20 && p[i] < 0x80 && p[i] != '"' && p[i] != '\\') ++i;
+        if (i == n) break;
         const size_t len = Utf8Char(p + i, n - i);
-        if (len == 1 && p[i] >= 0x20 && p[i] != '"' && p[i] != '\\') {
-            ++i;
-            continue;
-        }
         if (len > 1) {
             i += len;
             continue;
