@@ -336,12 +336,14 @@ private:
     describe::SlotRef group_;
 };
 
-void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
+// `file` is the place's file as a JSON string, made once per input.
+void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
+               bool showSecrets) {
     MessageHeader h;
     memcpy(&h, block, sizeof h);
     const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
     Put(out, "{\"file\":");
-    AppendJsonText(out, at.file, strlen(at.file));
+    out += file;
     Put(out, ",\"line\":");
     AppendNumber(out, at.line);
     Put(out, ",\"cmd\":\"");
@@ -498,6 +500,8 @@ int Decode(const DecodeOptions& o) {
     // is framed by its length, so the first waits here until it is known
     // which.
     std::string first;
+    const char* jsonFileOf = nullptr;  // the input jsonFile quotes
+    std::string jsonFile;
     while (reader.Next(text, at) && !output.failed()) {
         int32_t size = 0;
         const Block block = DeserializeOrReport(text, at, output, &size);
@@ -528,7 +532,12 @@ int Decode(const DecodeOptions& o) {
                 AppendFrame(out, data);
             }
         } else if (o.format == "json") {
-            PrintJson(out, bytes, size_t(size), at, o.showSecrets);
+            if (at.file != jsonFileOf) {
+                jsonFileOf = at.file;
+                jsonFile.clear();
+                AppendJsonText(jsonFile, at.file, strlen(at.file));
+            }
+            PrintJson(out, bytes, size_t(size), at, jsonFile, o.showSecrets);
         } else {
             if (decoded) out += '\n';  // a blank line between documents
             if (o.format == "hex") {
