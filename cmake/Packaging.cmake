@@ -10,8 +10,28 @@
 # An install rule without a component lands in an extra package
 # velmora-unspecified, which scripts/package.sh refuses.
 
-set(VELMORA_MAINTAINER "velmora developers <velmora@invalid>" CACHE STRING
+set(VELMORA_MAINTAINER "velmora maintainers <packaging@velmora.org>" CACHE STRING
   "Maintainer field of the Debian packages")
+
+# What Debian asks of every package: its copyright file and its changelog
+# (compressed, as the changelog of a native package) in /usr/share/doc/NAME;
+# the documentation for those who build with the library or read messages.
+set(VELMORA_DEBIAN ${CMAKE_CURRENT_LIST_DIR}/debian)
+configure_file(${VELMORA_DEBIAN}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog > ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog)
+add_custom_target(velmora_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+foreach(pair runtime:libvelmora1 dev:libvelmora-dev tools:velmora-tools)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 component)
+  list(GET pair 1 package)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+endforeach()
+install(FILES README.md docs/messages.md docs/ARCHITECTURE.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev COMPONENT dev)
+install(FILES README.md docs/messages.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools COMPONENT tools)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
@@ -34,6 +54,9 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE)
     endif()
   endforeach()
 endif()
+# Stripped binaries, control files of mode 0644.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 
@@ -44,26 +67,33 @@ video-surveillance device protocol between fixed-layout binary records and
 JSON text, and builds push-alarm payloads.")
 # libc6 and libcjson1 with the versions the library needs, from its symbols.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+# ldconfig runs when the library is installed or removed.
+# CPack would add postinst and postrm scripts that call ldconfig themselves;
+# these take their place and leave it to the trigger.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${VELMORA_DEBIAN}/triggers ${VELMORA_DEBIAN}/postinst
+  ${VELMORA_DEBIAN}/postrm)
 # A shlibs file, so that programs packaged against the library depend on it.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvelmora-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libvelmora1 (= ${PROJECT_VERSION}), libcjson-dev")
+# The header needs only the C library's headers, and programs link the
+# library alone (cJSON stays its private dependency).
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libvelmora1 (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "development files for libvelmora1
 The header velmora.h, the header-only C++ interface velmora.hpp, the
 pkg-config file velmora.pc and the CMake package that provides the target
-velmora::velmora.")
+velmora::velmora, with the README, the message reference and the
+architecture notes.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME velmora-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "libvelmora1 (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION "command-line program for velmora messages
-The program velmora and its manual page velmora(1).")
-# The rest of the program's dependencies from its symbols; libvelmora.so.1 is
-# found in the build tree and belongs to no installed package yet.
+The program velmora, its manual page velmora(1) and its bash completion.
+The converter is built into the program, which does not load libvelmora1.")
+# The program links the library's code statically: its dependencies (libc6,
+# libcjson1, libstdc++6, ...) come from its symbols alone.
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_CURRENT_BINARY_DIR})
 
 include(CPack)

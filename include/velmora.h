@@ -77,29 +77,45 @@ typedef struct MessageHeader MessageHeader;
 
 /* Header + parameter records -> JSON text. *outLen counts the final NUL.
  * Without parameter bytes (params null or paramsLen <= 0) the result is the
- * header-only document, whatever the header holds. */
+ * header-only document, whatever the header holds.
+ * On a refusal: nothing is written for StatusInvalidArgument, a type outside
+ * 0..2, StatusUnsupported or StatusBadVersion; a writer's StatusFailed and
+ * StatusNoMemory set *outLen to 0 (and *outText to NULL when the text could
+ * not be printed, or for the 0x8016 pairs, which clear both first). */
 VELMORA_API int32_t Serialize(const MessageHeader *header, const void *params, int32_t paramsLen,
                               char **outText, int32_t *outLen);
 
 /* JSON text (read up to its NUL; textLen must be positive) -> a block holding
- * a MessageHeader followed by the command's records. */
+ * a MessageHeader followed by the command's records.
+ * On a refusal: nothing is written for StatusInvalidArgument; every other
+ * refusal sets *outSize to 0, and StatusNoMemory for the block sets *outBlock
+ * to NULL. */
 VELMORA_API int32_t Deserialize(const char *text, int32_t textLen, void **outBlock,
                                 int32_t *outSize);
 
 /* Push-alarm payload from "&&"-separated tokens and key=value segments.
- * *outLen does not count the final NUL. */
+ * *outLen does not count the final NUL.
+ * On a refusal: nothing is written for StatusInvalidArgument; StatusFailed
+ * and StatusNoMemory set *outLen to 0 (and *outText to NULL when the text
+ * could not be printed). */
 VELMORA_API int32_t AlarmRequestSerialize(const char *tokens, int32_t tokensLen,
                                           const char *message, int32_t messageLen,
                                           char **outText, int32_t *outLen);
 
-/* The push service's reply -> its "badtokens" joined with "&&". */
+/* The push service's reply -> its "badtokens" joined with "&&". A reply
+ * without string tokens succeeds with *outLen 0 and no text (*outText is not
+ * written).
+ * On a refusal: nothing is written for StatusInvalidArgument; every other
+ * refusal sets *outLen to 0 and leaves *outText alone. */
 VELMORA_API int32_t AlarmResponseDeserialize(const char *text, int32_t textLen, char **outText,
                                              int32_t *outLen);
 
-/* Releases any buffer returned by the functions above. */
+/* Releases any buffer returned by the functions above (StatusInvalidArgument
+ * for NULL). */
 VELMORA_API int32_t FreeMemory(void *buffer);
 
-/* Stores the library version (0x14080612) and its revision (0x00070303). */
+/* Stores the library version (0x14080612) and its revision (0x00070303);
+ * writes nothing when either pointer is NULL. */
 VELMORA_API void GetVersion(uint32_t *version, uint32_t *revision);
 
 /* ---------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Measures `velmora decode` on a capture of 100 000 documents against
-# Deserialize alone on the same documents (held in memory), in a Release
-# build, and prints the ratio (the target is at most 1.5). Both are CPU
+# Measures `velmora decode`, `velmora decode --format json` and
+# `velmora stats` on a capture of 100 000 documents against Deserialize alone
+# on the same documents (held in memory), in a Release build, and prints each
+# ratio (the target is at most 1.5). All are CPU
 # times (user + system; for the program, the whole process: reading,
 # converting, printing), the least of 11 runs each, so that other work on
 # the machine does not count.
@@ -14,14 +15,17 @@ cmake --build build/bench --target velmora_cli deserialize_only >/dev/null
 capture=build/bench/capture.jsonl
 build/bench/deserialize_only --make "$n" "$capture"
 least() { sort -g | head -n 1; }
-decode_cpu() {
+# The CPU time of one run of the program with the arguments given.
+cpu() {
   local TIMEFORMAT='%3U %3S'
-  { time build/bench/bin/velmora decode "$capture" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
+  # shellcheck disable=SC2068  # the arguments are words
+  { time build/bench/bin/velmora $@ "$capture" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
 }
 base=$(for _ in $(seq $runs); do build/bench/deserialize_only "$capture" 2>/dev/null; done | least)
-tool=$(for _ in $(seq $runs); do decode_cpu; done | least)
-awk -v n="$n" -v b="$base" -v t="$tool" -v size="$(stat -c %s "$capture")" 'BEGIN {
-  printf "%d documents, %.1f MB\n", n, size / 1e6
-  printf "Deserialize alone: %.3f s\nvelmora decode:    %.3f s\n", b, t
-  printf "ratio: %.2f\n", t / b
+awk -v n="$n" -v b="$base" -v size="$(stat -c %s "$capture")" 'BEGIN {
+  printf "%d documents, %.1f MB\nDeserialize alone:             %.3f s\n", n, size / 1e6, b
 }'
+for args in "decode" "decode --format json" "stats"; do
+  tool=$(for _ in $(seq $runs); do cpu "$args"; done | least)
+  awk -v b="$base" -v t="$tool" -v what="velmora $args:" 'BEGIN { printf "%-30s %.3f s, ratio %.2f\n", what, t, t / b }'
+done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian packages with CPack in build/pkg, checks their control
-# fields and contents, unpacks them into a scratch root and builds and runs
-# the C example against that root through pkg-config, and a CMake program
-# through find_package.
+# Builds the Debian packages with CPack in build/pkg, with Debian's hardening
+# flags, checks their control fields and contents, runs lintian on them
+# (errors and warnings fail), unpacks them into a scratch root and builds and
+# runs the C example against that root through pkg-config, and a CMake
+# program through find_package.
 #
 # The packages are libvelmora1 and libvelmora-dev, and velmora-tools exactly
 # when the command-line program exists (its man page tools/velmora.1).
@@ -11,7 +12,15 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 build=build/pkg
-rm -rf "$build/deb" "$build/root" "$build/consumer"
+# The flags are read when the build folder is configured first: start afresh.
+rm -rf "$build"
+# Debian's build flags with every hardening feature (bind-now among them);
+# CMake takes no CPPFLAGS, so the preprocessor's (fortify) go with the others.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export CFLAGS CXXFLAGS LDFLAGS
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB -B "$PWD/deb" >/dev/null)
@@ -52,7 +61,9 @@ for p in "${packages[@]}"; do
 done
 
 expect_contents libvelmora1 "./$libdir/libvelmora.so.1 -> libvelmora.so.1.0.0
-./$libdir/libvelmora.so.1.0.0"
+./$libdir/libvelmora.so.1.0.0
+./usr/share/doc/libvelmora1/changelog.gz
+./usr/share/doc/libvelmora1/copyright"
 expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./$libdir/cmake/velmora/velmoraConfigVersion.cmake
 ./$libdir/cmake/velmora/velmoraTargets-release.cmake
@@ -61,16 +72,42 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./$libdir/pkgconfig/velmora.pc
 ./usr/include/velmora.h
 ./usr/include/velmora.hpp
-./usr/include/velmora/messages.hpp"
+./usr/include/velmora/messages.hpp
+./usr/share/doc/libvelmora-dev/ARCHITECTURE.md
+./usr/share/doc/libvelmora-dev/README.md
+./usr/share/doc/libvelmora-dev/changelog.gz
+./usr/share/doc/libvelmora-dev/copyright
+./usr/share/doc/libvelmora-dev/messages.md"
 expect_depends libvelmora1 "libcjson1*"
-expect_depends libvelmora-dev "libvelmora1 (= $version)"
-expect_depends libvelmora-dev "libcjson-dev"
+[ "$(dpkg-deb -f "$(deb libvelmora-dev)" Depends)" = "libvelmora1 (= $version)" ] ||
+  fail "libvelmora-dev depends on more than libvelmora1 (= $version)"
+dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
+  fail "libvelmora1 has no ldconfig trigger"
 if [ -f tools/velmora.1 ]; then
-  tools=$(contents velmora-tools)
-  grep -qx './usr/bin/velmora' <<<"$tools" || fail "velmora-tools lacks usr/bin/velmora"
-  grep -qx './usr/share/man/man1/velmora\.1\(\.gz\)\?' <<<"$tools" || fail "velmora-tools lacks velmora(1)"
-  expect_depends velmora-tools "libvelmora1 (= $version)"
+  expect_contents velmora-tools "./usr/bin/velmora
+./usr/share/bash-completion/completions/velmora
+./usr/share/doc/velmora-tools/README.md
+./usr/share/doc/velmora-tools/changelog.gz
+./usr/share/doc/velmora-tools/copyright
+./usr/share/doc/velmora-tools/messages.md
+./usr/share/man/man1/velmora.1.gz"
+  # The converter is built in: the program loads no libvelmora and says so.
+  case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
+    *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
+  esac
+  if readelf -d "$build/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
+  "$build/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
 fi
+
+# Debian's own checker: no error and no warning. The one tag overridden, with
+# its reason:
+#   maintainer-script-empty: libvelmora1's postinst and postrm do nothing on
+#     purpose; they stand in for the ones CPack would add, which call ldconfig
+#     although the package's trigger does that (cmake/debian/postinst).
+debs=()
+for p in "${packages[@]}"; do debs+=("$(deb "$p")"); done
+report=$(lintian --fail-on error,warning --suppress-tags maintainer-script-empty "${debs[@]}" 2>&1) ||
+  fail "lintian:"$'\n'"$report"
 
 # Unpacked into a scratch root, the packages alone build and run a program.
 root=$PWD/$build/root

@@ -451,18 +451,22 @@ void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, boo
         case Kind::I32Array:
         case Kind::U32Array:
         case Kind::Bytes: {
+            // Written through a small buffer: arrays of 256 entries are common.
             const uint32_t entry = EntryWidth(kind);
-            out += '[';
+            char buffer[16 * 12];
+            char* w = buffer;
+            *w++ = '[';
             for (uint32_t k = 0; k < count; ++k) {
-                if (k) out += ',';
-                const uint32_t v = load(size_t{k} * entry, entry);
-                if (kind == Kind::I32Array) {
-                    AppendNumber(out, int32_t(v));
-                } else {
-                    AppendNumber(out, v);
+                if (w - buffer > int(sizeof buffer) - 13) {
+                    out.append(buffer, size_t(w - buffer));
+                    w = buffer;
                 }
+                if (k) *w++ = ',';
+                const uint32_t v = load(size_t{k} * entry, entry);
+                w = kind == Kind::I32Array ? std::to_chars(w, w + 12, int32_t(v)).ptr : std::to_chars(w, w + 12, v).ptr;
             }
-            out += ']';
+            *w++ = ']';
+            out.append(buffer, size_t(w - buffer));
             return;
         }
     }
@@ -624,11 +628,42 @@ std::string Verdict(const Route& r, int32_t type, Side side) {
 
 namespace {
 
+Row MakeRow(std::string offset, std::string width, std::string type, std::string key, bool readOnly = false) {
+    Row r;
+    r.offset = std::move(offset);
+    r.width = std::move(width);
+    r.type = std::move(type);
+    r.key = std::move(key);
+    r.readOnly = readOnly;
+    return r;
+}
+
+Row ReservedRow(size_t from, size_t to) {
+    Row r = MakeRow(std::to_string(from), std::to_string(to - from), "-", "(reserved)");
+    r.at = int64_t(from);
+    r.bytes = int64_t(to - from);
+    r.reserved = true;
+    return r;
+}
+
+// The fields by offset, with the bytes between and after them that no field
+// describes as reserved rows, so that the offsets add up to the record size.
 Table RecordTable(const std::string& title, const Record& record) {
     Table t{title + " (" + std::to_string(record.size) + " bytes)", false, {}, record.rule};
-    for (const Field& f : record.fields) {
-        t.rows.push_back({std::to_string(f.offset), std::to_string(f.Width()), KindName(f), f.key, f.readOnly});
+    t.size = int64_t(record.size);
+    std::vector<const Field*> fields;
+    for (const Field& f : record.fields) fields.push_back(&f);
+    std::stable_sort(fields.begin(), fields.end(), [](const Field* a, const Field* b) { return a->offset < b->offset; });
+    size_t covered = 0;
+    for (const Field* f : fields) {
+        if (f->offset > covered) t.rows.push_back(ReservedRow(covered, f->offset));
+        Row r = MakeRow(std::to_string(f->offset), std::to_string(f->Width()), KindName(*f), f->key, f->readOnly);
+        r.at = f->offset;
+        r.bytes = f->Width();
+        t.rows.push_back(std::move(r));
+        covered = std::max<size_t>(covered, size_t{f->offset} + f->Width());
     }
+    if (record.size > covered) t.rows.push_back(ReservedRow(covered, record.size));
     return t;
 }
 
@@ -663,7 +698,18 @@ void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
                 fixed = false;
             }
             std::string kind = p.piece == Piece::Number ? "uint" + std::to_string(8 * p.width) : PieceName(p.piece);
-            t.rows.push_back({offset, width, kind, p.key});
+            Row r = MakeRow(offset, width, kind, p.key);
+            if (offset[0] >= '0' && offset[0] <= '9') r.at = int64_t(at - (p.piece == Piece::Number ? p.width : 0));
+            if (p.piece == Piece::Number) {
+                r.bytes = p.width;
+            } else {
+                r.lengthFrom = parts[size_t(p.lengthFrom)].key;
+                if (p.piece == Piece::Records) {
+                    r.entrySize = p.element->size;
+                    r.limit = p.limit;
+                }
+            }
+            t.rows.push_back(std::move(r));
         }
         out.push_back(std::move(t));
         for (const Packed& p : parts) {
@@ -730,9 +776,9 @@ std::vector<std::string> Rules(const Codec& c) {
     std::vector<std::string> rules;
     if (c.prefix) {
         const Prefix& p = *c.prefix;
-        if (p.needsRecord) rules.push_back("writing needs the prefix and at least one whole record, else StatusFailed");
-        if (p.keyFirst) rules.push_back("reading needs \"" + std::string(p.record.fields[0].key) + "\", else the block holds the header alone");
-        if (p.absentIsAllOnes) rules.push_back("a prefix key missing from the document reads as all ones");
+        if (p.needsRecord) rules.push_back("Serialize needs the prefix and at least one whole record in the parameter bytes, else it refuses with StatusFailed");
+        if (p.keyFirst) rules.push_back("give \"" + std::string(p.record.fields[0].key) + "\": a document without it is read as the header alone");
+        if (p.absentIsAllOnes) rules.push_back("a prefix key left out of the document is read as all ones (0xFF bytes), not as zero");
     }
     if (c.list) {
         const List& l = *c.list;
@@ -740,29 +786,29 @@ std::vector<std::string> Rules(const Codec& c) {
                         ") entries from offset " + std::to_string(l.at) + "; " + l.countName +
                         " is the uint16 at offset " + std::to_string(l.countAt));
         switch (l.count) {
-            case Count::Given: rules.push_back("reading fills as many entries as the count key of the document says"); break;
-            case Count::Filled: rules.push_back("reading stores the number of entries filled in the count"); break;
+            case Count::Given: rules.push_back("give the count key: reading fills as many entries as it says"); break;
+            case Count::Filled: rules.push_back("the count key need not be given: reading stores the number of entries read"); break;
             case Count::Elements:
-                rules.push_back("reading stores the number of elements modulo 65536 in the count, also beyond the capacity");
+                rules.push_back("the count key need not be given: reading stores the number of array elements given, modulo 65536, even beyond the capacity");
                 break;
         }
-        if (l.absentIsEmpty) rules.push_back("without \"" + std::string(l.key) + "\" the record is read with an empty list");
+        if (l.absentIsEmpty) rules.push_back("\"" + std::string(l.key) + "\" may be left out: the record is then read with an empty list");
     }
-    if (c.alsoRead) rules.push_back("the reader also accepts the member name \"" + std::string(c.alsoRead) + "\"");
+    if (c.alsoRead) rules.push_back("the member may also be named \"" + std::string(c.alsoRead) + "\"");
     if (c.packed) {
         for (const Packed& p : c.packed->variants[0]) {
-            if (p.required) rules.push_back("reading needs \"" + std::string(p.key) + "\", else the block holds the header alone");
+            if (p.required) rules.push_back("give \"" + std::string(p.key) + "\": a document without it is read as the header alone");
         }
-        if (c.packed->needsData) rules.push_back("reading needs the data part as a string, else the block holds the header alone");
-        if (c.packed->clearsOutputs) rules.push_back("the writer sets the text pointer to null before it starts");
+        if (c.packed->needsData) rules.push_back("write the data part as a JSON string: any other kind of value is read as the header alone");
+        if (c.packed->clearsOutputs) rules.push_back("a refused Serialize leaves no text at all (null text, length 0)");
         for (const Packed& p : c.packed->variants[0]) {
             if (p.piece != Piece::Number && p.piece != Piece::Records) {
-                rules.push_back("a data part holds its length field's bytes, never more than the document carries");
+                rules.push_back("set each length field to the bytes its data part carries (for Base64, the decoded bytes): reading takes that many, and never more than the data carries");
                 break;
             }
         }
     }
-    if (c.form == Form::Reserved) rules.push_back(std::to_string(c.reserved) + " zero bytes follow the header");
+    if (c.form == Form::Reserved) rules.push_back("the document's \"Parameter\" is not read: the block holds the header and " + std::to_string(c.reserved) + " zero bytes");
     return rules;
 }
 
@@ -794,6 +840,30 @@ std::string MarkdownReference() {
         "do not edit by hand. Every example is what `Serialize` prints for an example record with every field "
         "set (header: SeqNo 7, Name \"operator\", Pwd \"secret\"). Offsets of records are from the start of the "
         "parameter bytes; in a decoded block they follow the 96-byte header.\n\n"
+        "## Words used here\n\n"
+        "- **not listed**: the dispatch does not know the pair of command code and message type; it is refused "
+        "with `StatusUnsupported` whatever the Version.\n"
+        "- **unsupported**: the pair is known but not served on that side; a wrong Version is still answered "
+        "with `StatusBadVersion`, the right one with `StatusUnsupported`.\n"
+        "- **header only**: the document is `{\"Header\":{...}}` without \"Parameter\", and the block is the "
+        "96-byte header alone.\n"
+        "- **header and empty Parameter**: written as `{\"Header\":{...},\"Parameter\":{}}`.\n"
+        "- **reserved area**, **(reserved)**: bytes of a block or record that no key describes; reading leaves "
+        "them zero and writing ignores them. Layout tables list them, so that the offsets add up to the record "
+        "size.\n"
+        "- **the header alone**: what reading returns when a document lacks what a cell needs (a 96-byte block, "
+        "the header without records).\n"
+        "- **read only**: a second copy of a value in the record, filled by reading and never written.\n\n"
+        "## The push-alarm payload\n\n"
+        "`AlarmRequestSerialize` takes tokens and a message, each separated by `&&`, and prints "
+        "`{\"tokens\":[...],\"aps\":{...,\"extras\":{...}}}`. Every token, an empty one included, is one "
+        "string of \"tokens\". Each `&&`-separated segment of the message is searched, with letter case, for "
+        "`alert=`, `sound=`, `badge=`, `ch=`, `index=`, `uid=`, `type=` and `time=` anywhere in it; each found "
+        "adds one member whose value runs from after the `=` to the end of the segment: \"alert\", \"sound\" "
+        "(texts) and \"badge\" (a decimal number) in \"aps\"; \"ch\", \"index\", \"type\" (numbers) and "
+        "\"uid\", \"time\" (texts) in \"extras\". A segment holding none of them adds nothing. "
+        "`AlarmResponseDeserialize` joins the strings of the reply's \"badtokens\" (the key matched without "
+        "regard to letter case) with `&&`.\n\n"
         "## Dispatch\n\n"
         "| Cmd | Serialize request | Serialize response | Serialize notification | Deserialize request | "
         "Deserialize response | Deserialize notification |\n|---|---|---|---|---|---|---|\n";

@@ -140,6 +140,15 @@ struct Row {
     std::string type;
     std::string key;
     bool readOnly = false;  // a second copy of the value, filled by the reader
+    // The same as numbers, for programs: -1 where the text is no number. A
+    // variable part names the field that gives its length and, for records,
+    // their size and most entries.
+    int64_t at = -1;
+    int64_t bytes = -1;
+    std::string lengthFrom;
+    uint32_t entrySize = 0;
+    uint32_t limit = 0;
+    bool reserved = false;  // bytes no field describes, written as zero
 };
 
 // A record layout, or one variant of a packed layout.
@@ -148,6 +157,7 @@ struct Table {
     bool packed = false;      // the type column holds packed kinds
     std::vector<Row> rows;
     const char* rule = nullptr;  // what a record's hooks do differently
+    int64_t size = -1;           // a record's size in bytes; -1 for a packed list
 };
 
 // A served (command, type) pair, merged over both sides when one codec serves both.

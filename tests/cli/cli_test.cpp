@@ -11,6 +11,7 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -72,19 +73,22 @@ void Expect(const Outcome& r, int status, const std::string& out, const std::str
 
 // --- decode --------------------------------------------------------------------------
 
-const char kLiveDecoded[] =
-    "0x1003 RealPlayReq request SeqNo=42 Name=\"operator\" Pwd=***\n"
-    "  96 RealPlayReq[0]: Channel=1 StreamType=0\n"
-    "  116 RealPlayReq[1]: Channel=2 StreamType=1\n"
-    "\n"
-    "0x1003 RealPlayRes response SeqNo=42 Name=\"operator\" Pwd=***\n"
-    "  96 RealPlayRes[0]: ResultCode=0 Channel=1 StreamType=0\n";
+// The decoded live.json, each header line after the place of its document.
+std::string LiveDecoded(const std::string& file) {
+    return file + ":1: 0x1003 RealPlayReq request SeqNo=42 Name=\"operator\" Pwd=***\n"
+                  "  96 RealPlayReq[0]: Channel=1 StreamType=0\n"
+                  "  116 RealPlayReq[1]: Channel=2 StreamType=1\n"
+                  "\n" +
+           file + ":2: 0x1003 RealPlayRes response SeqNo=42 Name=\"operator\" Pwd=***\n"
+                  "  96 RealPlayRes[0]: ResultCode=0 Channel=1 StreamType=0\n";
+}
+const std::string kLiveDecoded = LiveDecoded("live.json");
 
 TEST(Decode, PrintsEachDocumentOfAFileWithItsFieldsAndMasksThePassword) {
     Expect(Velmora("decode live.json"), 0, kLiveDecoded);
     // Standard input, as "-" and as no file at all.
-    Expect(Velmora("decode - < live.json"), 0, kLiveDecoded);
-    Expect(Velmora("decode < live.json"), 0, kLiveDecoded);
+    Expect(Velmora("decode - < live.json"), 0, LiveDecoded("<stdin>"));
+    Expect(Velmora("decode < live.json"), 0, LiveDecoded("<stdin>"));
     const Outcome shown = Velmora("decode --show-secrets live.json");
     EXPECT_EQ(shown.status, 0);
     EXPECT_NE(shown.out.find("Name=\"operator\" Pwd=\"secret\"\n"), std::string::npos) << shown.out;
@@ -93,14 +97,14 @@ TEST(Decode, PrintsEachDocumentOfAFileWithItsFieldsAndMasksThePassword) {
 TEST(Decode, ReadsAPrettyPrintedDocumentOverManyLines) {
     // Braces and quotes inside strings do not end the document early; texts
     // are quoted with escapes, Base64 data shows its bytes.
-    const char decoded[] =
-        "0xA019 TranControlReq request SeqNo=3 Name=\"tab\\there \\\"quoted\\\" {brace}\" Pwd=***\n"
+    const std::string decoded =
+        ":1: 0xA019 TranControlReq request SeqNo=3 Name=\"tab\\there \\\"quoted\\\" {brace}\" Pwd=***\n"
         "  96 TranControlReq: Opt=1 UrlSize=5 UrlData=\"a/b/c\" DataSize=3 BinaryData=000102\n";
-    Expect(Velmora("decode pretty.json"), 0, decoded);
-    Expect(Velmora("decode < pretty.json"), 0, decoded);
+    Expect(Velmora("decode pretty.json"), 0, "pretty.json" + decoded);
+    Expect(Velmora("decode < pretty.json"), 0, "<stdin>" + decoded);
     // Several pretty documents and one-line ones in one stream.
     const Outcome mixed = Velmora("decode pretty.json - pretty.json < live.json");
-    Expect(mixed, 0, std::string(decoded) + "\n" + kLiveDecoded + "\n" + decoded);
+    Expect(mixed, 0, "pretty.json" + decoded + "\n" + LiveDecoded("<stdin>") + "\npretty.json" + decoded);
 }
 
 TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
@@ -108,32 +112,155 @@ TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
     EXPECT_EQ(r.status, 2);
     std::string zeros = "0";
     for (int i = 1; i < 256; ++i) zeros += ",0";
+    // An empty Pwd is shown as empty, so that a missing password can be seen.
     EXPECT_EQ(r.out,
-              "0x1001 notification SeqNo=1 Name=\"\" Pwd=***\n"
+              "refused.json:1: 0x1001 notification SeqNo=1 Name=\"\" Pwd=\"\"\n"
               "  96 Parameter: ChanStatus=[" + zeros + "]\n"
               "\n"
-              "0x8000 response SeqNo=5 Name=\"\" Pwd=***\n"
+              "refused.json:7: 0x8000 response SeqNo=5 Name=\"\" Pwd=\"\"\n"
               "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
               "AlarmInNum=0 AlarmOutNum=0 DevSupport=0 DeviceType=0 DiskNum=0 AudioChanNum=0 ZeroChanNum=0 "
               "ZeroStartChan=0 SubStreamRec=0 LinkModel=0 Ability=0 NatType=0\n");
     EXPECT_EQ(r.err,
-              "velmora: refused.json:2: StatusBadDocument (8): not a JSON text (the parser stops at line 2, column 1)\n"
-              "velmora: refused.json:3: StatusUnsupported (3): Deserialize does not serve command 0x1006 request\n"
-              "velmora: refused.json:4: StatusBadVersion (2): Version 131072 is not the protocol version 65536\n"
-              "velmora: refused.json:5: StatusBadDocument (8): no \"Header\" member\n"
-              "velmora: refused.json:6: StatusBadDocument (8): not a JSON text (the document ends unfinished)\n");
+              "velmora: decode: refused.json:2: StatusBadDocument (8): not a JSON text (the parser stops at line 2, "
+              "column 1)\n"
+              "velmora: decode: refused.json:3: StatusUnsupported (3): Deserialize does not serve command 0x1006 "
+              "request\n"
+              "velmora: decode: refused.json:4: StatusBadVersion (2): Version 131072 is not the protocol version "
+              "65536\n"
+              "velmora: decode: refused.json:5: StatusBadDocument (8): no \"Header\" member\n"
+              "velmora: decode: refused.json:6: StatusBadDocument (8): not a JSON text (the document ends "
+              "unfinished)\n");
     Expect(Velmora("decode missing.json live.json"), 2, kLiveDecoded,
-           "velmora: missing.json: No such file or directory\n");
+           "velmora: decode: missing.json: No such file or directory\n");
 }
 
-TEST(Decode, HexAndRawGiveTheBlockBytes) {
-    const Outcome hex = Velmora("decode --format hex live.json");
-    EXPECT_EQ(hex.status, 0);
-    EXPECT_EQ(hex.out.substr(0, 48), "00 00 01 00 00 00 00 00 03 10 00 00 2a 00 00 00\n");
-    // The first document is 136 bytes: 9 lines, then a blank line.
-    EXPECT_EQ(hex.out.substr(8 * 48, 25), "00 00 00 00 00 00 00 00\n\n");
-    const Outcome raw = Velmora("decode --format raw live.json | od -An -v -tx1 | wc -w");
-    EXPECT_EQ(raw.out, "240\n");  // 96 + 2 * 20 and 96 + 8 bytes
+TEST(Decode, DocumentsRunTogetherTextAfterADocumentAndEmptyInputsAreReported) {
+    // together.json: two documents on line 1, then one with ",junk" after it.
+    const std::string first = kLiveDecoded.substr(0, kLiveDecoded.find("\n\n") + 1);
+    const std::string second = kLiveDecoded.substr(kLiveDecoded.find("\n\n") + 2);
+    Expect(Velmora("decode together.json"), 2,
+           "together.json" + first.substr(9) + "\ntogether.json:1" + second.substr(11) + "\ntogether.json:2" +
+               first.substr(11),
+           "velmora: decode: together.json:1:181: a document starts on the line on which the one of line 1 ends; "
+           "read as the next document\n"
+           "velmora: decode: together.json:2:182: text after the document, not read: \",junk\"\n");
+    for (const char* sub : {"decode", "lint", "stats", "badtokens"}) {
+        const Outcome r = Velmora(std::string(sub) + " empty.json blank.json < empty.json -");
+        EXPECT_EQ(r.status, 2) << sub;
+        EXPECT_EQ(r.err, std::string("velmora: ") + sub + ": no document in empty.json\nvelmora: " + sub +
+                             ": no document in blank.json\nvelmora: " + sub + ": no document in <stdin>\n")
+            << sub;
+    }
+}
+
+TEST(Decode, HintsAtLintWhenTheBlockHoldsTheHeaderAlone) {
+    const Outcome r = Velmora("decode --cmd 0x1003 alone.json");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "alone.json:2: 0x1003 RealPlayReq request SeqNo=2 Name=\"\" Pwd=\"\"\n\n"
+              "alone.json:3: 0x1003 RealPlayReq request SeqNo=3 Name=\"\" Pwd=\"\"\n");
+    EXPECT_EQ(r.err,
+              "velmora: decode: alone.json:2: the block holds the header alone; velmora lint says what the document "
+              "lacks\n"
+              "velmora: decode: alone.json:3: the block holds the header alone; velmora lint says what the document "
+              "lacks\n");
+}
+
+TEST(Decode, FiltersByCommandTypeAndSeqNo) {
+    const std::string notification = "capture.json:4: 0x1001 notification SeqNo=3 Name=\"\" Pwd=\"\"\n";
+    const std::string refusal =
+        "velmora: decode: capture.json:5: StatusUnsupported (3): Deserialize does not serve command 0x1006 request\n";
+    const Outcome responses = Velmora("decode --cmd 4099 --type response,2 capture.json");
+    Expect(responses, 2,
+           "capture.json:3: 0x1003 RealPlayRes response SeqNo=1 Name=\"op\" Pwd=\"\"\n"
+           "  96 RealPlayRes[0]: ResultCode=0 Channel=1 StreamType=0\n"
+           "\n"
+           "capture.json:6: 0x1003 RealPlayRes response SeqNo=9 Name=\"op\" Pwd=\"\"\n"
+           "  96 RealPlayRes[0]: ResultCode=1 Channel=2 StreamType=0\n",
+           refusal);
+    const Outcome one = Velmora("decode --seq 3 --cmd 0x1001 --cmd 1003 capture.json");
+    EXPECT_EQ(one.out.substr(0, notification.size()), notification);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
+    // A refused document has no header to filter by: its findings and the refusal are always shown.
+    Expect(Velmora("lint --type response --seq 9 capture.json"), 2,
+           "capture.json:5: Header.Name: absent, read as zero (absent -> \"\")\n"
+           "capture.json:5: Header.Pwd: absent, read as zero (absent -> \"\")\n",
+           refusal.substr(0, 9) + "lint" + refusal.substr(15));
+    Expect(Velmora("decode --cmd 0x4099 capture.json"), 64, "",
+           "velmora: decode: --cmd 0x4099 is not a command code (velmora list shows them all)\n");
+    Expect(Velmora("lint --type reply capture.json"), 64, "",
+           "velmora: lint: --type reply is not request, response, notification, 0, 1 or 2\n");
+}
+
+TEST(Decode, JsonGivesEveryFieldWithItsOffsetWidthKindAndValue) {
+    Expect(Velmora("decode --format json --cmd 4099 --type 1 live.json"), 0,
+           "{\"file\":\"live.json\",\"line\":2,\"cmd\":\"0x1003\",\"type\":\"response\",\"member\":\"RealPlayRes\","
+           "\"size\":104,\"header\":{\"Version\":65536,\"Type\":1,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"operator\","
+           "\"Pwd\":\"***\"},\"records\":[{\"name\":\"RealPlayRes[0]\",\"offset\":96,\"fields\":["
+           "{\"key\":\"ResultCode\",\"offset\":96,\"width\":2,\"kind\":\"uint16\",\"value\":0},"
+           "{\"key\":\"Channel\",\"offset\":100,\"width\":2,\"kind\":\"uint16\",\"value\":1},"
+           "{\"key\":\"StreamType\",\"offset\":102,\"width\":2,\"kind\":\"uint16\",\"value\":0}]}]}\n");
+    // Data parts: a text and Base64 bytes (in hex); a text that is no UTF-8
+    // stays valid JSON, with its bytes beside it.
+    std::ofstream(Scratch("latin1.json"))
+        << "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"caf\xE9\",\"Pwd\":\"\"},"
+           "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":5,\"UrlData\":\"a/b/c\",\"DataSize\":3,"
+           "\"BinaryData\":\"AAEC\"}}}\n";
+    const Outcome r = Velmora("decode --format json '" + Scratch("latin1.json") + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\"Name\":\"caf\\ufffd\",\"hex\":\"636166e9\",\"Pwd\":\"\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"key\":\"UrlData\",\"offset\":104,\"width\":5,\"kind\":\"text\",\"value\":\"a/b/c\"},"
+                         "{\"key\":\"DataSize\",\"offset\":109,\"width\":4,\"kind\":\"uint32\",\"value\":3},"
+                         "{\"key\":\"BinaryData\",\"offset\":113,\"width\":3,\"kind\":\"bytes\",\"value\":\"000102\"}"),
+              std::string::npos)
+        << r.out;
+    cJSON* doc = cJSON_Parse(r.out.c_str());
+    EXPECT_TRUE(doc);
+    cJSON_Delete(doc);
+}
+
+TEST(Decode, AnnotatedHexNamesEveryFieldAndMasksThePassword) {
+    const std::string dump =
+        "live.json:2: 0x1003 response, 104 bytes\n"
+        "     0  00 00 01 00                                      ....              Header.Version\n"
+        "     4  01 00 00 00                                      ....              Header.Type\n"
+        "     8  03 10 00 00                                      ....              Header.Cmd\n"
+        "    12  2a 00 00 00                                      *...              Header.SeqNo\n"
+        "    16  6f 70 65 72 61 74 6f 72 00 00 00 00 00 00 00 00  operator........  Header.Name\n"
+        "    32  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  ................\n"
+        "    48  ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **  ****************  Header.Pwd\n"
+        "    64  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  ................  (reserved)\n"
+        "    80  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  ................\n"
+        "    96  00 00                                            ..                Parameter.RealPlayRes[0].ResultCode\n"
+        "    98  00 00                                            ..                (reserved)\n"
+        "   100  01 00                                            ..                Parameter.RealPlayRes[0].Channel\n"
+        "   102  00 00                                            ..                Parameter.RealPlayRes[0].StreamType\n";
+    Expect(Velmora("decode --format hex --type response live.json"), 0, dump);
+    const Outcome shown = Velmora("decode --format hex --show-secrets --type response live.json");
+    EXPECT_NE(shown.out.find("    48  73 65 63 72 65 74 00 00 00 00 00 00 00 00 00 00  secret..........  Header.Pwd\n"),
+              std::string::npos)
+        << shown.out;
+    // The plain form: a comment with the place, then 16 bytes a line.
+    const Outcome plain = Velmora("decode --format hex-plain live.json");
+    EXPECT_EQ(plain.out.substr(0, 62), "# live.json:1\n00 00 01 00 00 00 00 00 03 10 00 00 2a 00 00 00\n");
+    EXPECT_NE(plain.out.find("\n** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **\n"), std::string::npos);
+}
+
+TEST(Decode, RawWritesOneBlockAsItIsAndSeveralFramedByTheirLengths) {
+    // One block: the 136 bytes themselves.
+    Expect(Velmora("decode --format raw --type request live.json | od -An -v -tx1 | wc -w"), 0, "136\n");
+    // Two: each after its length, 4 bytes little-endian (136 and 104).
+    const Outcome raw = Velmora("decode --format raw live.json | od -An -v -tx1");
+    const std::string flat = [&] {
+        std::string f;
+        std::istringstream in(raw.out);
+        for (std::string w; in >> w;) f += w;
+        return f;
+    }();
+    EXPECT_EQ(flat.size(), 2u * (4 + 136 + 4 + 104));
+    EXPECT_EQ(flat.substr(0, 16), "8800000000000100");
+    EXPECT_EQ(flat.substr(2 * 140, 16), "6800000000000100");
 }
 
 // --- encode --------------------------------------------------------------------------
@@ -141,24 +268,45 @@ TEST(Decode, HexAndRawGiveTheBlockBytes) {
 const char kLiveRequest[] =
     "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"operator\",\"Pwd\":\"secret\"},"
     "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0},{\"Channel\":2,\"StreamType\":1}]}}\n";
+const char kLiveResponse[] =
+    "{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"operator\",\"Pwd\":\"secret\"},"
+    "\"Parameter\":{\"RealPlayRes\":[{\"ResultCode\":0,\"Channel\":1,\"StreamType\":0}]}}\n";
 
 TEST(Encode, BinaryAndHexMessagesGiveTheLibrarysText) {
-    Expect(Velmora("decode --format raw < live.json > '" + Scratch("live.bin") + "' && head -c 136 '" +
-                   Scratch("live.bin") + "' | \"$V\" encode"),
-           0, kLiveRequest);
+    const std::string bin = "'" + Scratch("live.bin") + "'";
+    // One block, and a framed stream of two.
+    Expect(Velmora("decode --format raw --type request live.json > " + bin + " && \"$V\" encode < " + bin), 0,
+           kLiveRequest);
+    Expect(Velmora("decode --format raw live.json | \"$V\" encode"), 0, std::string(kLiveRequest) + kLiveResponse);
     Expect(Velmora("encode --hex req.hex"), 0, kLiveRequest);
     Expect(Velmora("encode --hex < req.hex"), 0, kLiveRequest);
-    const Outcome pretty = Velmora("encode --hex --pretty req.hex");
-    EXPECT_EQ(pretty.status, 0);
-    EXPECT_EQ(pretty.out.substr(0, 35), "{\n\t\"Header\":\t{\n\t\t\"Version\":\t65536,\n");
+    // Hex paragraphs, one message each; '#' lines are comments.
+    Expect(Velmora("decode --format hex-plain --show-secrets live.json | \"$V\" encode --hex"), 0,
+           std::string(kLiveRequest) + kLiveResponse);
+    Expect(Velmora("encode --hex --pretty req.hex"), 0,
+           "{\n  \"Header\": {\n    \"Version\": 65536,\n    \"Type\": 0,\n    \"Cmd\": 4099,\n    \"SeqNo\": 42,\n"
+           "    \"Name\": \"operator\",\n    \"Pwd\": \"secret\"\n  },\n  \"Parameter\": {\n    \"RealPlayReq\": [\n"
+           "      {\n        \"Channel\": 1,\n        \"StreamType\": 0\n      },\n      {\n        \"Channel\": 2,\n"
+           "        \"StreamType\": 1\n      }\n    ]\n  }\n}\n");
 }
 
-TEST(Encode, RefusesShortBadAndUnservedMessagesOneByOne) {
+TEST(Encode, RefusesShortBadUnservedCutAndMaskedMessagesOneByOne) {
     Expect(Velmora("encode --hex short.hex bad.hex unserved.hex req.hex"), 2, kLiveRequest,
-           "velmora: short.hex:1: StatusInvalidArgument (4): 4 bytes; a message is the 96-byte MessageHeader "
-           "and its parameters\n"
-           "velmora: bad.hex:2: StatusBadDocument (8): not hex text: 'z' at offset 15\n"
-           "velmora: unserved.hex:1: StatusUnsupported (3): Serialize does not serve command 0x1006 request\n");
+           "velmora: encode: short.hex:1: StatusInvalidArgument (4): 4 bytes; a message is the 96-byte "
+           "MessageHeader and its parameters\n"
+           "velmora: encode: bad.hex:2: StatusBadDocument (8): not hex text: 'z' at offset 15\n"
+           "velmora: encode: unserved.hex:1: StatusUnsupported (3): Serialize does not serve command 0x1006 "
+           "request\n");
+    // Two blocks run together without framing: the second header would become records.
+    Expect(Velmora("decode --format raw live.json | tail -c +5 | \"$V\" encode"), 2, "",
+           "velmora: encode: <stdin>:1: 148 parameter bytes hold 7 whole 20-byte records and a cut-off one of 8 "
+           "bytes; several messages in one stream need the framed form (velmora(1))\n");
+    Expect(Velmora("decode --format raw live.json | head -c 200 | \"$V\" encode"), 2, kLiveRequest,
+           "velmora: encode: <stdin>: block 2: it announces 104 bytes and the stream holds 56\n");
+    Expect(Velmora("decode --format hex-plain --type request live.json | \"$V\" encode --hex"), 2, "",
+           "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: decode with "
+           "--show-secrets to encode again\n");
+    Expect(Velmora("encode --hex empty.json"), 2, "", "velmora: encode: no message in empty.json\n");
 }
 
 // --- lint ----------------------------------------------------------------------------
@@ -201,12 +349,105 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
            "([{\"Channel\":1,\"StreamType\":0}] -> not read)\n"
            "alone.json:1: Parameter.Uuid: absent, without it the block holds the header alone "
            "(absent -> header alone)\n"
-           "alone.json:2: Parameter.RealPlayReqs: ignored: unknown key ([{\"Channel\":1}] -> not read)\n"
+           "alone.json:2: Parameter.RealPlayReqs: ignored: unknown key (did you mean \"RealPlayReq\"?) "
+           "([{\"Channel\":1}] -> not read)\n"
            "alone.json:2: Parameter.RealPlayReq: absent, without it the block holds the header alone "
            "(absent -> header alone)\n"
            "alone.json:3: Parameter: absent, the block holds the header alone (absent -> header alone)\n"
            "alone.json:4: Parameter: the block read does not write back: StatusFailed (1): the writer of "
            "command 0x8008 response refused the parameter bytes\n");
+}
+
+// The mistakes clients make that reading alone does not show: each document
+// of the table with its findings (lint's standard output) and, for a refused
+// one, the refusal they explain.
+TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
+    const std::string h = "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
+    const std::string url = "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":";
+    const std::string req = "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}";
+    const std::string tail = ",\"Name\":\"\",\"Pwd\":\"\"}," + req + "}";
+    const std::string names = "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Pwd\":\"\",\"Name\":";
+    const struct {
+        std::string document;
+        std::string findings;  // each after "FILE:LINE: "
+        std::string refusal;   // after "velmora: lint: FILE:LINE: "
+    } rows[] = {
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":10,\"BinaryData\":\"AAEC\"}}}",
+         "Parameter.TranControlReq.DataSize: promises 10 bytes and \"BinaryData\" carries 3 (decoded) (10 -> 10)\n", ""},
+        {"{" + h + url + "9,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAEC\"}}}",
+         "Parameter.TranControlReq.UrlSize: promises 9 bytes and \"UrlData\" carries 5; the parts after it stand 4 "
+         "bytes off for a reader of the block that goes by UrlSize (9 -> 9)\n"
+         "Parameter.TranControlReq.UrlData: changed by reading (\"a/b/c\" -> \"a/b/c\\u0003\")\n"
+         "Parameter.TranControlReq.DataSize: changed by reading (3 -> 0)\n"
+         "Parameter.TranControlReq.BinaryData: ignored: not read in this form of the record (\"AAEC\" -> not read)\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA-_\"}}}",
+         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('-' at character 3): the reader takes '+' and "
+         "'/' only, and reads this as another byte (\"AA-_\" -> \"AAAA\")\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":2,\"BinaryData\":\"AA=C\"}}}",
+         "Parameter.TranControlReq.BinaryData: padding '=' at character 3 where the data goes on or the groups do "
+         "not end (\"AA=C\" -> \"ABA=\")\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAECA\"}}}",
+         "Parameter.TranControlReq.BinaryData: not a whole number of 4-character groups: the last group has 1 "
+         "character, which carries no byte (\"AAECA\" -> \"AAEC\")\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA!C\"}}}",
+         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('!' at character 3) "
+         "(\"AA!C\" -> \"AAAC\")\n",
+         ""},
+        // A text part (0xA013) whose length field promises more than the text.
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40979,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},"
+         "\"Parameter\":{\"TranControlReq\":{\"DataSize\":12,\"BinaryData\":\"text-data\"}}}",
+         "Parameter.TranControlReq.DataSize: promises 12 bytes and \"BinaryData\" carries 9 (12 -> 12)\n", ""},
+        {"{\"Header\":{\"Version\":\"65536\",\"Type\":0,\"Cmd\":4099,\"SeqNo\":1" + tail,
+         "Header.Version: ignored: a string where the field takes int32 (\"65536\" -> 0)\n",
+         "StatusBadVersion (2): Version 0 is not the protocol version 65536"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4099\",\"SeqNo\":1" + tail,
+         "Header.Cmd: ignored: a string where the field takes int32 (\"4099\" -> 0)\n",
+         "StatusUnsupported (3): there is no command 0x0000"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"cmd\":4099,\"Cmnd\":4099,\"SeqNo\":1" + tail,
+         "Header.cmd: key matched only by letter case (\"cmd\" -> \"Cmd\")\n"
+         "Header.Cmnd: ignored: unknown key (4099 -> not read)\n",
+         ""},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmnd\":4099,\"SeqNo\":1" + tail,
+         "Header.Cmd: absent, read as zero (absent -> 0)\n"
+         "Header.Cmnd: ignored: unknown key (did you mean \"Cmd\"?) (4099 -> not read)\n",
+         "StatusUnsupported (3): there is no command 0x0000"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + tail,
+         "Header.Type: not a message type (0 request, 1 response, 2 notification) (3 -> 3)\n",
+         "StatusUnsupported (3): message type 3 is not 0, 1 or 2"},
+        {"{\"Header\":{" + names + "\"caf\xE9\"}," + req + "}",
+         "Header.Name: not valid UTF-8: byte 0xE9 at 4 starts a character that the text cuts "
+         "(\"caf\xE9\" -> \"caf\xE9\")\n",
+         ""},
+        {"{\"Header\":{" + names + "\"\xE9t\xE9\"}," + req + "}",
+         "Header.Name: not valid UTF-8: byte 0xE9 at 1 starts no character (\"\xE9t\xE9\" -> \"\xE9t\xE9\")\n", ""},
+        // 31 bytes fit the 32-byte field: the last "é" loses its second byte.
+        {"{\"Header\":{" + names + "\"" + std::string(30, 'n') + "\xC3\xA9\"}," + req + "}",
+         "Header.Name: cut inside a character: the block keeps 1 of its 2 bytes (\"" + std::string(30, 'n') +
+             "\xC3\xA9\" -> \"" + std::string(30, 'n') + "\xC3\")\n"
+             "Header.Name: text cut at the field width of 32 bytes (\"" + std::string(30, 'n') + "\xC3\xA9\" -> \"" +
+             std::string(30, 'n') + "\xC3\")\n",
+         ""},
+    };
+    const std::string file = Scratch("mistakes.json");
+    std::ofstream in(file, std::ios::binary);
+    std::string out, err;
+    size_t line = 0;
+    for (const auto& row : rows) {
+        in << row.document << '\n';
+        const std::string at = file + ":" + std::to_string(++line) + ": ";
+        for (size_t start = 0; start < row.findings.size();) {
+            const size_t end = row.findings.find('\n', start) + 1;
+            out += at + row.findings.substr(start, end - start);
+            start = end;
+        }
+        if (!row.refusal.empty()) err += "velmora: lint: " + at + row.refusal + "\n";
+    }
+    in.close();
+    Expect(Velmora("lint '" + file + "'"), 2, out, err);
 }
 
 TEST(Lint, ExitsZeroWhenNothingIsFoundAndTwoOnARefusal) {
@@ -239,6 +480,7 @@ TEST(List, OneCommandItsCellsAndLayouts) {
            "    Offset  Width  Type    Key\n"
            "    0       2      uint16  Channel\n"
            "    2       2      uint16  StreamType\n"
+           "    4       16     -       (reserved)\n"
            "  Example: " +
                request +
                "\n"
@@ -247,11 +489,15 @@ TEST(List, OneCommandItsCellsAndLayouts) {
                "  Each record (8 bytes):\n"
                "    Offset  Width  Type    Key\n"
                "    0       2      uint16  ResultCode\n"
+               "    2       2      -       (reserved)\n"
                "    4       2      uint16  Channel\n"
                "    6       2      uint16  StreamType\n"
                "  Example: " +
                response + "\n");
+    // Hexadecimal without 0x, or decimal as "Cmd" holds it; several at once.
     EXPECT_EQ(Velmora("list 1003").out, Velmora("list 0x1003").out);
+    EXPECT_EQ(Velmora("list 4099").out, Velmora("list 0x1003").out);
+    Expect(Velmora("list 0x1001 4096"), 0, Velmora("list 0x1001").out + "\n" + Velmora("list 0x1000").out);
     Expect(Velmora("list 0x4099"), 64, "",
            "velmora: list: 0x4099 is not a command code (velmora list shows them all)\n");
 }
@@ -280,24 +526,90 @@ TEST(List, EveryCommandAsTextAndAsJson) {
     ASSERT_TRUE(command);
     const cJSON* cell = cJSON_GetObjectItem(command, "cells")->child;
     EXPECT_STREQ(cJSON_GetObjectItem(cell, "member")->valuestring, "RealPlayReq");
-    const cJSON* row = cJSON_GetObjectItem(cJSON_GetObjectItem(cell, "tables")->child, "rows")->child->next;
+    const cJSON* table = cJSON_GetObjectItem(cell, "tables")->child;
+    EXPECT_EQ(cJSON_GetObjectItem(table, "size")->valueint, 20);
+    const cJSON* row = cJSON_GetObjectItem(table, "rows")->child->next;
     EXPECT_EQ(cJSON_GetObjectItem(row, "offset")->valueint, 2);
     EXPECT_STREQ(cJSON_GetObjectItem(row, "key")->valuestring, "StreamType");
+    EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItem(row->next, "reserved")));
+    EXPECT_EQ(cJSON_GetObjectItem(row->next, "width")->valueint, 16);
     char* example = cJSON_PrintUnformatted(cJSON_GetObjectItem(cell, "example"));
     EXPECT_EQ(example, describe::ExampleDocument(0x1003, MessageRequest));
     cJSON_free(example);
     cJSON_Delete(root);
 }
 
-TEST(Push, PayloadAndBadTokens) {
+TEST(List, JsonGivesVariablePartsAFieldOfTheirOwn) {
+    const Outcome r = Velmora("list --format json 40985");
+    ASSERT_EQ(r.status, 0);
+    cJSON* root = cJSON_Parse(r.out.c_str());
+    ASSERT_TRUE(root);
+    const cJSON* cell = cJSON_GetObjectItem(cJSON_GetArrayItem(cJSON_GetObjectItem(root, "commands"), 0), "cells")->child;
+    char* rows = cJSON_PrintUnformatted(cJSON_GetObjectItem(cJSON_GetObjectItem(cell, "tables")->child, "rows"));
+    EXPECT_STREQ(rows,
+                 "[{\"offset\":0,\"width\":4,\"type\":\"uint32\",\"key\":\"Opt\"},"
+                 "{\"offset\":4,\"width\":4,\"type\":\"uint32\",\"key\":\"UrlSize\"},"
+                 "{\"offset\":8,\"width\":null,\"type\":\"text\",\"key\":\"UrlData\","
+                 "\"variable\":{\"afterVariablePart\":false,\"lengthFrom\":\"UrlSize\"}},"
+                 "{\"offset\":null,\"width\":4,\"type\":\"uint32\",\"key\":\"DataSize\","
+                 "\"variable\":{\"afterVariablePart\":true}},"
+                 "{\"offset\":null,\"width\":null,\"type\":\"Base64 data\",\"key\":\"BinaryData\","
+                 "\"variable\":{\"afterVariablePart\":true,\"lengthFrom\":\"DataSize\"}}]");
+    cJSON_free(rows);
+    cJSON_Delete(root);
+}
+
+TEST(Push, PayloadWarningsAndBadTokensLineByLine) {
     Expect(Velmora("push --tokens 't1&&t2' --message 'alert=Motion&&badge=1&&ch=2'"), 0,
            "{\"tokens\":[\"t1\",\"t2\"],\"aps\":{\"alert\":\"Motion\",\"badge\":1,\"extras\":{\"ch\":2}}}\n");
-    Expect(Velmora("push --tokens '' --message ''"), 0, "{\"tokens\":[\"\"],\"aps\":{\"extras\":{}}}\n");
-    // A reply without string tokens gives an empty line.
-    Expect(Velmora("badtokens replies.json"), 2, "t1&&t2&&t3\n\n",
-           "velmora: replies.json:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" member\n");
-    Expect(Velmora("badtokens < replies.json"), 2, "t1&&t2&&t3\n\n",
-           "velmora: <stdin>:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" member\n");
+    // Every key the message reference names, in the member it names.
+    Expect(Velmora("push --tokens t --message 'alert=a&&sound=s&&badge=3&&ch=4&&index=5&&uid=u&&type=6&&time=t'"), 0,
+           "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"a\",\"sound\":\"s\",\"badge\":3,\"extras\":{\"ch\":4,"
+           "\"index\":5,\"uid\":\"u\",\"type\":6,\"time\":\"t\"}}}\n");
+    // What the payload leaves out is said on standard error; the payload stays the library's.
+    Expect(Velmora("push --tokens 't1&&' --message 'alert=Motion&&Channel=2'"), 0,
+           "{\"tokens\":[\"t1\",\"\"],\"aps\":{\"alert\":\"Motion\",\"extras\":{}}}\n",
+           "velmora: push: token 2 is empty\n"
+           "velmora: push: segment 2 \"Channel=2\" holds no key the payload takes; it is not in the payload\n");
+    // Line N of the output is reply N: a reply without string tokens and a
+    // refused one give an empty line.
+    Expect(Velmora("badtokens replies.json"), 2, "t1&&t2&&t3\n\n\n",
+           "velmora: badtokens: replies.json:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" "
+           "member\n");
+    Expect(Velmora("badtokens < replies.json"), 2, "t1&&t2&&t3\n\n\n",
+           "velmora: badtokens: <stdin>:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" member\n");
+}
+
+// --- stats ------------------------------------------------------------------------------
+
+TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
+    const std::string refusal =
+        "velmora: stats: capture.json:5: StatusUnsupported (3): Deserialize does not serve command 0x1006 request\n";
+    Expect(Velmora("stats capture.json"), 2,
+           "documents: 6 (5 decoded, 1 refused)\n"
+           "Cmd      request  response  notification\n"
+           "0x1001         0         0             1\n"
+           "0x1003         1         2             0\n"
+           "0x1004         1         0             0\n"
+           "refused: StatusUnsupported (3): 1\n"
+           "requests answered: 1; unanswered: 1; responses without a request: 1\n"
+           "unanswered: capture.json:2: 0x1004 request SeqNo=2\n"
+           "without a request: capture.json:6: 0x1003 response SeqNo=9\n",
+           refusal);
+    Expect(Velmora("stats --format json capture.json"), 2,
+           "{\"documents\":6,\"decoded\":5,\"refused\":1,\"commands\":["
+           "{\"cmd\":\"0x1001\",\"request\":0,\"response\":0,\"notification\":1},"
+           "{\"cmd\":\"0x1003\",\"request\":1,\"response\":2,\"notification\":0},"
+           "{\"cmd\":\"0x1004\",\"request\":1,\"response\":0,\"notification\":0}],"
+           "\"refusals\":[{\"status\":\"StatusUnsupported\",\"code\":3,\"count\":1}],\"answered\":1,"
+           "\"unanswered\":[{\"file\":\"capture.json\",\"line\":2,\"cmd\":\"0x1004\",\"SeqNo\":2}],"
+           "\"withoutRequest\":[{\"file\":\"capture.json\",\"line\":6,\"cmd\":\"0x1003\",\"SeqNo\":9}]}\n",
+           refusal);
+    Expect(Velmora("stats live.json"), 0,
+           "documents: 2 (2 decoded, 0 refused)\n"
+           "Cmd      request  response  notification\n"
+           "0x1003         1         1             0\n"
+           "requests answered: 1; unanswered: 0; responses without a request: 0\n");
 }
 
 // --- conventions -------------------------------------------------------------------------
@@ -307,19 +619,64 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
     GetVersion(&version, &revision);
     ASSERT_EQ(version, 0x14080612u);
     ASSERT_EQ(revision, 0x00070303u);
-    Expect(Velmora("--version"), 0, "velmora " VELMORA_PACKAGE_VERSION "\nlibrary 20.8.6.18, revision 0.7.3.3\n");
-    for (const char* help : {"--help", "decode --help", "encode --help", "lint --help", "list --help", "push --help",
-                             "badtokens --help"}) {
-        const Outcome r = Velmora(help);
-        EXPECT_EQ(r.status, 0) << help;
-        EXPECT_NE(r.out.find("Usage: velmora"), std::string::npos) << help << r.out;
+    Expect(Velmora("--version"), 0,
+           "velmora " VELMORA_PACKAGE_VERSION " (the program and its packages)\n"
+           "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
+           "library version 20.8.6.18, revision 0.7.3.3 (GetVersion)\n");
+    // Each subcommand's help, as --help and through help, lists its own exit statuses.
+    const struct {
+        const char* sub;
+        const char* statuses;
+    } helps[] = {
+        {"decode", "Exit status: 0 success; 2 a document was refused, an input could not be read or output failed; "
+                   "64 usage error.\n"},
+        {"lint", "Exit status: 0 success; 1 something was found; 2 a document was refused, an input could not be "
+                 "read or output failed (2 wins over 1); 64 usage error.\n"},
+        {"list", "Exit status: 0 success; 64 usage error.\n"},
+        {"encode", nullptr}, {"stats", nullptr}, {"push", nullptr}, {"badtokens", nullptr}, {"help", nullptr},
+    };
+    for (const auto& h : helps) {
+        const Outcome r = Velmora(std::string(h.sub) + " --help");
+        EXPECT_EQ(r.status, 0) << h.sub;
+        EXPECT_NE(r.out.find(std::string("Usage: velmora ") + h.sub), std::string::npos) << h.sub << r.out;
+        if (h.statuses) {
+            EXPECT_NE(r.out.find(h.statuses), std::string::npos) << h.sub << r.out;
+        }
+        Expect(Velmora(std::string("help ") + h.sub), 0, r.out);
     }
-    for (const char* wrong : {"", "frobnicate", "decode --format xml live.json", "push --tokens t",
-                              "list --format yaml", "decode --no-such-flag"}) {
-        const Outcome r = Velmora(wrong);
-        EXPECT_EQ(r.status, 64) << wrong;
-        EXPECT_TRUE(r.out.empty()) << wrong;
-        EXPECT_FALSE(r.err.empty()) << wrong;
+    EXPECT_EQ(Velmora("help").out, Velmora("--help").out);
+    const struct {
+        const char* args;
+        const char* err;
+    } wrong[] = {
+        {"frobnicate", "velmora: 'frobnicate' is not a subcommand\nRun 'velmora --help' for the list.\n"},
+        {"decode --format xml live.json",
+         "velmora: decode: --format: xml not in {text,json,hex,hex-plain,raw}\n"
+         "Run 'velmora decode --help' for more information.\n"},
+        {"help frobnicate", "velmora: help: 'frobnicate' is not a subcommand\nRun 'velmora --help' for the list.\n"},
+        {"", nullptr}, {"push --tokens t", nullptr}, {"list --format yaml", nullptr}, {"decode --no-such-flag", nullptr},
+    };
+    for (const auto& w : wrong) {
+        const Outcome r = Velmora(w.args);
+        EXPECT_EQ(r.status, 64) << w.args;
+        EXPECT_TRUE(r.out.empty()) << w.args;
+        if (w.err) {
+            EXPECT_EQ(r.err, w.err) << w.args;
+        } else {
+            EXPECT_FALSE(r.err.empty()) << w.args;
+        }
+    }
+}
+
+TEST(Conventions, EveryWriteErrorIsReportedWithExitTwo) {
+    for (const char* sub : {"decode live.json", "decode --format json live.json", "decode --format raw live.json",
+                            "encode --hex req.hex", "lint lint.json", "stats live.json", "list", "list 0x1003",
+                            "push --tokens t --message alert=x", "badtokens replies.json", "help decode"}) {
+        const Outcome r = Velmora(std::string(sub) + " > /dev/full");
+        const std::string name(sub, strcspn(sub, " "));
+        EXPECT_EQ(r.status, 2) << sub;
+        EXPECT_NE(r.err.find("velmora: " + name + ": write error: No space left on device\n"), std::string::npos)
+            << sub << r.err;
     }
 }
 
@@ -344,8 +701,23 @@ TEST(Examples, EveryCellDecodesLintsCleanAndEncodesBack) {
     EXPECT_EQ(text.status, 0);
     EXPECT_TRUE(text.err.empty());
 
-    // The hex dumps, one file each, back through encode in one run.
-    const Outcome hex = Velmora("decode --format hex " + file);
+    // The JSON form: one valid document a message; the annotated dump of each.
+    const Outcome json = Velmora("decode --format json " + file);
+    EXPECT_EQ(json.status, 0);
+    std::istringstream lines(json.out);
+    size_t n = 0;
+    for (std::string line; std::getline(lines, line); ++n) {
+        cJSON* doc = cJSON_Parse(line.c_str());
+        EXPECT_TRUE(doc) << line;
+        cJSON_Delete(doc);
+    }
+    EXPECT_EQ(n, cells.size());
+    const Outcome annotated = Velmora("decode --format hex " + file);
+    EXPECT_EQ(annotated.status, 0);
+    EXPECT_TRUE(annotated.err.empty());
+
+    // The plain hex dumps, one file each, back through encode in one run.
+    const Outcome hex = Velmora("decode --format hex-plain --show-secrets " + file);
     ASSERT_EQ(hex.status, 0);
     std::string files, expected;
     size_t at = 0;

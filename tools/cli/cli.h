@@ -2,6 +2,7 @@
 // output, diagnostics in one format, and the streaming reader of documents.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -9,24 +10,54 @@
 #include <string_view>
 #include <vector>
 
+#include "velmora.h"
+
+struct cJSON;
+namespace velmora {
+struct Codec;
+}
+namespace velmora::describe {
+struct Node;
+}
+
 namespace velmora::cli {
 
-// Exit statuses.
+// Exit statuses. When both apply, 2 wins over 1.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFound = 1;    // lint found something
-inline constexpr int kExitRefused = 2;  // a document was refused or an input could not be read
+inline constexpr int kExitRefused = 2;  // a document was refused, an input could not be read, or output failed
 inline constexpr int kExitUsage = 64;   // EX_USAGE
 
-// Standard output through one buffer, written out in large pieces.
+// The subcommand that runs, for the prefix of every diagnostic
+// ("velmora: decode: ..."); set once, before any diagnostic.
+void SetCommand(const char* name);
+const char* Command();
+// "velmora: SUBCOMMAND: " and `what` on standard error, after clearing a
+// progress line and flushing standard output (results and diagnostics keep
+// their order on one terminal).
+void Diagnostic(const std::string& what);
+
+// Flushes standard output; a write error not yet reported is reported
+// ("write error: <reason>") and gives kExitRefused, else `status`.
+int FinishStdout(int status);
+
+// Standard output through one buffer, written out in large pieces. A failed
+// write is remembered; Finish reports it.
 class Output {
 public:
     std::string& buffer() { return buffer_; }
     // Writes the buffer out once it holds enough to be worth a call.
     void Flush(bool all = false);
+    // Whether a write to standard output failed.
+    bool failed() const { return !error_.empty(); }
+    // Writes everything out and flushes standard output; on a write error
+    // reports "write error: <reason>" and returns kExitRefused, else `status`.
+    int Finish(int status);
     ~Output() { Flush(true); }
 
 private:
     std::string buffer_;
+    std::string error_;
 };
 
 // "StatusBadDocument" for 8, "Status7" for a code without a name.
@@ -39,9 +70,9 @@ struct Place {
     uint64_t line;
 };
 
-// Diagnostics on standard error: "velmora: FILE:LINE: StatusName (code): what".
+// Diagnostics on standard error: "velmora: SUBCOMMAND: FILE:LINE: StatusName (code): what".
 void Refusal(const Place& at, int32_t status, const std::string& what);
-// "velmora: FILE: what", for an input that cannot be read at all.
+// "velmora: SUBCOMMAND: FILE: what", for an input that cannot be read at all.
 void InputError(const char* file, const std::string& what);
 
 // Whether a standard stream is a terminal.
@@ -52,7 +83,8 @@ using Block = std::unique_ptr<void, int32_t (*)(void*)>;
 // Deserializes the document `text` from `at`; on a refusal the block is null
 // and the refusal is reported, after what `output` holds, so results and
 // diagnostics keep their order.
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size);
+Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
+                          int32_t* status = nullptr);
 
 // A progress line on standard error (bytes done of the total), shown only
 // when standard error is a terminal, standard output is not, and the input
@@ -79,21 +111,30 @@ private:
 // a new document: an earlier one still open is handed over as it is (and is
 // then refused by the conversion), so one cut-off line in a capture costs
 // that line only. Memory holds one document at a time.
+//
+// Nothing is dropped without a word: a document that starts on the line on
+// which the one before ends is reported and handed over as the next one;
+// other text after a document is reported with its line and column; an
+// input without any document is reported as such. Each of these counts as
+// failed().
 class DocumentReader {
 public:
-    // `files` as given ("-" or none: standard input).
-    explicit DocumentReader(const std::vector<std::string>& files);
+    // `files` as given ("-" or none: standard input); `output`, when given,
+    // is flushed before the reader's own diagnostics.
+    explicit DocumentReader(const std::vector<std::string>& files, Output* output = nullptr);
     ~DocumentReader();
 
     // The next document, NUL-terminated in `text`; false at the end of all
     // inputs. Inputs that cannot be opened are reported and skipped.
     bool Next(std::string& text, Place& at);
-    // Whether some input could not be read.
+    // Whether some input could not be read, or held text that is no document.
     bool failed() const { return failed_; }
 
 private:
     bool Open();
     bool ReadLine();
+    void Split(std::string& text, const Place& at);
+    void Note(const std::string& what);
 
     std::vector<std::string> files_;
     size_t nextFile_ = 0;
@@ -106,6 +147,11 @@ private:
     bool pending_ = false;  // line_ holds a line not yet taken
     bool regular_ = false;  // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
+    uint64_t documents_ = 0;  // documents of the current input so far
+    std::string carry_;       // a document that started after the last one, on its closing line
+    Place carryAt_{};
+    std::string note_;        // a diagnostic held until the document before it has been handled
+    Output* output_;
     Progress progress_;
 };
 
@@ -122,12 +168,81 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line);
 // What was wrong with a message Serialize refused; `header` is its first 96 bytes.
 std::string ExplainWrite(int32_t status, const uint8_t* header, size_t paramsLen);
 
+// The length of the UTF-8 character at `p` (of `n` bytes left), or 0 when
+// the bytes there are no complete, shortest-form character; `cut` is set
+// when they are the valid start of one that the end of the bytes cuts.
+inline size_t Utf8Char(const unsigned char* p, size_t n, bool* cut = nullptr) {
+    if (cut) *cut = false;
+    const unsigned char c = p[0];
+    if (c < 0x80) return 1;
+    const size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (!len) return 0;
+    // The second byte's range excludes overlong forms, surrogates and values past U+10FFFF.
+    const unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+    for (size_t i = 1; i < len; ++i) {
+        if (i >= n) {
+            if (cut) *cut = true;
+            return 0;
+        }
+        const unsigned char lo = i == 1 ? low : 0x80, hi = i == 1 ? high : 0xBF;
+        if (p[i] < lo || p[i] > hi) return 0;
+    }
+    return len;
+}
+
+// `n` bytes as a JSON string literal that is valid UTF-8: a byte that is not
+// part of a character becomes U+FFFD. Returns false when one did.
+bool AppendJsonText(std::string& out, const char* s, size_t n);
+
+// --- Selection --------------------------------------------------------------------
+
+// A command code as a user writes it: "0x1003" or "1003" in hexadecimal, or
+// "4099" in decimal as "Cmd" holds it. Digits alone are read both ways; the
+// reading that names a command code wins, hexadecimal when both do (`note`
+// then says so). False when neither names a command code.
+bool ReadCommand(const std::string& text, int32_t& code, std::string& note);
+
+// The --cmd, --type and --seq filters of decode, lint and stats: a message
+// passes when each given list holds its value.
+struct Filter {
+    std::vector<int32_t> cmds, types;
+    std::vector<uint32_t> seqs;
+    bool Match(const MessageHeader& h) const;
+};
+// The filter from the options' words; false after a usage diagnostic.
+bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
+                const std::vector<std::string>& seqs, Filter& filter);
+
+// --- lint: findings about the document itself ------------------------------------
+
+// One finding: "FILE:LINE: PATH: WHAT (BEFORE -> AFTER)".
+struct Finding {
+    std::string path, what, before, after;
+};
+// Of a document read into a block: length fields against their data,
+// Base64 mistakes, texts that are not UTF-8 or cut inside a character.
+// `root` is the reader's DocumentNode, `after` the block written back.
+void AcceptedFindings(const describe::Node& root, const Codec& codec, const cJSON* before, const cJSON* after,
+                      bool showSecrets, std::vector<Finding>& out);
+// Of a refused document: its header members as the library reads them.
+void RefusedFindings(const std::string& text, bool showSecrets, std::vector<Finding>& out);
+// " (did you mean \"KEY\"?)" for an unknown key near a key of `node` that
+// `object` lacks, or "".
+std::string Suggestion(const describe::Node* node, const cJSON* object, const char* key);
+
 // --- Subcommands ---------------------------------------------------------------
+
+// The words of the filter options, as given.
+struct FilterOptions {
+    std::vector<std::string> cmds, types, seqs;
+};
 
 struct DecodeOptions {
     std::vector<std::string> files;
-    std::string format = "text";  // text, hex, raw
+    std::string format = "text";  // text, json, hex, hex-plain, raw
     bool showSecrets = false;
+    FilterOptions filter;
 };
 int Decode(const DecodeOptions& options);
 
@@ -141,11 +256,18 @@ int Encode(const EncodeOptions& options);
 struct LintOptions {
     std::vector<std::string> files;
     bool showSecrets = false;
+    FilterOptions filter;
 };
+
+struct StatsOptions {
+    std::vector<std::string> files;
+    std::string format = "text";  // text, json
+};
+int Stats(const StatsOptions& options);
 int Lint(const LintOptions& options);
 
 struct ListOptions {
-    std::string command;          // empty: every command
+    std::vector<std::string> commands;  // none: every command
     std::string format = "text";  // text, markdown, json
 };
 int List(const ListOptions& options);

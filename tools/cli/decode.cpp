@@ -1,7 +1,9 @@
 // velmora decode: documents through Deserialize, printed as named fields, as
-// a hex dump or as the binary blocks themselves.
+// one JSON document per message, as an annotated or a plain hex dump, or as
+// the binary blocks themselves.
 #include <strings.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -12,13 +14,74 @@ namespace velmora::cli {
 
 namespace {
 
+// A string literal appended with its length known at compile time.
+template <size_t N>
+void Put(std::string& out, const char (&literal)[N]) {
+    out.append(literal, N - 1);
+}
+
 template <class T>
 void AppendNumber(std::string& out, T value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-bool Secret(const char* key) { return key && strcasecmp(key, "Pwd") == 0; }
+// The first letter tells most keys apart without a call.
+bool Secret(const char* key) { return key && (key[0] | 0x20) == 'p' && strcasecmp(key, "Pwd") == 0; }
+
+// Whether a slot's value is masked: a Pwd that holds something. An empty one
+// is shown, so that a missing password can be seen.
+bool Masked(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
+    return !showSecrets && Secret(s.key) && s.width && block[s.offset] != 0;
+}
+
+// Where a document came from, "FILE:LINE".
+void AppendPlace(std::string& out, const Place& at) {
+    out += at.file;
+    out += ':';
+    AppendNumber(out, at.line);
+}
+
+// "0x1003", as describe::Hex writes it, without a format call per document.
+void AppendHex(std::string& out, uint32_t v) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    char s[8];
+    int n = 0;
+    do {
+        s[n++] = kDigits[v & 15];
+        v >>= 4;
+    } while (v);
+    while (n < 4) s[n++] = '0';
+    out += "0x";
+    while (n) out += s[--n];
+}
+
+// Whether two slots belong to one record or part (one output group).
+bool SameGroup(const describe::SlotRef& a, const describe::SlotRef& b) {
+    return a.reserved == b.reserved && a.object == b.object && a.entries == b.entries && a.index == b.index &&
+           a.header == b.header;
+}
+
+// The name of a slot's record or part: "RealPlayReq[1]", "TranControlReq",
+// "Parameter" (keys directly in "Parameter") or "(reserved)".
+void AppendGroup(std::string& out, const describe::SlotRef& s) {
+    if (s.reserved) {
+        out += "(reserved)";
+    } else if (!s.object && !s.entries) {
+        out += "Parameter";
+    } else {
+        if (s.object) out += s.object;
+        if (s.object && s.entries) out += '.';
+        if (s.entries) {
+            out += s.entries;
+            out += '[';
+            AppendNumber(out, s.index);
+            out += ']';
+        }
+    }
+}
+
+// --- text ---------------------------------------------------------------------------
 
 // Prints the parameter fields one record or part per line: its offset, its
 // name, then key=value for each field.
@@ -29,17 +92,14 @@ public:
 
     void Visit(const describe::SlotRef& s) override {
         if (s.header) return;  // the header line says it
-        if (!open_ || s.reserved != group_.reserved || s.object != group_.object || s.entries != group_.entries ||
-            s.index != group_.index) {
-            Start(s);
-        }
+        if (!open_ || !SameGroup(s, group_)) Start(s);
         out_ += ' ';
         if (s.key) {
             out_ += s.key;
             if (s.copy) out_ += "(copy)";
             out_ += '=';
         }
-        if (!showSecrets_ && Secret(s.key)) {
+        if (Masked(s, block_, showSecrets_)) {
             out_ += "***";
         } else {
             describe::AppendSlot(out_, s.kind, s.width, s.count, s.data, block_ + s.offset);
@@ -57,20 +117,7 @@ private:
         out_ += "  ";
         AppendNumber(out_, s.record);
         out_ += ' ';
-        if (s.reserved) {
-            out_ += "(reserved)";
-        } else if (!s.object && !s.entries) {
-            out_ += "Parameter";
-        } else {
-            if (s.object) out_ += s.object;
-            if (s.object && s.entries) out_ += '.';
-            if (s.entries) {
-                out_ += s.entries;
-                out_ += '[';
-                AppendNumber(out_, s.index);
-                out_ += ']';
-            }
-        }
+        AppendGroup(out_, s);
         out_ += ':';
     }
 
@@ -81,28 +128,15 @@ private:
     describe::SlotRef group_;
 };
 
-// "0x1003", as describe::Hex writes it, without a format call per document.
-void AppendHex(std::string& out, uint32_t v) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    char s[8];
-    int n = 0;
-    do {
-        s[n++] = kDigits[v & 15];
-        v >>= 4;
-    } while (v);
-    while (n < 4) s[n++] = '0';
-    out += "0x";
-    while (n) out += s[--n];
-}
-
 void AppendText(std::string& out, const char* field, size_t width) {
     describe::AppendQuoted(out, field, strnlen(field, width));
 }
 
-void PrintFields(std::string& out, const uint8_t* block, size_t size, bool showSecrets) {
-    MessageHeader h;
-    memcpy(&h, block, sizeof h);
-    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+// The header line: "FILE:LINE: 0x1003 RealPlayReq request SeqNo=42 Name=... Pwd=***".
+void AppendHeaderLine(std::string& out, const MessageHeader& h, const Codec* codec, const Place& at,
+                      bool showSecrets) {
+    AppendPlace(out, at);
+    out += ": ";
     AppendHex(out, uint32_t(h.Cmd));
     const char* member = codec ? describe::MemberName(*codec) : "";
     if (*member) {
@@ -116,11 +150,18 @@ void PrintFields(std::string& out, const uint8_t* block, size_t size, bool showS
     out += " Name=";
     AppendText(out, h.Name, sizeof h.Name);
     out += " Pwd=";
-    if (showSecrets) {
+    if (showSecrets || !h.Pwd[0]) {
         AppendText(out, h.Pwd, sizeof h.Pwd);
     } else {
         out += "***";
     }
+}
+
+void PrintFields(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
+    MessageHeader h;
+    memcpy(&h, block, sizeof h);
+    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+    AppendHeaderLine(out, h, codec, at, showSecrets);
     out += '\n';
     if (!codec) return;
     Printer printer(out, block, showSecrets);
@@ -128,32 +169,339 @@ void PrintFields(std::string& out, const uint8_t* block, size_t size, bool showS
     printer.End();
 }
 
-// Sixteen bytes a line, as `encode --hex` reads them back.
-void PrintHex(std::string& out, const uint8_t* block, size_t size) {
+// --- json ---------------------------------------------------------------------------
+
+// A field's kind as the JSON output names it: the C type of a fixed field
+// (with "[count]" when HasCount), "text" or "bytes" for a data part.
+const char* KindName(const describe::SlotRef& s) {
+    if (s.data) return s.kind == Kind::Text ? "text" : "bytes";
+    static const char* const kNames[] = {"uint8", "uint16", "uint32", "int32", "char", "int32", "uint32", "uint8"};
+    return kNames[size_t(s.kind)];
+}
+
+bool HasCount(const describe::SlotRef& s) {
+    return !s.data && (s.kind == Kind::Text || s.kind == Kind::I32Array || s.kind == Kind::U32Array ||
+                       s.kind == Kind::Bytes);
+}
+
+void AppendHexBytes(std::string& out, const uint8_t* p, size_t n) {
     static const char kHex[] = "0123456789abcdef";
+    for (size_t i = 0; i < n; ++i) {
+        out += kHex[p[i] >> 4];
+        out += kHex[p[i] & 15];
+    }
+}
+
+// A field's value as JSON: numbers and arrays of numbers as they are, texts
+// as strings (a byte that is no UTF-8 becomes U+FFFD, and "hex" then gives
+// the bytes), data bytes as a string of hex digits.
+void AppendJsonValue(std::string& out, const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
+    const uint8_t* p = block + s.offset;
+    if (Masked(s, block, showSecrets)) {
+        out += "\"***\"";
+    } else if (s.kind == Kind::Text) {
+        const char* chars = reinterpret_cast<const char*>(p);
+        const size_t n = s.data ? s.width : strnlen(chars, s.width);
+        if (!AppendJsonText(out, chars, n)) {
+            out += ",\"hex\":\"";
+            AppendHexBytes(out, p, n);
+            out += '"';
+        }
+    } else if (s.data) {
+        out += '"';
+        AppendHexBytes(out, p, s.width);
+        out += '"';
+    } else {
+        describe::AppendSlot(out, s.kind, s.width, s.count, false, p);
+    }
+}
+
+// {"file":...,"line":...,"cmd":"0x1003","type":"request","member":...,"size":...,
+//  "header":{"Version":...,...},"records":[{"name":...,"offset":...,"fields":[
+//  {"key":...,"offset":...,"width":...,"kind":...,"value":...}]}]}
+class JsonPrinter final : public describe::SlotVisitor {
+public:
+    JsonPrinter(std::string& out, const uint8_t* block, bool showSecrets)
+        : out_(out), block_(block), showSecrets_(showSecrets) {}
+
+    void Visit(const describe::SlotRef& s) override {
+        if (s.header) {
+            if (first_) {
+                Put(out_, "\"header\":{\"");
+            } else {
+                Put(out_, ",\"");
+            }
+            first_ = false;
+            out_ += s.key;
+            Put(out_, "\":");
+            if (s.kind == Kind::I32 || s.kind == Kind::U32) {
+                // Version, Type, Cmd and SeqNo, without the general path.
+                uint32_t v = 0;
+                for (uint32_t i = 4; i-- > 0;) v = (v << 8) | block_[s.offset + i];
+                if (s.kind == Kind::I32) {
+                    AppendNumber(out_, int32_t(v));
+                } else {
+                    AppendNumber(out_, v);
+                }
+                return;
+            }
+            AppendJsonValue(out_, s, block_, showSecrets_);
+            return;
+        }
+        if (!inRecords_) {
+            out_ += first_ ? "\"records\":[" : "},\"records\":[";
+            inRecords_ = true;
+        }
+        if (!open_ || !SameGroup(s, group_)) {
+            out_ += open_ ? "]},{\"name\":\"" : "{\"name\":\"";
+            open_ = true;
+            group_ = s;
+            AppendGroup(out_, s);
+            Put(out_, "\",\"offset\":");
+            AppendNumber(out_, s.record);
+            Put(out_, ",\"fields\":[");
+        } else {
+            out_ += ',';
+        }
+        // The fixed part of the field in one buffer, appended at once: a
+        // capture has millions of fields.
+        const size_t keyLength = s.key ? strlen(s.key) : 0;
+        char buffer[160];
+        char* w = buffer;
+        auto put = [&w]<size_t N>(const char(&literal)[N]) {
+            memcpy(w, literal, N - 1);
+            w += N - 1;
+        };
+        auto number = [&w](uint32_t v) { w = std::to_chars(w, w + 12, v).ptr; };
+        if (keyLength > 64) {
+            Put(out_, "{\"key\":\"");
+            out_.append(s.key, keyLength);
+            out_ += '"';
+        } else if (s.key) {
+            put("{\"key\":\"");
+            memcpy(w, s.key, keyLength);
+            w += keyLength;
+            *w++ = '"';
+        } else {
+            put("{\"key\":null");
+        }
+        if (s.copy) put(",\"copy\":true");
+        put(",\"offset\":");
+        number(s.offset);
+        put(",\"width\":");
+        number(s.width);
+        put(",\"kind\":\"");
+        const char* kind = KindName(s);
+        const size_t kindLength = strlen(kind);
+        memcpy(w, kind, kindLength);
+        w += kindLength;
+        if (HasCount(s)) {
+            *w++ = '[';
+            number(s.count);
+            *w++ = ']';
+        }
+        put("\",\"value\":");
+        const bool scalar = !s.data && (s.kind == Kind::U8 || s.kind == Kind::U16 || s.kind == Kind::U32 ||
+                                        s.kind == Kind::I32) && !Masked(s, block_, showSecrets_);
+        if (scalar) {
+            uint32_t v = 0;
+            for (uint32_t i = s.width; i-- > 0;) v = (v << 8) | block_[s.offset + i];
+            if (s.kind == Kind::I32) {
+                w = std::to_chars(w, w + 12, int32_t(v)).ptr;
+            } else {
+                number(v);
+            }
+            *w++ = '}';
+            out_.append(buffer, size_t(w - buffer));
+            return;
+        }
+        out_.append(buffer, size_t(w - buffer));
+        AppendJsonValue(out_, s, block_, showSecrets_);
+        out_ += '}';
+    }
+    void End() {
+        if (!inRecords_) out_ += first_ ? "\"records\":[" : "},\"records\":[";
+        if (open_) Put(out_, "]}");
+        Put(out_, "]}\n");
+    }
+
+private:
+    std::string& out_;
+    const uint8_t* block_;
+    bool showSecrets_;
+    bool first_ = true;
+    bool inRecords_ = false;
+    bool open_ = false;
+    describe::SlotRef group_;
+};
+
+// `file` is the place's file as a JSON string, made once per input.
+void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
+               bool showSecrets) {
+    MessageHeader h;
+    memcpy(&h, block, sizeof h);
+    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+    Put(out, "{\"file\":");
+    out += file;
+    Put(out, ",\"line\":");
+    AppendNumber(out, at.line);
+    Put(out, ",\"cmd\":\"");
+    AppendHex(out, uint32_t(h.Cmd));
+    Put(out, "\",\"type\":\"");
+    out += describe::TypeName(h.Type);
+    Put(out, "\",\"member\":\"");
+    out += codec ? describe::MemberName(*codec) : "";
+    Put(out, "\",\"size\":");
+    AppendNumber(out, size);
+    out += ',';
+    JsonPrinter printer(out, block, showSecrets);
+    if (codec) describe::VisitSlots(*codec, block, size, printer);
+    printer.End();
+}
+
+// --- hex ----------------------------------------------------------------------------
+
+// The named slots of a block in the order of their offsets.
+struct Named {
+    describe::SlotRef slot;
+    std::string name;
+};
+
+std::vector<Named> NamedSlots(const uint8_t* block, size_t size) {
+    struct Collect final : describe::SlotVisitor {
+        std::vector<Named> slots;
+        void Visit(const describe::SlotRef& s) override { slots.push_back({s, describe::SlotPath(s)}); }
+    } collect;
+    MessageHeader h;
+    memcpy(&h, block, sizeof h);
+    if (const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read)) {
+        describe::VisitSlots(*codec, block, size, collect);
+    }
+    std::stable_sort(collect.slots.begin(), collect.slots.end(),
+                     [](const Named& a, const Named& b) { return a.slot.offset < b.slot.offset; });
+    return std::move(collect.slots);
+}
+
+// The bytes of a block as they are shown: masked ones as -1.
+std::vector<int> ShownBytes(const uint8_t* block, size_t size, const std::vector<Named>& slots, bool showSecrets) {
+    std::vector<int> bytes(block, block + size);
+    for (const Named& n : slots) {
+        if (!Masked(n.slot, block, showSecrets)) continue;
+        for (uint32_t i = 0; i < n.slot.width; ++i) bytes[n.slot.offset + i] = -1;
+    }
+    return bytes;
+}
+
+void AppendByte(std::string& out, int b) {
+    static const char kHex[] = "0123456789abcdef";
+    if (b < 0) {
+        out += "**";
+    } else {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+}
+
+// One line of the annotated dump: offset, up to 16 bytes, their characters,
+// and the name of the field they belong to (on its first line only).
+void DumpLine(std::string& out, const std::vector<int>& bytes, size_t from, size_t n, const std::string& name) {
+    char offset[32];
+    snprintf(offset, sizeof offset, "%6zu  ", from);
+    out += offset;
+    for (size_t i = 0; i < 16; ++i) {
+        if (i < n) {
+            AppendByte(out, bytes[from + i]);
+        } else {
+            out += "  ";
+        }
+        out += ' ';
+    }
+    out += ' ';
+    for (size_t i = 0; i < 16; ++i) {
+        const int b = i < n ? bytes[from + i] : ' ';
+        out += b < 0 ? '*' : b >= 0x20 && b < 0x7F ? char(b) : '.';
+    }
+    if (!name.empty()) {
+        out += "  ";
+        out += name;
+    }
+    while (out.back() == ' ') out.pop_back();
+    out += '\n';
+}
+
+// Each field on lines of its own with its name, as a packet analyser's bytes
+// pane marks field boundaries; bytes no field describes are "(reserved)".
+void PrintAnnotated(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
+    MessageHeader h;
+    memcpy(&h, block, sizeof h);
+    AppendPlace(out, at);
+    out += ": ";
+    AppendHex(out, uint32_t(h.Cmd));
+    out += ' ';
+    out += describe::TypeName(h.Type);
+    out += ", ";
+    AppendNumber(out, size);
+    out += " bytes\n";
+    const std::vector<Named> slots = NamedSlots(block, size);
+    const std::vector<int> bytes = ShownBytes(block, size, slots, showSecrets);
+    auto span = [&](size_t from, size_t to, const std::string& name) {
+        for (size_t p = from; p < to; p += 16) DumpLine(out, bytes, p, std::min<size_t>(16, to - p), p == from ? name : "");
+    };
+    size_t pos = 0;
+    for (const Named& n : slots) {
+        const size_t start = n.slot.offset, end = start + n.slot.width;
+        if (start > pos) span(pos, start, "(reserved)");
+        span(start, end, n.name);
+        pos = std::max(pos, end);
+    }
+    if (pos < size) span(pos, size, "(reserved)");
+}
+
+// A comment line with the place, then sixteen bytes a line, as
+// `encode --hex` reads them back.
+void PrintPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
+    out += "# ";
+    AppendPlace(out, at);
+    out += '\n';
+    const std::vector<int> bytes = ShownBytes(block, size, NamedSlots(block, size), showSecrets);
     for (size_t i = 0; i < size; ++i) {
-        out += kHex[block[i] >> 4];
-        out += kHex[block[i] & 15];
+        AppendByte(out, bytes[i]);
         out += (i % 16 == 15 || i + 1 == size) ? '\n' : ' ';
     }
+}
+
+// --- raw ------------------------------------------------------------------------------
+
+void AppendFrame(std::string& out, const std::string& block) {
+    const uint32_t n = uint32_t(block.size());
+    const char length[4] = {char(n & 0xFF), char((n >> 8) & 0xFF), char((n >> 16) & 0xFF), char(n >> 24)};
+    out.append(length, 4);
+    out += block;
 }
 
 }  // namespace
 
 int Decode(const DecodeOptions& o) {
     if (o.format == "raw" && IsTerminal(stdout)) {
-        fputs("velmora: decode: --format raw writes binary blocks; redirect standard output to a file or a pipe\n",
-              stderr);
+        Diagnostic("--format raw writes binary blocks; redirect standard output to a file or a pipe");
         return kExitUsage;
     }
-    DocumentReader reader(o.files);
+    Filter filter;
+    if (!MakeFilter(o.filter.cmds, o.filter.types, o.filter.seqs, filter)) return kExitUsage;
     Output output;
+    DocumentReader reader(o.files, &output);
     std::string& out = output.buffer();
     std::string text;
     Place at{};
     bool refused = false;
     size_t decoded = 0;
-    while (reader.Next(text, at)) {
+    // A single block is written as it is; from the second one on every block
+    // is framed by its length, so the first waits here until it is known
+    // which.
+    std::string first;
+    const char* jsonFileOf = nullptr;  // the input jsonFile quotes
+    std::string jsonFile;
+    while (reader.Next(text, at) && !output.failed()) {
         int32_t size = 0;
         const Block block = DeserializeOrReport(text, at, output, &size);
         if (!block) {
@@ -161,20 +509,49 @@ int Decode(const DecodeOptions& o) {
             continue;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
+        MessageHeader h;
+        memcpy(&h, bytes, sizeof h);
+        if (!filter.Match(h)) continue;
+        // A block with the header alone where the cell has records is what
+        // lint explains (the member the reader needed and did not find).
+        if (size_t(size) <= kHeaderSize) {
+            const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+            if (codec && codec->form != Form::HeaderOnly) {
+                output.Flush(true);
+                Diagnostic(std::string(at.file) + ":" + std::to_string(at.line) +
+                           ": the block holds the header alone; velmora lint says what the document lacks");
+            }
+        }
         if (o.format == "raw") {
-            out.append(reinterpret_cast<const char*>(bytes), size_t(size));
+            const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
+            if (decoded == 0) {
+                first = data;
+            } else {
+                if (decoded == 1) AppendFrame(out, first);
+                AppendFrame(out, data);
+            }
+        } else if (o.format == "json") {
+            if (at.file != jsonFileOf) {
+                jsonFileOf = at.file;
+                jsonFile.clear();
+                AppendJsonText(jsonFile, at.file, strlen(at.file));
+            }
+            PrintJson(out, bytes, size_t(size), at, jsonFile, o.showSecrets);
         } else {
             if (decoded) out += '\n';  // a blank line between documents
             if (o.format == "hex") {
-                PrintHex(out, bytes, size_t(size));
+                PrintAnnotated(out, bytes, size_t(size), at, o.showSecrets);
+            } else if (o.format == "hex-plain") {
+                PrintPlainHex(out, bytes, size_t(size), at, o.showSecrets);
             } else {
-                PrintFields(out, bytes, size_t(size), o.showSecrets);
+                PrintFields(out, bytes, size_t(size), at, o.showSecrets);
             }
         }
         ++decoded;
         output.Flush();
     }
-    return refused || reader.failed() ? kExitRefused : kExitOk;
+    if (decoded == 1 && o.format == "raw") out += first;
+    return output.Finish(refused || reader.failed() ? kExitRefused : kExitOk);
 }
 
 }  // namespace velmora::cli

@@ -13,7 +13,12 @@
 #include <unistd.h>
 #endif
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "cli.h"
+#include "describe.h"
 #include "velmora.h"
 
 namespace velmora::cli {
@@ -27,6 +32,10 @@ constexpr int64_t kShowEveryMs = 200;
 
 // Whether a progress line is on standard error now.
 bool progressShown = false;
+// The subcommand that runs, set once by main.
+const char* command = "velmora";
+// Whether a failed write to standard output has been reported.
+bool writeErrorReported = false;
 
 void ClearProgress() {
     if (!progressShown) return;
@@ -60,11 +69,42 @@ bool IsTerminal(FILE* stream) {
 #endif
 }
 
+void SetCommand(const char* name) { command = name; }
+const char* Command() { return command; }
+
+void Diagnostic(const std::string& what) {
+    ClearProgress();
+    fflush(stdout);  // keep the order of results and diagnostics on one terminal
+    fprintf(stderr, "velmora: %s: %s\n", command, what.c_str());
+}
+
 void Output::Flush(bool all) {
     if (buffer_.empty() || (!all && buffer_.size() < kFlushAt)) return;
-    fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+    // After a failed write the rest is dropped: Finish reports the failure.
+    if (error_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
+        error_ = strerror(errno);
+    }
     buffer_.clear();
-    if (all) fflush(stdout);
+    if (all && error_.empty() && fflush(stdout) != 0) error_ = strerror(errno);
+}
+
+int Output::Finish(int status) {
+    Flush(true);
+    if (error_.empty()) return FinishStdout(status);
+    writeErrorReported = true;
+    Diagnostic("write error: " + error_);
+    return kExitRefused;
+}
+
+int FinishStdout(int status) {
+    // An earlier flush (before a diagnostic) may have failed unseen.
+    errno = 0;
+    if (writeErrorReported || (fflush(stdout) == 0 && !ferror(stdout))) {
+        return writeErrorReported ? kExitRefused : status;
+    }
+    writeErrorReported = true;
+    Diagnostic(std::string("write error: ") + strerror(errno ? errno : EIO));
+    return kExitRefused;
 }
 
 std::string StatusName(int32_t status) {
@@ -81,29 +121,25 @@ std::string StatusName(int32_t status) {
 }
 
 void Refusal(const Place& at, int32_t status, const std::string& what) {
-    ClearProgress();
-    fflush(stdout);  // keep the order of results and diagnostics on one terminal
-    fprintf(stderr, "velmora: %s:%llu: %s (%d): %s\n", at.file, static_cast<unsigned long long>(at.line),
-            StatusName(status).c_str(), int(status), what.c_str());
+    Diagnostic(std::string(at.file) + ":" + std::to_string(at.line) + ": " + StatusName(status) + " (" +
+               std::to_string(status) + "): " + what);
 }
 
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size) {
+Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
+                          int32_t* result) {
     void* block = nullptr;
     *size = 0;
     const int32_t status = text.size() < size_t(INT32_MAX)
                                ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
                                : StatusInvalidArgument;
+    if (result) *result = status;
     if (status == StatusOk) return Block(block, FreeMemory);
     output.Flush(true);
     Refusal(at, status, ExplainRead(status, text, at.line));
     return Block(nullptr, FreeMemory);
 }
 
-void InputError(const char* file, const std::string& what) {
-    ClearProgress();
-    fflush(stdout);
-    fprintf(stderr, "velmora: %s: %s\n", file, what.c_str());
-}
+void InputError(const char* file, const std::string& what) { Diagnostic(std::string(file) + ": " + what); }
 
 const char* DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file.c_str(); }
 
@@ -121,7 +157,7 @@ void Progress::Advance(uint64_t bytes) {
     const int64_t now = NowMs();
     if (now - lastShown_ < kShowEveryMs) return;
     lastShown_ = now;
-    fprintf(stderr, "\rvelmora: %llu of %llu MiB read (%llu%%)\033[K", static_cast<unsigned long long>(done_ >> 20),
+    fprintf(stderr, "\rvelmora: %s: %llu of %llu MiB read (%llu%%)\033[K", command, static_cast<unsigned long long>(done_ >> 20),
             static_cast<unsigned long long>(total_ >> 20),
             static_cast<unsigned long long>(done_ * 100 / (total_ ? total_ : 1)));
     progressShown = true;
@@ -131,7 +167,7 @@ void Progress::Advance(uint64_t bytes) {
 
 namespace {
 
-// Byte classes for the brace scan: most bytes are none of these.
+// Byte classes for the brace scan outside strings: most bytes are none of these.
 enum : uint8_t { kPlain, kQuote, kOpen, kClose };
 
 constexpr auto kClasses = [] {
@@ -142,34 +178,95 @@ constexpr auto kClasses = [] {
     return t;
 }();
 
-// Brace depth of a document, outside its strings. Strings are skipped with
-// memchr from quote to quote; a quote after an odd number of backslashes is
-// part of the string.
+// Brace depth of a document, outside its strings; inside a string a
+// backslash takes the byte after it along. Sixteen bytes without a backslash
+// are taken at once where the processor has SSE2 (which side of a quote a
+// brace stands on is the parity of the quotes before it); others byte by
+// byte, one table look-up each.
 struct Depth {
     long depth = 0;
     bool inString = false;
+    bool escaped = false;          // the last byte was a backslash inside a string
+    const char* closed = nullptr;  // just past the brace that first brought the depth back to 0
 
     void Scan(const char* s, size_t n) {
-        const char* p = s;
-        const char* end = s + n;
-        while (p < end) {
-            if (inString) {
-                const char* q = static_cast<const char*>(memchr(p, '"', size_t(end - p)));
-                if (!q) return;  // the string goes on past this line
-                size_t slashes = 0;
-                for (const char* b = q; b > p && b[-1] == '\\'; --b) ++slashes;
-                p = q + 1;
-                if (slashes % 2 == 0) inString = false;
+        const auto* p = reinterpret_cast<const unsigned char*>(s);
+        const auto* end = p + n;
+        if (escaped && p < end) {
+            escaped = false;
+            ++p;
+        }
+        while (p < end && !closed) {
+#ifdef __SSE2__
+            if (end - p >= 16 && Sixteen(p)) {
+                p += 16;
                 continue;
             }
-            switch (kClasses[static_cast<unsigned char>(*p++)]) {
-                case kQuote: inString = true; break;
-                case kOpen: ++depth; break;
-                case kClose: --depth; break;
-                default: break;
-            }
+#endif
+            const auto* stop = end - p > 16 ? p + 16 : end;
+            while (p < stop && !closed) p = Byte(p, end);
         }
     }
+
+private:
+    // One byte (two for an escape inside a string); returns where the next starts.
+    const unsigned char* Byte(const unsigned char* p, const unsigned char* end) {
+        const unsigned char b = *p;
+        if (inString) {
+            if (b == '"') {
+                inString = false;
+            } else if (b == '\\') {
+                if (end - p < 2) {  // the escaped byte is on the next line
+                    escaped = true;
+                    return end;
+                }
+                return p + 2;
+            }
+            return p + 1;
+        }
+        const uint8_t c = kClasses[b];
+        if (c == kQuote) {
+            inString = true;
+        } else if (c == kOpen) {
+            ++depth;
+        } else if (c == kClose && --depth == 0) {
+            closed = reinterpret_cast<const char*>(p + 1);
+        }
+        return p + 1;
+    }
+
+#ifdef __SSE2__
+    static unsigned Mask(__m128i v, char c) {
+        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+    }
+
+    // The 16 bytes at `p` at once, unless one of them is a backslash (false).
+    bool Sixteen(const unsigned char* p) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (Mask(v, '\\')) return false;
+        const unsigned opens = Mask(v, '{') | Mask(v, '[');
+        const unsigned closes = Mask(v, '}') | Mask(v, ']');
+        // Bit i: inside a string after byte i (the parity of the quotes up to it).
+        unsigned inside = Mask(v, '"');
+        inside ^= inside << 1;
+        inside ^= inside << 2;
+        inside ^= inside << 4;
+        inside ^= inside << 8;
+        if (inString) inside = ~inside;
+        inside &= 0xFFFF;
+        for (unsigned braces = (opens | closes) & ~inside; braces; braces &= braces - 1) {
+            const unsigned bit = unsigned(__builtin_ctz(braces));
+            if (opens >> bit & 1) {
+                ++depth;
+            } else if (--depth == 0) {
+                closed = reinterpret_cast<const char*>(p + bit + 1);
+                return true;
+            }
+        }
+        inString = inside >> 15 & 1;
+        return true;
+    }
+#endif
 };
 
 // One line of `in` with its newline into `line` (grown with realloc), as
@@ -209,8 +306,8 @@ bool Blank(const char* s, size_t n) {
 
 }  // namespace
 
-DocumentReader::DocumentReader(const std::vector<std::string>& files)
-    : files_(files.empty() ? std::vector<std::string>{"-"} : files), progress_(TotalSize(files)) {}
+DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* output)
+    : files_(files.empty() ? std::vector<std::string>{"-"} : files), output_(output), progress_(TotalSize(files)) {}
 
 DocumentReader::~DocumentReader() {
     if (in_ && in_ != stdin) fclose(in_);
@@ -222,6 +319,7 @@ bool DocumentReader::Open() {
         const std::string& f = files_[nextFile_++];
         name_ = DisplayName(f);
         lineNo_ = 0;
+        documents_ = 0;
         in_ = f == "-" ? stdin : fopen(f.c_str(), "rb");
         if (!in_) {
             InputError(name_, strerror(errno));
@@ -241,6 +339,7 @@ bool DocumentReader::ReadLine() {
         pending_ = false;
         return true;
     }
+    if (!in_) return false;
     length_ = ReadLineOf(in_, line_, capacity_);
     if (length_ < 0) {
         if (ferror(in_)) {
@@ -261,31 +360,93 @@ bool DocumentReader::ReadLine() {
     return true;
 }
 
-bool DocumentReader::Next(std::string& text, Place& at) {
-    while (Open()) {
-        // Skip blank lines up to the first line of a document.
-        bool found = false;
-        while (ReadLine()) {
-            if (!Blank(line_, size_t(length_))) {
-                found = true;
-                break;
-            }
+void DocumentReader::Note(const std::string& what) {
+    failed_ = true;
+    note_ = what;
+}
+
+// Where the outermost braces of `text` first close, anything but white space
+// after them is not part of this document: another document is handed over
+// next, other text is reported.
+void DocumentReader::Split(std::string& text, const Place& at) {
+    Depth depth;
+    depth.Scan(text.data(), text.size());
+    if (!depth.closed) return;
+    const size_t end = size_t(depth.closed - text.data());
+    const size_t rest = text.find_first_not_of(" \t\r\n", end);
+    if (rest == std::string::npos) return;
+    uint64_t line = at.line;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < rest; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
         }
-        if (!found) continue;  // this input is done
-        at = Place{name_, lineNo_};
-        text.assign(line_, size_t(length_));
-        if (regular_) {
-            // A file is read one line ahead (that never waits): when the next
-            // line starts a document or there is none, this one ends here and
-            // its braces need no count. Pipes and terminals hand each document
-            // over as soon as its braces close instead.
-            if (!ReadLine()) return true;
-            pending_ = true;
-            if (line_[0] == '{') return true;
+    }
+    const std::string where = std::string(at.file) + ":" + std::to_string(line) + ":" +
+                              std::to_string(rest - lineStart + 1) + ": ";
+    if (text[rest] == '{') {
+        Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
+             " ends; read as the next document");
+        carry_.assign(text, rest, std::string::npos);
+        carryAt_ = Place{at.file, line};
+    } else {
+        const size_t eol = text.find('\n', rest);
+        std::string shown;
+        describe::AppendQuoted(shown, text.data() + rest, std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
+        Note(where + "text after the document, not read: " + shown);
+    }
+    text.resize(end);
+    text += '\n';
+}
+
+bool DocumentReader::Next(std::string& text, Place& at) {
+    if (!note_.empty()) {
+        if (output_) output_->Flush(true);
+        Diagnostic(note_);
+        note_.clear();
+    }
+    while (!carry_.empty() || Open()) {
+        if (!carry_.empty()) {
+            text.swap(carry_);
+            carry_.clear();
+            at = carryAt_;
+        } else {
+            // Skip blank lines up to the first line of a document.
+            bool found = false;
+            while (ReadLine()) {
+                if (!Blank(line_, size_t(length_))) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) {  // this input is done
+                if (!documents_) {
+                    if (output_) output_->Flush(true);
+                    Diagnostic(std::string("no document in ") + name_);
+                    failed_ = true;
+                }
+                continue;
+            }
+            at = Place{name_, lineNo_};
+            text.assign(line_, size_t(length_));
+            if (regular_) {
+                // A file is read one line ahead (that never waits): when the next
+                // line starts a document or there is none, this one ends here and
+                // its braces need no count. Pipes and terminals hand each document
+                // over as soon as its braces close instead.
+                const bool more = ReadLine();
+                if (more) pending_ = true;
+                if (!more || line_[0] == '{') {
+                    ++documents_;
+                    Split(text, at);
+                    return true;
+                }
+            }
         }
         Depth depth;
         depth.Scan(text.data(), text.size());
-        while (depth.depth > 0 && ReadLine()) {
+        while (depth.depth > 0 && !depth.closed && ReadLine()) {
             if (line_[0] == '{') {
                 pending_ = true;  // a new document: this one ends unfinished
                 break;
@@ -293,7 +454,14 @@ bool DocumentReader::Next(std::string& text, Place& at) {
             text.append(line_, size_t(length_));
             depth.Scan(line_, size_t(length_));
         }
+        ++documents_;
+        Split(text, at);
         return true;
+    }
+    if (!note_.empty()) {
+        if (output_) output_->Flush(true);
+        Diagnostic(note_);
+        note_.clear();
     }
     return false;
 }

@@ -54,6 +54,10 @@ void AppendDouble(std::string& out, double d) {
 
 bool IsSecret(const char* key) { return key && strcasecmp(key, "Pwd") == 0; }
 
+// An empty text is shown even where secrets are masked: a missing password
+// should be seen.
+bool Empty(const cJSON* v) { return cJSON_IsString(v) && !*v->valuestring; }
+
 // A value as JSON text, cut after about kShown characters; members named
 // Pwd inside it are masked unless `secrets`.
 void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
@@ -84,7 +88,7 @@ void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
             if (object) {
                 describe::AppendQuoted(out, item->string, strlen(item->string));
                 out += ':';
-                if (!secrets && IsSecret(item->string)) {
+                if (!secrets && IsSecret(item->string) && !Empty(item)) {
                     out += "***";
                     continue;
                 }
@@ -98,7 +102,7 @@ void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
 }
 
 std::string Shown(const cJSON* v, bool secret, bool secrets) {
-    if (secret) return "***";
+    if (secret && !Empty(v)) return "***";
     std::string out;
     Show(out, v, kShown, secrets);
     return out;
@@ -182,13 +186,25 @@ public:
         return found_;
     }
 
-private:
     const Node& RootOf(const Codec& codec) {
         auto it = nodes_.find(&codec);
         if (it == nodes_.end()) it = nodes_.emplace(&codec, describe::DocumentNode(codec)).first;
         return it->second;
     }
 
+    // Findings made elsewhere, in the same form.
+    size_t Print(const Place& at, const std::vector<Finding>& findings) {
+        at_ = at;
+        for (const Finding& f : findings) {
+            path_ = f.path;
+            Report(f.what, f.before, f.after);
+        }
+        const size_t n = findings.size();
+        found_ = 0;
+        return n;
+    }
+
+private:
     // Whether `object` holds the dotted path `key`, matched as the reader does.
     static bool Has(const cJSON* object, const std::string& key) {
         size_t start = 0;
@@ -297,7 +313,8 @@ private:
                 }
                 Compare(child, given[j], w);
             } else {
-                Ignored(child, given[j], first[j] != j && partner[first[j]]);
+                Ignored(child, given[j], first[j] != j && partner[first[j]],
+                        child ? std::string() : Suggestion(node, before, given[j]->string));
             }
             path_.resize(depth);
         }
@@ -310,10 +327,10 @@ private:
         }
     }
 
-    void Ignored(const Node* child, const cJSON* given, bool duplicate) {
+    void Ignored(const Node* child, const cJSON* given, bool duplicate, const std::string& suggestion) {
         if (duplicate)
             return ReportValues("ignored: a second member of this key (the first one is read)", given, nullptr);
-        if (!child) return ReportValues("ignored: unknown key", given, nullptr);
+        if (!child) return ReportValues("ignored: unknown key" + suggestion, given, nullptr);
         if (headerAlone_) {
             // An empty list or object gives nothing, read or not.
             if ((cJSON_IsArray(given) || cJSON_IsObject(given)) && !given->child) return;
@@ -522,23 +539,37 @@ struct Tree {
 }  // namespace
 
 int Lint(const LintOptions& o) {
-    DocumentReader reader(o.files);
+    Filter filter;
+    if (!MakeFilter(o.filter.cmds, o.filter.types, o.filter.seqs, filter)) return kExitUsage;
     Output output;
+    DocumentReader reader(o.files, &output);
     Linter linter(output.buffer(), o.showSecrets);
     std::string text;
     Place at{};
     bool refused = false;
     size_t found = 0;
+    std::vector<Finding> findings;
     while (reader.Next(text, at)) {
         int32_t size = 0;
-        const Block block = DeserializeOrReport(text, at, output, &size);
+        void* raw = nullptr;
+        const int32_t status = text.size() < size_t(INT32_MAX)
+                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &raw, &size)
+                                   : StatusInvalidArgument;
+        const Block block(status == StatusOk ? raw : nullptr, FreeMemory);
         if (!block) {
+            // The header member that led to the refusal, then the refusal.
             refused = true;
+            findings.clear();
+            RefusedFindings(text, o.showSecrets, findings);
+            found += linter.Print(at, findings);
+            output.Flush(true);
+            Refusal(at, status, ExplainRead(status, text, at.line));
             continue;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
         MessageHeader h;
         memcpy(&h, bytes, sizeof h);
+        if (!filter.Match(h)) continue;
         const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
         char* written = nullptr;
         int32_t len = 0;
@@ -561,11 +592,13 @@ int Lint(const LintOptions& o) {
             Refusal(at, StatusNoMemory, "out of memory");
             continue;
         }
+        findings.clear();
+        AcceptedFindings(linter.RootOf(*codec), *codec, before.root, after.root, o.showSecrets, findings);
+        found += linter.Print(at, findings);
         found += linter.Run(at, *codec, before.root, after.root, size_t(size));
         output.Flush();
     }
-    if (refused || reader.failed()) return kExitRefused;
-    return found ? kExitFound : kExitOk;
+    return output.Finish(refused || reader.failed() ? kExitRefused : found ? kExitFound : kExitOk);
 }
 
 }  // namespace velmora::cli

@@ -16,21 +16,6 @@ using describe::CellInfo;
 using describe::Side;
 using describe::Table;
 
-// A command code in hex, with or without "0x"; -1 when it is not one.
-int64_t ParseCommand(const std::string& text) {
-    std::string digits = text;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits = digits.substr(2);
-    if (digits.empty() || digits.size() > 8) return -1;
-    int64_t v = 0;
-    for (char c : digits) {
-        const char* hex = "0123456789abcdef";
-        const char* at = strchr(hex, c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
-        if (!c || !at) return -1;
-        v = v * 16 + (at - hex);
-    }
-    return v;
-}
-
 // The types served on one side, "request response", or "-".
 std::string Served(const Route& r, Side side) {
     std::string out;
@@ -99,24 +84,36 @@ std::string TextIndex() {
 
 // --- JSON ------------------------------------------------------------------------------
 
-// A number when the text is one (a fixed offset or width), the text otherwise.
-cJSON* NumberOrText(const std::string& s) {
-    const bool digits = !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits ? cJSON_CreateNumber(std::stod(s)) : cJSON_CreateString(s.c_str());
-}
+// A number, or null where there is none (a part after a variable one).
+cJSON* NumberOrNull(int64_t v) { return v >= 0 ? cJSON_CreateNumber(double(v)) : cJSON_CreateNull(); }
 
 cJSON* JsonTable(const Table& t) {
     cJSON* table = cJSON_CreateObject();
     cJSON_AddStringToObject(table, "title", t.title.c_str());
+    cJSON_AddItemToObject(table, "size", NumberOrNull(t.size));
     cJSON_AddBoolToObject(table, "packed", t.packed);
     cJSON* rows = cJSON_AddArrayToObject(table, "rows");
     for (const describe::Row& r : t.rows) {
         cJSON* row = cJSON_CreateObject();
-        cJSON_AddItemToObject(row, "offset", NumberOrText(r.offset));
-        cJSON_AddItemToObject(row, "width", NumberOrText(r.width));
+        cJSON_AddItemToObject(row, "offset", NumberOrNull(r.at));
+        cJSON_AddItemToObject(row, "width", NumberOrNull(r.bytes));
         cJSON_AddStringToObject(row, "type", r.type.c_str());
         cJSON_AddStringToObject(row, "key", r.key.c_str());
+        if (r.reserved) cJSON_AddTrueToObject(row, "reserved");
         if (r.readOnly) cJSON_AddTrueToObject(row, "readOnly");
+        if (!r.lengthFrom.empty()) {
+            // A variable part: where it stands and what gives its length.
+            cJSON* variable = cJSON_AddObjectToObject(row, "variable");
+            cJSON_AddBoolToObject(variable, "afterVariablePart", r.at < 0);
+            cJSON_AddStringToObject(variable, "lengthFrom", r.lengthFrom.c_str());
+            if (r.entrySize) {
+                cJSON_AddNumberToObject(variable, "entrySize", r.entrySize);
+                cJSON_AddNumberToObject(variable, "limit", r.limit);
+            }
+        } else if (r.at < 0) {
+            cJSON* variable = cJSON_AddObjectToObject(row, "variable");
+            cJSON_AddBoolToObject(variable, "afterVariablePart", true);
+        }
         cJSON_AddItemToArray(rows, row);
     }
     if (t.rule) cJSON_AddStringToObject(table, "rule", t.rule);
@@ -156,43 +153,50 @@ cJSON* JsonCommand(const Route& r) {
 }  // namespace
 
 int List(const ListOptions& o) {
-    const Route* only = nullptr;
-    if (!o.command.empty()) {
-        const int64_t code = ParseCommand(o.command);
-        only = code >= 0 && code <= INT32_MAX ? FindRoute(int32_t(code)) : nullptr;
-        if (!only) {
-            fprintf(stderr, "velmora: list: %s is not a command code (velmora list shows them all)\n",
-                    o.command.c_str());
+    std::vector<const Route*> only;
+    for (const std::string& c : o.commands) {
+        int32_t code = 0;
+        std::string note;
+        if (!ReadCommand(c, code, note)) {
+            Diagnostic(c + " is not a command code (velmora list shows them all)");
             return kExitUsage;
         }
+        if (!note.empty()) Diagnostic(note);
+        only.push_back(FindRoute(code));
     }
     Output output;
     std::string& out = output.buffer();
     if (o.format == "markdown") {
-        out = only ? describe::MarkdownCommand(*only) : describe::MarkdownReference();
+        if (only.empty()) out = describe::MarkdownReference();
+        for (size_t i = 0; i < only.size(); ++i) {
+            if (i) out += '\n';
+            out += describe::MarkdownCommand(*only[i]);
+        }
     } else if (o.format == "json") {
         cJSON* root = cJSON_CreateObject();
         cJSON* commands = cJSON_AddArrayToObject(root, "commands");
-        for (const Route& r : Routes()) {
-            if (!only || &r == only) cJSON_AddItemToArray(commands, JsonCommand(r));
+        if (only.empty()) {
+            for (const Route& r : Routes()) cJSON_AddItemToArray(commands, JsonCommand(r));
         }
+        for (const Route* r : only) cJSON_AddItemToArray(commands, JsonCommand(*r));
         char* text = cJSON_Print(root);
         cJSON_Delete(root);
         if (!text) {
-            fputs("velmora: list: out of memory\n", stderr);
+            Diagnostic("out of memory");
             return kExitRefused;
         }
         out = text;
         out += '\n';
         cJSON_free(text);
+    } else if (only.empty()) {
+        out = TextIndex();
     } else {
-        if (only) {
-            TextCommand(out, *only);
-        } else {
-            out = TextIndex();
+        for (size_t i = 0; i < only.size(); ++i) {
+            if (i) out += '\n';
+            TextCommand(out, *only[i]);
         }
     }
-    return kExitOk;
+    return output.Finish(kExitOk);
 }
 
 }  // namespace velmora::cli

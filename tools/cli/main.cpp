@@ -2,6 +2,8 @@
 // The arguments are parsed by CLI11; each subcommand lives in its own file.
 #include <CLI/CLI.hpp>
 
+#include <cstring>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -27,8 +29,36 @@ std::string Dotted(uint32_t v) {
 std::string VersionText() {
     uint32_t version = 0, revision = 0;
     GetVersion(&version, &revision);
-    return std::string("velmora ") + VELMORA_PACKAGE_VERSION + "\nlibrary " + Dotted(version) + ", revision " +
-           Dotted(revision);
+    return std::string("velmora ") + VELMORA_PACKAGE_VERSION +
+           " (the program and its packages)\n"
+           "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
+           "library version " +
+           Dotted(version) + ", revision " + Dotted(revision) + " (GetVersion)";
+}
+
+// The exit statuses a subcommand's help lists: its own only.
+std::string Statuses(bool found, bool refused) {
+    std::string s = "Exit status: 0 success";
+    if (found) s += "; 1 something was found";
+    if (refused) {
+        s += found ? "; 2 a document was refused, an input could not be read or output failed (2 wins over 1)"
+                   : "; 2 a document was refused, an input could not be read or output failed";
+    }
+    return s + "; 64 usage error.\nSee velmora(1).\n";
+}
+
+// A list option: one word a time (so that the files after it stay files),
+// repeated or comma-separated.
+void AddList(CLI::App* cmd, const char* name, std::vector<std::string>& into, const char* what) {
+    cmd->add_option(name, into, what)
+        ->allow_extra_args(false)
+        ->delimiter(',');
+}
+
+void AddFilters(CLI::App* cmd, FilterOptions& f) {
+    AddList(cmd, "--cmd", f.cmds, "only these command codes (0x1003, 1003 or 4099; comma-separated or repeated)");
+    AddList(cmd, "--type", f.types, "only these message types (request, response, notification or 0, 1, 2)");
+    AddList(cmd, "--seq", f.seqs, "only these SeqNo values");
 }
 
 int Run(int argc, char** argv) {
@@ -39,56 +69,121 @@ int Run(int argc, char** argv) {
     app.set_version_flag("--version", VersionText());
     app.require_subcommand(1);
     app.footer(
-        "Exit status: 0 success; 1 lint found something; 2 a document was refused or an input could not be read; "
-        "64 usage error.\nSee velmora(1).\n");
+        "Exit status: 0 success; 1 lint found something; 2 a document was refused, an input could not be read or "
+        "output failed (2 wins over 1); 64 usage error.\n'velmora help SUBCOMMAND' or 'velmora SUBCOMMAND --help' "
+        "shows one subcommand.\nSee velmora(1).\n");
 
     DecodeOptions decode;
     CLI::App* decodeCmd = app.add_subcommand("decode", "JSON documents -> decoded blocks, field by field");
     decodeCmd->add_option("FILE", decode.files,
                           "inputs: one document per line, or one document over many lines; "
                           "- or none is standard input");
-    decodeCmd->add_option("--format", decode.format, "text (named fields), hex (a hex dump) or raw (the blocks)")
-        ->check(CLI::IsMember({"text", "hex", "raw"}));
-    decodeCmd->add_flag("--show-secrets", decode.showSecrets, "print Pwd as it is instead of ***");
+    decodeCmd
+        ->add_option("--format", decode.format,
+                     "text (named fields), json (one JSON document per message), hex (annotated dump), "
+                     "hex-plain (the hex that encode --hex reads) or raw (the blocks; framed when more than one)")
+        ->check(CLI::IsMember({"text", "json", "hex", "hex-plain", "raw"}));
+    decodeCmd->add_flag("--show-secrets", decode.showSecrets, "show Pwd as it is instead of ***");
+    AddFilters(decodeCmd, decode.filter);
+    decodeCmd->footer(Statuses(false, true));
 
     EncodeOptions encode;
     CLI::App* encodeCmd = app.add_subcommand("encode", "binary messages (header + parameter bytes) -> JSON text");
-    encodeCmd->add_option("FILE", encode.files, "inputs, one message each; - or none is standard input");
-    encodeCmd->add_flag("--hex", encode.hex, "the inputs are hex text (white space ignored)");
-    encodeCmd->add_flag("--pretty", encode.pretty, "indent the JSON text");
+    encodeCmd->add_option("FILE", encode.files,
+                          "inputs: one message, or a framed stream of several; - or none is standard input");
+    encodeCmd->add_flag("--hex", encode.hex,
+                        "the inputs are hex text, one message per paragraph (white space ignored, # starts a comment)");
+    encodeCmd->add_flag("--pretty", encode.pretty, "indent the JSON text by two spaces a level");
+    encodeCmd->footer(Statuses(false, true));
 
     LintOptions lint;
     CLI::App* lintCmd = app.add_subcommand(
         "lint", "report what reading a document ignored, changed, cut or found absent (exit 1 when anything)");
     lintCmd->add_option("FILE", lint.files, "inputs as for decode");
     lintCmd->add_flag("--show-secrets", lint.showSecrets, "print Pwd values as they are instead of ***");
+    AddFilters(lintCmd, lint.filter);
+    lintCmd->footer(Statuses(true, true));
+
+    StatsOptions stats;
+    CLI::App* statsCmd = app.add_subcommand(
+        "stats", "a summary of a capture: messages per command and type, refusals, requests and their responses");
+    statsCmd->add_option("FILE", stats.files, "inputs as for decode");
+    statsCmd->add_option("--format", stats.format, "text or json")->check(CLI::IsMember({"text", "json"}));
+    statsCmd->footer(Statuses(false, true));
 
     ListOptions list;
-    CLI::App* listCmd = app.add_subcommand("list", "the command codes, or the cells and layouts of one command");
-    listCmd->add_option("COMMAND", list.command, "a command code in hex, such as 0x1003");
+    CLI::App* listCmd = app.add_subcommand("list", "the command codes, or the cells and layouts of some commands");
+    listCmd->add_option("COMMAND", list.commands,
+                        "command codes: 0x1003 or 1003 (hexadecimal), or 4099 (decimal, as \"Cmd\" holds it)");
     listCmd->add_option("--format", list.format, "text, markdown (the message reference) or json")
         ->check(CLI::IsMember({"text", "markdown", "json"}));
+    listCmd->footer(Statuses(false, false));
 
     std::string tokens, message;
     CLI::App* pushCmd = app.add_subcommand("push", "the push-alarm payload of AlarmRequestSerialize");
     pushCmd->add_option("--tokens", tokens, "device tokens separated by &&")->required();
     pushCmd->add_option("--message", message, "key=value segments separated by &&")->required();
+    pushCmd->footer(Statuses(false, true));
 
     std::vector<std::string> replies;
-    CLI::App* badCmd = app.add_subcommand("badtokens", "the bad tokens of push-service replies, joined by &&");
+    CLI::App* badCmd = app.add_subcommand(
+        "badtokens", "the bad tokens of push-service replies, joined by &&: line N of the output is reply N");
     badCmd->add_option("FILE", replies, "replies as for decode; - or none is standard input");
+    badCmd->footer(Statuses(false, true));
+
+    std::string helpOf;
+    CLI::App* helpCmd = app.add_subcommand("help", "the help of one subcommand, or of the program");
+    helpCmd->add_option("SUBCOMMAND", helpOf, "a subcommand");
+    helpCmd->footer(Statuses(false, false));
+
+    // The subcommand named on the command line, for the prefix of its
+    // diagnostics and for usage errors; an unknown one is named as such.
+    const char* named = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;
+        for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+            if (sub->get_name() == argv[i]) named = argv[i];
+        }
+        if (!named) {
+            fprintf(stderr, "velmora: '%s' is not a subcommand\nRun 'velmora --help' for the list.\n", argv[i]);
+            return kExitUsage;
+        }
+        break;
+    }
+    if (named) SetCommand(named);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
-        return app.exit(e);  // --help, --version
+        return FinishStdout(app.exit(e));  // --help, --version
     } catch (const CLI::ParseError& e) {
-        fprintf(stderr, "velmora: %s\nRun 'velmora --help' for more information.\n", e.what());
+        if (named) {
+            fprintf(stderr, "velmora: %s: %s\nRun 'velmora %s --help' for more information.\n", named, e.what(),
+                    named);
+        } else {
+            fprintf(stderr, "velmora: %s\nRun 'velmora --help' for more information.\n", e.what());
+        }
+        return kExitUsage;
+    }
+    if (*helpCmd) {
+        if (helpOf.empty()) {
+            fputs(app.get_formatter()->make_help(&app, "velmora", CLI::AppFormatMode::Normal).c_str(), stdout);
+            return FinishStdout(kExitOk);
+        }
+        for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+            if (sub->get_name() == helpOf) {
+                fputs(sub->help("velmora").c_str(), stdout);
+                return FinishStdout(kExitOk);
+            }
+        }
+        fprintf(stderr, "velmora: help: '%s' is not a subcommand\nRun 'velmora --help' for the list.\n",
+                helpOf.c_str());
         return kExitUsage;
     }
     if (*decodeCmd) return Decode(decode);
     if (*encodeCmd) return Encode(encode);
     if (*lintCmd) return Lint(lint);
+    if (*statsCmd) return Stats(stats);
     if (*listCmd) return List(list);
     if (*pushCmd) return Push(tokens, message);
     return BadTokens(replies);
@@ -107,7 +202,7 @@ int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (const std::exception& e) {
-        fprintf(stderr, "velmora: %s\n", e.what());
+        fprintf(stderr, "velmora: %s: %s\n", Command(), e.what());
         return kExitRefused;
     }
 }

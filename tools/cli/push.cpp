@@ -1,9 +1,52 @@
 // velmora push and velmora badtokens: the push-alarm payload and the bad
 // tokens of the push service's replies.
+#include <cjson/cJSON.h>
+
+#include <cstring>
+
 #include "cli.h"
 #include "velmora.h"
 
 namespace velmora::cli {
+
+namespace {
+
+// Warnings about what the payload leaves out, found from the payload itself
+// (the library decides which keys it takes): empty tokens, and segments of
+// the message in which no key of the payload was found.
+void Warn(const char* payload, const std::string& message) {
+    cJSON* root = cJSON_Parse(payload);
+    if (!root) return;
+    size_t n = 0;
+    const cJSON* token = nullptr;
+    cJSON_ArrayForEach (token, cJSON_GetObjectItemCaseSensitive(root, "tokens")) {
+        ++n;
+        if (cJSON_IsString(token) && !*token->valuestring) Diagnostic("token " + std::to_string(n) + " is empty");
+    }
+    std::vector<std::string> keys;
+    const cJSON* aps = cJSON_GetObjectItemCaseSensitive(root, "aps");
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach (item, aps) {
+        if (strcmp(item->string, "extras") != 0) keys.push_back(std::string(item->string) + "=");
+    }
+    cJSON_ArrayForEach (item, cJSON_GetObjectItemCaseSensitive(aps, "extras")) keys.push_back(std::string(item->string) + "=");
+    cJSON_Delete(root);
+    size_t start = 0;
+    for (size_t segment = 1;; ++segment) {
+        const size_t end = message.find("&&", start);
+        const std::string piece = message.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        bool taken = false;
+        for (const std::string& k : keys) taken = taken || piece.find(k) != std::string::npos;
+        if (!taken && !piece.empty()) {
+            Diagnostic("segment " + std::to_string(segment) + " \"" + piece +
+                       "\" holds no key the payload takes; it is not in the payload");
+        }
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+}
+
+}  // namespace
 
 int Push(const std::string& tokens, const std::string& message) {
     char* text = nullptr;
@@ -13,20 +56,20 @@ int Push(const std::string& tokens, const std::string& message) {
     const int32_t status = AlarmRequestSerialize(tokens.c_str(), int32_t(tokens.size() + 1), message.c_str(),
                                                  int32_t(message.size() + 1), &text, &len);
     if (status != StatusOk) {
-        fprintf(stderr, "velmora: push: %s (%d): the payload could not be built\n", StatusName(status).c_str(),
-                int(status));
+        Diagnostic(StatusName(status) + " (" + std::to_string(status) + "): the payload could not be built");
         return kExitRefused;
     }
+    Warn(text, message);
     Output output;
     output.buffer().append(text, size_t(len));
     output.buffer() += '\n';
     FreeMemory(text);
-    return kExitOk;
+    return output.Finish(kExitOk);
 }
 
 int BadTokens(const std::vector<std::string>& files) {
-    DocumentReader reader(files);
     Output output;
+    DocumentReader reader(files, &output);
     std::string text;
     Place at{};
     bool refused = false;
@@ -39,6 +82,7 @@ int BadTokens(const std::vector<std::string>& files) {
             output.Flush(true);
             Refusal(at, status,
                     status == StatusBadDocument ? "not a JSON text with a \"badtokens\" member" : "refused");
+            output.buffer() += '\n';  // line N of the output stays reply N
             continue;
         }
         // A reply without string tokens gives no text: an empty line.
@@ -47,7 +91,7 @@ int BadTokens(const std::vector<std::string>& files) {
         if (joined) FreeMemory(joined);
         output.Flush();
     }
-    return refused || reader.failed() ? kExitRefused : kExitOk;
+    return output.Finish(refused || reader.failed() ? kExitRefused : kExitOk);
 }
 
 }  // namespace velmora::cli

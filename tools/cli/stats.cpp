@@ -1,0 +1,170 @@
+// velmora stats: a summary of a capture. Each document is read with
+// Deserialize and counted by its command and type; refusals are counted by
+// status; requests are paired with the responses of the same command and
+// SeqNo in the order they come, and the requests left unanswered are listed
+// with their place. Memory holds the open requests, not the capture.
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <map>
+
+#include "cli.h"
+#include "describe.h"
+
+namespace velmora::cli {
+
+namespace {
+
+struct Open {
+    std::string file;
+    uint64_t line;
+};
+
+struct Summary {
+    uint64_t documents = 0, decoded = 0, refused = 0, answered = 0;
+    std::map<int32_t, std::array<uint64_t, 3>> perCommand;   // by command code, then type
+    std::map<int32_t, uint64_t> refusals;                    // by status
+    std::map<std::pair<int32_t, uint32_t>, std::deque<Open>> open;  // requests by (command, SeqNo)
+    std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> unmatched;  // responses without a request
+
+    void Add(const MessageHeader& h, const Place& at) {
+        ++decoded;
+        if (h.Type < 0 || h.Type > 2) return;
+        ++perCommand[h.Cmd][size_t(h.Type)];
+        const std::pair<int32_t, uint32_t> key{h.Cmd, h.SeqNo};
+        if (h.Type == MessageRequest) {
+            open[key].push_back({at.file, at.line});
+        } else if (h.Type == MessageResponse) {
+            auto it = open.find(key);
+            if (it == open.end()) {
+                unmatched.push_back({key, {at.file, at.line}});
+                return;
+            }
+            ++answered;
+            it->second.pop_front();
+            if (it->second.empty()) open.erase(it);
+        }
+    }
+};
+
+std::string Pad(std::string s, size_t width) {
+    if (s.size() < width) s.insert(0, width - s.size(), ' ');
+    return s;
+}
+
+// Open requests in the order of their places.
+std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> Unanswered(const Summary& s) {
+    std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> list;
+    for (const auto& [key, places] : s.open) {
+        for (const Open& p : places) list.push_back({key, p});
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return a.second.file != b.second.file ? a.second.file < b.second.file : a.second.line < b.second.line;
+    });
+    return list;
+}
+
+void Text(std::string& out, const Summary& s) {
+    out += "documents: " + std::to_string(s.documents) + " (" + std::to_string(s.decoded) + " decoded, " +
+           std::to_string(s.refused) + " refused)\n";
+    if (!s.perCommand.empty()) {
+        out += "Cmd      request  response  notification\n";
+        for (const auto& [cmd, n] : s.perCommand) {
+            out += describe::Hex(cmd) + "  " + Pad(std::to_string(n[0]), 8) + "  " + Pad(std::to_string(n[1]), 8) +
+                   "  " + Pad(std::to_string(n[2]), 12) + "\n";
+        }
+    }
+    for (const auto& [status, n] : s.refusals) {
+        out += "refused: " + StatusName(status) + " (" + std::to_string(status) + "): " + std::to_string(n) + "\n";
+    }
+    const auto unanswered = Unanswered(s);
+    out += "requests answered: " + std::to_string(s.answered) + "; unanswered: " + std::to_string(unanswered.size()) +
+           "; responses without a request: " + std::to_string(s.unmatched.size()) + "\n";
+    for (const auto& [key, at] : unanswered) {
+        out += "unanswered: " + at.file + ":" + std::to_string(at.line) + ": " + describe::Hex(key.first) +
+               " request SeqNo=" + std::to_string(key.second) + "\n";
+    }
+    for (const auto& [key, at] : s.unmatched) {
+        out += "without a request: " + at.file + ":" + std::to_string(at.line) + ": " + describe::Hex(key.first) +
+               " response SeqNo=" + std::to_string(key.second) + "\n";
+    }
+}
+
+cJSON* Places(const std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>>& list) {
+    cJSON* array = cJSON_CreateArray();
+    for (const auto& [key, at] : list) {
+        cJSON* item = cJSON_CreateObject();
+        cJSON_AddStringToObject(item, "file", at.file.c_str());
+        cJSON_AddNumberToObject(item, "line", double(at.line));
+        cJSON_AddStringToObject(item, "cmd", describe::Hex(key.first).c_str());
+        cJSON_AddNumberToObject(item, "SeqNo", key.second);
+        cJSON_AddItemToArray(array, item);
+    }
+    return array;
+}
+
+void Json(std::string& out, const Summary& s) {
+    cJSON* root = cJSON_CreateObject();
+    cJSON_AddNumberToObject(root, "documents", double(s.documents));
+    cJSON_AddNumberToObject(root, "decoded", double(s.decoded));
+    cJSON_AddNumberToObject(root, "refused", double(s.refused));
+    cJSON* commands = cJSON_AddArrayToObject(root, "commands");
+    for (const auto& [cmd, n] : s.perCommand) {
+        cJSON* c = cJSON_CreateObject();
+        cJSON_AddStringToObject(c, "cmd", describe::Hex(cmd).c_str());
+        for (size_t t = 0; t < 3; ++t) cJSON_AddNumberToObject(c, describe::TypeName(int32_t(t)), double(n[t]));
+        cJSON_AddItemToArray(commands, c);
+    }
+    cJSON* refusals = cJSON_AddArrayToObject(root, "refusals");
+    for (const auto& [status, n] : s.refusals) {
+        cJSON* r = cJSON_CreateObject();
+        cJSON_AddStringToObject(r, "status", StatusName(status).c_str());
+        cJSON_AddNumberToObject(r, "code", status);
+        cJSON_AddNumberToObject(r, "count", double(n));
+        cJSON_AddItemToArray(refusals, r);
+    }
+    cJSON_AddNumberToObject(root, "answered", double(s.answered));
+    cJSON_AddItemToObject(root, "unanswered", Places(Unanswered(s)));
+    cJSON_AddItemToObject(root, "withoutRequest", Places(s.unmatched));
+    char* text = cJSON_PrintUnformatted(root);
+    cJSON_Delete(root);
+    if (text) {
+        out += text;
+        out += '\n';
+        cJSON_free(text);
+    }
+}
+
+}  // namespace
+
+int Stats(const StatsOptions& o) {
+    Output output;
+    DocumentReader reader(o.files, &output);
+    Summary summary;
+    std::string text;
+    Place at{};
+    while (reader.Next(text, at)) {
+        ++summary.documents;
+        int32_t size = 0, status = StatusOk;
+        // Refusals are counted here and reported as decode reports them.
+        const Block b = DeserializeOrReport(text, at, output, &size, &status);
+        if (!b) {
+            ++summary.refused;
+            ++summary.refusals[status];
+            continue;
+        }
+        MessageHeader h;
+        memcpy(&h, b.get(), sizeof h);
+        summary.Add(h, at);
+    }
+    if (o.format == "json") {
+        Json(output.buffer(), summary);
+    } else {
+        Text(output.buffer(), summary);
+    }
+    return output.Finish(summary.refused || reader.failed() ? kExitRefused : kExitOk);
+}
+
+}  // namespace velmora::cli
