@@ -95,8 +95,8 @@ if [ -f tools/velmora.1 ]; then
   case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
     *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
   esac
-  if readelf -d "$build/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
-  "$build/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
+  if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
+  "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
 fi
 
 # Debian's own checker: no error and no warning. The one tag overridden, with

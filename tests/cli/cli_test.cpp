@@ -675,8 +675,13 @@ TEST(Conventions, EveryWriteErrorIsReportedWithExitTwo) {
         const Outcome r = Velmora(std::string(sub) + " > /dev/full");
         const std::string name(sub, strcspn(sub, " "));
         EXPECT_EQ(r.status, 2) << sub;
-        EXPECT_NE(r.err.find("velmora: " + name + ": write error: No space left on device\n"), std::string::npos)
-            << sub << r.err;
+#ifdef _WIN32
+        // The Windows C runtime names the failure in words of its own.
+        const std::string expected = "velmora: " + name + ": write error: ";
+#else
+        const std::string expected = "velmora: " + name + ": write error: No space left on device\n";
+#endif
+        EXPECT_NE(r.err.find(expected), std::string::npos) << sub << r.err;
     }
 }
 

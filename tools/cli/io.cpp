@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
+#ifndef _WIN32
 #include <unistd.h>
 #endif
 
@@ -60,14 +58,6 @@ uint64_t TotalSize(const std::vector<std::string>& files) {
 }
 
 }  // namespace
-
-bool IsTerminal(FILE* stream) {
-#ifdef _WIN32
-    return _isatty(_fileno(stream)) != 0;
-#else
-    return isatty(fileno(stream)) != 0;
-#endif
-}
 
 void SetCommand(const char* name) { command = name; }
 const char* Command() { return command; }
