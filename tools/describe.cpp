@@ -42,6 +42,7 @@ const char* SideName(Side side) { return side == Side::Write ? "Serialize" : "De
 
 const char* FormName(Form form) {
     switch (form) {
+        case Form::Refused: return "unsupported";
         case Form::HeaderOnly: return "header only";
         case Form::EmptyParameter: return "header and empty Parameter";
         case Form::Reserved: return "reserved area";
@@ -207,6 +208,7 @@ Bytes ExampleParams(const Codec& codec) {
     switch (codec.form) {
         case Form::HeaderOnly:
         case Form::EmptyParameter: return Bytes{1, 2, 3, 4};  // ignored, but present
+        case Form::Refused:
         case Form::Reserved: return Bytes();
         case Form::Single:
         case Form::Object:
@@ -343,6 +345,7 @@ void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisit
     const size_t base = kHeaderSize;
     if (size <= base) return;
     switch (codec.form) {
+        case Form::Refused:
         case Form::HeaderOnly:
         case Form::EmptyParameter: break;
         case Form::Reserved:
@@ -521,8 +524,8 @@ void AddList(Node& into, const Codec& c) {
     if (c.list) into.members.push_back(RecordsNode(c.list->key, *c.list->element, c.list->capacity));
 }
 
-Node PackedNode(const PackedLayout& layout) {
-    Node n = ObjectNode(layout.member);
+Node PackedNode(const char* member, const PackedLayout& layout) {
+    Node n = ObjectNode(member);
     for (PackedList parts : layout.variants) {
         for (const Packed& p : parts) {
             bool known = false;
@@ -560,6 +563,7 @@ Node DocumentNode(const Codec& c) {
     root.members.push_back(std::move(header));
     Node param = ObjectNode("Parameter");
     switch (c.form) {
+        case Form::Refused:
         case Form::HeaderOnly:
         case Form::EmptyParameter:
         case Form::Reserved: break;
@@ -575,7 +579,7 @@ Node DocumentNode(const Codec& c) {
             if (c.prefix) AddFields(param, c.prefix->record);
             param.members.push_back(RecordsNode(c.member, *c.record, 0));
             break;
-        case Form::Packed: param.members.push_back(PackedNode(*c.packed)); break;
+        case Form::Packed: param.members.push_back(PackedNode(c.member, *c.packed)); break;
     }
     root.members.push_back(std::move(param));
     return root;
@@ -599,6 +603,7 @@ std::vector<std::string> RequiredKeys(const Codec& c) {
                 if (p.required || (c.packed->needsData && data)) keys.push_back(std::string(c.member) + "." + p.key);
             }
             break;
+        case Form::Refused:
         case Form::HeaderOnly:
         case Form::EmptyParameter:
         case Form::Reserved:
@@ -618,7 +623,6 @@ std::string Hex(int32_t cmd) {
 std::string Verdict(const Route& r, int32_t type, Side side) {
     const Codec* c = side == Side::Write ? r.serialize[type] : r.deserialize[type];
     if (!c) return "not listed";
-    if (c == &kUnsupported) return "unsupported";
     return FormName(c->form);
 }
 
@@ -675,6 +679,7 @@ void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
 std::vector<Table> Tables(const Codec& c) {
     std::vector<Table> out;
     switch (c.form) {
+        case Form::Refused:
         case Form::HeaderOnly:
         case Form::EmptyParameter:
         case Form::Reserved: break;

@@ -9,36 +9,7 @@
 
 namespace velmora {
 
-const Codec kUnsupported{.form = Form::HeaderOnly};
-
-const Codec kHeaderOnly{.form = Form::HeaderOnly};
-const Codec kEmptyParameter{.form = Form::EmptyParameter};
-const Codec kReserved32{.form = Form::Reserved, .reserved = 32};
-const Codec kReserved36{.form = Form::Reserved, .reserved = 36};
-const Codec kReserved64{.form = Form::Reserved, .reserved = 64};
-const Codec kReserved128{.form = Form::Reserved, .reserved = 128};
-
 namespace {
-
-// The routines of each form, indexed by Form; a null routine is a side the
-// form does not have.
-struct FormRoutines {
-    WriteFn write;
-    ReadFn read;
-};
-constexpr FormRoutines kForms[] = {
-    {WriteHeaderOnly, ReadHeaderOnly},  // HeaderOnly
-    {WriteEmptyParameter, nullptr},     // EmptyParameter
-    {nullptr, ReadReserved},            // Reserved
-    {WriteSingle, ReadSingle},          // Single
-    {WriteArray, ReadArray},            // Array
-    {WriteObject, ReadObject},          // Object
-    {WriteList, ReadList},              // List
-    {WritePacked, ReadPacked},          // Packed
-};
-static_assert(std::size(kForms) == size_t(Form::Packed) + 1);
-
-const FormRoutines& RoutinesOf(const Codec& codec) { return kForms[size_t(codec.form)]; }
 
 // Cell shorthands: refused, not listed, and the generic forms.
 constexpr const Codec* U = &kUnsupported;
@@ -170,7 +141,7 @@ static_assert(Sorted(), "the dispatch table is searched by command code");
 int32_t Check(const Codec* codec, int32_t version, bool built) {
     if (!codec) return StatusUnsupported;
     if (version != ProtocolVersion) return StatusBadVersion;
-    if (codec == &kUnsupported || !built) return StatusUnsupported;
+    if (!built) return StatusUnsupported;
     return StatusOk;
 }
 
@@ -178,8 +149,6 @@ int32_t Check(const Codec* codec, int32_t version, bool built) {
 
 std::span<const Route> Routes() { return kRoutes; }
 
-bool Writes(const Codec& codec) { return &codec != &kUnsupported && RoutinesOf(codec).write; }
-bool Reads(const Codec& codec) { return &codec != &kUnsupported && RoutinesOf(codec).read; }
 
 const Route* FindRoute(int32_t cmd) {
     const Route* end = std::end(kRoutes);
@@ -196,7 +165,7 @@ int32_t DispatchWrite(const WriteCall& call) {
     const Route* route = FindRoute(cmd);
     const Codec* codec = route ? route->serialize[type] : nullptr;
     if (int32_t status = Check(codec, version, codec && Writes(*codec))) return status;
-    return RoutinesOf(*codec).write(*codec, call);
+    return Write(*codec, call);
 }
 
 int32_t DispatchRead(const ReadCall& call) {
@@ -208,7 +177,7 @@ int32_t DispatchRead(const ReadCall& call) {
     const Route* route = FindRoute(cmd);
     const Codec* codec = route ? route->deserialize[type] : nullptr;
     if (int32_t status = Check(codec, version, codec && Reads(*codec))) return status;
-    return RoutinesOf(*codec).read(*codec, call);
+    return Read(*codec, call);
 }
 
 int32_t SerializeMessage(const WriteCall& call) {

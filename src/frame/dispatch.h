@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 
@@ -16,14 +16,8 @@ struct Route {
     const Codec* deserialize[3];
 };
 
-extern const Codec kUnsupported;
-
 std::span<const Route> Routes();
 const Route* FindRoute(int32_t cmd);
-
-// Whether a codec has a writer, or a reader (kUnsupported has neither).
-bool Writes(const Codec& codec);
-bool Reads(const Codec& codec);
 
 // Serialize with parameter bytes, and Deserialize after the header was read.
 [[nodiscard]] int32_t DispatchWrite(const WriteCall& call);

@@ -2,6 +2,7 @@
 #include "frame/packed.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "frame/binary.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 
@@ -32,13 +32,26 @@ struct Packed {
 
 using PackedList = std::span<const Packed>;
 
+// The parts as the tables write them: a Number of `width` bytes (`required`:
+// without its key the reader returns the header alone), a data part whose
+// length the Number at index `lengthFrom` gives, and `limit` records whose
+// count that Number gives.
+constexpr Packed NumberPart(const char* key, uint8_t width, bool required = false) {
+    return Packed{.key = key, .piece = Piece::Number, .width = width, .required = required};
+}
+constexpr Packed DataPart(const char* key, Piece piece, int8_t lengthFrom) {
+    return Packed{.key = key, .piece = piece, .lengthFrom = lengthFrom};
+}
+constexpr Packed RecordsPart(const char* key, int8_t lengthFrom, const Record& element, uint16_t limit) {
+    return Packed{.key = key, .piece = Piece::Records, .lengthFrom = lengthFrom, .element = &element, .limit = limit};
+}
+
 inline constexpr size_t kMaxParts = 8;
 
 // One message: the member object in "Parameter" and its layout. A layout
 // that varies with one of its fields lists one variant per value; the last
 // one serves every value beyond.
 struct PackedLayout {
-    const char* member;
     std::span<const PackedList> variants;
     int8_t select = -1;          // the Number (the same in every variant) choosing the variant
     bool needsData = false;      // reader: a data part that is not a string gives the header alone
@@ -49,9 +62,6 @@ struct PackedLayout {
 int32_t WritePacked(const Codec&, const WriteCall&);
 int32_t ReadPacked(const Codec&, const ReadCall&);
 
-constexpr Codec PackedCodec(const PackedLayout& layout) {
-    return Codec{.form = Form::Packed, .member = layout.member, .packed = &layout};
-}
 
 // --- Compile-time checks of the lists -----------------------------------------
 
@@ -80,9 +90,35 @@ constexpr bool ValidList(PackedList parts) {
             return false;
         }
         if (p.piece == Piece::Text && i + 1 != parts.size()) return false;
-        if (p.piece == Piece::Records && (!p.element || p.limit == 0)) return false;
+        if (p.piece == Piece::Records) {
+            // The count's Number can say every count the area holds.
+            const uint8_t width = parts[size_t(p.lengthFrom)].width;
+            if (!p.element || p.limit == 0 || (width < 4 && p.limit >= (1u << (8 * width)))) return false;
+            for (const Field& f : p.element->fields) {
+                if (f.offset + f.Width() > p.element->size) return false;
+            }
+        }
     }
     return true;
+}
+
+// The packed codec of `layout` under `member`: every variant a valid list,
+// and the selecting Number the same part of every variant.
+consteval Codec PackedCodec(const char* member, const PackedLayout& layout) {
+    Require(member != nullptr, "a packed layout has a member");
+    Require(!layout.variants.empty(), "a packed layout has a variant");
+    for (PackedList parts : layout.variants) {
+        Require(ValidList(parts), "a variant is a valid list of parts");
+        if (layout.select < 0) continue;
+        const PackedList first = layout.variants[0];
+        const size_t at = size_t(layout.select);
+        Require(at < parts.size() && parts[at].piece == Piece::Number && at < first.size() &&
+                    std::string_view(parts[at].key) == first[at].key && parts[at].width == first[at].width,
+                "the selecting Number stands at the same place in every variant");
+        Require(PackedOffset(parts, parts[at].key) >= 0, "the selecting Number lies in the fixed head");
+    }
+    Require(layout.select < 0 || layout.variants.size() > 1, "a selected layout has variants to select");
+    return Codec{.form = Form::Packed, .member = member, .packed = &layout};
 }
 
 }  // namespace velmora

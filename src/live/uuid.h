@@ -2,7 +2,7 @@
 // 80-byte prefix ahead of the records, and the stop-by-Uuid records.
 #pragma once
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 

@@ -35,6 +35,7 @@ TEST(Descriptions, EveryServedCellIsCompleteForItsForm) {
         SCOPED_TRACE(Name(c));
         const Codec& k = *c.codec;
         switch (k.form) {
+            case Form::Refused: ADD_FAILURE() << "a refused pair is not served"; break;
             case Form::HeaderOnly:
             case Form::EmptyParameter: break;
             case Form::Reserved: EXPECT_GT(k.reserved, 0u); break;

@@ -1,0 +1,160 @@
+// The record engine: numbers and texts between fields and JSON values, the
+// walk over a table of fields, and arrays of records.
+#include "frame/record.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+
+
+// The double truncated to 64 bits, low 32 bits kept: the rule of the one
+// uint32 array in the protocol. Values beyond 64 bits give 0.
+static uint32_t U32Wide(const cJSON* item) {
+    if (KindOf(item) != cJSON_Number) return 0;
+    // Doubles near 2^63 are integers, so bounds on the value are bounds on
+    // its truncation.
+    const double v = item->valuedouble;
+    if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return 0;
+    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(v)));
+}
+
+void CopyTextField(const char* source, char* field, size_t width) {
+    if (!source || !field || width == 0) return;
+    const size_t length = strlen(source);
+    if (length >= width) {
+        memcpy(field, source, width - 1);
+        field[width - 1] = '\0';
+    } else if (length == 0) {
+        memset(field, 0, width);
+    } else {
+        memcpy(field, source, length + 1);
+    }
+}
+
+size_t CountItems(const cJSON* item) {
+    size_t n = 0;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, item) ++n;
+    return n;
+}
+
+// --- Record tables ----------------------------------------------------------
+
+bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, f.key, array)) return false;
+    const uint32_t width = EntryWidth(f.kind);
+    for (uint32_t k = 0; k < count; ++k) {
+        const size_t at = f.offset + width * size_t{k};
+        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
+    }
+    return true;
+}
+
+size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit) {
+    const uint32_t width = EntryWidth(f.kind);
+    limit = std::min<size_t>(limit, f.count);
+    size_t k = 0;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, list) {
+        if (k < limit) {
+            const uint32_t value = f.kind == Kind::U32Array ? U32Wide(item) : static_cast<uint32_t>(IntView(item));
+            Store(record + f.offset + width * k, value, width);
+        }
+        ++k;
+    }
+    return k;
+}
+
+bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+    for (const Field& f : fields) {
+        if (f.readOnly) continue;
+        bool added = false;
+        switch (f.kind) {
+            case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
+            case Kind::U16: added = AddNumber(object, f.key, record.U16(f.offset)); break;
+            case Kind::U32: added = AddNumber(object, f.key, record.U32(f.offset)); break;
+            case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::Text:
+                // A text field cut short by the byte count reads as empty.
+                added = AddText(object, f.key,
+                                record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr,
+                                f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array:
+            case Kind::Bytes: added = AddNumberArray(object, f, record, f.count); break;
+        }
+        if (!added) return false;
+    }
+    return true;
+}
+
+void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        const cJSON* v = found[i];
+        if (!v) continue;
+        uint8_t* at = record + f.offset;
+        switch (f.kind) {
+            case Kind::U8: Store(at, static_cast<uint32_t>(IntView(v)), 1); break;
+            case Kind::U16: Store(at, static_cast<uint32_t>(IntView(v)), 2); break;
+            case Kind::I32: Store(at, static_cast<uint32_t>(IntView(v)), 4); break;
+            case Kind::U32: Store(at, U32View(v), 4); break;
+            case Kind::Text:
+                if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array:
+            case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
+        }
+    }
+}
+
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
+    const cJSON* found[kMaxFields];
+    for (size_t at = 0; at < fields.size(); at += kMaxFields) {
+        const std::span<const Field> part = fields.subspan(at, std::min(kMaxFields, fields.size() - at));
+        FindMembers(part, object, found);
+        ReadFound(part, found, record);
+    }
+}
+
+bool WriteRecord(const Record& record, cJSON* object, ByteView bytes) {
+    return record.write ? record.write(record, object, bytes) : WriteFields(record.fields, object, bytes);
+}
+
+void ReadRecord(const Record& record, const cJSON* object, uint8_t* out) {
+    if (record.read) {
+        record.read(record, object, out);
+    } else {
+        ReadFields(record.fields, object, out);
+    }
+}
+
+bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, key, array)) return false;
+    for (size_t i = 0; i < count; ++i) {
+        cJSON* element = cJSON_CreateObject();
+        // On failure the caller releases the tree, array included.
+        if (!Append(array, element)) return false;
+        // Each record sees its own bytes only, never its neighbour's.
+        if (!WriteRecord(record, element, bytes.From(i * record.size).Take(record.size))) return false;
+    }
+    return true;
+}
+
+size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count) {
+    size_t i = 0;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, list) {
+        if (i == count) break;
+        ReadRecord(record, element, out + i++ * record.size);
+    }
+    return i;
+}
+
+}  // namespace velmora
