@@ -22,6 +22,15 @@ extern "C" {
 #define VELMORA_API
 #endif
 
+/* A status a caller must look at: the conversions either succeed with their
+ * whole result or return nothing. (FreeMemory's status only reports a null
+ * pointer, and GetVersion has none.) */
+#if defined(__GNUC__) || defined(__clang__)
+#define VELMORA_MUST_CHECK __attribute__((warn_unused_result))
+#else
+#define VELMORA_MUST_CHECK
+#endif
+
 /* Compile-time layout checks that work in C99 and C++. */
 #ifdef __cplusplus
 #define VELMORA_CHECK(cond, name) static_assert(cond, #name)
@@ -58,22 +67,22 @@ typedef struct MessageHeader MessageHeader;
 /* Header + parameter records -> JSON text. *outLen counts the final NUL.
  * Without parameter bytes (params null or paramsLen <= 0) the result is the
  * header-only document, whatever the header holds. */
-VELMORA_API int32_t Serialize(const MessageHeader *header, const void *params, int32_t paramsLen,
+VELMORA_MUST_CHECK VELMORA_API int32_t Serialize(const MessageHeader *header, const void *params, int32_t paramsLen,
                               char **outText, int32_t *outLen);
 
 /* JSON text (read up to its NUL; textLen must be positive) -> a block holding
  * a MessageHeader followed by the command's records. */
-VELMORA_API int32_t Deserialize(const char *text, int32_t textLen, void **outBlock,
+VELMORA_MUST_CHECK VELMORA_API int32_t Deserialize(const char *text, int32_t textLen, void **outBlock,
                                 int32_t *outSize);
 
 /* Push-alarm payload from "&&"-separated tokens and key=value segments.
  * *outLen does not count the final NUL. */
-VELMORA_API int32_t AlarmRequestSerialize(const char *tokens, int32_t tokensLen,
+VELMORA_MUST_CHECK VELMORA_API int32_t AlarmRequestSerialize(const char *tokens, int32_t tokensLen,
                                           const char *message, int32_t messageLen,
                                           char **outText, int32_t *outLen);
 
 /* The push service's reply -> its "badtokens" joined with "&&". */
-VELMORA_API int32_t AlarmResponseDeserialize(const char *text, int32_t textLen, char **outText,
+VELMORA_MUST_CHECK VELMORA_API int32_t AlarmResponseDeserialize(const char *text, int32_t textLen, char **outText,
                                              int32_t *outLen);
 
 /* Releases any buffer returned by the functions above. */

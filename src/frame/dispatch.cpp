@@ -134,17 +134,6 @@ constexpr bool Sorted() {
 }
 static_assert(Sorted(), "the dispatch table is searched by command code");
 
-// The verdict on one cell, the same on both sides (only a message type outside
-// 0..2 differs: the writer answers StatusFailed, the reader StatusUnsupported): a pair that is not listed
-// is refused whatever the Version; a known pair is checked for the Version
-// first, then refused if it is marked unsupported or has no codec for this side.
-int32_t Check(const Codec* codec, int32_t version, bool built) {
-    if (!codec) return StatusUnsupported;
-    if (version != ProtocolVersion) return StatusBadVersion;
-    if (!built) return StatusUnsupported;
-    return StatusOk;
-}
-
 }  // namespace
 
 std::span<const Route> Routes() { return kRoutes; }
@@ -157,27 +146,60 @@ const Route* FindRoute(int32_t cmd) {
     return it != end && it->cmd == cmd ? it : nullptr;
 }
 
-int32_t DispatchWrite(const WriteCall& call) {
-    const int32_t version = call.header.I32(offsetof(MessageHeader, Version));
-    const int32_t type = call.header.I32(offsetof(MessageHeader, Type));
-    const int32_t cmd = call.header.I32(offsetof(MessageHeader, Cmd));
-    if (type < 0 || type > 2) return StatusFailed;
+Decision Decide(ByteView header, Side side) {
+    const int32_t version = header.I32(offsetof(MessageHeader, Version));
+    const int32_t type = header.I32(offsetof(MessageHeader, Type));
+    const int32_t cmd = header.I32(offsetof(MessageHeader, Cmd));
+    if (type < 0 || type > 2) return {Verdict::BadType, nullptr};
     const Route* route = FindRoute(cmd);
-    const Codec* codec = route ? route->serialize[type] : nullptr;
-    if (int32_t status = Check(codec, version, codec && Writes(*codec))) return status;
-    return Write(*codec, call);
+    if (!route) return {Verdict::NoCommand, nullptr};
+    const Codec* codec = side == Side::Write ? route->serialize[type] : route->deserialize[type];
+    if (!codec) return {Verdict::NotListed, nullptr};
+    if (version != ProtocolVersion) return {Verdict::BadVersion, codec};
+    if (!(side == Side::Write ? Writes(*codec) : Reads(*codec))) return {Verdict::Refused, codec};
+    return {Verdict::Served, codec};
+}
+
+int32_t StatusOf(Verdict verdict, Side side) {
+    switch (verdict) {
+        case Verdict::Served: return StatusOk;
+        case Verdict::BadType: return side == Side::Write ? StatusFailed : StatusUnsupported;
+        case Verdict::BadVersion: return StatusBadVersion;
+        case Verdict::NoCommand:
+        case Verdict::NotListed:
+        case Verdict::Refused: return StatusUnsupported;
+    }
+    return StatusUnsupported;
+}
+
+const char* VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Served: return "served";
+        case Verdict::BadType: return "the message type is not 0, 1 or 2";
+        case Verdict::NoCommand: return "no such command";
+        case Verdict::NotListed: return "the pair is not listed";
+        case Verdict::BadVersion: return "the Version is not the protocol version";
+        case Verdict::Refused: return "the pair is refused on this side";
+    }
+    return "refused";
+}
+
+int32_t DispatchWrite(const WriteCall& call) {
+    const Decision d = Decide(call.header, Side::Write);
+    if (d.verdict != Verdict::Served) {
+        Because(call, VerdictText(d.verdict));
+        return StatusOf(d.verdict, Side::Write);
+    }
+    return Write(*d.codec, call);
 }
 
 int32_t DispatchRead(const ReadCall& call) {
-    const ByteView image{call.headerImage, kHeaderSize};
-    const int32_t version = image.I32(offsetof(MessageHeader, Version));
-    const int32_t type = image.I32(offsetof(MessageHeader, Type));
-    const int32_t cmd = image.I32(offsetof(MessageHeader, Cmd));
-    if (type < 0 || type > 2) return StatusUnsupported;
-    const Route* route = FindRoute(cmd);
-    const Codec* codec = route ? route->deserialize[type] : nullptr;
-    if (int32_t status = Check(codec, version, codec && Reads(*codec))) return status;
-    return Read(*codec, call);
+    const Decision d = Decide(ByteView{call.headerImage, kHeaderSize}, Side::Read);
+    if (d.verdict != Verdict::Served) {
+        Because(call, VerdictText(d.verdict));
+        return StatusOf(d.verdict, Side::Read);
+    }
+    return Read(*d.codec, call);
 }
 
 int32_t SerializeMessage(const WriteCall& call) {
@@ -186,27 +208,15 @@ int32_t SerializeMessage(const WriteCall& call) {
     return DispatchWrite(call);
 }
 
-// The two members of the root, found in one walk.
-struct RootKey {
-    const char* key;
-};
-constexpr RootKey kRootKeys[] = {{"Header"}, {"Parameter"}};
-
-int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize) {
-    cJSON* root = cJSON_Parse(text);
-    if (!root) return StatusBadDocument;
-    const cJSON* found[std::size(kRootKeys)];
-    FindMembers(std::span<const RootKey>(kRootKeys), root, found);
-    if (!found[0]) {
-        cJSON_Delete(root);
+int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why) {
+    const Parsed doc = ParseDocument(text);
+    if (!doc.root || !doc.header) {
+        if (why) *why = doc.root ? Reason{"absent", nullptr, "Header"} : Reason{"not a JSON text"};
         return StatusBadDocument;
     }
     uint8_t image[kHeaderSize] = {};
-    ReadHeader(found[0], image);
-    const ReadCall call{found[1], image, outBlock, outSize};
-    const int32_t status = DispatchRead(call);
-    cJSON_Delete(root);
-    return status;
+    ReadHeader(doc.header, image);
+    return DispatchRead(ReadCall{doc.param, image, outBlock, outSize, why});
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "frame/envelope.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace velmora {
 
@@ -20,48 +21,62 @@ void ReadHeader(const cJSON* header, uint8_t* image) { ReadFields(kHeaderRecord.
 
 // --- Document and block helpers ----------------------------------------------
 
+Document::~Document() { cJSON_Delete(root); }
+
 int32_t Document::Begin(const WriteCall& call, bool withParameter) {
     root = cJSON_CreateObject();
-    param = withParameter ? cJSON_CreateObject() : nullptr;
-    cJSON* header = cJSON_CreateObject();
-    if (!root || !header || (withParameter && !param)) {
-        cJSON_Delete(root);
-        cJSON_Delete(param);
-        cJSON_Delete(header);
-        root = param = nullptr;
+    Tree header{cJSON_CreateObject()};
+    Tree parameter{withParameter ? cJSON_CreateObject() : nullptr};
+    if (!root || !header || (withParameter && !parameter)) {
         *call.outLen = 0;
         return StatusFailed;
     }
     // The containers exist, so linking them cannot fail.
-    (void)AddItem(root, "Header", header);
-    if (param) (void)AddItem(root, "Parameter", param);
-    if (!WriteFields(kHeaderRecord.fields, header, call.header)) return Fail(call);
+    cJSON* fields = header.get();
+    (void)AddItem(root, "Header", header.release());
+    if (withParameter) (void)AddItem(root, "Parameter", param = parameter.release());
+    if (!WriteFields(kHeaderRecord.fields, fields, call.header)) return Fail(call);
     return StatusOk;
 }
 
-int32_t Document::Finish(const WriteCall& call) {
+int32_t Document::Finish(const WriteCall& call) { return HandOver(root, call.outText, call.outLen, true); }
+
+int32_t Document::Fail(const WriteCall& call, int32_t status) {
+    *call.outLen = 0;
+    return status;
+}
+
+int32_t HandOver(const cJSON* root, char** outText, int32_t* outLen, bool countNul) {
     char* text = cJSON_PrintUnformatted(root);
-    cJSON_Delete(root);
-    root = param = nullptr;
     const size_t length = text ? strlen(text) : 0;
-    if (text && length >= kMaxBlock) {  // the length would not fit the 32-bit out-parameter
+    const size_t reported = length + (countNul ? 1 : 0);
+    if (text && reported > kMaxBlock) {  // the length would not fit the 32-bit out-parameter
         cJSON_free(text);
         text = nullptr;
     }
-    *call.outText = text;
+    *outText = text;
     if (!text) {
-        *call.outLen = 0;
+        *outLen = 0;
         return StatusNoMemory;
     }
-    *call.outLen = static_cast<int32_t>(length + 1);
+    *outLen = static_cast<int32_t>(reported);
     return StatusOk;
 }
 
-int32_t Document::Fail(const WriteCall& call, int32_t status) {
-    cJSON_Delete(root);
-    root = param = nullptr;
-    *call.outLen = 0;
-    return status;
+// The two members of the root, found in one walk.
+struct RootKey {
+    const char* key;
+};
+constexpr RootKey kRootKeys[] = {{"Header"}, {"Parameter"}};
+
+Parsed ParseDocument(const char* text) {
+    Parsed doc{Tree{cJSON_Parse(text)}, nullptr, nullptr};
+    if (!doc.root) return doc;
+    const cJSON* found[std::size(kRootKeys)];
+    FindMembers(std::span<const RootKey>(kRootKeys), doc.root.get(), found);
+    doc.header = found[0];
+    doc.param = found[1];
+    return doc;
 }
 
 uint8_t* NewBlock(const ReadCall& call, size_t size) {

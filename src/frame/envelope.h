@@ -23,40 +23,80 @@ void ReadHeader(const cJSON* header, uint8_t* image);
 
 // --- Calls ------------------------------------------------------------------
 
+// Why the engine refused a call or read the header alone: a short text, and
+// the key of the document it concerns when there is one. The exported
+// functions do not ask (a null `why`), so they pay nothing for it; tools do.
+struct Reason {
+    const char* text = nullptr;
+    const char* object = nullptr;  // the member object of "Parameter" holding `key`, if any
+    const char* key = nullptr;     // null: "Parameter" itself
+};
+
 struct WriteCall {
     ByteView header;  // the caller's 96-byte MessageHeader
-    ByteView params;
+    ByteView params;  // the parameter bytes
     char** outText;
     int32_t* outLen;
+    Reason* why = nullptr;
 };
 
 struct ReadCall {
-    const cJSON* param;  // "Parameter", or null when the document has none
+    const cJSON* parameter;  // the "Parameter" object, or null when the document has none
     const uint8_t* headerImage;
     void** outBlock;
     int32_t* outSize;
+    Reason* why = nullptr;
 };
+
+// Records why, when the call asks.
+template <class Call>
+void Because(const Call& call, const char* text, const char* key = nullptr, const char* object = nullptr) {
+    if (call.why) *call.why = Reason{text, object, key};
+}
 
 // --- Document and block helpers ----------------------------------------------
 
 // The three containers of a document. Begin creates them and links "Header"
 // and "Parameter" into the root; a missing one is StatusFailed with the length
 // 0 and the text untouched; a member of "Header" that cannot be created is
-// StatusNoMemory, like every other item.
+// StatusNoMemory, like every other item. The destructor releases the tree on
+// every path, printed or failed.
 struct Document {
     cJSON* root = nullptr;
     cJSON* param = nullptr;
 
+    Document() = default;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document();
+
     [[nodiscard]] int32_t Begin(const WriteCall& call, bool withParameter = true);
-    // Prints the root without white space and releases the tree.
+    // Prints the root without white space and hands the text over.
     [[nodiscard]] int32_t Finish(const WriteCall& call);
-    // Releases the tree after a failed allocation inside it.
+    // The failure of the call after an item could not be created.
     [[nodiscard]] int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory);
     // Finish when every item was created, Fail otherwise.
     [[nodiscard]] int32_t End(const WriteCall& call, bool complete) {
         return complete ? Finish(call) : Fail(call);
     }
 };
+
+// Prints `root` without white space and hands the text to the caller, the
+// one step of Serialize and of the push payload. The length a document
+// reports counts its NUL (`countNul`); the push payload's does not. A text
+// whose length would not fit the 32-bit out-parameter, like a failed print,
+// is StatusNoMemory with the text null and the length 0.
+[[nodiscard]] int32_t HandOver(const cJSON* root, char** outText, int32_t* outLen, bool countNul);
+
+// A parsed document: the tree it owns, and its "Header" and "Parameter"
+// (null when absent) found in one walk. A text that is no JSON gives a null
+// root.
+struct Parsed {
+    Tree root;
+    const cJSON* header;
+    const cJSON* param;
+};
+[[nodiscard]] Parsed ParseDocument(const char* text);
 
 // A zero-filled block of `size` bytes with the header image in front, or null
 // after recording the allocation failure in the call.

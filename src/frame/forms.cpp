@@ -77,6 +77,7 @@ int32_t WriteArray(const Codec& codec, const WriteCall& call) {
     const Prefix* prefix = codec.prefix;
     const size_t skip = prefix ? prefix->record.size : 0;
     if (prefix && prefix->needsRecord && call.params.size < skip + record.size) {
+        Because(call, "fewer bytes than the prefix and one record");
         return doc.Fail(call, StatusFailed);
     }
     // Bytes short of the prefix read by the short-bytes rule; records are
@@ -91,28 +92,38 @@ int32_t ReadHeaderOnly(const Codec&, const ReadCall& call) {
     return block ? Deliver(call, block, kHeaderSize) : StatusNoMemory;
 }
 
+int32_t HeaderAlone(const Codec& codec, const ReadCall& call, const char* key, const char* object) {
+    Because(call, kAbsent, key, object);
+    return ReadHeaderOnly(codec, call);
+}
+
 int32_t ReadReserved(const Codec& codec, const ReadCall& call) {
     const size_t size = kHeaderSize + codec.reserved;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
-    return Deliver(call, block, call.param ? size : kHeaderSize);
+    if (!call.parameter) Because(call, kAbsent);
+    return Deliver(call, block, call.parameter ? size : kHeaderSize);
 }
 
 int32_t ReadSingle(const Codec& codec, const ReadCall& call) {
     const size_t size = kHeaderSize + codec.record->size;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
-    if (!call.param) return Deliver(call, block, kHeaderSize);
-    ReadRecord(*codec.record, call.param, block + kHeaderSize);
+    if (!call.parameter) {
+        Because(call, kAbsent);
+        return Deliver(call, block, kHeaderSize);
+    }
+    ReadRecord(*codec.record, call.parameter, block + kHeaderSize);
     return Deliver(call, block, size);
 }
 
 int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     const Record& record = *codec.record;
     const Prefix* prefix = codec.prefix;
-    const cJSON* array = Member(call.param, codec.member);
-    if (!array || (prefix && prefix->keyFirst && !Member(call.param, prefix->record.fields[0].key))) {
-        return ReadHeaderOnly(codec, call);
+    const cJSON* array = Member(call.parameter, codec.member);
+    if (!array) return HeaderAlone(codec, call, codec.member);
+    if (prefix && prefix->keyFirst && !Member(call.parameter, prefix->record.fields[0].key)) {
+        return HeaderAlone(codec, call, prefix->record.fields[0].key);
     }
     const size_t skip = prefix ? prefix->record.size : 0;
     const size_t n = CountItems(array);
@@ -123,7 +134,7 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     if (!block) return StatusNoMemory;
     if (prefix) {
         if (prefix->absentIsAllOnes) memset(block + kHeaderSize, 0xFF, skip);
-        ReadRecord(prefix->record, call.param, block + kHeaderSize);
+        ReadRecord(prefix->record, call.parameter, block + kHeaderSize);
     }
     ReadRecords(array, record, block + kHeaderSize + skip, n);
     return Deliver(call, block, size);
@@ -171,9 +182,9 @@ int32_t WriteObject(const Codec& codec, const WriteCall& call) {
 }
 
 int32_t ReadObject(const Codec& codec, const ReadCall& call) {
-    const cJSON* object = Member(call.param, codec.member);
-    if (!object && codec.alsoRead) object = Member(call.param, codec.alsoRead);
-    if (!object) return ReadHeaderOnly(codec, call);
+    const cJSON* object = Member(call.parameter, codec.member);
+    if (!object && codec.alsoRead) object = Member(call.parameter, codec.alsoRead);
+    if (!object) return HeaderAlone(codec, call, codec.member);
     const size_t size = kHeaderSize + codec.record->size;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
@@ -188,12 +199,13 @@ int32_t WriteList(const Codec& codec, const WriteCall& call) {
 }
 
 int32_t ReadList(const Codec& codec, const ReadCall& call) {
-    const cJSON* entries = Member(call.param, codec.list->key);
-    if (!call.param || (!entries && !codec.list->absentIsEmpty)) return ReadHeaderOnly(codec, call);
+    const cJSON* entries = Member(call.parameter, codec.list->key);
+    if (!call.parameter) return HeaderAlone(codec, call, nullptr);
+    if (!entries && !codec.list->absentIsEmpty) return HeaderAlone(codec, call, codec.list->key);
     const size_t size = kHeaderSize + codec.record->size;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
-    ReadWithList(codec, call.param, entries, block + kHeaderSize);
+    ReadWithList(codec, call.parameter, entries, block + kHeaderSize);
     return Deliver(call, block, size);
 }
 

@@ -122,6 +122,12 @@ constexpr bool Reads(const Codec& codec) { return Reads(codec.form); }
 [[nodiscard]] int32_t WriteList(const Codec&, const WriteCall&);
 
 [[nodiscard]] int32_t ReadHeaderOnly(const Codec&, const ReadCall&);
+// The reason a reader gives when a member it needs is absent.
+inline constexpr const char kAbsent[] = "absent";
+// The header alone, because `key` (inside the member `object`, when given;
+// null: "Parameter" itself) is absent.
+[[nodiscard]] int32_t HeaderAlone(const Codec& codec, const ReadCall& call, const char* key,
+                                  const char* object = nullptr);
 [[nodiscard]] int32_t ReadReserved(const Codec&, const ReadCall&);
 [[nodiscard]] int32_t ReadSingle(const Codec&, const ReadCall&);
 [[nodiscard]] int32_t ReadArray(const Codec&, const ReadCall&);

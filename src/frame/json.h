@@ -7,9 +7,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace velmora {
+
+// A tree the holder owns and releases with cJSON_Delete.
+struct TreeDeleter {
+    void operator()(cJSON* item) const { cJSON_Delete(item); }
+};
+using Tree = std::unique_ptr<cJSON, TreeDeleter>;
 
 
 // The kind of a value (cJSON_Number, cJSON_String, ...), the low byte of its

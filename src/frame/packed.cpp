@@ -102,8 +102,8 @@ bool IsBase64(Piece piece) { return piece == Piece::Base64 || piece == Piece::Ba
 
 int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     const PackedLayout& layout = *codec.packed;
-    const cJSON* member = Member(call.param, codec.member);
-    if (!member) return ReadHeaderOnly(codec, call);
+    const cJSON* member = Member(call.parameter, codec.member);
+    if (!member) return HeaderAlone(codec, call, codec.member);
     PackedList parts = layout.variants[0];
     const cJSON* found[kMaxParts];
     FindMembers(parts, member, found);
@@ -115,12 +115,12 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     }
     const size_t n = parts.size();
     for (size_t i = 0; i < n; ++i) {
-        if (parts[i].required && !found[i]) return ReadHeaderOnly(codec, call);
+        if (parts[i].required && !found[i]) return HeaderAlone(codec, call, parts[i].key, codec.member);
     }
 
     uint32_t value[kMaxParts] = {};
     Source source[kMaxParts] = {};
-    bool missingData = false;
+    size_t missingData = n;  // a Base64 part that is not a string, or n
     for (size_t i = 0; i < n; ++i) {
         const Packed& p = parts[i];
         const cJSON* item = found[i];
@@ -136,10 +136,13 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
             s.copy = std::min<size_t>(value[p.lengthFrom], available);
         } else if (IsBase64(p.piece)) {
-            missingData = true;
+            missingData = i;
         }
     }
-    if (layout.needsData && missingData) return ReadHeaderOnly(codec, call);
+    if (layout.needsData && missingData < n) {
+        Because(call, found[missingData] ? "not a string" : kAbsent, parts[missingData].key, codec.member);
+        return ReadHeaderOnly(codec, call);
+    }
 
     size_t size = kHeaderSize;
     for (size_t i = 0; i < n; ++i) {

@@ -19,12 +19,58 @@ static uint32_t U32Wide(const cJSON* item) {
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(v)));
 }
 
+// The bytes of the well-formed UTF-8 character at `s` (at most `n` bytes
+// looked at), or 0 when none starts there: no overlong form, no surrogate,
+// nothing beyond U+10FFFF.
+static size_t Utf8Char(const unsigned char* s, size_t n) {
+    const unsigned char c = s[0];
+    if (c < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n < length || s[1] < low || s[1] > high) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// Where a text of `length` bytes cut after `cut` bytes ends: at `cut`, or
+// at the start of a character the cut would split when the text is UTF-8
+// up to and including that character. Other texts are cut where they are.
+static size_t CharBoundary(const char* text, size_t length, size_t cut) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    size_t at = 0;
+    while (at < cut) {
+        const size_t n = Utf8Char(s + at, length - at);
+        if (n == 0) return cut;
+        if (at + n > cut) return at;
+        at += n;
+    }
+    return cut;
+}
+
 void CopyTextField(const char* source, char* field, size_t width) {
     if (!source || !field || width == 0) return;
     const size_t length = strlen(source);
     if (length >= width) {
-        memcpy(field, source, width - 1);
-        field[width - 1] = '\0';
+        // Cut short of the field's NUL, never inside a UTF-8 character, and
+        // zero-filled after the cut as the block is.
+        const size_t kept = CharBoundary(source, length, width - 1);
+        memcpy(field, source, kept);
+        memset(field + kept, 0, width - kept);
     } else if (length == 0) {
         memset(field, 0, width);
     } else {

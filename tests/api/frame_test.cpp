@@ -128,6 +128,23 @@ TEST(Envelope, HeaderReaderIsLenient) {
     for (size_t i = 16; i < 96; ++i) EXPECT_EQ(q.block[i], 0) << i;
 }
 
+// A 32-byte Name ending in a two-byte character is cut to 30 bytes, not 31
+// with a lone lead byte, so the text printed from the block is UTF-8.
+TEST(Envelope, ATextCutAtItsWidthStaysUtf8) {
+    const std::string name = std::string(30, 'n') + "\xc3\xa9";
+    const Read r = ReadDoc("{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":32769,\"Name\":\"" + name +
+                           "\"},\"Parameter\":{}}");
+    ASSERT_EQ(r.status, StatusOk);
+    EXPECT_EQ(r.TextAt(16, 32), std::string(30, 'n'));
+    EXPECT_EQ(r.block.at(16 + 30), 0);
+    EXPECT_EQ(r.block.at(16 + 31), 0);
+    MessageHeader h;
+    memcpy(&h, r.block.data(), sizeof h);
+    const Written w = Write(h, {});
+    ASSERT_EQ(w.status, StatusOk);
+    EXPECT_NE(w.text.find("\"Name\":\"" + std::string(30, 'n') + "\""), std::string::npos) << w.text;
+}
+
 TEST(Envelope, UnreadableDocuments) {
     for (const char* text : {"abc", "", "[1,2]", "{\"Parameter\":{}}", "{\"Head\":{}}", "{\"Header\":", "7"}) {
         void* block = kBlock;

@@ -86,6 +86,33 @@ TEST(Engine, CopyTextFieldCutsAtWidthAndClearsOnEmpty) {
     CopyTextField("x", nullptr, sizeof field);
 }
 
+// A cut at the field's width moves back to the start of a UTF-8 character it
+// would split; a text that is not UTF-8 up to the cut is cut where it was.
+TEST(Engine, CopyTextFieldNeverCutsInsideAUtf8Character) {
+    struct Case {
+        std::string source;
+        std::string kept;  // in a char[8] field: at most 7 bytes
+    } cases[] = {
+        {"aaaaa\xc3\xa9", "aaaaa\xc3\xa9"},                 // fits: 7 bytes
+        {"aaaaaa\xc3\xa9", "aaaaaa"},                         // the 2-byte character would be cut
+        {"aaaaa\xe2\x82\xac", "aaaaa"},                      // 3 bytes, one of them past the cut
+        {"aaaa\xe2\x82\xac", "aaaa\xe2\x82\xac"},         // ends at the cut
+        {"aaaa\xf0\x9f\x98\x80", "aaaa"},                  // 4 bytes
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9\xc3\xa9"},
+        {"aaaaaa\xe9t\xe9", "aaaaaa\xe9"},                   // Latin-1, not UTF-8: as before
+        {"aaaaa\xc3\xa9\xff", "aaaaa\xc3\xa9"},            // invalid only after the cut
+        {"a\xc0\x80" "aaaa\xc3\xa9", "a\xc0\x80" "aaaa"},  // an overlong form before the cut
+        {"aaaaaa\xed\xa0\x80", "aaaaaa\xed"},              // a surrogate is no character
+    };
+    for (const Case& c : cases) {
+        char field[8];
+        memset(field, 'x', sizeof field);
+        CopyTextField(c.source.c_str(), field, sizeof field);
+        EXPECT_EQ(std::string(field), c.kept) << c.source;
+        for (size_t i = c.kept.size(); i < sizeof field; ++i) EXPECT_EQ(field[i], 0) << c.source << " at " << i;
+    }
+}
+
 TEST(Engine, ByteViewNeverReadsPastItsBytes) {
     const uint8_t bytes[] = {0x01, 0x02, 0x03, 0x04, 0x05};
     const ByteView v{bytes, sizeof bytes};
