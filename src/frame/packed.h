@@ -59,6 +59,52 @@ struct PackedLayout {
                                  // failure leaves the text null rather than untouched
 };
 
+// The variant of a layout for the value of its selecting Number (the last
+// variant serves every value beyond), and the variant that the selecting
+// Number in a run of bytes names.
+PackedList Variant(const PackedLayout& layout, uint32_t value);
+PackedList VariantOf(const PackedLayout& layout, ByteView bytes);
+
+// One part of a packed list as it lies in a run of bytes.
+struct PackedStep {
+    const Packed* part = nullptr;
+    size_t index = 0;   // of the part in its list
+    size_t offset = 0;  // where it starts
+    // The bytes it takes: a Number its width; a records part the area of
+    // `limit` records; a data part its length field's value (a text: all
+    // the bytes left), never more than the bytes left.
+    size_t length = 0;
+    size_t count = 0;    // a records part: the records its length field asks for, at most `limit`
+    // A Number: its value, 0 where it does not lie within the bytes; a data
+    // or records part: the value of its length field.
+    uint32_t value = 0;
+};
+
+// The one walk over a packed list: each part with its offset and length, in
+// order. Over caller bytes or a block, the Numbers are loaded from `bytes`
+// and give the lengths of the parts after them. Laying out a block (the
+// reader), the Numbers' values and the data lengths are given instead.
+class PackedCursor {
+public:
+    PackedCursor(PackedList parts, ByteView bytes) : parts_(parts), bytes_(bytes) {}
+    PackedCursor(PackedList parts, const uint32_t* values, const size_t* lengths)
+        : parts_(parts), given_(values), lengths_(lengths) {}
+
+    // The next part, false after the last one.
+    bool Next(PackedStep& step);
+    // Walks the parts left; returns where the last one ends.
+    size_t Finish();
+
+private:
+    PackedList parts_;
+    ByteView bytes_{};
+    const uint32_t* given_ = nullptr;
+    const size_t* lengths_ = nullptr;
+    uint32_t values_[kMaxParts] = {};
+    size_t next_ = 0;
+    size_t at_ = 0;
+};
+
 int32_t WritePacked(const Codec&, const WriteCall&);
 int32_t ReadPacked(const Codec&, const ReadCall&);
 
