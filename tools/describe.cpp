@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 namespace velmora::describe {
 
@@ -91,10 +90,6 @@ const char* MemberName(const Codec& codec) {
 
 namespace {
 
-void Put(uint8_t* at, uint32_t value, uint32_t width) {
-    for (uint32_t i = 0; i < width; ++i) at[i] = uint8_t(value >> (8 * i));
-}
-
 // Distinct, non-zero values for the fields of an example, in the field's width.
 struct Values {
     uint32_t next = 1;
@@ -110,18 +105,18 @@ struct Values {
             switch (f.kind) {
                 case Kind::U8:
                 case Kind::U16:
-                case Kind::U32: Put(p, Number(f.Width()), f.Width()); break;
-                case Kind::I32: Put(p, uint32_t(-int32_t(Number(4))), 4); break;
+                case Kind::U32: Store(p, Number(f.Width()), f.Width()); break;
+                case Kind::I32: Store(p, uint32_t(-int32_t(Number(4))), 4); break;
                 case Kind::Text: {
                     const std::string text = std::string(f.key) + "-" + std::to_string(next++);
                     memcpy(p, text.data(), std::min<size_t>(text.size(), f.count - 1));
                     break;
                 }
                 case Kind::I32Array:
-                    for (uint32_t k = 0; k < f.count; ++k) Put(p + 4 * k, uint32_t(-int32_t(Number(4))), 4);
+                    for (uint32_t k = 0; k < f.count; ++k) Store(p + 4 * k, uint32_t(-int32_t(Number(4))), 4);
                     break;
                 case Kind::U32Array:
-                    for (uint32_t k = 0; k < f.count; ++k) Put(p + 4 * k, Number(4), 4);
+                    for (uint32_t k = 0; k < f.count; ++k) Store(p + 4 * k, Number(4), 4);
                     break;
                 case Kind::Bytes:
                     for (uint32_t k = 0; k < f.count; ++k) p[k] = uint8_t(1 + k);
@@ -133,7 +128,7 @@ struct Values {
     void FillWithList(const Record& record, const List* list, uint8_t* at) {
         Fill(record, at);
         if (!list) return;
-        Put(at + list->countAt, 2, 2);
+        Store(at + list->countAt, 2, 2);
         for (uint32_t i = 0; i < 2; ++i) Fill(*list->element, at + list->at + i * list->element->size);
     }
 };
@@ -167,7 +162,8 @@ Bytes ExamplePacked(const PackedLayout& layout, Values& values) {
             for (size_t j = i + 1; j < parts.size(); ++j) {
                 if (parts[j].lengthFrom == int(i)) value = ExampleLength(parts[j]);
             }
-            for (uint32_t b = 0; b < p.width; ++b) out.push_back(uint8_t(value >> (8 * b)));
+            out.resize(out.size() + p.width);
+            Store(out.data() + out.size() - p.width, value, p.width);
             continue;
         }
         switch (p.piece) {
@@ -249,16 +245,13 @@ std::string ExampleDocument(int32_t cmd, int32_t type) {
 namespace {
 
 struct Walker {
-    const uint8_t* block;
-    size_t size;
+    ByteView block;
     SlotVisitor& visitor;
     SlotRef at;  // where the walk stands: header, object, entries, index
 
-    bool Fits(size_t offset, size_t width) const { return offset <= size && width <= size - offset; }
-
     void Add(const char* key, size_t offset, uint32_t width, Kind kind, uint32_t count, bool data = false,
              bool copy = false) {
-        if (!Fits(offset, width)) return;
+        if (!block.Holds(offset, width)) return;
         SlotRef s = at;
         s.key = key;
         s.offset = uint32_t(offset);
@@ -273,16 +266,10 @@ struct Walker {
         at.record = uint32_t(base);
         for (const Field& f : record.fields) Add(f.key, base + f.offset, f.Width(), f.kind, f.count, false, f.readOnly);
     }
-    uint32_t Load(size_t offset, uint32_t width) const {
-        if (!Fits(offset, width)) return 0;
-        uint32_t v = 0;
-        for (uint32_t i = width; i-- > 0;) v = (v << 8) | block[offset + i];
-        return v;
-    }
     void Entries(const Record& element, size_t base, size_t n, const char* key) {
         const SlotRef outer = at;
         at.entries = key;
-        for (size_t i = 0; i < n && Fits(base + i * element.size, element.size); ++i) {
+        for (size_t i = 0; i < n && block.Holds(base + i * element.size, element.size); ++i) {
             at.index = uint32_t(i);
             Fields(element, base + i * element.size);
         }
@@ -290,46 +277,32 @@ struct Walker {
     }
     void WithList(const Codec& codec, size_t base) {
         Fields(*codec.record, base);
-        if (!codec.list || !Fits(base, codec.record->size)) return;
+        if (!codec.list || !block.Holds(base, codec.record->size)) return;
         const List& list = *codec.list;
         if (list.count != Count::Given) Add(list.countName, base + list.countAt, 2, Kind::U16, 1);
-        const size_t n = std::min<size_t>(Load(base + list.countAt, 2), list.capacity);
+        const size_t n = std::min<size_t>(block.U16(base + list.countAt), list.capacity);
         Entries(*list.element, base + list.at, n, list.key);
     }
-    void Packed(const PackedLayout& layout, size_t offsetInBlock) {
-        size_t cursor = offsetInBlock;
-        at.record = uint32_t(offsetInBlock);
-        PackedList parts = layout.variants[0];
-        if (layout.select >= 0) {
-            size_t offset = cursor;
-            for (int i = 0; i < layout.select; ++i) offset += parts[size_t(i)].width;
-            const uint32_t v = Load(offset, parts[size_t(layout.select)].width);
-            parts = layout.variants[std::min<size_t>(v, layout.variants.size() - 1)];
-        }
-        uint32_t value[kMaxParts] = {};
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const velmora::Packed& p = parts[i];
-            const uint32_t length = p.lengthFrom >= 0 ? value[p.lengthFrom] : 0;
+    // The parts as the engine's cursor finds them in the block.
+    void Packed(const PackedLayout& layout, size_t base) {
+        at.record = uint32_t(base);
+        const ByteView bytes = block.From(base);
+        PackedCursor cursor(VariantOf(layout, bytes), bytes);
+        for (PackedStep step; cursor.Next(step);) {
+            const velmora::Packed& p = *step.part;
+            const size_t offset = base + step.offset;
             switch (p.piece) {
-                case Piece::Number:
-                    value[i] = Load(cursor, p.width);
-                    Add(p.key, cursor, p.width, p.width == 1 ? Kind::U8 : p.width == 2 ? Kind::U16 : Kind::U32, 1);
-                    cursor += p.width;
-                    break;
+                case Piece::Number: Add(p.key, offset, p.width, NumberKind(p.width), 1); break;
                 case Piece::Text:
                 case Piece::Url:
                 case Piece::Base64:
                 case Piece::Base64Always: {
-                    const uint32_t n = uint32_t(std::min<size_t>(length, cursor <= size ? size - cursor : 0));
+                    const uint32_t n = uint32_t(step.length);
                     const bool text = p.piece == Piece::Text || p.piece == Piece::Url;
-                    if (n) Add(p.key, cursor, n, text ? Kind::Text : Kind::Bytes, n, true);
-                    cursor += n;
+                    if (n) Add(p.key, offset, n, text ? Kind::Text : Kind::Bytes, n, true);
                     break;
                 }
-                case Piece::Records:
-                    Entries(*p.element, cursor, std::min<size_t>(length, p.limit), p.key);
-                    cursor += size_t{p.limit} * p.element->size;
-                    break;
+                case Piece::Records: Entries(*p.element, offset, step.count, p.key); break;
             }
         }
     }
@@ -338,7 +311,7 @@ struct Walker {
 }  // namespace
 
 void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisitor& visitor) {
-    Walker w{block, size, visitor, {}};
+    Walker w{ByteView{block, size}, visitor, {}};
     w.at.header = true;
     w.Fields(kHeaderRecord, 0);
     w.at.header = false;
@@ -428,11 +401,8 @@ void AppendNumber(std::string& out, T value) {
 }  // namespace
 
 void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* p) {
-    auto load = [&](size_t at, uint32_t n) {
-        uint32_t v = 0;
-        for (uint32_t i = n; i-- > 0;) v = (v << 8) | p[at + i];
-        return v;
-    };
+    const ByteView bytes{p, kind == Kind::Text || data ? width : EntryWidth(kind) * count};
+    auto load = [&](size_t at, uint32_t n) { return bytes.Load(at, n); };
     if (data && kind == Kind::Bytes) {
         static const char kHex[] = "0123456789abcdef";
         for (uint32_t i = 0; i < width; ++i) {
@@ -484,7 +454,7 @@ const Node* Node::Find(const char* name) const {
         if (strcmp(m.key, name) == 0) return &m;
     }
     for (const Node& m : members) {
-        if (strcasecmp(m.key, name) == 0) return &m;
+        if (SameKey(m.key, name)) return &m;
     }
     return nullptr;
 }
@@ -532,11 +502,7 @@ Node PackedNode(const char* member, const PackedLayout& layout) {
             for (const Node& m : n.members) known = known || strcmp(m.key, p.key) == 0;
             if (known) continue;
             switch (p.piece) {
-                case Piece::Number: {
-                    const Kind kind = p.width == 1 ? Kind::U8 : p.width == 2 ? Kind::U16 : Kind::U32;
-                    n.members.push_back(ValueNode(Field{p.key, 0, kind}));
-                    break;
-                }
+                case Piece::Number: n.members.push_back(ValueNode(Field{p.key, 0, NumberKind(p.width)})); break;
                 case Piece::Text:
                 case Piece::Url:
                 case Piece::Base64:
@@ -585,31 +551,12 @@ Node DocumentNode(const Codec& c) {
     return root;
 }
 
-std::vector<std::string> RequiredKeys(const Codec& c) {
-    std::vector<std::string> keys;
-    switch (c.form) {
-        case Form::Array:
-            keys.push_back(c.member);
-            if (c.prefix && c.prefix->keyFirst) keys.push_back(c.prefix->record.fields[0].key);
-            break;
-        case Form::Object: keys.push_back(c.member); break;
-        case Form::List:
-            if (!c.list->absentIsEmpty) keys.push_back(c.list->key);
-            break;
-        case Form::Packed:
-            keys.push_back(c.member);
-            for (const Packed& p : c.packed->variants[0]) {
-                const bool data = p.piece == Piece::Base64 || p.piece == Piece::Base64Always;
-                if (p.required || (c.packed->needsData && data)) keys.push_back(std::string(c.member) + "." + p.key);
-            }
-            break;
-        case Form::Refused:
-        case Form::HeaderOnly:
-        case Form::EmptyParameter:
-        case Form::Reserved:
-        case Form::Single: break;
-    }
-    return keys;
+Reason ReadReason(const std::string& text) {
+    Reason why;
+    void* block = nullptr;
+    int32_t size = 0;
+    if (DeserializeMessage(text.c_str(), &block, &size, &why) == StatusOk) FreeMemory(block);
+    return why;
 }
 
 // --- The reference ------------------------------------------------------------------------

@@ -15,7 +15,7 @@ namespace velmora::describe {
 
 using Bytes = std::vector<uint8_t>;
 
-enum class Side : uint8_t { Write, Read };
+using velmora::Side;
 
 // One served (command, type) pair on one side.
 struct Cell {
@@ -125,9 +125,10 @@ struct Node {
 // "Parameter" with the keys of the form (for a packed layout, the keys of
 // every variant).
 Node DocumentNode(const Codec& codec);
-// The keys of "Parameter" without which the reader returns the header alone,
-// as paths below it ("RealPlayReq", "TranControlReq.TranControlId").
-std::vector<std::string> RequiredKeys(const Codec& codec);
+
+// What the reader says of a document: why it refused it, or why its block
+// holds the header alone (no text when neither).
+Reason ReadReason(const std::string& text);
 
 // --- The reference, as data --------------------------------------------------------
 

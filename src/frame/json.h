@@ -24,17 +24,23 @@ using Tree = std::unique_ptr<cJSON, TreeDeleter>;
 // the library for every value read; cJSON_Invalid for null.
 inline int KindOf(const cJSON* item) { return item ? item->type & 0xFF : cJSON_Invalid; }
 
+// The ranges the integer views keep: a number lies in one exactly when its
+// truncation toward zero lies in the range, that is strictly between the
+// neighbours of the range's ends; the negated tests also send NaN out.
+inline bool InIntRange(double v) { return v > -2147483649.0 && v < 2147483648.0; }
+inline bool InU32Range(double v) { return v > -2147483649.0 && v < 4294967296.0; }
+// Doubles near 2^63 are integers, so bounds on the value bound its truncation.
+inline bool InWideRange(double v) { return v > -9223372036854775808.0 && v < 9223372036854775808.0; }
+
 // The integer view: the number truncated toward zero to int32, 0x80000000
-// outside that range; true is 1; any other kind 0. Its truncation lies in
-// range exactly when the number lies strictly between the neighbours of the
-// range's ends; the negated tests also send NaN out of range. Inline, since
-// every field read goes through a view.
+// outside that range; true is 1; any other kind 0. Inline, since every
+// field read goes through a view.
 inline int32_t IntView(const cJSON* item) {
     const int kind = KindOf(item);
     if (kind == cJSON_True) return 1;
     if (kind != cJSON_Number) return 0;
     const double v = item->valuedouble;
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
+    if (!InIntRange(v)) return INT32_MIN;
     return static_cast<int32_t>(v);  // the conversion truncates toward zero
 }
 // The view of uint32 fields: a number from -2147483648 to 4294967295 is
@@ -44,8 +50,16 @@ inline uint32_t U32View(const cJSON* item) {
     if (kind == cJSON_True) return 1;
     if (kind != cJSON_Number) return 0;
     const double v = item->valuedouble;
-    if (!(v > -2147483649.0 && v < 4294967296.0)) return 0x80000000u;
+    if (!InU32Range(v)) return 0x80000000u;
     return static_cast<uint32_t>(static_cast<int64_t>(v));
+}
+// The view of the one uint32 array in the protocol: the number truncated to
+// 64 bits, low 32 bits kept; 0 for values beyond 64 bits and other kinds.
+inline uint32_t U32Wide(const cJSON* item) {
+    if (KindOf(item) != cJSON_Number) return 0;
+    const double v = item->valuedouble;
+    if (!InWideRange(v)) return 0;
+    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(v)));
 }
 
 // Keys compare equal when they differ only in the case of ASCII letters,

@@ -51,16 +51,6 @@ size_t PackedCursor::Finish() {
     return at_;
 }
 
-namespace {
-
-// A Number taken from the document, in its width: uint32 through the
-// unsigned view, narrower fields as the low bits of the integer view.
-uint32_t NumberOf(const cJSON* item, uint8_t width) {
-    if (width == 4) return U32View(item);
-    return static_cast<uint32_t>(IntView(item)) & ((1u << (8 * width)) - 1);
-}
-
-}  // namespace
 
 // Fields are read where they lie wholly within the bytes, 0 otherwise; a
 // variable part holds what the bytes carry of its length, never more.
@@ -128,7 +118,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     if (layout.select >= 0) {
         // The selecting Number stands at the same place in every variant.
         const Packed& p = parts[size_t(layout.select)];
-        parts = Variant(layout, NumberOf(found[layout.select], p.width));
+        parts = Variant(layout, StoredNumber(NumberKind(p.width), found[layout.select]));
         if (parts.data() != layout.variants[0].data()) FindMembers(parts, member, found);
     }
     const size_t n = parts.size();
@@ -144,7 +134,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
         const cJSON* item = found[i];
         Source& s = source[i];
         if (p.piece == Piece::Number) {
-            value[i] = NumberOf(item, p.width);
+            value[i] = StoredNumber(NumberKind(p.width), item);
             continue;
         }
         if (p.piece == Piece::Records) continue;

@@ -8,17 +8,6 @@
 namespace velmora {
 
 
-// The double truncated to 64 bits, low 32 bits kept: the rule of the one
-// uint32 array in the protocol. Values beyond 64 bits give 0.
-static uint32_t U32Wide(const cJSON* item) {
-    if (KindOf(item) != cJSON_Number) return 0;
-    // Doubles near 2^63 are integers, so bounds on the value are bounds on
-    // its truncation.
-    const double v = item->valuedouble;
-    if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return 0;
-    return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(v)));
-}
-
 // The bytes of the well-formed UTF-8 character at `s` (at most `n` bytes
 // looked at), or 0 when none starts there: no overlong form, no surrogate,
 // nothing beyond U+10FFFF.
@@ -87,6 +76,24 @@ size_t CountItems(const cJSON* item) {
 
 // --- Record tables ----------------------------------------------------------
 
+NumberReading ReadNumber(Kind kind, const cJSON* item) {
+    bool replaced = false;
+    if (KindOf(item) == cJSON_Number) {
+        const double v = item->valuedouble;
+        switch (kind) {
+            case Kind::U8:
+            case Kind::U16:
+            case Kind::I32:
+            case Kind::I32Array:
+            case Kind::Bytes: replaced = !InIntRange(v); break;
+            case Kind::U32: replaced = !InU32Range(v); break;
+            case Kind::U32Array: replaced = !InWideRange(v); break;
+            case Kind::Text: break;
+        }
+    }
+    return {StoredNumber(kind, item), replaced};
+}
+
 bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
     cJSON* array = cJSON_CreateArray();
     if (!AddItem(object, f.key, array)) return false;
@@ -106,8 +113,7 @@ size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, list) {
         if (k < limit) {
-            const uint32_t value = f.kind == Kind::U32Array ? U32Wide(item) : static_cast<uint32_t>(IntView(item));
-            Store(record + f.offset + width * k, value, width);
+            Store(record + f.offset + width * k, StoredNumber(f.kind, item), width);
         }
         ++k;
     }
@@ -145,10 +151,10 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
         if (!v) continue;
         uint8_t* at = record + f.offset;
         switch (f.kind) {
-            case Kind::U8: Store(at, static_cast<uint32_t>(IntView(v)), 1); break;
-            case Kind::U16: Store(at, static_cast<uint32_t>(IntView(v)), 2); break;
-            case Kind::I32: Store(at, static_cast<uint32_t>(IntView(v)), 4); break;
-            case Kind::U32: Store(at, U32View(v), 4); break;
+            case Kind::U8:
+            case Kind::U16:
+            case Kind::I32:
+            case Kind::U32: Store(at, StoredNumber(f.kind, v), EntryWidth(f.kind)); break;
             case Kind::Text:
                 if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
                 break;

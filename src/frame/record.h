@@ -38,6 +38,38 @@ constexpr uint32_t EntryWidth(Kind kind) {
     return kWidths[size_t(kind)];
 }
 
+// What the reader stores for a number of a field of `kind` (one entry of an
+// array kind), in the entry's width: the low bits of the integer view for
+// uint8, uint16 and int32; the uint32 view; the wide view for uint32 arrays.
+constexpr uint32_t EntryMask(Kind kind) {
+    const uint32_t width = EntryWidth(kind);
+    return width == 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1;
+}
+inline uint32_t StoredNumber(Kind kind, const cJSON* item) {
+    switch (kind) {
+        case Kind::U32: return U32View(item);
+        case Kind::U32Array: return U32Wide(item);
+        case Kind::U8:
+        case Kind::U16:
+        case Kind::I32:
+        case Kind::I32Array:
+        case Kind::Bytes:
+        case Kind::Text: break;
+    }
+    return static_cast<uint32_t>(IntView(item)) & EntryMask(kind);
+}
+// The same, and whether the number lay outside the range the kind's view
+// keeps, so that the view stored its fixed replacement rather than the
+// number's low bits. Tools classify what reading did to a value by it.
+struct NumberReading {
+    uint32_t bits;
+    bool replaced;
+};
+NumberReading ReadNumber(Kind kind, const cJSON* item);
+
+// The kind a packed Number of `width` bytes reads as.
+constexpr Kind NumberKind(uint8_t width) { return width == 1 ? Kind::U8 : width == 2 ? Kind::U16 : Kind::U32; }
+
 struct Field {
     const char* key;
     uint32_t offset;

@@ -1,6 +1,5 @@
 // velmora decode: documents through Deserialize, printed as named fields, as
 // a hex dump or as the binary blocks themselves.
-#include <strings.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -19,7 +18,7 @@ void AppendNumber(std::string& out, T value) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-bool Secret(const char* key) { return key && strcasecmp(key, "Pwd") == 0; }
+bool Secret(const char* key) { return key && SameKey(key, "Pwd"); }
 
 // Prints the parameter fields one record or part per line: its offset, its
 // name, then key=value for each field.
