@@ -139,7 +139,7 @@ constexpr char kExampleUrl[] = "a/b/c";
 constexpr uint32_t kExampleData = 6;
 
 // The length a packed variable part takes in an example.
-uint32_t ExampleLength(const Packed& part) {
+uint32_t ExampleLength(const PackedPart& part) {
     switch (part.piece) {
         case Piece::Text: return sizeof kExampleText - 1;
         case Piece::Url: return sizeof kExampleUrl - 1;
@@ -155,7 +155,7 @@ Bytes ExamplePacked(const PackedLayout& layout, Values& values) {
     const PackedList parts = layout.variants[0];
     Bytes out;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const Packed& p = parts[i];
+        const PackedPart& p = parts[i];
         if (p.piece == Piece::Number) {
             uint32_t value = values.Number(p.width);
             if (layout.select == int(i)) value = 0;  // the first variant
@@ -284,12 +284,12 @@ struct Walker {
         Entries(*list.element, base + list.at, n, list.key);
     }
     // The parts as the engine's cursor finds them in the block.
-    void Packed(const PackedLayout& layout, size_t base) {
+    void Parts(const PackedLayout& layout, size_t base) {
         at.record = uint32_t(base);
         const ByteView bytes = block.From(base);
         PackedCursor cursor(VariantOf(layout, bytes), bytes);
         for (PackedStep step; cursor.Next(step);) {
-            const velmora::Packed& p = *step.part;
+            const velmora::PackedPart& p = *step.part;
             const size_t offset = base + step.offset;
             switch (p.piece) {
                 case Piece::Number: Add(p.key, offset, p.width, NumberKind(p.width), 1); break;
@@ -340,7 +340,7 @@ void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisit
         }
         case Form::Packed:
             w.at.object = codec.member;
-            w.Packed(*codec.packed, base);
+            w.Parts(*codec.packed, base);
             break;
     }
 }
@@ -497,7 +497,7 @@ void AddList(Node& into, const Codec& c) {
 Node PackedNode(const char* member, const PackedLayout& layout) {
     Node n = ObjectNode(member);
     for (PackedList parts : layout.variants) {
-        for (const Packed& p : parts) {
+        for (const PackedPart& p : parts) {
             bool known = false;
             for (const Node& m : n.members) known = known || strcmp(m.key, p.key) == 0;
             if (known) continue;
@@ -600,7 +600,7 @@ void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
         }
         size_t at = 0;
         bool fixed = true;
-        for (const Packed& p : parts) {
+        for (const PackedPart& p : parts) {
             const std::string offset = fixed ? std::to_string(at) : "after the previous part";
             std::string width;
             if (p.piece == Piece::Number) {
@@ -617,7 +617,7 @@ void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
             t.rows.push_back({offset, width, kind, p.key});
         }
         out.push_back(std::move(t));
-        for (const Packed& p : parts) {
+        for (const PackedPart& p : parts) {
             if (p.piece == Piece::Records) out.push_back(RecordTable("Each \"" + std::string(p.key) + "\" entry", *p.element));
         }
     }
@@ -683,7 +683,7 @@ std::vector<std::string> Rules(const Codec& c) {
     if (c.prefix) {
         const Prefix& p = *c.prefix;
         if (p.needsRecord) rules.push_back("writing needs the prefix and at least one whole record, else StatusFailed");
-        if (p.keyFirst) rules.push_back("reading needs \"" + std::string(p.record.fields[0].key) + "\", else the block holds the header alone");
+        if (p.keyRequired) rules.push_back("reading needs \"" + std::string(p.record.fields[0].key) + "\", else the block holds the header alone");
         if (p.absentIsAllOnes) rules.push_back("a prefix key missing from the document reads as all ones");
     }
     if (c.list) {
@@ -702,12 +702,12 @@ std::vector<std::string> Rules(const Codec& c) {
     }
     if (c.alsoRead) rules.push_back("the reader also accepts the member name \"" + std::string(c.alsoRead) + "\"");
     if (c.packed) {
-        for (const Packed& p : c.packed->variants[0]) {
+        for (const PackedPart& p : c.packed->variants[0]) {
             if (p.required) rules.push_back("reading needs \"" + std::string(p.key) + "\", else the block holds the header alone");
         }
         if (c.packed->needsData) rules.push_back("reading needs the data part as a string, else the block holds the header alone");
         if (c.packed->clearsOutputs) rules.push_back("the writer sets the text pointer to null before it starts");
-        for (const Packed& p : c.packed->variants[0]) {
+        for (const PackedPart& p : c.packed->variants[0]) {
             if (p.piece != Piece::Number && p.piece != Piece::Records) {
                 rules.push_back("a data part holds its length field's bytes, never more than the document carries");
                 break;

@@ -17,7 +17,7 @@ extern const Codec kDeviceInfoRes_A000;
 extern const Codec kChanStatus_1001;
 extern const Codec kLoginRes_1002;
 extern const Codec kUuidRes_8014;
-extern const Codec kResultOnly_8001;
+extern const Codec kResultOnly;  // ResultCode alone: the acknowledgement of eleven cells
 
 // Time check and direct connection (device/connection.cpp).
 extern const Codec kTimeCheckReq_8002;

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-static constexpr Field kHeaderFields[] = {
+constexpr Field kHeaderFields[] = {
     VM_FIELD(MessageHeader, Version, I32),
     VM_FIELD(MessageHeader, Type, I32),
     VM_FIELD(MessageHeader, Cmd, I32),

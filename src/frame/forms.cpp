@@ -122,7 +122,7 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     const Prefix* prefix = codec.prefix;
     const cJSON* array = Member(call.parameter, codec.member);
     if (!array) return HeaderAlone(codec, call, codec.member);
-    if (prefix && prefix->keyFirst && !Member(call.parameter, prefix->record.fields[0].key)) {
+    if (prefix && prefix->keyRequired && !Member(call.parameter, prefix->record.fields[0].key)) {
         return HeaderAlone(codec, call, prefix->record.fields[0].key);
     }
     const size_t skip = prefix ? prefix->record.size : 0;
@@ -142,20 +142,22 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
 
 // --- Counted lists and member objects -------------------------------------------
 
+namespace {
+
 // The entries of a list that the record's count field selects, at most its capacity.
-static size_t Listed(const List& list, ByteView record) {
+size_t Listed(const List& list, ByteView record) {
     return std::min<size_t>(record.U16(list.countAt), list.capacity);
 }
 
 // A record's keys, then its counted list, into `object`.
-static bool WriteWithList(const Codec& codec, cJSON* object, ByteView bytes) {
+bool WriteWithList(const Codec& codec, cJSON* object, ByteView bytes) {
     if (!WriteRecord(*codec.record, object, bytes)) return false;
     const List* list = codec.list;
     return !list || WriteRecords(object, list->key, *list->element, bytes.From(list->at), Listed(*list, bytes));
 }
 
 // Fills a record and its counted list from `object`.
-static void ReadWithList(const Codec& codec, const cJSON* object, const cJSON* entries, uint8_t* record) {
+void ReadWithList(const Codec& codec, const cJSON* object, const cJSON* entries, uint8_t* record) {
     ReadRecord(*codec.record, object, record);
     const List* list = codec.list;
     if (!list) return;
@@ -172,6 +174,8 @@ static void ReadWithList(const Codec& codec, const cJSON* object, const cJSON* e
             break;
     }
 }
+
+}  // namespace
 
 int32_t WriteObject(const Codec& codec, const WriteCall& call) {
     Document doc;

@@ -18,8 +18,9 @@ struct Prefix {
     Record record;
     // Writer: fewer bytes than the prefix and one record is StatusFailed.
     bool needsRecord = false;
-    // Reader: the first prefix key must be present before the array is read.
-    bool keyFirst = false;
+    // Reader: the first prefix key is required; without it the block holds
+    // the header alone.
+    bool keyRequired = false;
     // Reader: prefix bytes hold all ones until the document says otherwise.
     bool absentIsAllOnes = false;
 };
@@ -195,7 +196,7 @@ consteval Codec ArrayCodec(const char* member, const Record& record) {
 consteval Codec ArrayCodec(const char* member, const Record& record, const Prefix& prefix) {
     Codec codec = ArrayCodec(member, record);
     RequireRecord(prefix.record);
-    Require(!prefix.keyFirst || !prefix.record.fields.empty(), "a required first prefix key exists");
+    Require(!prefix.keyRequired || !prefix.record.fields.empty(), "a required first prefix key exists");
     codec.prefix = &prefix;
     return codec;
 }

@@ -15,14 +15,14 @@ PackedList Variant(const PackedLayout& layout, uint32_t value) {
 PackedList VariantOf(const PackedLayout& layout, ByteView bytes) {
     if (layout.select < 0) return layout.variants[0];
     const PackedList head = layout.variants[0];
-    const Packed& p = head[size_t(layout.select)];
+    const PackedPart& p = head[size_t(layout.select)];
     return Variant(layout, bytes.Load(size_t(PackedOffset(head, p.key)), p.width));
 }
 
 bool PackedCursor::Next(PackedStep& step) {
     if (next_ == parts_.size()) return false;
     const size_t i = next_++;
-    const Packed& p = parts_[i];
+    const PackedPart& p = parts_[i];
     const size_t left = given_ ? SIZE_MAX - at_ : bytes_.size - std::min(at_, bytes_.size);
     step = PackedStep{&p, i, at_, 0, 0, 0};
     const size_t asked = p.lengthFrom >= 0 ? values_[p.lengthFrom] : 0;
@@ -68,7 +68,7 @@ int32_t WritePacked(const Codec& codec, const WriteCall& call) {
     if (!AddItem(doc.param, codec.member, member)) return doc.Fail(call);
     PackedCursor cursor(parts, bytes);
     for (PackedStep step; cursor.Next(step);) {
-        const Packed& p = *step.part;
+        const PackedPart& p = *step.part;
         const uint8_t* at = bytes.From(step.offset).data;
         bool added = true;
         switch (p.piece) {
@@ -117,7 +117,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     FindMembers(parts, member, found);
     if (layout.select >= 0) {
         // The selecting Number stands at the same place in every variant.
-        const Packed& p = parts[size_t(layout.select)];
+        const PackedPart& p = parts[size_t(layout.select)];
         parts = Variant(layout, StoredNumber(NumberKind(p.width), found[layout.select]));
         if (parts.data() != layout.variants[0].data()) FindMembers(parts, member, found);
     }
@@ -130,7 +130,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     Source source[kMaxParts] = {};
     size_t missingData = n;  // a Base64 part that is not a string, or n
     for (size_t i = 0; i < n; ++i) {
-        const Packed& p = parts[i];
+        const PackedPart& p = parts[i];
         const cJSON* item = found[i];
         Source& s = source[i];
         if (p.piece == Piece::Number) {
@@ -163,7 +163,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     uint8_t* const first = block + kHeaderSize;
     PackedCursor fill(parts, value, copies);
     for (PackedStep step; fill.Next(step);) {
-        const Packed& p = *step.part;
+        const PackedPart& p = *step.part;
         const Source& s = source[step.index];
         uint8_t* at = first + step.offset;
         switch (p.piece) {

@@ -20,7 +20,7 @@ enum class Piece : uint8_t {
     Records,       // `lengthFrom` records of `element` (at most `limit`) in an area of `limit`
 };
 
-struct Packed {
+struct PackedPart {
     const char* key;
     Piece piece;
     uint8_t width = 0;       // bytes of a Number
@@ -30,20 +30,20 @@ struct Packed {
     uint16_t limit = 0;               // Records: how many the area holds
 };
 
-using PackedList = std::span<const Packed>;
+using PackedList = std::span<const PackedPart>;
 
 // The parts as the tables write them: a Number of `width` bytes (`required`:
 // without its key the reader returns the header alone), a data part whose
 // length the Number at index `lengthFrom` gives, and `limit` records whose
 // count that Number gives.
-constexpr Packed NumberPart(const char* key, uint8_t width, bool required = false) {
-    return Packed{.key = key, .piece = Piece::Number, .width = width, .required = required};
+constexpr PackedPart NumberPart(const char* key, uint8_t width, bool required = false) {
+    return PackedPart{.key = key, .piece = Piece::Number, .width = width, .required = required};
 }
-constexpr Packed DataPart(const char* key, Piece piece, int8_t lengthFrom) {
-    return Packed{.key = key, .piece = piece, .lengthFrom = lengthFrom};
+constexpr PackedPart DataPart(const char* key, Piece piece, int8_t lengthFrom) {
+    return PackedPart{.key = key, .piece = piece, .lengthFrom = lengthFrom};
 }
-constexpr Packed RecordsPart(const char* key, int8_t lengthFrom, const Record& element, uint16_t limit) {
-    return Packed{.key = key, .piece = Piece::Records, .lengthFrom = lengthFrom, .element = &element, .limit = limit};
+constexpr PackedPart RecordsPart(const char* key, int8_t lengthFrom, const Record& element, uint16_t limit) {
+    return PackedPart{.key = key, .piece = Piece::Records, .lengthFrom = lengthFrom, .element = &element, .limit = limit};
 }
 
 inline constexpr size_t kMaxParts = 8;
@@ -67,7 +67,7 @@ PackedList VariantOf(const PackedLayout& layout, ByteView bytes);
 
 // One part of a packed list as it lies in a run of bytes.
 struct PackedStep {
-    const Packed* part = nullptr;
+    const PackedPart* part = nullptr;
     size_t index = 0;   // of the part in its list
     size_t offset = 0;  // where it starts
     // The bytes it takes: a Number its width; a records part the area of
@@ -115,7 +115,7 @@ int32_t ReadPacked(const Codec&, const ReadCall&);
 // when a variable part comes first or the key is not a Number of the list.
 constexpr long PackedOffset(PackedList parts, std::string_view key) {
     long at = 0;
-    for (const Packed& p : parts) {
+    for (const PackedPart& p : parts) {
         if (p.piece != Piece::Number) return -1;
         if (key == p.key) return at;
         at += p.width;
@@ -127,7 +127,7 @@ constexpr long PackedOffset(PackedList parts, std::string_view key) {
 constexpr bool ValidList(PackedList parts) {
     if (parts.size() > kMaxParts) return false;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const Packed& p = parts[i];
+        const PackedPart& p = parts[i];
         if (p.piece == Piece::Number) {
             if (p.width != 1 && p.width != 2 && p.width != 4) return false;
             continue;

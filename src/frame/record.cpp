@@ -8,10 +8,12 @@
 namespace velmora {
 
 
+namespace {
+
 // The bytes of the well-formed UTF-8 character at `s` (at most `n` bytes
 // looked at), or 0 when none starts there: no overlong form, no surrogate,
 // nothing beyond U+10FFFF.
-static size_t Utf8Char(const unsigned char* s, size_t n) {
+size_t Utf8Char(const unsigned char* s, size_t n) {
     const unsigned char c = s[0];
     if (c < 0x80) return 1;
     size_t length = 0;
@@ -39,7 +41,7 @@ static size_t Utf8Char(const unsigned char* s, size_t n) {
 // Where a text of `length` bytes cut after `cut` bytes ends: at `cut`, or
 // at the start of a character the cut would split when the text is UTF-8
 // up to and including that character. Other texts are cut where they are.
-static size_t CharBoundary(const char* text, size_t length, size_t cut) {
+size_t CharBoundary(const char* text, size_t length, size_t cut) {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
     size_t at = 0;
     while (at < cut) {
@@ -50,6 +52,8 @@ static size_t CharBoundary(const char* text, size_t length, size_t cut) {
     }
     return cut;
 }
+
+}  // namespace
 
 void CopyTextField(const char* source, char* field, size_t width) {
     if (!source || !field || width == 0) return;

@@ -117,8 +117,8 @@ const Codec kStopRealPlayRes_8004 = ArrayCodec("StopRealPlayRes", kStopRealPlayR
 const Codec kCtrlRealPlayReq_8005 = ArrayCodec("CtrlRealPlayReq", kCtrlRealPlayReqRecord, kUuidPrefix);
 const Codec kCtrlRealPlayRes_8005 = ArrayCodec("CtrlRealPlayRes", kCtrlRealPlayResRecord, kUuidPrefix);
 const Codec kStopRealPlayReq_8015 =
-    ArrayCodec("StopRealPlayReq", kStopRealPlayReq8015Record, kUuidPrefixKeyFirst);
+    ArrayCodec("StopRealPlayReq", kStopRealPlayReq8015Record, kUuidPrefixKeyRequired);
 const Codec kStopRealPlayRes_8015 =
-    ArrayCodec("StopRealPlayRes", kStopRealPlayRes8015Record, kUuidPrefixKeyFirst);
+    ArrayCodec("StopRealPlayRes", kStopRealPlayRes8015Record, kUuidPrefixKeyRequired);
 
 }  // namespace velmora

@@ -17,27 +17,27 @@ constexpr Record kCurisePointRecord = VM_RECORD(CurisePoint, kCurisePoint);
 
 // --- Packed requests ------------------------------------------------------------
 
-constexpr Packed U8(const char* key) { return NumberPart(key, 1); }
-constexpr Packed U16(const char* key) { return NumberPart(key, 2); }
+constexpr PackedPart U8(const char* key) { return NumberPart(key, 1); }
+constexpr PackedPart U16(const char* key) { return NumberPart(key, 2); }
 
 // 0x1014: what follows Channel and CuriseCmd depends on CuriseCmd.
-constexpr Packed kRoute[] = {
+constexpr PackedPart kRoute[] = {
     U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNum"),
     RecordsPart("CurisePointInfo", 3, kCurisePointRecord, 256),
 };
-constexpr Packed kRouteOnly[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute")};
-constexpr Packed kPointWithPreset[] = {
+constexpr PackedPart kRouteOnly[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute")};
+constexpr PackedPart kPointWithPreset[] = {
     U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo"),
     U8("PresetNo"), U8("PresetSpeed"), U16("PresetDwell"),
 };
-constexpr Packed kPointOfRoute[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo")};
-constexpr Packed kCommandOnly[] = {U16("Channel"), U16("CuriseCmd")};
+constexpr PackedPart kPointOfRoute[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo")};
+constexpr PackedPart kCommandOnly[] = {U16("Channel"), U16("CuriseCmd")};
 constexpr PackedList kCuriseCmds[] = {kRoute,           kRouteOnly,    kRouteOnly,  kRouteOnly,
                                       kPointWithPreset, kPointOfRoute, kCommandOnly};
 
-constexpr Packed kQueryCurise[] = {U16("Channel"), U16("CuriseRoute")};
-constexpr Packed kTrack[] = {U16("Channel"), U16("TrackCmd"), U16("TrackNo")};
-constexpr Packed kTranPTZ[] = {U16("Channel"), U16("DataSize"), DataPart("TranData", Piece::Base64Always, 1)};
+constexpr PackedPart kQueryCurise[] = {U16("Channel"), U16("CuriseRoute")};
+constexpr PackedPart kTrack[] = {U16("Channel"), U16("TrackCmd"), U16("TrackNo")};
+constexpr PackedPart kTranPTZ[] = {U16("Channel"), U16("DataSize"), DataPart("TranData", Piece::Base64Always, 1)};
 
 static_assert(ValidList(kRoute) && ValidList(kRouteOnly) && ValidList(kPointWithPreset) &&
               ValidList(kPointOfRoute) && ValidList(kCommandOnly) && ValidList(kQueryCurise) &&
