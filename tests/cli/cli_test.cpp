@@ -197,6 +197,36 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
            "command 0x8008 response refused the parameter bytes\n");
 }
 
+// At the ends of each number range: uint8 and uint16 fields narrow what the
+// integer view keeps and replace what lies beyond it; int32 and uint32
+// fields keep their whole range and replace the first value past it.
+TEST(Lint, NamesWhatReadingDidAtTheEndsOfEachNumberRange) {
+    const std::string head = "{\"Header\":{\"Version\":65536,\"Type\":2,\"Cmd\":4096,\"SeqNo\":1},\"Parameter\":{";
+    std::ofstream(Scratch("ends.json"))
+        << head << "\"WorkModel\":2147483647,\"AlarmInNum\":2147483647,\"AlarmOutNum\":-2147483648,"
+        << "\"DiskNum\":2147483648,\"DeviceType\":-2147483649,\"ChanNum\":2147483647,\"StartChan\":-2147483648,"
+        << "\"DevSupport\":4294967295}}\n"
+        << head << "\"WorkModel\":-2147483648,\"DevSupport\":0}}\n"
+        << head << "\"WorkModel\":2147483648,\"DevSupport\":4294967296}}\n";
+    const Outcome r = Velmora("lint '" + Scratch("ends.json") + "'");
+    EXPECT_EQ(r.status, 1);
+    // The keys the document leaves out are absent and read as zero; the rest:
+    std::string findings;
+    for (size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = r.out.substr(at, end + 1 - at);
+        if (line.find("absent, read as zero") == std::string::npos) findings += line.substr(line.find(": ") + 2);
+    }
+    EXPECT_EQ(findings,
+              "Parameter.AlarmInNum: narrowed to 8 bits (2147483647 -> 255)\n"
+              "Parameter.AlarmOutNum: narrowed to 8 bits (-2147483648 -> 0)\n"
+              "Parameter.DiskNum: out of range for the reader, replaced (2147483648 -> 0)\n"
+              "Parameter.DeviceType: out of range for the reader, replaced (-2147483649 -> 0)\n"
+              "Parameter.ChanNum: narrowed to 16 bits (2147483647 -> 65535)\n"
+              "Parameter.StartChan: narrowed to 16 bits (-2147483648 -> 0)\n"
+              "Parameter.WorkModel: out of range for the reader, replaced (2147483648 -> -2147483648)\n"
+              "Parameter.DevSupport: out of range for the reader, replaced (4294967296 -> 2147483648)\n");
+}
+
 TEST(Lint, ExitsZeroWhenNothingIsFoundAndTwoOnARefusal) {
     Expect(Velmora("lint live.json pretty.json"), 0, "");
     // Equal values in another spelling are no finding: 1.0 is 1, keys in any
