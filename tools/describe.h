@@ -1,7 +1,10 @@
 // The message descriptions as tools see them: the served cells of the
-// dispatch, names for forms and kinds, example messages made by the codecs
-// themselves, and the layout of a decoded block. Everything here is read
-// from the tables the codecs run on; nothing knows a layout of its own.
+// dispatch and names for forms and kinds (describe/cells.cpp), example
+// messages made by the codecs themselves (examples.cpp), the layout of a
+// decoded block (slots.cpp), what a reader takes from a document
+// (nodes.cpp), and the message reference (reference.cpp). Everything here is
+// read from the tables and routines the codecs run on; nothing knows a
+// layout of its own.
 #pragma once
 
 #include <cstdint>

@@ -203,26 +203,4 @@ cJSON* CreateBase64(const uint8_t* data, size_t length) {
 
 #endif
 
-// --- Linking items ------------------------------------------------------------
-
-bool AddItem(cJSON* object, const char* key, cJSON* item) {
-    if (!item) return false;
-    // Literal keys need no copy, so linking an item can no longer fail.
-    cJSON_AddItemToObjectCS(object, key, item);
-    return true;
-}
-
-bool Append(cJSON* array, cJSON* item) {
-    if (!item) return false;
-    cJSON_AddItemToArray(array, item);
-    return true;
-}
-
-bool AddNumber(cJSON* object, const char* key, int64_t value) { return AddItem(object, key, CreateInteger(value)); }
-
-bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
-    const char* chars = reinterpret_cast<const char*>(field);
-    return AddItem(object, key, CreateText(chars, field ? strnlen(chars, width) : 0));
-}
-
 }  // namespace velmora

@@ -155,10 +155,10 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
         if (!v) continue;
         uint8_t* at = record + f.offset;
         switch (f.kind) {
-            case Kind::U8:
-            case Kind::U16:
-            case Kind::I32:
-            case Kind::U32: Store(at, StoredNumber(f.kind, v), EntryWidth(f.kind)); break;
+            case Kind::U8: Store(at, StoredNumber(Kind::U8, v), 1); break;
+            case Kind::U16: Store(at, StoredNumber(Kind::U16, v), 2); break;
+            case Kind::I32: Store(at, StoredNumber(Kind::I32, v), 4); break;
+            case Kind::U32: Store(at, StoredNumber(Kind::U32, v), 4); break;
             case Kind::Text:
                 if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
                 break;
