@@ -167,7 +167,7 @@ int32_t StatusOf(Verdict verdict, Side side) {
         case Verdict::BadVersion: return StatusBadVersion;
         case Verdict::NoCommand:
         case Verdict::NotListed:
-        case Verdict::Refused: return StatusUnsupported;
+        case Verdict::Refused: break;
     }
     return StatusUnsupported;
 }
@@ -179,9 +179,9 @@ const char* VerdictText(Verdict verdict) {
         case Verdict::NoCommand: return "no such command";
         case Verdict::NotListed: return "the pair is not listed";
         case Verdict::BadVersion: return "the Version is not the protocol version";
-        case Verdict::Refused: return "the pair is refused on this side";
+        case Verdict::Refused: break;
     }
-    return "refused";
+    return "the pair is refused on this side";
 }
 
 int32_t DispatchWrite(const WriteCall& call) {

@@ -88,7 +88,7 @@ constexpr bool Writes(Form form) {
         case Form::List:
         case Form::Packed: return true;
         case Form::Refused:
-        case Form::Reserved: return false;
+        case Form::Reserved: break;
     }
     return false;
 }
@@ -102,7 +102,7 @@ constexpr bool Reads(Form form) {
         case Form::List:
         case Form::Packed: return true;
         case Form::Refused:
-        case Form::EmptyParameter: return false;
+        case Form::EmptyParameter: break;
     }
     return false;
 }

@@ -51,7 +51,7 @@ TEST(Exports, RefusedArgumentsWriteNothing) {
     EXPECT_EQ(FreeMemory(nullptr), StatusInvalidArgument);
 }
 
-TEST(Exports, GetVersion) {
+TEST(Exports, GetVersionStoresTheVersionAndRevision) {
     uint32_t a = 1, b = 2;
     GetVersion(&a, &b);
     EXPECT_EQ(a, 0x14080612u);
@@ -145,7 +145,7 @@ TEST(Envelope, ATextCutAtItsWidthStaysUtf8) {
     EXPECT_NE(w.text.find("\"Name\":\"" + std::string(30, 'n') + "\""), std::string::npos) << w.text;
 }
 
-TEST(Envelope, UnreadableDocuments) {
+TEST(Envelope, UnreadableDocumentsAreBadDocuments) {
     for (const char* text : {"abc", "", "[1,2]", "{\"Parameter\":{}}", "{\"Head\":{}}", "{\"Header\":", "7"}) {
         void* block = kBlock;
         int32_t size = -7;
@@ -184,7 +184,7 @@ TEST(Envelope, ByteOrderMarkOnlyAtTheStart) {
 
 // The parser refuses documents nested deeper than 1000 containers, the root
 // object included.
-TEST(Envelope, NestingLimit) {
+TEST(Envelope, DocumentsNestedTooDeeplyAreRefused) {
     for (const auto& [depth, status] : {std::pair{size_t{1000}, StatusOk}, std::pair{size_t{1001}, StatusBadDocument}}) {
         const size_t arrays = depth - 2;  // inside the root and "Parameter"
         const Read r = ReadDoc(Doc(0x8001, 1, "{\"ResultCode\":3,\"Deep\":" + std::string(arrays, '[') +
@@ -195,7 +195,7 @@ TEST(Envelope, NestingLimit) {
 }
 
 // Dispatch verdicts on both sides, with and without the right Version.
-TEST(Dispatch, Refusals) {
+TEST(Dispatch, RefusalsFollowTheOrderOfTheChecks) {
     struct Case {
         int32_t cmd, type, version, write, read;
     } cases[] = {
@@ -295,7 +295,7 @@ TEST(GenericForms, LoginRequestIsHeaderOnlyBothWays) {
     EXPECT_EQ(r.size, 96);
 }
 
-TEST(GenericForms, EveryAllocationFailure) {
+TEST(GenericForms, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     WriteUnderFailures(Header(0x1003, 0), {}, "{\"Header\":" + HeaderJson(0x1003, 0) + "}");
     WriteUnderFailures(Header(0x8001, 0), Le32(0), Doc(0x8001, 0, "{}"));
     WriteUnderFailures(Header(0x1002, 0), Le32(0), "{\"Header\":" + HeaderJson(0x1002, 0) + "}");

@@ -21,7 +21,7 @@ struct Json {
 
 }  // namespace
 
-TEST(Engine, IntegerViews) {
+TEST(Engine, IntegerViewsTruncateAndReplaceOutOfRange) {
     struct Case {
         const char* json;
         int32_t intView;
@@ -203,4 +203,37 @@ TEST(Engine, TheInstalledCJsonPrintsRawTextAsItStandsAndSparesAReferencesText) {
     text->type = cJSON_String;
     text->valuestring = owned;  // freed with the item
     EXPECT_EQ(Printed(text), "\"a\\tb\"");
+}
+
+// The reader of each kind stores a number's low bits, or its view's
+// replacement when the number lies outside the range the view keeps; tools
+// classify what reading did by the flag.
+TEST(Engine, ReadNumberSaysWhatTheReaderOfEachKindStores) {
+    struct Case {
+        Kind kind;
+        const char* json;
+        uint32_t bits;
+        bool replaced;
+    } cases[] = {
+        {Kind::U8, "2147483647", 0xFF, false},
+        {Kind::U8, "-2147483648", 0, false},
+        {Kind::U8, "2147483648", 0, true},
+        {Kind::Bytes, "-2147483649", 0, true},
+        {Kind::U16, "65537.9", 1, false},
+        {Kind::I32, "-2147483648", 0x80000000u, false},
+        {Kind::I32Array, "2147483648", 0x80000000u, true},
+        {Kind::U32, "4294967295", 0xFFFFFFFFu, false},
+        {Kind::U32, "-1", 0xFFFFFFFFu, false},
+        {Kind::U32, "4294967296", 0x80000000u, true},
+        {Kind::U32Array, "4294967298.5", 2, false},
+        {Kind::U32Array, "1e19", 0, true},
+        {Kind::U16, "true", 1, false},
+        {Kind::U32, "\"7\"", 0, false},
+    };
+    for (const Case& c : cases) {
+        Json v(c.json);
+        const NumberReading r = ReadNumber(c.kind, v.item);
+        EXPECT_EQ(r.bits, c.bits) << c.json;
+        EXPECT_EQ(r.replaced, c.replaced) << c.json;
+    }
 }
