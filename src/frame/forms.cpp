@@ -83,8 +83,8 @@ int32_t WriteArray(const Codec& codec, const WriteCall& call) {
     // Bytes short of the prefix read by the short-bytes rule; records are
     // only those that lie wholly after it.
     if (prefix && !WriteRecord(prefix->record, doc.param, call.params)) return doc.Fail(call);
-    const ByteView records = call.params.From(skip);
-    return doc.End(call, WriteRecords(doc.param, codec.member, record, records, records.size / record.size));
+    return doc.End(call, WriteRecords(doc.param, codec.member, record, call.params.From(skip),
+                                      ArrayRecords(codec, call.params.size)));
 }
 
 int32_t ReadHeaderOnly(const Codec&, const ReadCall& call) {
@@ -143,11 +143,6 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
 // --- Counted lists and member objects -------------------------------------------
 
 namespace {
-
-// The entries of a list that the record's count field selects, at most its capacity.
-size_t Listed(const List& list, ByteView record) {
-    return std::min<size_t>(record.U16(list.countAt), list.capacity);
-}
 
 // A record's keys, then its counted list, into `object`.
 bool WriteWithList(const Codec& codec, cJSON* object, ByteView bytes) {

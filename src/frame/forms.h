@@ -77,6 +77,18 @@ struct Codec {
     uint32_t reserved = 0;               // Reserved: size of the area
 };
 
+// The entries of a list that its record's count field selects, at most its
+// capacity: what the writer prints and a block's walk finds.
+inline size_t Listed(const List& list, ByteView record) {
+    return record.U16(list.countAt) < list.capacity ? record.U16(list.countAt) : list.capacity;
+}
+// The records of an array form in `bytes` parameter bytes: those that lie
+// wholly after the prefix.
+inline size_t ArrayRecords(const Codec& codec, size_t bytes) {
+    const size_t skip = codec.prefix ? codec.prefix->record.size : 0;
+    return bytes > skip ? (bytes - skip) / codec.record->size : 0;
+}
+
 // Whether a form has a writer, or a reader.
 constexpr bool Writes(Form form) {
     switch (form) {

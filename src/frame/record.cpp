@@ -85,14 +85,14 @@ NumberReading ReadNumber(Kind kind, const cJSON* item) {
     if (KindOf(item) == cJSON_Number) {
         const double v = item->valuedouble;
         switch (kind) {
+            case Kind::U32: replaced = !InU32Range(v); break;
+            case Kind::U32Array: replaced = !InWideRange(v); break;
             case Kind::U8:
             case Kind::U16:
             case Kind::I32:
             case Kind::I32Array:
-            case Kind::Bytes: replaced = !InIntRange(v); break;
-            case Kind::U32: replaced = !InU32Range(v); break;
-            case Kind::U32Array: replaced = !InWideRange(v); break;
-            case Kind::Text: break;
+            case Kind::Bytes:
+            case Kind::Text: replaced = !InIntRange(v); break;  // the integer view
         }
     }
     return {StoredNumber(kind, item), replaced};

@@ -43,14 +43,18 @@ void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
             t.title = "Variant for " + sel + " " + values;
             v = last;
         }
-        size_t at = 0;
+        // Offsets as the engine's cursor lays the parts out, up to the first
+        // part whose length the message gives.
+        const uint32_t values[kMaxParts] = {};
+        const size_t lengths[kMaxParts] = {};
+        PackedCursor cursor(parts, values, lengths);
         bool fixed = true;
-        for (const PackedPart& p : parts) {
-            const std::string offset = fixed ? std::to_string(at) : "after the previous part";
+        for (PackedStep step; cursor.Next(step);) {
+            const PackedPart& p = *step.part;
+            const std::string offset = fixed ? std::to_string(step.offset) : "after the previous part";
             std::string width;
             if (p.piece == Piece::Number) {
                 width = std::to_string(p.width);
-                at += p.width;
             } else {
                 const std::string by = parts[size_t(p.lengthFrom)].key;
                 width = p.piece == Piece::Records ? by + " × " + std::to_string(p.element->size) + " (at most " +

@@ -47,8 +47,7 @@ struct Walker {
         if (!codec.list || !block.Holds(base, codec.record->size)) return;
         const List& list = *codec.list;
         if (list.count != Count::Given) Add(list.countName, base + list.countAt, 2, Kind::U16, 1);
-        const size_t n = std::min<size_t>(block.U16(base + list.countAt), list.capacity);
-        Entries(*list.element, base + list.at, n, list.key);
+        Entries(*list.element, base + list.at, Listed(list, block.From(base)), list.key);
     }
     // The parts as the engine's cursor finds them in the block.
     void Parts(const PackedLayout& layout, size_t base) {
@@ -101,8 +100,7 @@ void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisit
         case Form::Array: {
             const uint32_t skip = codec.prefix ? codec.prefix->record.size : 0;
             if (codec.prefix) w.Fields(codec.prefix->record, base);
-            const size_t n = size >= base + skip ? (size - base - skip) / codec.record->size : 0;
-            w.Entries(*codec.record, base + skip, n, codec.member);
+            w.Entries(*codec.record, base + skip, ArrayRecords(codec, size - base), codec.member);
             break;
         }
         case Form::Packed:
