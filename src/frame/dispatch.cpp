@@ -216,7 +216,7 @@ int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, 
     }
     uint8_t image[kHeaderSize] = {};
     ReadHeader(doc.header, image);
-    return DispatchRead(ReadCall{doc.param, image, outBlock, outSize, why});
+    return DispatchRead(ReadCall{doc.parameter, image, outBlock, outSize, why});
 }
 
 }  // namespace velmora

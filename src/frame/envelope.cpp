@@ -39,6 +39,7 @@ int32_t Document::Begin(const WriteCall& call, bool withParameter) {
     return StatusOk;
 }
 
+// A document's length counts its NUL.
 int32_t Document::Finish(const WriteCall& call) { return HandOver(root, call.outText, call.outLen, true); }
 
 int32_t Document::Fail(const WriteCall& call, int32_t status) {
@@ -75,7 +76,7 @@ Parsed ParseDocument(const char* text) {
     const cJSON* found[std::size(kRootKeys)];
     FindMembers(std::span<const RootKey>(kRootKeys), doc.root.get(), found);
     doc.header = found[0];
-    doc.param = found[1];
+    doc.parameter = found[1];
     return doc;
 }
 

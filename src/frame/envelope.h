@@ -94,7 +94,7 @@ struct Document {
 struct Parsed {
     Tree root;
     const cJSON* header;
-    const cJSON* param;
+    const cJSON* parameter;
 };
 [[nodiscard]] Parsed ParseDocument(const char* text);
 
