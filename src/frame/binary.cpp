@@ -16,7 +16,10 @@ uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const ui
 constexpr char kAlphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
-void EncodeBase64(const uint8_t* data, size_t length, char* out) {
+// The loop runs once for every three bytes of the data; where the linker
+// happens to place it moved the cost of writing 4 KiB of Base64 by a fifth,
+// so the function starts on a cache line of its own.
+[[gnu::aligned(64)]] void EncodeBase64(const uint8_t* data, size_t length, char* out) {
     size_t i = 0;
     for (; length - i >= 3; i += 3, out += 4) {
         const uint32_t v = uint32_t{data[i]} << 16 | uint32_t{data[i + 1]} << 8 | data[i + 2];

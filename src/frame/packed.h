@@ -105,9 +105,8 @@ private:
     size_t at_ = 0;
 };
 
-int32_t WritePacked(const Codec&, const WriteCall&);
-int32_t ReadPacked(const Codec&, const ReadCall&);
-
+[[nodiscard]] int32_t WritePacked(const Codec&, const WriteCall&);
+[[nodiscard]] int32_t ReadPacked(const Codec&, const ReadCall&);
 
 // --- Compile-time checks of the lists -----------------------------------------
 
