@@ -25,8 +25,8 @@ Document::~Document() { cJSON_Delete(root); }
 
 int32_t Document::Begin(const WriteCall& call, bool withParameter) {
     root = cJSON_CreateObject();
-    Tree header{cJSON_CreateObject()};
     Tree parameter{withParameter ? cJSON_CreateObject() : nullptr};
+    Tree header{cJSON_CreateObject()};
     if (!root || !header || (withParameter && !parameter)) {
         *call.outLen = 0;
         return StatusFailed;
