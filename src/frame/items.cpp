@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "frame/binary.h"
+#include "frame/record.h"
 
 namespace velmora {
 
@@ -202,5 +203,46 @@ cJSON* CreateBase64(const uint8_t* data, size_t length) {
 }
 
 #endif
+
+// --- The items a record's fields become ------------------------------------------
+//
+// The writer's walk over a table of fields lives beside the creators, so
+// that each field's item is made without a call across files.
+
+bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, f.key, array)) return false;
+    const uint32_t width = EntryWidth(f.kind);
+    for (uint32_t k = 0; k < count; ++k) {
+        const size_t at = f.offset + width * size_t{k};
+        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
+    }
+    return true;
+}
+
+bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+    for (const Field& f : fields) {
+        if (f.readOnly) continue;
+        bool added = false;
+        switch (f.kind) {
+            case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
+            case Kind::U16: added = AddNumber(object, f.key, record.U16(f.offset)); break;
+            case Kind::U32: added = AddNumber(object, f.key, record.U32(f.offset)); break;
+            case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::Text:
+                // A text field cut short by the byte count reads as empty.
+                added = AddText(object, f.key,
+                                record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr,
+                                f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array:
+            case Kind::Bytes: added = AddNumberArray(object, f, record, f.count); break;
+        }
+        if (!added) return false;
+    }
+    return true;
+}
 
 }  // namespace velmora
