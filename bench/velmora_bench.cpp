@@ -155,7 +155,7 @@ char* FloorText(const Doc& d) {
 void SerializeLib(const Doc& d) {
     char* text = nullptr;
     int32_t len = 0;
-    Serialize(&d.msg.header, d.msg.params.data(), int32_t(d.msg.params.size()), &text, &len);
+    benchmark::DoNotOptimize(Serialize(&d.msg.header, d.msg.params.data(), int32_t(d.msg.params.size()), &text, &len));
     benchmark::DoNotOptimize(text);
     FreeMemory(text);
 }
@@ -163,8 +163,8 @@ void SerializeLib(const Doc& d) {
 void PushLib(const Doc& d) {
     char* text = nullptr;
     int32_t len = 0;
-    AlarmRequestSerialize(d.msg.tokens.c_str(), int32_t(d.msg.tokens.size()),
-                          d.msg.message.c_str(), int32_t(d.msg.message.size()), &text, &len);
+    benchmark::DoNotOptimize(AlarmRequestSerialize(d.msg.tokens.c_str(), int32_t(d.msg.tokens.size()),
+                                                   d.msg.message.c_str(), int32_t(d.msg.message.size()), &text, &len));
     benchmark::DoNotOptimize(text);
     FreeMemory(text);
 }
@@ -178,7 +178,7 @@ void SerializeFloor(const Doc& d) {
 void DeserializeLib(const Doc& d) {
     void* block = nullptr;
     int32_t size = 0;
-    Deserialize(d.text.c_str(), int32_t(d.text.size() + 1), &block, &size);
+    benchmark::DoNotOptimize(Deserialize(d.text.c_str(), int32_t(d.text.size() + 1), &block, &size));
     benchmark::DoNotOptimize(block);
     FreeMemory(block);
 }

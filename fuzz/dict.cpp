@@ -34,7 +34,7 @@ void AddCodec(Keys& keys, const Codec& codec) {
     }
     if (!codec.packed) return;
     for (PackedList list : codec.packed->variants) {
-        for (const Packed& p : list) {
+        for (const PackedPart& p : list) {
             Add(keys, p.key);
             AddRecord(keys, p.element);
         }

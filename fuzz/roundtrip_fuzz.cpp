@@ -11,7 +11,8 @@
 //
 // Two losses hold for every pair and are allowed everywhere, as precisely as
 // they arise: a text field that fills its width holds no NUL, so it is
-// printed whole and read back one byte short; and an empty record array reads
+// printed whole and read back one byte short (or short of the UTF-8
+// character that byte would split); and an empty record array reads
 // as the header alone, which is written as the header-only document. Pairs
 // that lose more by design are listed in kInexact with the reason; for them
 // the target checks what still holds (see Loss).
@@ -137,11 +138,25 @@ int32_t WriteBlock(const Bytes& block, std::string* text) {
 
 // --- The losses every pair may show --------------------------------------------
 
-// The widths of the text fields of the records.
+// Bytes of the UTF-8 sequence a lead byte starts (0 for a byte that starts
+// none); the reader moves a cut back to the start of such a sequence.
+size_t SequenceLength(unsigned char c) {
+    return c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+}
+
+// A text that fills one of the widths of the text fields comes back as its
+// first width - 1 bytes, or fewer when the cut would split a UTF-8
+// character: then it ends where that character starts.
 bool CutAtWidth(const char* whole, const char* cut) {
-    const size_t n = strlen(whole);
+    const size_t n = strlen(whole), k = strlen(cut);
+    const unsigned char* w = reinterpret_cast<const unsigned char*>(whole);
     for (size_t width : {16, 32, 40, 48, 64}) {
-        if (n == width && strlen(cut) == n - 1 && strncmp(whole, cut, n - 1) == 0) return true;
+        if (n != width || k >= width || strncmp(whole, cut, k) != 0) continue;
+        if (k == width - 1) return true;
+        const size_t length = SequenceLength(w[k]);
+        bool split = length > 0 && k + length > width - 1;
+        for (size_t i = 1; split && i < length; ++i) split = (w[k + i] & 0xC0) == 0x80;
+        if (split) return true;
     }
     return false;
 }

@@ -42,6 +42,15 @@ extern "C" {
 #define VELMORA_API
 #endif
 
+/* A status a caller must look at: the conversions either succeed with their
+ * whole result or return nothing. (FreeMemory's status only reports a null
+ * pointer, and GetVersion has none.) */
+#if defined(__GNUC__) || defined(__clang__)
+#define VELMORA_MUST_CHECK __attribute__((warn_unused_result))
+#else
+#define VELMORA_MUST_CHECK
+#endif
+
 /* Compile-time layout checks that work in C99 and C++. */
 #ifdef __cplusplus
 #define VELMORA_CHECK(cond, name) static_assert(cond, #name)
@@ -82,7 +91,7 @@ typedef struct MessageHeader MessageHeader;
  * 0..2, StatusUnsupported or StatusBadVersion; a writer's StatusFailed and
  * StatusNoMemory set *outLen to 0 (and *outText to NULL when the text could
  * not be printed, or for the 0x8016 pairs, which clear both first). */
-VELMORA_API int32_t Serialize(const MessageHeader *header, const void *params, int32_t paramsLen,
+VELMORA_MUST_CHECK VELMORA_API int32_t Serialize(const MessageHeader *header, const void *params, int32_t paramsLen,
                               char **outText, int32_t *outLen);
 
 /* JSON text (read up to its NUL; textLen must be positive) -> a block holding
@@ -90,7 +99,7 @@ VELMORA_API int32_t Serialize(const MessageHeader *header, const void *params, i
  * On a refusal: nothing is written for StatusInvalidArgument; every other
  * refusal sets *outSize to 0, and StatusNoMemory for the block sets *outBlock
  * to NULL. */
-VELMORA_API int32_t Deserialize(const char *text, int32_t textLen, void **outBlock,
+VELMORA_MUST_CHECK VELMORA_API int32_t Deserialize(const char *text, int32_t textLen, void **outBlock,
                                 int32_t *outSize);
 
 /* Push-alarm payload from "&&"-separated tokens and key=value segments.
@@ -98,7 +107,7 @@ VELMORA_API int32_t Deserialize(const char *text, int32_t textLen, void **outBlo
  * On a refusal: nothing is written for StatusInvalidArgument; StatusFailed
  * and StatusNoMemory set *outLen to 0 (and *outText to NULL when the text
  * could not be printed). */
-VELMORA_API int32_t AlarmRequestSerialize(const char *tokens, int32_t tokensLen,
+VELMORA_MUST_CHECK VELMORA_API int32_t AlarmRequestSerialize(const char *tokens, int32_t tokensLen,
                                           const char *message, int32_t messageLen,
                                           char **outText, int32_t *outLen);
 
@@ -107,7 +116,7 @@ VELMORA_API int32_t AlarmRequestSerialize(const char *tokens, int32_t tokensLen,
  * written).
  * On a refusal: nothing is written for StatusInvalidArgument; every other
  * refusal sets *outLen to 0 and leaves *outText alone. */
-VELMORA_API int32_t AlarmResponseDeserialize(const char *text, int32_t textLen, char **outText,
+VELMORA_MUST_CHECK VELMORA_API int32_t AlarmResponseDeserialize(const char *text, int32_t textLen, char **outText,
                                              int32_t *outLen);
 
 /* Releases any buffer returned by the functions above (StatusInvalidArgument

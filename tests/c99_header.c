@@ -28,10 +28,10 @@ int main(void) {
     FreeMemory(block);
     text = NULL;
 
-    AlarmRequestSerialize("t1", 2, "alert=x", 7, &text, &length);
-    if (text) FreeMemory(text);
-    AlarmResponseDeserialize("{\"badtokens\":[\"a\"]}", 1, &tokens, &length);
-    if (tokens) FreeMemory(tokens);
+    if (AlarmRequestSerialize("t1", 2, "alert=x", 7, &text, &length) != StatusOk) return 6;
+    FreeMemory(text);
+    if (AlarmResponseDeserialize("{\"badtokens\":[\"a\"]}", 1, &tokens, &length) != StatusOk) return 7;
+    FreeMemory(tokens);
 
     GetVersion(&version, &revision);
     if (version != 0x14080612u || revision != 0x00070303u) return 4;

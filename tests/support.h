@@ -275,7 +275,12 @@ inline void ReadUnderFailures(const std::string& json, const Bytes& expectedBloc
     EXPECT_TRUE(sawNoMemory);
 }
 
-// --- One message layout, checked both ways ------------------------------------
+// --- One message layout, the row of every family table --------------------------
+
+// Which directions a row describes: a row of the writer alone prints its
+// bytes, a row of the reader alone decodes its text (which need not print
+// back the same, since reading is lenient).
+enum class Sides : uint8_t { Both, Write, Read };
 
 struct Layout {
     const char* name;
@@ -284,6 +289,7 @@ struct Layout {
     Bytes bytes;        // parameter bytes given to Serialize
     std::string param;  // the "Parameter" text it prints
     Bytes decoded;      // what follows the header when that text is read
+    Sides sides = Sides::Both;
 };
 
 // Prints exactly, from an aligned and from an odd address.
@@ -295,20 +301,37 @@ inline void ExpectPrinted(const Layout& l) {
     }
 }
 
-// Reads back byte for byte, and the decoded records print the same text.
-inline void ExpectRead(const Layout& l) {
+// Reads the text byte for byte.
+inline void ExpectDecoded(const Layout& l) {
     const Read r = ReadDoc(Doc(l.cmd, l.type, l.param));
     EXPECT_EQ(r.status, StatusOk) << l.name;
     EXPECT_EQ(r.size, int32_t(96 + l.decoded.size())) << l.name;
     EXPECT_EQ(r.block, Block(l.cmd, l.type, l.decoded)) << l.name;
+}
+
+// Reads back byte for byte, and the decoded records print the same text.
+inline void ExpectRead(const Layout& l) {
+    ExpectDecoded(l);
+    const Read r = ReadDoc(Doc(l.cmd, l.type, l.param));
     EXPECT_EQ(Write(l.cmd, l.type, r.Params()).text, Doc(l.cmd, l.type, l.param)) << l.name;
 }
 
-// Both directions with every allocation failing in turn.
+// The row's directions with every allocation failing in turn.
 inline void ExpectUnderFailures(const Layout& l) {
     SCOPED_TRACE(l.name);
-    WriteUnderFailures(Header(l.cmd, l.type), l.bytes, Doc(l.cmd, l.type, l.param));
-    ReadUnderFailures(Doc(l.cmd, l.type, l.param), Block(l.cmd, l.type, l.decoded));
+    if (l.sides != Sides::Read) WriteUnderFailures(Header(l.cmd, l.type), l.bytes, Doc(l.cmd, l.type, l.param));
+    if (l.sides != Sides::Write) ReadUnderFailures(Doc(l.cmd, l.type, l.param), Block(l.cmd, l.type, l.decoded));
+}
+
+// The same for bytes whose text and block are what the library makes of
+// them: the text Serialize prints, and the block Deserialize reads from it.
+inline void ExpectUnderFailures(int32_t cmd, int32_t type, const Bytes& bytes) {
+    const Written w = Write(cmd, type, bytes);
+    ASSERT_EQ(w.status, StatusOk);
+    const Read r = ReadDoc(w.text);
+    ASSERT_EQ(r.status, StatusOk);
+    WriteUnderFailures(Header(cmd, type), bytes, w.text);
+    ReadUnderFailures(w.text, r.block);
 }
 
 }  // namespace vt

@@ -161,6 +161,7 @@ private:
 
 const char* FormName(Form form) {
     switch (form) {
+        case Form::Refused: return "Refused";
         case Form::HeaderOnly: return "HeaderOnly";
         case Form::EmptyParameter: return "EmptyParameter";
         case Form::Reserved: return "Reserved";
@@ -218,6 +219,7 @@ unsigned SideBit(Side s) { return s == Side::Write ? 1u : 2u; }
 
 struct Layout {
     const PackedLayout* layout;
+    const char* member;  // of "Parameter", the codec's
     std::string name;
     std::vector<std::string> keys;  // every key of every variant, first seen first
     std::vector<Use> uses;
@@ -252,10 +254,10 @@ std::string LayoutText(const Layout& l, const Matcher& m) {
         variants += "        {" + std::to_string(first) + ", " + std::to_string(list.size()) + "},\n";
         first += list.size();
         for (size_t i = 0; i < list.size(); ++i) {
-            const Packed& p = list[i];
+            const PackedPart& p = list[i];
             const int id = KeyId(l, p.key);
             bool length = false;
-            for (const Packed& q : list) length |= q.lengthFrom == int(i);
+            for (const PackedPart& q : list) length |= q.lengthFrom == int(i);
             std::string k;
             switch (p.piece) {
                 case Piece::Number: k = length ? "LengthKey<" + l.name + ">" : "NumberKey<" + l.name + ">"; break;
@@ -278,7 +280,7 @@ std::string LayoutText(const Layout& l, const Matcher& m) {
         keys += "    static constexpr " + kind[i] + " " + l.keys[i] + "{" + std::to_string(i) + "};\n";
     }
     std::string out = "struct " + l.name + " {\n";
-    out += "    static constexpr const char* member = \"" + std::string(pl.member) + "\";\n";
+    out += "    static constexpr const char* member = \"" + std::string(l.member) + "\";\n";
     out += "    static constexpr int select = " + std::to_string(pl.select) + ";\n";
     out += "    static constexpr uint8_t keys = " + std::to_string(l.keys.size()) + ";\n";
     std::string names;
@@ -312,10 +314,10 @@ int main(int argc, char** argv) {
         if (k.form != Form::Packed) continue;
         Layout* l = layoutOf(k.packed);
         if (!l) {
-            layouts.push_back({k.packed, std::string(k.packed->member) + "_" + Suffix(c.cmd), {}, {}});
+            layouts.push_back({k.packed, k.member, std::string(k.member) + "_" + Suffix(c.cmd), {}, {}});
             l = &layouts.back();
             for (PackedList list : k.packed->variants) {
-                for (const Packed& p : list) {
+                for (const PackedPart& p : list) {
                     if (KeyId(*l, p.key) < 0) l->keys.push_back(p.key);
                     if (p.element) matcher.Add(kElement, *p.element, nullptr, nullptr);
                 }

@@ -1,7 +1,10 @@
 // The message descriptions as tools see them: the served cells of the
-// dispatch, names for forms and kinds, example messages made by the codecs
-// themselves, and the layout of a decoded block. Everything here is read
-// from the tables the codecs run on; nothing knows a layout of its own.
+// dispatch and names for forms and kinds (describe/cells.cpp), example
+// messages made by the codecs themselves (examples.cpp), the layout of a
+// decoded block (slots.cpp), what a reader takes from a document
+// (nodes.cpp), and the message reference (reference.cpp). Everything here is
+// read from the tables and routines the codecs run on; nothing knows a
+// layout of its own.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +18,7 @@ namespace velmora::describe {
 
 using Bytes = std::vector<uint8_t>;
 
-enum class Side : uint8_t { Write, Read };
+using velmora::Side;
 
 // One served (command, type) pair on one side.
 struct Cell {
@@ -125,9 +128,10 @@ struct Node {
 // "Parameter" with the keys of the form (for a packed layout, the keys of
 // every variant).
 Node DocumentNode(const Codec& codec);
-// The keys of "Parameter" without which the reader returns the header alone,
-// as paths below it ("RealPlayReq", "TranControlReq.TranControlId").
-std::vector<std::string> RequiredKeys(const Codec& codec);
+
+// What the reader says of a document: why it refused it, or why its block
+// holds the header alone (no text when neither).
+Reason ReadReason(const std::string& text);
 
 // --- The reference, as data --------------------------------------------------------
 

@@ -63,7 +63,7 @@ constexpr List kAlarmParamList{
 const Codec kAlarmReq_100B = ArrayCodec("AlarmReq", kAlarmReqRecord);
 const Codec kAlarmRes_100B = ArrayCodec("AlarmRes", kAlarmResRecord);
 const Codec kAlarmNotify_100D = ArrayCodec("AlarmNotify", kAlarmNotifyRecord);
-const Codec kAlarmParamList_A00A{.form = Form::List, .record = &kAlarmParamListRecord, .list = &kAlarmParamList};
+const Codec kAlarmParamList_A00A = ListCodec(kAlarmParamListRecord, kAlarmParamList);
 const Codec kAlarmInterval_A01C = SingleCodec(kAlarmIntervalRecord);
 
 }  // namespace velmora

@@ -89,70 +89,49 @@ constexpr Property kProperties[] = {
 }  // namespace
 
 int32_t BuildPushPayload(const char* tokens, const char* message, char** outText, int32_t* outLen) {
-    cJSON* root = cJSON_CreateObject();
-    cJSON* aps = cJSON_CreateObject();
-    cJSON* extras = cJSON_CreateObject();
+    Tree root{cJSON_CreateObject()};
+    Tree aps{cJSON_CreateObject()};
+    Tree extras{cJSON_CreateObject()};
     // One working copy of both texts, cut at the separators, makes every
     // token and segment a NUL-terminated text of its own.
     const size_t tokensSize = strlen(tokens) + 1;
     const size_t messageSize = strlen(message) + 1;
-    char* work = nullptr;
-    int32_t status = StatusOk;
     if (!root || !aps || !extras) {
-        status = StatusFailed;
-    } else if (!(work = static_cast<char*>(cJSON_malloc(tokensSize + messageSize)))) {
-        status = StatusNoMemory;
-    }
-    if (status != StatusOk) {
-        cJSON_Delete(root);
-        cJSON_Delete(aps);
-        cJSON_Delete(extras);
         *outLen = 0;
-        return status;
+        return StatusFailed;
+    }
+    char* work = static_cast<char*>(cJSON_malloc(tokensSize + messageSize));
+    if (!work) {
+        *outLen = 0;
+        return StatusNoMemory;
     }
     memcpy(work, tokens, tokensSize);
     memcpy(work + tokensSize, message, messageSize);
 
     // The two objects exist, so linking them cannot fail; "extras" is linked
-    // after the members of "aps" but released with the tree on every path.
-    bool complete = AddTokens(root, work);
-    (void)AddItem(root, "aps", aps);
+    // after the members of "aps" but released with its owner on every path.
+    bool complete = AddTokens(root.get(), work);
+    cJSON* members = aps.get();
+    (void)AddItem(root.get(), "aps", aps.release());
     Split(work + tokensSize, [&](const char* segment) {
-        complete = complete && AddProperties(aps, extras, segment);
+        complete = complete && AddProperties(members, extras.get(), segment);
     });
-    (void)AddItem(aps, "extras", extras);
+    (void)AddItem(members, "extras", extras.release());
     cJSON_free(work);
     if (!complete) {
-        cJSON_Delete(root);
         *outLen = 0;
         return StatusNoMemory;
     }
-
-    char* text = cJSON_PrintUnformatted(root);
-    cJSON_Delete(root);
-    const size_t length = text ? strlen(text) : 0;
-    if (text && length > kMaxBlock) {  // the length would not fit the 32-bit out-parameter
-        cJSON_free(text);
-        text = nullptr;
-    }
-    *outText = text;
-    if (!text) {
-        *outLen = 0;
-        return StatusNoMemory;
-    }
-    *outLen = static_cast<int32_t>(length);
-    return StatusOk;
+    // The payload's length does not count its NUL.
+    return HandOver(root.get(), outText, outLen, false);
 }
 
 int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen) {
     *outLen = 0;
-    cJSON* root = cJSON_Parse(text);
+    const Tree root{cJSON_Parse(text)};
     if (!root) return StatusBadDocument;
-    const cJSON* list = Member(root, "badtokens");
-    if (!list) {
-        cJSON_Delete(root);
-        return StatusBadDocument;
-    }
+    const cJSON* list = Member(root.get(), "badtokens");
+    if (!list) return StatusBadDocument;
     // Measure first, then join into one buffer: linear in the reply.
     size_t length = 0;
     size_t strings = 0;
@@ -161,15 +140,9 @@ int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen) {
         if (!cJSON_IsString(item)) continue;
         length += strlen(item->valuestring) + (strings++ ? 2 : 0);
     }
-    if (strings == 0) {
-        cJSON_Delete(root);
-        return StatusOk;
-    }
+    if (strings == 0) return StatusOk;
     char* joined = length <= kMaxBlock ? static_cast<char*>(cJSON_malloc(length + 1)) : nullptr;
-    if (!joined) {
-        cJSON_Delete(root);
-        return StatusNoMemory;
-    }
+    if (!joined) return StatusNoMemory;
     char* end = joined;
     bool first = true;
     cJSON_ArrayForEach(item, list) {
@@ -184,7 +157,6 @@ int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen) {
         end += n;
     }
     *end = '\0';
-    cJSON_Delete(root);
     *outText = joined;
     *outLen = static_cast<int32_t>(length);
     return StatusOk;

@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-constexpr Field kResultOnly[] = {
+constexpr Field kResultOnlyFields[] = {
     VM_FIELD(ResultOnly_8001, ResultCode, U16),
 };
 
@@ -30,14 +30,14 @@ constexpr Field kUuidRes[] = {
     VM_TEXT(UuidRes_8014, Uuid),
 };
 
-constexpr Record kResultOnlyRecord = VM_RECORD(ResultOnly_8001, kResultOnly);
+constexpr Record kResultOnlyRecord = VM_RECORD(ResultOnly_8001, kResultOnlyFields);
 constexpr Record kLoginResRecord = VM_RECORD(LoginRes_1002, kLoginRes);
 constexpr Record kChanStatusRecord = VM_RECORD(ChanStatus_1001, kChanStatus);
 constexpr Record kUuidResRecord = VM_RECORD(UuidRes_8014, kUuidRes);
 
 }  // namespace
 
-const Codec kResultOnly_8001 = SingleCodec(kResultOnlyRecord);
+const Codec kResultOnly = SingleCodec(kResultOnlyRecord);
 const Codec kLoginRes_1002 = SingleCodec(kLoginResRecord);
 const Codec kChanStatus_1001 = SingleCodec(kChanStatusRecord);
 const Codec kUuidRes_8014 = SingleCodec(kUuidResRecord);

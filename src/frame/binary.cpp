@@ -13,10 +13,13 @@ uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const ui
     return cursor + count;
 }
 
-static constexpr char kAlphabet[] =
+constexpr char kAlphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
-void EncodeBase64(const uint8_t* data, size_t length, char* out) {
+// The loop runs once for every three bytes of the data; where the linker
+// happens to place it moved the cost of writing 4 KiB of Base64 by a fifth,
+// so the function starts on a cache line of its own.
+[[gnu::aligned(64)]] void EncodeBase64(const uint8_t* data, size_t length, char* out) {
     size_t i = 0;
     for (; length - i >= 3; i += 3, out += 4) {
         const uint32_t v = uint32_t{data[i]} << 16 | uint32_t{data[i + 1]} << 8 | data[i + 2];
@@ -35,6 +38,8 @@ void EncodeBase64(const uint8_t* data, size_t length, char* out) {
     out[3] = '=';
 }
 
+namespace {
+
 // Position of each character in the 65-character table; anything outside it
 // counts as 0. A '=' that is not padding counts as 64, and the sums below
 // carry it into the neighbouring bits: hostile text decodes the same way
@@ -45,15 +50,17 @@ struct SextetTable {
         for (uint8_t i = 0; i < 65; ++i) value[uint8_t(kAlphabet[i])] = i;
     }
 };
-static constexpr SextetTable kSextets;
+constexpr SextetTable kSextets;
 
-static uint32_t Sextet(char c) { return kSextets.value[uint8_t(c)]; }
+uint32_t Sextet(char c) { return kSextets.value[uint8_t(c)]; }
 
-static size_t Padding(const char* text, size_t length) {
+size_t Padding(const char* text, size_t length) {
     size_t pads = 0;
     for (size_t i = 1; i <= 3 && i <= length; ++i) pads += text[length - i] == '=';
     return pads;
 }
+
+}  // namespace
 
 size_t DecodedLength(const char* text, size_t length) {
     const size_t m = length - Padding(text, length);

@@ -2,17 +2,11 @@
 // is defined in its family's source file.
 #pragma once
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 
-// Generic forms (frame/dispatch.cpp).
-extern const Codec kHeaderOnly;      // {"Header":{...}} both ways
-extern const Codec kEmptyParameter;  // {"Header":{...},"Parameter":{}}
-extern const Codec kReserved32;      // header + 32 zero bytes
-extern const Codec kReserved36;
-extern const Codec kReserved64;
-extern const Codec kReserved128;
+// The generic codecs (kHeaderOnly, kEmptyParameter, kReserved*) are in frame/forms.h.
 
 // Device information (device/device_info.cpp).
 extern const Codec kDeviceInfo_1000;
@@ -23,7 +17,7 @@ extern const Codec kDeviceInfoRes_A000;
 extern const Codec kChanStatus_1001;
 extern const Codec kLoginRes_1002;
 extern const Codec kUuidRes_8014;
-extern const Codec kResultOnly_8001;
+extern const Codec kResultOnly;  // ResultCode alone: the acknowledgement of eleven cells
 
 // Time check and direct connection (device/connection.cpp).
 extern const Codec kTimeCheckReq_8002;

@@ -9,43 +9,14 @@
 
 namespace velmora {
 
-const Codec kUnsupported{.form = Form::HeaderOnly};
-
-const Codec kHeaderOnly{.form = Form::HeaderOnly};
-const Codec kEmptyParameter{.form = Form::EmptyParameter};
-const Codec kReserved32{.form = Form::Reserved, .reserved = 32};
-const Codec kReserved36{.form = Form::Reserved, .reserved = 36};
-const Codec kReserved64{.form = Form::Reserved, .reserved = 64};
-const Codec kReserved128{.form = Form::Reserved, .reserved = 128};
-
 namespace {
-
-// The routines of each form, indexed by Form; a null routine is a side the
-// form does not have.
-struct FormRoutines {
-    WriteFn write;
-    ReadFn read;
-};
-constexpr FormRoutines kForms[] = {
-    {WriteHeaderOnly, ReadHeaderOnly},  // HeaderOnly
-    {WriteEmptyParameter, nullptr},     // EmptyParameter
-    {nullptr, ReadReserved},            // Reserved
-    {WriteSingle, ReadSingle},          // Single
-    {WriteArray, ReadArray},            // Array
-    {WriteObject, ReadObject},          // Object
-    {WriteList, ReadList},              // List
-    {WritePacked, ReadPacked},          // Packed
-};
-static_assert(std::size(kForms) == size_t(Form::Packed) + 1);
-
-const FormRoutines& RoutinesOf(const Codec& codec) { return kForms[size_t(codec.form)]; }
 
 // Cell shorthands: refused, not listed, and the generic forms.
 constexpr const Codec* U = &kUnsupported;
 constexpr const Codec* N = nullptr;
 constexpr const Codec* HO = &kHeaderOnly;
 constexpr const Codec* EP = &kEmptyParameter;
-constexpr const Codec* RC = &kResultOnly_8001;
+constexpr const Codec* RC = &kResultOnly;
 constexpr const Codec* R32 = &kReserved32;
 constexpr const Codec* R36 = &kReserved36;
 constexpr const Codec* R64 = &kReserved64;
@@ -163,23 +134,10 @@ constexpr bool Sorted() {
 }
 static_assert(Sorted(), "the dispatch table is searched by command code");
 
-// The verdict on one cell, the same on both sides (only a message type outside
-// 0..2 differs: the writer answers StatusFailed, the reader StatusUnsupported): a pair that is not listed
-// is refused whatever the Version; a known pair is checked for the Version
-// first, then refused if it is marked unsupported or has no codec for this side.
-int32_t Check(const Codec* codec, int32_t version, bool built) {
-    if (!codec) return StatusUnsupported;
-    if (version != ProtocolVersion) return StatusBadVersion;
-    if (codec == &kUnsupported || !built) return StatusUnsupported;
-    return StatusOk;
-}
-
 }  // namespace
 
 std::span<const Route> Routes() { return kRoutes; }
 
-bool Writes(const Codec& codec) { return &codec != &kUnsupported && RoutinesOf(codec).write; }
-bool Reads(const Codec& codec) { return &codec != &kUnsupported && RoutinesOf(codec).read; }
 
 const Route* FindRoute(int32_t cmd) {
     const Route* end = std::end(kRoutes);
@@ -188,27 +146,60 @@ const Route* FindRoute(int32_t cmd) {
     return it != end && it->cmd == cmd ? it : nullptr;
 }
 
-int32_t DispatchWrite(const WriteCall& call) {
-    const int32_t version = call.header.I32(offsetof(MessageHeader, Version));
-    const int32_t type = call.header.I32(offsetof(MessageHeader, Type));
-    const int32_t cmd = call.header.I32(offsetof(MessageHeader, Cmd));
-    if (type < 0 || type > 2) return StatusFailed;
+Decision Decide(ByteView header, Side side) {
+    const int32_t version = header.I32(offsetof(MessageHeader, Version));
+    const int32_t type = header.I32(offsetof(MessageHeader, Type));
+    const int32_t cmd = header.I32(offsetof(MessageHeader, Cmd));
+    if (type < 0 || type > 2) return {Verdict::BadType, nullptr};
     const Route* route = FindRoute(cmd);
-    const Codec* codec = route ? route->serialize[type] : nullptr;
-    if (int32_t status = Check(codec, version, codec && Writes(*codec))) return status;
-    return RoutinesOf(*codec).write(*codec, call);
+    if (!route) return {Verdict::NoCommand, nullptr};
+    const Codec* codec = side == Side::Write ? route->serialize[type] : route->deserialize[type];
+    if (!codec) return {Verdict::NotListed, nullptr};
+    if (version != ProtocolVersion) return {Verdict::BadVersion, codec};
+    if (!(side == Side::Write ? Writes(*codec) : Reads(*codec))) return {Verdict::Refused, codec};
+    return {Verdict::Served, codec};
+}
+
+int32_t StatusOf(Verdict verdict, Side side) {
+    switch (verdict) {
+        case Verdict::Served: return StatusOk;
+        case Verdict::BadType: return side == Side::Write ? StatusFailed : StatusUnsupported;
+        case Verdict::BadVersion: return StatusBadVersion;
+        case Verdict::NoCommand:
+        case Verdict::NotListed:
+        case Verdict::Refused: break;
+    }
+    return StatusUnsupported;
+}
+
+const char* VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Served: return "served";
+        case Verdict::BadType: return "the message type is not 0, 1 or 2";
+        case Verdict::NoCommand: return "no such command";
+        case Verdict::NotListed: return "the pair is not listed";
+        case Verdict::BadVersion: return "the Version is not the protocol version";
+        case Verdict::Refused: break;
+    }
+    return "the pair is refused on this side";
+}
+
+int32_t DispatchWrite(const WriteCall& call) {
+    const Decision d = Decide(call.header, Side::Write);
+    if (d.verdict != Verdict::Served) {
+        Because(call, VerdictText(d.verdict));
+        return StatusOf(d.verdict, Side::Write);
+    }
+    return Write(*d.codec, call);
 }
 
 int32_t DispatchRead(const ReadCall& call) {
-    const ByteView image{call.headerImage, kHeaderSize};
-    const int32_t version = image.I32(offsetof(MessageHeader, Version));
-    const int32_t type = image.I32(offsetof(MessageHeader, Type));
-    const int32_t cmd = image.I32(offsetof(MessageHeader, Cmd));
-    if (type < 0 || type > 2) return StatusUnsupported;
-    const Route* route = FindRoute(cmd);
-    const Codec* codec = route ? route->deserialize[type] : nullptr;
-    if (int32_t status = Check(codec, version, codec && Reads(*codec))) return status;
-    return RoutinesOf(*codec).read(*codec, call);
+    const Decision d = Decide(ByteView{call.headerImage, kHeaderSize}, Side::Read);
+    if (d.verdict != Verdict::Served) {
+        Because(call, VerdictText(d.verdict));
+        return StatusOf(d.verdict, Side::Read);
+    }
+    return Read(*d.codec, call);
 }
 
 int32_t SerializeMessage(const WriteCall& call) {
@@ -217,27 +208,15 @@ int32_t SerializeMessage(const WriteCall& call) {
     return DispatchWrite(call);
 }
 
-// The two members of the root, found in one walk.
-struct RootKey {
-    const char* key;
-};
-constexpr RootKey kRootKeys[] = {{"Header"}, {"Parameter"}};
-
-int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize) {
-    cJSON* root = cJSON_Parse(text);
-    if (!root) return StatusBadDocument;
-    const cJSON* found[std::size(kRootKeys)];
-    FindMembers(std::span<const RootKey>(kRootKeys), root, found);
-    if (!found[0]) {
-        cJSON_Delete(root);
+int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why) {
+    const Parsed doc = ParseDocument(text);
+    if (!doc.root || !doc.header) {
+        if (why) *why = doc.root ? Reason{"absent", nullptr, "Header"} : Reason{"not a JSON text"};
         return StatusBadDocument;
     }
     uint8_t image[kHeaderSize] = {};
-    ReadHeader(found[0], image);
-    const ReadCall call{found[1], image, outBlock, outSize};
-    const int32_t status = DispatchRead(call);
-    cJSON_Delete(root);
-    return status;
+    ReadHeader(doc.header, image);
+    return DispatchRead(ReadCall{doc.parameter, image, outBlock, outSize, why});
 }
 
 }  // namespace velmora

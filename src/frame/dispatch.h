@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 
@@ -16,14 +16,31 @@ struct Route {
     const Codec* deserialize[3];
 };
 
-extern const Codec kUnsupported;
-
 std::span<const Route> Routes();
 const Route* FindRoute(int32_t cmd);
 
-// Whether a codec has a writer, or a reader (kUnsupported has neither).
-bool Writes(const Codec& codec);
-bool Reads(const Codec& codec);
+// The side of a conversion: Serialize writes, Deserialize reads.
+enum class Side : uint8_t { Write, Read };
+
+// What the dispatch decides for one message, in the order of its checks:
+// the type, the command, the cell, the Version, then the side.
+enum class Verdict : uint8_t {
+    Served,      // the cell's codec writes or reads the message
+    BadType,     // the message type is not 0, 1 or 2
+    NoCommand,   // no row holds the command code
+    NotListed,   // the row does not list the pair: refused whatever the Version
+    BadVersion,  // a listed pair with a Version that is not the protocol's
+    Refused,     // a listed pair refused, or one without a routine on this side
+};
+struct Decision {
+    Verdict verdict;
+    const Codec* codec;  // the cell, when one is listed
+};
+Decision Decide(ByteView header, Side side);
+// The status a verdict answers with (a bad type: StatusFailed when writing,
+// StatusUnsupported when reading), and a few words for it.
+int32_t StatusOf(Verdict verdict, Side side);
+const char* VerdictText(Verdict verdict);
 
 // Serialize with parameter bytes, and Deserialize after the header was read.
 [[nodiscard]] int32_t DispatchWrite(const WriteCall& call);
@@ -31,8 +48,10 @@ bool Reads(const Codec& codec);
 
 // The two conversions behind the exports, after their argument checks:
 // header-only text without parameter bytes, else the dispatch; and parsing,
-// reading "Header", then the dispatch.
+// reading "Header", then the dispatch. `why`, when given, receives the reason
+// of a refusal or of a block that holds the header alone.
 [[nodiscard]] int32_t SerializeMessage(const WriteCall& call);
-[[nodiscard]] int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize);
+[[nodiscard]] int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize,
+                                         Reason* why = nullptr);
 
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "frame/binary.h"
+#include "frame/record.h"
 
 namespace velmora {
 
@@ -35,10 +36,12 @@ size_t FormatDecimal(int64_t value, char* out) {
     return k;
 }
 
+namespace {
+
 // True when JSON escapes none of the bytes ('"', '\\' and controls below
 // 0x20): cJSON prints such a text between quotes as it stands. Written as
 // an OR over bytes without branches, which the compiler vectorizes.
-static bool PrintsAsIs(const char* chars, size_t length) {
+bool PrintsAsIs(const char* chars, size_t length) {
     uint8_t escapes = 0;
     for (size_t i = 0; i < length; ++i) {
         const uint8_t c = static_cast<uint8_t>(chars[i]);
@@ -48,12 +51,12 @@ static bool PrintsAsIs(const char* chars, size_t length) {
 }
 
 // The protocol's integers; numbers beyond them go through cJSON's printer.
-static bool Protocol(int64_t value) { return value >= INT32_MIN && value <= int64_t{UINT32_MAX}; }
+bool Protocol(int64_t value) { return value >= INT32_MIN && value <= int64_t{UINT32_MAX}; }
 
 // The bytes of a text item: the quoted text when it prints as it stands
 // (`raw`, length + 3 bytes), the text alone otherwise (length + 1), and a NUL.
-static size_t TextSize(size_t length, bool raw) { return length + (raw ? 3 : 1); }
-static void FillText(char* text, const char* chars, size_t length, bool raw) {
+size_t TextSize(size_t length, bool raw) { return length + (raw ? 3 : 1); }
+void FillText(char* text, const char* chars, size_t length, bool raw) {
     char* at = text;
     if (raw) *at++ = '"';
     if (length) memcpy(at, chars, length);
@@ -64,13 +67,15 @@ static void FillText(char* text, const char* chars, size_t length, bool raw) {
 
 // The quoted Base64 text of `length` bytes and a NUL, EncodedLength + 3
 // bytes: Base64 has no character that JSON escapes.
-static void FillBase64(char* text, const uint8_t* data, size_t length) {
+void FillBase64(char* text, const uint8_t* data, size_t length) {
     const size_t chars = EncodedLength(length);
     text[0] = '"';
     EncodeBase64(data, length, text + 1);
     text[chars + 1] = '"';
     text[chars + 2] = '\0';
 }
+
+}  // namespace
 
 #if VELMORA_FAST_ITEMS
 
@@ -104,9 +109,11 @@ static_assert(sizeof(cJSON) == sizeof(Item17) && offsetof(cJSON, type) == offset
               cJSON_Raw == 128 && cJSON_IsReference == 256,
               "the cJSON item differs from the 1.7 layout");
 
+namespace {
+
 // An item of `type` (cJSON_Raw or cJSON_String) that owns `text`, from
 // cJSON_malloc; null, with the text released, when it cannot be created.
-static cJSON* Adopt(char* text, int type) {
+cJSON* Adopt(char* text, int type) {
     cJSON* item = text ? cJSON_CreateNull() : nullptr;
     if (!item) {
         cJSON_free(text);
@@ -117,13 +124,15 @@ static cJSON* Adopt(char* text, int type) {
     return item;
 }
 
+}  // namespace
+
 // A Raw item does not use its number members: the digits are kept there, and
 // the item is a reference, so that cJSON_Delete frees the item alone. A
 // number costs one allocation, as in cJSON, and the printer reads its digits
 // from the item it is printing. Measured against cJSON_CreateRaw (a second
 // allocation for the digits), record messages are a fifth to two fifths
 // cheaper to write.
-static constexpr size_t kInlineDigits = offsetof(cJSON, valuedouble) + sizeof(double) - offsetof(cJSON, valueint);
+constexpr size_t kInlineDigits = offsetof(cJSON, valuedouble) + sizeof(double) - offsetof(cJSON, valueint);
 static_assert(offsetof(cJSON, valueint) < offsetof(cJSON, valuedouble) && kInlineDigits >= 12,
               "the digits of -2147483648 to 4294967295 and a NUL fit in the number members");
 
@@ -160,8 +169,10 @@ cJSON* CreateBase64(const uint8_t* data, size_t length) {
 // The item `create` (cJSON_CreateRaw or cJSON_CreateString) makes from a text
 // of `size` bytes (its NUL included) that `fill` writes; short texts are
 // built on the stack, since `create` copies them.
+namespace {
+
 template <class Fill>
-static cJSON* CreateCopied(cJSON* (*create)(const char*), size_t size, Fill fill) {
+cJSON* CreateCopied(cJSON* (*create)(const char*), size_t size, Fill fill) {
     char local[256];
     char* text = size <= sizeof local ? local : static_cast<char*>(cJSON_malloc(size));
     if (!text) return nullptr;
@@ -170,6 +181,8 @@ static cJSON* CreateCopied(cJSON* (*create)(const char*), size_t size, Fill fill
     if (text != local) cJSON_free(text);
     return item;
 }
+
+}  // namespace
 
 cJSON* CreateInteger(int64_t value) {
     if (!Protocol(value)) return cJSON_CreateNumber(static_cast<double>(value));
@@ -191,26 +204,45 @@ cJSON* CreateBase64(const uint8_t* data, size_t length) {
 
 #endif
 
-// --- Linking items ------------------------------------------------------------
+// --- The items a record's fields become ------------------------------------------
+//
+// The writer's walk over a table of fields lives beside the creators, so
+// that each field's item is made without a call across files.
 
-bool AddItem(cJSON* object, const char* key, cJSON* item) {
-    if (!item) return false;
-    // Literal keys need no copy, so linking an item can no longer fail.
-    cJSON_AddItemToObjectCS(object, key, item);
+bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, f.key, array)) return false;
+    const uint32_t width = EntryWidth(f.kind);
+    for (uint32_t k = 0; k < count; ++k) {
+        const size_t at = f.offset + width * size_t{k};
+        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
+    }
     return true;
 }
 
-bool Append(cJSON* array, cJSON* item) {
-    if (!item) return false;
-    cJSON_AddItemToArray(array, item);
+bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+    for (const Field& f : fields) {
+        if (f.readOnly) continue;
+        bool added = false;
+        switch (f.kind) {
+            case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
+            case Kind::U16: added = AddNumber(object, f.key, record.U16(f.offset)); break;
+            case Kind::U32: added = AddNumber(object, f.key, record.U32(f.offset)); break;
+            case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::Text:
+                // A text field cut short by the byte count reads as empty.
+                added = AddText(object, f.key,
+                                record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr,
+                                f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array:
+            case Kind::Bytes: added = AddNumberArray(object, f, record, f.count); break;
+        }
+        if (!added) return false;
+    }
     return true;
-}
-
-bool AddNumber(cJSON* object, const char* key, int64_t value) { return AddItem(object, key, CreateInteger(value)); }
-
-bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
-    const char* chars = reinterpret_cast<const char*>(field);
-    return AddItem(object, key, CreateText(chars, field ? strnlen(chars, width) : 0));
 }
 
 }  // namespace velmora

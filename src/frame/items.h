@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Which creators are built. The fast path puts a number's digits in its item
 // and hands the library's own texts to their items; it relies on the cJSON
@@ -45,16 +46,30 @@ size_t FormatDecimal(int64_t value, char* out);
 [[nodiscard]] cJSON* CreateBase64(const uint8_t* data, size_t length);
 
 // Adds an item under a literal key; false when it could not be created (a
-// null item). The key is not copied, so linking itself cannot fail.
-[[nodiscard]] bool AddItem(cJSON* object, const char* key, cJSON* item);
+// null item). The key is not copied, so linking itself cannot fail. Inline,
+// like the helpers below, since every field written goes through them.
+[[nodiscard]] inline bool AddItem(cJSON* object, const char* key, cJSON* item) {
+    if (!item) return false;
+    cJSON_AddItemToObjectCS(object, key, item);
+    return true;
+}
 // Appends an item to an array; false when it could not be created.
-[[nodiscard]] bool Append(cJSON* array, cJSON* item);
+[[nodiscard]] inline bool Append(cJSON* array, cJSON* item) {
+    if (!item) return false;
+    cJSON_AddItemToArray(array, item);
+    return true;
+}
 
 // Adds a number or text under a literal key; false when the item cannot be
 // created. Every writer fails the whole call then: a document is complete or
 // it is not returned.
-[[nodiscard]] bool AddNumber(cJSON* object, const char* key, int64_t value);
+[[nodiscard]] inline bool AddNumber(cJSON* object, const char* key, int64_t value) {
+    return AddItem(object, key, CreateInteger(value));
+}
 // Adds the bytes of a text field up to its first NUL, never past `width`.
-[[nodiscard]] bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width);
+[[nodiscard]] inline bool AddText(cJSON* object, const char* key, const uint8_t* field, size_t width) {
+    const char* chars = reinterpret_cast<const char*>(field);
+    return AddItem(object, key, CreateText(chars, field ? strnlen(chars, width) : 0));
+}
 
 }  // namespace velmora

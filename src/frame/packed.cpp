@@ -2,33 +2,55 @@
 #include "frame/packed.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "frame/binary.h"
 
 namespace velmora {
 
-namespace {
-
 PackedList Variant(const PackedLayout& layout, uint32_t value) {
     return layout.variants[std::min<size_t>(value, layout.variants.size() - 1)];
 }
 
-// The variant named by the selecting field of the caller's bytes.
 PackedList VariantOf(const PackedLayout& layout, ByteView bytes) {
     if (layout.select < 0) return layout.variants[0];
     const PackedList head = layout.variants[0];
-    const Packed& p = head[size_t(layout.select)];
+    const PackedPart& p = head[size_t(layout.select)];
     return Variant(layout, bytes.Load(size_t(PackedOffset(head, p.key)), p.width));
 }
 
-// A Number taken from the document, in its width: uint32 through the
-// unsigned view, narrower fields as the low bits of the integer view.
-uint32_t NumberOf(const cJSON* item, uint8_t width) {
-    if (width == 4) return U32View(item);
-    return static_cast<uint32_t>(IntView(item)) & ((1u << (8 * width)) - 1);
+bool PackedCursor::Next(PackedStep& step) {
+    if (next_ == parts_.size()) return false;
+    const size_t i = next_++;
+    const PackedPart& p = parts_[i];
+    const size_t left = given_ ? SIZE_MAX - at_ : bytes_.size - std::min(at_, bytes_.size);
+    step = PackedStep{&p, i, at_, 0, 0, 0};
+    const size_t asked = p.lengthFrom >= 0 ? values_[p.lengthFrom] : 0;
+    if (p.piece != Piece::Number) step.value = static_cast<uint32_t>(asked);
+    switch (p.piece) {
+        case Piece::Number:
+            step.value = values_[i] = given_ ? given_[i] : bytes_.Load(at_, p.width);
+            step.length = p.width;
+            break;
+        case Piece::Text: step.length = lengths_ ? lengths_[i] : left; break;
+        case Piece::Base64:
+        case Piece::Base64Always:
+        case Piece::Url: step.length = lengths_ ? lengths_[i] : std::min(asked, left); break;
+        case Piece::Records:
+            step.count = std::min<size_t>(asked, p.limit);
+            step.length = std::min(size_t{p.limit} * p.element->size, left);
+            break;
+    }
+    at_ += step.length;
+    return true;
 }
 
-}  // namespace
+size_t PackedCursor::Finish() {
+    for (PackedStep step; Next(step);) {
+    }
+    return at_;
+}
+
 
 // Fields are read where they lie wholly within the bytes, 0 otherwise; a
 // variable part holds what the bytes carry of its length, never more.
@@ -44,41 +66,28 @@ int32_t WritePacked(const Codec& codec, const WriteCall& call) {
     const PackedList parts = VariantOf(layout, bytes);
     cJSON* member = cJSON_CreateObject();
     if (!AddItem(doc.param, codec.member, member)) return doc.Fail(call);
-    uint32_t value[kMaxParts] = {};
-    size_t at = 0;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const Packed& p = parts[i];
-        const ByteView rest = bytes.From(at);
-        const size_t length = p.lengthFrom >= 0 ? value[p.lengthFrom] : 0;
+    PackedCursor cursor(parts, bytes);
+    for (PackedStep step; cursor.Next(step);) {
+        const PackedPart& p = *step.part;
+        const uint8_t* at = bytes.From(step.offset).data;
         bool added = true;
         switch (p.piece) {
-            case Piece::Number:
-                value[i] = bytes.Load(at, p.width);
-                added = AddNumber(member, p.key, value[i]);
-                at += p.width;
-                break;
-            case Piece::Text:
-                added = AddText(member, p.key, rest.data, rest.size);
-                break;
+            case Piece::Number: added = AddNumber(member, p.key, step.value); break;
+            // The text ends at its first NUL or with the bytes.
+            case Piece::Text: added = AddText(member, p.key, at, step.length); break;
             case Piece::Base64:
-            case Piece::Base64Always: {
-                if (length == 0 && p.piece == Piece::Base64) break;
-                added = AddItem(member, p.key, CreateBase64(rest.data, std::min(length, rest.size)));
-                at += length;
+            case Piece::Base64Always:
+                if (step.value == 0 && p.piece == Piece::Base64) break;
+                added = AddItem(member, p.key, CreateBase64(at, step.length));
                 break;
-            }
             case Piece::Url:
-                // The text ends at its first NUL or after `length` bytes.
-                if (length == 0) break;
-                added = AddText(member, p.key, rest.data, std::min(length, rest.size));
-                at += length;
+                // The text ends at its first NUL or after its length.
+                if (step.value == 0) break;
+                added = AddText(member, p.key, at, step.length);
                 break;
-            case Piece::Records: {
-                const size_t n = std::min<size_t>(length, p.limit);
-                added = WriteRecords(member, p.key, *p.element, rest, n);
-                at += n * p.element->size;
+            case Piece::Records:
+                added = WriteRecords(member, p.key, *p.element, bytes.From(step.offset), step.count);
                 break;
-            }
         }
         if (!added) return doc.Fail(call);
     }
@@ -101,31 +110,31 @@ bool IsBase64(Piece piece) { return piece == Piece::Base64 || piece == Piece::Ba
 
 int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
     const PackedLayout& layout = *codec.packed;
-    const cJSON* member = Member(call.param, codec.member);
-    if (!member) return ReadHeaderOnly(codec, call);
+    const cJSON* member = Member(call.parameter, codec.member);
+    if (!member) return HeaderAlone(codec, call, codec.member);
     PackedList parts = layout.variants[0];
     const cJSON* found[kMaxParts];
     FindMembers(parts, member, found);
     if (layout.select >= 0) {
         // The selecting Number stands at the same place in every variant.
-        const Packed& p = parts[size_t(layout.select)];
-        parts = Variant(layout, NumberOf(found[layout.select], p.width));
+        const PackedPart& p = parts[size_t(layout.select)];
+        parts = Variant(layout, StoredNumber(NumberKind(p.width), found[layout.select]));
         if (parts.data() != layout.variants[0].data()) FindMembers(parts, member, found);
     }
     const size_t n = parts.size();
     for (size_t i = 0; i < n; ++i) {
-        if (parts[i].required && !found[i]) return ReadHeaderOnly(codec, call);
+        if (parts[i].required && !found[i]) return HeaderAlone(codec, call, parts[i].key, codec.member);
     }
 
     uint32_t value[kMaxParts] = {};
     Source source[kMaxParts] = {};
-    bool missingData = false;
+    size_t missingData = n;  // a Base64 part that is not a string, or n
     for (size_t i = 0; i < n; ++i) {
-        const Packed& p = parts[i];
+        const PackedPart& p = parts[i];
         const cJSON* item = found[i];
         Source& s = source[i];
         if (p.piece == Piece::Number) {
-            value[i] = NumberOf(item, p.width);
+            value[i] = StoredNumber(NumberKind(p.width), item);
             continue;
         }
         if (p.piece == Piece::Records) continue;
@@ -135,47 +144,41 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
             s.copy = std::min<size_t>(value[p.lengthFrom], available);
         } else if (IsBase64(p.piece)) {
-            missingData = true;
+            missingData = i;
         }
     }
-    if (layout.needsData && missingData) return ReadHeaderOnly(codec, call);
-
-    size_t size = kHeaderSize;
-    for (size_t i = 0; i < n; ++i) {
-        const Packed& p = parts[i];
-        size += p.piece == Piece::Number ? p.width
-                : p.piece == Piece::Records ? size_t{p.limit} * p.element->size
-                                          : source[i].copy;
+    if (layout.needsData && missingData < n) {
+        Because(call, found[missingData] ? "not a string" : kAbsent, parts[missingData].key, codec.member);
+        return ReadHeaderOnly(codec, call);
     }
+
+    // The block holds exactly the parts: the data parts what the document
+    // carries of them.
+    size_t copies[kMaxParts] = {};
+    for (size_t i = 0; i < n; ++i) copies[i] = source[i].copy;
+    const size_t size = kHeaderSize + PackedCursor(parts, value, copies).Finish();
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
 
-    // The block holds exactly the parts, so every one fits where it goes.
-    uint8_t* cursor = block + kHeaderSize;
-    const uint8_t* end = block + size;
-    for (size_t i = 0; i < n; ++i) {
-        const Packed& p = parts[i];
-        const Source& s = source[i];
+    uint8_t* const first = block + kHeaderSize;
+    PackedCursor fill(parts, value, copies);
+    for (PackedStep step; fill.Next(step);) {
+        const PackedPart& p = *step.part;
+        const Source& s = source[step.index];
+        uint8_t* at = first + step.offset;
         switch (p.piece) {
-            case Piece::Number:
-                Store(cursor, value[i], p.width);
-                cursor += p.width;
-                break;
+            case Piece::Number: Store(at, step.value, p.width); break;
             case Piece::Text:
-            case Piece::Url: cursor = AppendBytes(cursor, s.text, s.copy, end); break;
+            case Piece::Url: (void)AppendBytes(at, s.text, s.copy, block + size); break;
             case Piece::Base64:
             case Piece::Base64Always:
                 // Decoded straight into the block: no buffer of its own.
-                DecodeBase64(s.text, s.length, cursor, s.copy);
-                cursor += s.copy;
+                DecodeBase64(s.text, s.length, at, s.copy);
                 break;
-            case Piece::Records:
-                ReadRecords(found[i], *p.element, cursor, std::min<size_t>(value[p.lengthFrom], p.limit));
-                cursor += size_t{p.limit} * p.element->size;
-                break;
+            case Piece::Records: ReadRecords(found[step.index], *p.element, at, step.count); break;
         }
     }
-    return Deliver(call, block, size_t(cursor - block));
+    return Deliver(call, block, size);
 }
 
 }  // namespace velmora

@@ -111,14 +111,14 @@ constexpr Record kStopRealPlayRes8015Record = VM_RECORD(StopRealPlayRes_8015, kS
 }  // namespace
 
 const Codec kRealPlayReq_8003 = ArrayCodec("RealPlayReq", kRealPlayReqRecord);
-const Codec kRealPlayRes_8003 = ArrayCodec("RealPlayRes", kRealPlayResRecord, &kUuidPrefix);
+const Codec kRealPlayRes_8003 = ArrayCodec("RealPlayRes", kRealPlayResRecord, kUuidPrefix);
 const Codec kStopRealPlayReq_8004 = ArrayCodec("StopRealPlayReq", kStopRealPlayReq8004Record);
 const Codec kStopRealPlayRes_8004 = ArrayCodec("StopRealPlayRes", kStopRealPlayRes8004Record);
-const Codec kCtrlRealPlayReq_8005 = ArrayCodec("CtrlRealPlayReq", kCtrlRealPlayReqRecord, &kUuidPrefix);
-const Codec kCtrlRealPlayRes_8005 = ArrayCodec("CtrlRealPlayRes", kCtrlRealPlayResRecord, &kUuidPrefix);
+const Codec kCtrlRealPlayReq_8005 = ArrayCodec("CtrlRealPlayReq", kCtrlRealPlayReqRecord, kUuidPrefix);
+const Codec kCtrlRealPlayRes_8005 = ArrayCodec("CtrlRealPlayRes", kCtrlRealPlayResRecord, kUuidPrefix);
 const Codec kStopRealPlayReq_8015 =
-    ArrayCodec("StopRealPlayReq", kStopRealPlayReq8015Record, &kUuidPrefixKeyFirst);
+    ArrayCodec("StopRealPlayReq", kStopRealPlayReq8015Record, kUuidPrefixKeyRequired);
 const Codec kStopRealPlayRes_8015 =
-    ArrayCodec("StopRealPlayRes", kStopRealPlayRes8015Record, &kUuidPrefixKeyFirst);
+    ArrayCodec("StopRealPlayRes", kStopRealPlayRes8015Record, kUuidPrefixKeyRequired);
 
 }  // namespace velmora

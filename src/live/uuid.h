@@ -2,7 +2,7 @@
 // 80-byte prefix ahead of the records, and the stop-by-Uuid records.
 #pragma once
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 
@@ -15,7 +15,7 @@ inline constexpr Record kUuidPrefixRecord = VM_RECORD(UuidPrefix_8003, kUuidPref
 // missing "Uuid" leaves the prefix zero and the records are read all the same.
 inline constexpr Prefix kUuidPrefix{.record = kUuidPrefixRecord};
 // The same, but a document without "Uuid" yields the header alone.
-inline constexpr Prefix kUuidPrefixKeyFirst{.record = kUuidPrefixRecord, .keyFirst = true};
+inline constexpr Prefix kUuidPrefixKeyRequired{.record = kUuidPrefixRecord, .keyRequired = true};
 
 inline constexpr Field kStopRealPlayReq8004Fields[] = {
     VM_TEXT(StopRealPlayReq_8004, Uuid),

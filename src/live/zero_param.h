@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 

@@ -34,10 +34,10 @@ constexpr Record kStopReplayResRecord = VM_RECORD(StopReplayRes_1009, kStopRepla
 }  // namespace
 
 const Codec kReplayReq_1008 = ArrayCodec("ReplayReq", kReplayReqRecord);
-const Codec kReplayRes_1008 = ArrayCodec("ReplayRes", kReplayResRecord, &kRePlayIdPrefix);
+const Codec kReplayRes_1008 = ArrayCodec("ReplayRes", kReplayResRecord, kRePlayIdPrefix);
 const Codec kStopRealPlayReq_1009 = ArrayCodec("StopRealPlayReq", kStopRealPlayReqRecord);
 const Codec kStopReplayRes_1009 = ArrayCodec("StopReplayRes", kStopReplayResRecord);
-const Codec kCtrlReplayReq_100A = ArrayCodec("CtrlReplayReq", kCtrlReplayReqRecord, &kRePlayIdPrefix);
-const Codec kCtrlReplayRes_100A = ArrayCodec("CtrlReplayRes", kCtrlReplayResRecord, &kRePlayIdPrefix);
+const Codec kCtrlReplayReq_100A = ArrayCodec("CtrlReplayReq", kCtrlReplayReqRecord, kRePlayIdPrefix);
+const Codec kCtrlReplayRes_100A = ArrayCodec("CtrlReplayRes", kCtrlReplayResRecord, kRePlayIdPrefix);
 
 }  // namespace velmora

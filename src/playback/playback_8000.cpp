@@ -16,10 +16,10 @@ constexpr Prefix kUuidPrefixWithRecord{.record = kUuidPrefixRecord, .needsRecord
 
 }  // namespace
 
-const Codec kReplayReq_8008 = ArrayCodec("ReplayReq", kReplayReqRecord, &kUuidPrefix);
-const Codec kReplayRes_8008 = ArrayCodec("ReplayRes", kReplayResRecord, &kUuidPrefixWithRecord);
+const Codec kReplayReq_8008 = ArrayCodec("ReplayReq", kReplayReqRecord, kUuidPrefix);
+const Codec kReplayRes_8008 = ArrayCodec("ReplayRes", kReplayResRecord, kUuidPrefixWithRecord);
 const Codec kStopReplayRes_8009 = ArrayCodec("StopReplayRes", kStopRealPlayRes8004Record);
-const Codec kCtrlReplayReq_800A = ArrayCodec("CtrlReplayReq", kCtrlReplayReqRecord, &kUuidPrefix);
-const Codec kCtrlReplayRes_800A = ArrayCodec("CtrlReplayRes", kCtrlReplayResRecord, &kUuidPrefix);
+const Codec kCtrlReplayReq_800A = ArrayCodec("CtrlReplayReq", kCtrlReplayReqRecord, kUuidPrefix);
+const Codec kCtrlReplayRes_800A = ArrayCodec("CtrlReplayRes", kCtrlReplayResRecord, kUuidPrefix);
 
 }  // namespace velmora

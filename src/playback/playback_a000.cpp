@@ -57,7 +57,7 @@ constexpr List kReplayInfos{
 
 }  // namespace
 
-const Codec kReplayReq_A007{.form = Form::List, .record = &kReplayReqHeadRecord, .list = &kReplayInfos};
+const Codec kReplayReq_A007 = ListCodec(kReplayReqHeadRecord, kReplayInfos);
 const Codec kReplayRes_A007 = SingleCodec(kReplayResRecord);
 const Codec kStopReplayReq_A008 = SingleCodec(kStopReplayReqRecord);
 const Codec kCtrlReplayReq_A009 = SingleCodec(kCtrlReplayReqRecord);

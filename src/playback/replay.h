@@ -2,7 +2,7 @@
 // start answer, control and control answer.
 #pragma once
 
-#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 

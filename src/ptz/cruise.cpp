@@ -17,28 +17,27 @@ constexpr Record kCurisePointRecord = VM_RECORD(CurisePoint, kCurisePoint);
 
 // --- Packed requests ------------------------------------------------------------
 
-constexpr Packed U8(const char* key) { return Packed{.key = key, .piece = Piece::Number, .width = 1}; }
-constexpr Packed U16(const char* key) { return Packed{.key = key, .piece = Piece::Number, .width = 2}; }
+constexpr PackedPart U8(const char* key) { return NumberPart(key, 1); }
+constexpr PackedPart U16(const char* key) { return NumberPart(key, 2); }
 
 // 0x1014: what follows Channel and CuriseCmd depends on CuriseCmd.
-constexpr Packed kRoute[] = {
+constexpr PackedPart kRoute[] = {
     U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNum"),
-    Packed{.key = "CurisePointInfo", .piece = Piece::Records, .lengthFrom = 3, .element = &kCurisePointRecord,
-           .limit = 256},
+    RecordsPart("CurisePointInfo", 3, kCurisePointRecord, 256),
 };
-constexpr Packed kRouteOnly[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute")};
-constexpr Packed kPointWithPreset[] = {
+constexpr PackedPart kRouteOnly[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute")};
+constexpr PackedPart kPointWithPreset[] = {
     U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo"),
     U8("PresetNo"), U8("PresetSpeed"), U16("PresetDwell"),
 };
-constexpr Packed kPointOfRoute[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo")};
-constexpr Packed kCommandOnly[] = {U16("Channel"), U16("CuriseCmd")};
+constexpr PackedPart kPointOfRoute[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo")};
+constexpr PackedPart kCommandOnly[] = {U16("Channel"), U16("CuriseCmd")};
 constexpr PackedList kCuriseCmds[] = {kRoute,           kRouteOnly,    kRouteOnly,  kRouteOnly,
                                       kPointWithPreset, kPointOfRoute, kCommandOnly};
 
-constexpr Packed kQueryCurise[] = {U16("Channel"), U16("CuriseRoute")};
-constexpr Packed kTrack[] = {U16("Channel"), U16("TrackCmd"), U16("TrackNo")};
-constexpr Packed kTranPTZ[] = {U16("Channel"), U16("DataSize"), Packed{.key = "TranData", .piece = Piece::Base64Always, .lengthFrom = 1}};
+constexpr PackedPart kQueryCurise[] = {U16("Channel"), U16("CuriseRoute")};
+constexpr PackedPart kTrack[] = {U16("Channel"), U16("TrackCmd"), U16("TrackNo")};
+constexpr PackedPart kTranPTZ[] = {U16("Channel"), U16("DataSize"), DataPart("TranData", Piece::Base64Always, 1)};
 
 static_assert(ValidList(kRoute) && ValidList(kRouteOnly) && ValidList(kPointWithPreset) &&
               ValidList(kPointOfRoute) && ValidList(kCommandOnly) && ValidList(kQueryCurise) &&
@@ -57,12 +56,12 @@ constexpr PackedList kQueryCuriseLists[] = {kQueryCurise};
 constexpr PackedList kTrackLists[] = {kTrack};
 constexpr PackedList kTranPTZLists[] = {kTranPTZ};
 
-constexpr PackedLayout kCurisePTZReq{.member = "CurisePTZReq", .variants = kCuriseCmds, .select = 1};
-constexpr PackedLayout kQueryCuriseReq{.member = "QueryCuriseReq", .variants = kQueryCuriseLists};
-constexpr PackedLayout kTrackPTZReq{.member = "TrackPTZReq", .variants = kTrackLists};
+constexpr PackedLayout kCurisePTZReq{.variants = kCuriseCmds, .select = 1};
+constexpr PackedLayout kQueryCuriseReq{.variants = kQueryCuriseLists};
+constexpr PackedLayout kTrackPTZReq{.variants = kTrackLists};
 // Raw PTZ data is the message: without a "TranData" string the block holds
 // the header alone.
-constexpr PackedLayout kTranPTZReq{.member = "TranPTZReq", .variants = kTranPTZLists, .needsData = true};
+constexpr PackedLayout kTranPTZReq{.variants = kTranPTZLists, .needsData = true};
 
 // --- Fixed-record responses -------------------------------------------------------
 
@@ -107,20 +106,15 @@ constexpr List kQueryCurisePoints{
     .count = Count::Given,
 };
 
-constexpr Codec ObjectCodec(const char* member, const Record& record, const List* list = nullptr,
-                            const char* alsoRead = nullptr) {
-    return Codec{.form = Form::Object, .member = member, .record = &record, .list = list, .alsoRead = alsoRead};
-}
-
 }  // namespace
 
-const Codec kCurisePTZReq_1014 = PackedCodec(kCurisePTZReq);
+const Codec kCurisePTZReq_1014 = PackedCodec("CurisePTZReq", kCurisePTZReq);
 const Codec kCurisePTZRes_1014 = ObjectCodec("CurisePTZRes", kCurisePTZResRecord);
-const Codec kQueryCuriseReq_1015 = PackedCodec(kQueryCuriseReq);
+const Codec kQueryCuriseReq_1015 = PackedCodec("QueryCuriseReq", kQueryCuriseReq);
 const Codec kQueryCuriseRes_1015 = ObjectCodec("QueryCuriseRes", kQueryCuriseResRecord, &kQueryCurisePoints);
-const Codec kTrackPTZReq_1016 = PackedCodec(kTrackPTZReq);
+const Codec kTrackPTZReq_1016 = PackedCodec("TrackPTZReq", kTrackPTZReq);
 const Codec kTrackPTZRes_1016 = ObjectCodec("TrackPTZRes", kTrackPTZResRecord);
-const Codec kTranPTZReq_1017 = PackedCodec(kTranPTZReq);
+const Codec kTranPTZReq_1017 = PackedCodec("TranPTZReq", kTranPTZReq);
 // The raw PTZ response goes out as "TrackPTZRes", the name peers use; the
 // reader also accepts "CurisePTZRes".
 const Codec kTranPTZRes_1017 = ObjectCodec("TrackPTZRes", kTranPTZResRecord, nullptr, "CurisePTZRes");

@@ -7,31 +7,25 @@
 namespace velmora {
 namespace {
 
-constexpr Packed Number(const char* key, uint8_t width, bool required = false) {
-    return Packed{.key = key, .piece = Piece::Number, .width = width, .required = required};
-}
-constexpr Packed Data(const char* key, Piece piece, int8_t lengthFrom) {
-    return Packed{.key = key, .piece = piece, .lengthFrom = lengthFrom};
-}
 
 // The data's length is the DataSize just before it, at index 0, 1 or 2.
-constexpr Packed kReqA013[] = {Number("DataSize", 2), Data("BinaryData", Piece::Text, 0)};
-constexpr Packed kReqA017[] = {Number("DataSize", 4), Data("BinaryData", Piece::Text, 0)};
-constexpr Packed kReqA018[] = {Number("DataSize", 4), Data("BinaryData", Piece::Base64, 0)};
-constexpr Packed kReqA019[] = {
-    Number("Opt", 4), Number("UrlSize", 4), Data("UrlData", Piece::Url, 1),
-    Number("DataSize", 4), Data("BinaryData", Piece::Base64, 3),
+constexpr PackedPart kReqA013[] = {NumberPart("DataSize", 2), DataPart("BinaryData", Piece::Text, 0)};
+constexpr PackedPart kReqA017[] = {NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Text, 0)};
+constexpr PackedPart kReqA018[] = {NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Base64, 0)};
+constexpr PackedPart kReqA019[] = {
+    NumberPart("Opt", 4), NumberPart("UrlSize", 4), DataPart("UrlData", Piece::Url, 1),
+    NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Base64, 3),
 };
-constexpr Packed kResA013[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Piece::Text, 1)};
-constexpr Packed kResA017[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Piece::Text, 1)};
-constexpr Packed kResA018[] = {Number("ResultCode", 2), Number("DataSize", 4), Data("BinaryData", Piece::Base64, 1)};
-constexpr Packed kResA019[] = {Number("ResultCode", 2), Number("DataSize", 2), Data("BinaryData", Piece::Base64, 1)};
-constexpr Packed kReq8016[] = {
-    Number("TranControlId", 2, true), Number("DataSize", 4), Data("DataBuffer", Piece::Base64, 1),
+constexpr PackedPart kResA013[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 2), DataPart("BinaryData", Piece::Text, 1)};
+constexpr PackedPart kResA017[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Text, 1)};
+constexpr PackedPart kResA018[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Base64, 1)};
+constexpr PackedPart kResA019[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 2), DataPart("BinaryData", Piece::Base64, 1)};
+constexpr PackedPart kReq8016[] = {
+    NumberPart("TranControlId", 2, true), NumberPart("DataSize", 4), DataPart("DataBuffer", Piece::Base64, 1),
 };
-constexpr Packed kRes8016[] = {
-    Number("ResultCode", 2, true), Number("TranControlId", 2, true), Number("DataSize", 4),
-    Data("DataBuffer", Piece::Base64, 2),
+constexpr PackedPart kRes8016[] = {
+    NumberPart("ResultCode", 2, true), NumberPart("TranControlId", 2, true), NumberPart("DataSize", 4),
+    DataPart("DataBuffer", Piece::Base64, 2),
 };
 
 // The lists agree with the offsets the public header documents.
@@ -67,28 +61,28 @@ constexpr const char* kRes = "TranControlRes";
 
 // 0x8016 needs its identifying keys to be read, and its writer clears the
 // out-parameters on entry.
-constexpr PackedLayout kLayoutReqA013{.member = kReq, .variants = kListsReqA013};
-constexpr PackedLayout kLayoutReqA017{.member = kReq, .variants = kListsReqA017};
-constexpr PackedLayout kLayoutReqA018{.member = kReq, .variants = kListsReqA018};
-constexpr PackedLayout kLayoutReqA019{.member = kReq, .variants = kListsReqA019};
-constexpr PackedLayout kLayoutResA013{.member = kRes, .variants = kListsResA013};
-constexpr PackedLayout kLayoutResA017{.member = kRes, .variants = kListsResA017};
-constexpr PackedLayout kLayoutResA018{.member = kRes, .variants = kListsResA018};
-constexpr PackedLayout kLayoutResA019{.member = kRes, .variants = kListsResA019};
-constexpr PackedLayout kLayoutReq8016{.member = kReq, .variants = kListsReq8016, .clearsOutputs = true};
-constexpr PackedLayout kLayoutRes8016{.member = kRes, .variants = kListsRes8016, .clearsOutputs = true};
+constexpr PackedLayout kLayoutReqA013{.variants = kListsReqA013};
+constexpr PackedLayout kLayoutReqA017{.variants = kListsReqA017};
+constexpr PackedLayout kLayoutReqA018{.variants = kListsReqA018};
+constexpr PackedLayout kLayoutReqA019{.variants = kListsReqA019};
+constexpr PackedLayout kLayoutResA013{.variants = kListsResA013};
+constexpr PackedLayout kLayoutResA017{.variants = kListsResA017};
+constexpr PackedLayout kLayoutResA018{.variants = kListsResA018};
+constexpr PackedLayout kLayoutResA019{.variants = kListsResA019};
+constexpr PackedLayout kLayoutReq8016{.variants = kListsReq8016, .clearsOutputs = true};
+constexpr PackedLayout kLayoutRes8016{.variants = kListsRes8016, .clearsOutputs = true};
 
 }  // namespace
 
-const Codec kTranControlReq_A013 = PackedCodec(kLayoutReqA013);
-const Codec kTranControlRes_A013 = PackedCodec(kLayoutResA013);
-const Codec kTranControlReq_A017 = PackedCodec(kLayoutReqA017);
-const Codec kTranControlRes_A017 = PackedCodec(kLayoutResA017);
-const Codec kTranControlReq_A018 = PackedCodec(kLayoutReqA018);
-const Codec kTranControlRes_A018 = PackedCodec(kLayoutResA018);
-const Codec kTranControlReq_A019 = PackedCodec(kLayoutReqA019);
-const Codec kTranControlRes_A019 = PackedCodec(kLayoutResA019);
-const Codec kTranControlReq_8016 = PackedCodec(kLayoutReq8016);
-const Codec kTranControlRes_8016 = PackedCodec(kLayoutRes8016);
+const Codec kTranControlReq_A013 = PackedCodec(kReq, kLayoutReqA013);
+const Codec kTranControlRes_A013 = PackedCodec(kRes, kLayoutResA013);
+const Codec kTranControlReq_A017 = PackedCodec(kReq, kLayoutReqA017);
+const Codec kTranControlRes_A017 = PackedCodec(kRes, kLayoutResA017);
+const Codec kTranControlReq_A018 = PackedCodec(kReq, kLayoutReqA018);
+const Codec kTranControlRes_A018 = PackedCodec(kRes, kLayoutResA018);
+const Codec kTranControlReq_A019 = PackedCodec(kReq, kLayoutReqA019);
+const Codec kTranControlRes_A019 = PackedCodec(kRes, kLayoutResA019);
+const Codec kTranControlReq_8016 = PackedCodec(kReq, kLayoutReq8016);
+const Codec kTranControlRes_8016 = PackedCodec(kRes, kLayoutRes8016);
 
 }  // namespace velmora

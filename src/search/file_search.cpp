@@ -61,6 +61,6 @@ constexpr Prefix kFindFileHeadPrefix{.record = VM_RECORD(FindFileHead_A00E, kFin
 const Codec kFindFileReq_100F = ArrayCodec("FindFileReq", kFindFileReq100FRecord);
 const Codec kFindFileRes_100F = ArrayCodec("FindFileRes", kFindFileRes100FRecord);
 const Codec kFindFileReq_A00E = ArrayCodec("FindFileReq", kFindFileReqA00ERecord);
-const Codec kFindFileRes_A00E = ArrayCodec("FindFileRes", kFindFileResA00ERecord, &kFindFileHeadPrefix);
+const Codec kFindFileRes_A00E = ArrayCodec("FindFileRes", kFindFileResA00ERecord, kFindFileHeadPrefix);
 
 }  // namespace velmora

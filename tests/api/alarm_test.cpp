@@ -84,48 +84,35 @@ size_t Count(const std::string& text, const std::string& what) {
 
 // --- Writing ------------------------------------------------------------------
 
-struct WriteCase {
-    const char* name;
-    int32_t cmd;
-    int32_t type;
-    Bytes params;
-    std::string parameter;  // the printed "Parameter" value
-};
-
-const std::vector<WriteCase>& WriteCases() {
-    static const std::vector<WriteCase> cases = {
+// Rows of the writer: the bytes and the "Parameter" they print.
+const std::vector<vt::Layout>& WriteCases() {
+    static const std::vector<vt::Layout> cases = {
         {"request", 0x100B, 0, Cat({Raw(Req(3, 2)), Raw(Req(4294967295u, 65535))}),
-         R"({"AlarmReq":[{"AlarmType":3,"Param":2},{"AlarmType":4294967295,"Param":65535}]})"},
+         R"({"AlarmReq":[{"AlarmType":3,"Param":2},{"AlarmType":4294967295,"Param":65535}]})", {}, vt::Sides::Write},
         {"response", 0x100B, 1, Cat({Raw(Res(1, 3, 2)), Raw(Res(65535, 2147483648u, 7))}),
          R"({"AlarmRes":[{"ResultCode":1,"AlarmType":3,"Param":2},)"
-         R"({"ResultCode":65535,"AlarmType":2147483648,"Param":7}]})"},
+         R"({"ResultCode":65535,"AlarmType":2147483648,"Param":7}]})", {}, vt::Sides::Write},
         {"notification", 0x100D, 2, Raw(Notify(17, 4, 4294967295u)),
-         R"({"AlarmNotify":[{"AlarmType":17,"Param":4,"TimeStamp":4294967295}]})"},
+         R"({"AlarmNotify":[{"AlarmType":17,"Param":4,"TimeStamp":4294967295}]})", {}, vt::Sides::Write},
         {"series 0x8000 notification", 0x800D, 2, Raw(Notify(1, 2, 1700000000)),
-         R"({"AlarmNotify":[{"AlarmType":1,"Param":2,"TimeStamp":1700000000}]})"},
+         R"({"AlarmNotify":[{"AlarmType":1,"Param":2,"TimeStamp":1700000000}]})", {}, vt::Sides::Write},
         {"parameter list", 0xA00A, 0,
          Raw(List(2, {Entry(5, 3, 1700000000, 4294967295u), Entry(6, 65535, 0, 1)})),
          R"({"AlarmParam":[{"AlarmType":5,"Channel":3,"StartTime":1700000000,"StopTime":4294967295},)"
-         R"({"AlarmType":6,"Channel":65535,"StartTime":0,"StopTime":1}]})"},
-        {"parameter list, empty", 0xA00B, 0, Raw(List(0, {Entry(5, 3, 1, 2)})), R"({"AlarmParam":[]})"},
+         R"({"AlarmType":6,"Channel":65535,"StartTime":0,"StopTime":1}]})", {}, vt::Sides::Write},
+        {"parameter list, empty", 0xA00B, 0, Raw(List(0, {Entry(5, 3, 1, 2)})), R"({"AlarmParam":[]})", {}, vt::Sides::Write},
         {"interval", 0xA01C, 0, Raw(Interval(30, {1, 0, 0, 0, 0, 0, 0, 4294967295u})),
-         R"({"AlarmIntervalTime":30,"AlarmParam":[1,0,0,0,0,0,0,4294967295]})"},
+         R"({"AlarmIntervalTime":30,"AlarmParam":[1,0,0,0,0,0,0,4294967295]})", {}, vt::Sides::Write},
         {"interval, full range", 0xA01C, 0, Raw(Interval(4294967295u, {})),
-         R"({"AlarmIntervalTime":4294967295,"AlarmParam":[0,0,0,0,0,0,0,0]})"},
-        {"interval response", 0xA01C, 1, Cat({Le16(5), Zeros(2)}), R"({"ResultCode":5})"},
-        {"parameter list response", 0xA00B, 1, Cat({Le16(1), Zeros(2)}), R"({"ResultCode":1})"},
+         R"({"AlarmIntervalTime":4294967295,"AlarmParam":[0,0,0,0,0,0,0,0]})", {}, vt::Sides::Write},
+        {"interval response", 0xA01C, 1, Cat({Le16(5), Zeros(2)}), R"({"ResultCode":5})", {}, vt::Sides::Write},
+        {"parameter list response", 0xA00B, 1, Cat({Le16(1), Zeros(2)}), R"({"ResultCode":1})", {}, vt::Sides::Write},
     };
     return cases;
 }
 
 TEST(AlarmWrite, PrintsEachLayoutExactlyAtAnyAlignment) {
-    for (const WriteCase& c : WriteCases()) {
-        for (bool odd : {false, true}) {
-            const vt::Written w = vt::Write(c.cmd, c.type, c.params, odd);
-            EXPECT_EQ(w.status, StatusOk) << c.name;
-            EXPECT_EQ(w.text, vt::Doc(c.cmd, c.type, c.parameter)) << c.name << (odd ? " (odd)" : "");
-        }
-    }
+    for (const vt::Layout& l : WriteCases()) vt::ExpectPrinted(l);
 }
 
 TEST(AlarmWrite, CommandsOfOneRowShareTheirForm) {
@@ -200,68 +187,57 @@ TEST(AlarmWrite, IntervalReadsItsFixedRecordWhateverTheByteCount) {
 
 // --- Reading ------------------------------------------------------------------
 
-struct ReadCase {
-    const char* name;
-    int32_t cmd;
-    int32_t type;
-    std::string parameter;
-    Bytes params;  // the decoded bytes after the header
-};
-
-const std::vector<ReadCase>& ReadCases() {
-    static const std::vector<ReadCase> cases = {
-        {"response, literal bytes", 0x100B, 1, R"({"AlarmRes":[{"ResultCode":1,"AlarmType":3,"Param":2}]})",
-         Cat({Bytes{0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00}, Zeros(14)})},
-        {"request, ranges", 0x100C, 0,
+// Rows of the reader: a "Parameter" and the bytes it decodes to, which need
+// not print back the same text.
+const std::vector<vt::Layout>& ReadCases() {
+    static const std::vector<vt::Layout> cases = {
+        {"response, literal bytes", 0x100B, 1, {}, R"({"AlarmRes":[{"ResultCode":1,"AlarmType":3,"Param":2}]})",
+         Cat({Bytes{0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00}, Zeros(14)}), vt::Sides::Read},
+        {"request, ranges", 0x100C, 0, {},
          R"({"AlarmReq":[{"AlarmType":4294967295,"Param":-1},{"AlarmType":-1,"Param":65537},)"
          R"({"AlarmType":4294967296,"Param":2.9}]})",
-         Cat({Raw(Req(0xFFFFFFFFu, 0xFFFF)), Raw(Req(0xFFFFFFFFu, 1)), Raw(Req(0x80000000u, 2))})},
-        {"request, lenient keys and elements", 0x100B, 0,
+         Cat({Raw(Req(0xFFFFFFFFu, 0xFFFF)), Raw(Req(0xFFFFFFFFu, 1)), Raw(Req(0x80000000u, 2))}), vt::Sides::Read},
+        {"request, lenient keys and elements", 0x100B, 0, {},
          R"({"alarmreq":[{"ALARMTYPE":8,"param":3,"AlarmType":9},{},7,{"Param":"5"}]})",
-         Cat({Raw(Req(8, 3)), Raw(Req(0, 0)), Raw(Req(0, 0)), Raw(Req(0, 0))})},
-        {"series 0x8000 response", 0x800B, 1,
+         Cat({Raw(Req(8, 3)), Raw(Req(0, 0)), Raw(Req(0, 0)), Raw(Req(0, 0))}), vt::Sides::Read},
+        {"series 0x8000 response", 0x800B, 1, {},
          R"({"AlarmRes":[{"ResultCode":2,"AlarmType":3,"Param":4},{"ResultCode":5}]})",
-         Cat({Raw(Res(2, 3, 4)), Raw(Res(5, 0, 0))})},
-        {"series 0x8000 response, second code", 0x800C, 1, R"({"AlarmRes":[{"ResultCode":1,"AlarmType":3,"Param":2}]})",
-         Raw(Res(1, 3, 2))},
-        {"notification", 0x100D, 2, R"({"AlarmNotify":[{"AlarmType":17,"Param":4,"TimeStamp":4294967295}]})",
-         Raw(Notify(17, 4, 0xFFFFFFFFu))},
-        {"series 0x8000 notification", 0x800D, 2,
+         Cat({Raw(Res(2, 3, 4)), Raw(Res(5, 0, 0))}), vt::Sides::Read},
+        {"series 0x8000 response, second code", 0x800C, 1, {}, R"({"AlarmRes":[{"ResultCode":1,"AlarmType":3,"Param":2}]})",
+         Raw(Res(1, 3, 2)), vt::Sides::Read},
+        {"notification", 0x100D, 2, {}, R"({"AlarmNotify":[{"AlarmType":17,"Param":4,"TimeStamp":4294967295}]})",
+         Raw(Notify(17, 4, 0xFFFFFFFFu)), vt::Sides::Read},
+        {"series 0x8000 notification", 0x800D, 2, {},
          R"({"AlarmNotify":[{"AlarmType":1,"Param":2,"TimeStamp":1700000000},{"TimeStamp":-1}]})",
-         Cat({Raw(Notify(1, 2, 1700000000)), Raw(Notify(0, 0, 0xFFFFFFFFu))})},
-        {"empty array", 0x100B, 0, R"({"AlarmReq":[]})", {}},
-        {"member missing", 0x100B, 1, R"({"AlarmReq":[{"AlarmType":1}]})", {}},
-        {"parameter list", 0xA00A, 0,
+         Cat({Raw(Notify(1, 2, 1700000000)), Raw(Notify(0, 0, 0xFFFFFFFFu))}), vt::Sides::Read},
+        {"empty array", 0x100B, 0, {}, R"({"AlarmReq":[]})", {}, vt::Sides::Read},
+        {"member missing", 0x100B, 1, {}, R"({"AlarmReq":[{"AlarmType":1}]})", {}, vt::Sides::Read},
+        {"parameter list", 0xA00A, 0, {},
          R"({"AlarmParam":[{"AlarmType":5,"Channel":3,"StartTime":1700000000,"StopTime":4294967295},)"
          R"({"AlarmType":6,"Channel":65537,"StartTime":-1}]})",
-         Raw(List(2, {Entry(5, 3, 1700000000, 0xFFFFFFFFu), Entry(6, 1, 0xFFFFFFFFu, 0)}))},
-        {"parameter list without its member", 0xA00B, 0, R"({"Other":[{"AlarmType":5}]})", Raw(List(0, {}))},
-        {"parameter list, empty", 0xA00B, 0, R"({"alarmparam":[]})", Raw(List(0, {}))},
-        {"interval", 0xA01C, 0, R"({"AlarmIntervalTime":30,"AlarmParam":[1,0,0,0,0,0,0,0]})",
-         Raw(Interval(30, {1}))},
-        {"interval, ranges", 0xA01C, 0, R"({"AlarmIntervalTime":4294967295,"AlarmParam":[4294967295,-1,2.9]})",
-         Raw(Interval(0xFFFFFFFFu, {0xFFFFFFFFu, 0xFFFFFFFFu, 2}))},
-        {"interval, wide values", 0xA01C, 0,
+         Raw(List(2, {Entry(5, 3, 1700000000, 0xFFFFFFFFu), Entry(6, 1, 0xFFFFFFFFu, 0)})), vt::Sides::Read},
+        {"parameter list without its member", 0xA00B, 0, {}, R"({"Other":[{"AlarmType":5}]})", Raw(List(0, {})), vt::Sides::Read},
+        {"parameter list, empty", 0xA00B, 0, {}, R"({"alarmparam":[]})", Raw(List(0, {})), vt::Sides::Read},
+        {"interval", 0xA01C, 0, {}, R"({"AlarmIntervalTime":30,"AlarmParam":[1,0,0,0,0,0,0,0]})",
+         Raw(Interval(30, {1})), vt::Sides::Read},
+        {"interval, ranges", 0xA01C, 0, {}, R"({"AlarmIntervalTime":4294967295,"AlarmParam":[4294967295,-1,2.9]})",
+         Raw(Interval(0xFFFFFFFFu, {0xFFFFFFFFu, 0xFFFFFFFFu, 2})), vt::Sides::Read},
+        {"interval, wide values", 0xA01C, 0, {},
          R"({"AlarmIntervalTime":4294967296,"AlarmParam":[4294967296,4294967298.5,-4294967297,"7",true]})",
-         Raw(Interval(0x80000000u, {0, 2, 0xFFFFFFFFu, 0, 0}))},
+         Raw(Interval(0x80000000u, {0, 2, 0xFFFFFFFFu, 0, 0})), vt::Sides::Read},
         // Values outside the signed 64-bit range give 0.
-        {"interval, beyond 64 bits", 0xA01C, 0, R"({"AlarmParam":[1e19,-1e19,18446744073709551616,3]})",
-         Raw(Interval(0, {0, 0, 0, 3}))},
-        {"interval, ten values", 0xA01C, 0, R"({"AlarmParam":[1,2,3,4,5,6,7,8,9,10]})",
-         Raw(Interval(0, {1, 2, 3, 4, 5, 6, 7, 8}))},
-        {"interval, nothing known", 0xA01C, 0, R"({})", Raw(Interval(0, {}))},
-        {"interval response", 0xA01C, 1, R"({"ResultCode":65535})", Cat({Le16(0xFFFF), Zeros(2)})},
+        {"interval, beyond 64 bits", 0xA01C, 0, {}, R"({"AlarmParam":[1e19,-1e19,18446744073709551616,3]})",
+         Raw(Interval(0, {0, 0, 0, 3})), vt::Sides::Read},
+        {"interval, ten values", 0xA01C, 0, {}, R"({"AlarmParam":[1,2,3,4,5,6,7,8,9,10]})",
+         Raw(Interval(0, {1, 2, 3, 4, 5, 6, 7, 8})), vt::Sides::Read},
+        {"interval, nothing known", 0xA01C, 0, {}, R"({})", Raw(Interval(0, {})), vt::Sides::Read},
+        {"interval response", 0xA01C, 1, {}, R"({"ResultCode":65535})", Cat({Le16(0xFFFF), Zeros(2)}), vt::Sides::Read},
     };
     return cases;
 }
 
 TEST(AlarmRead, DecodesEachLayoutByteForByte) {
-    for (const ReadCase& c : ReadCases()) {
-        const vt::Read r = vt::ReadDoc(vt::Doc(c.cmd, c.type, c.parameter));
-        EXPECT_EQ(r.status, StatusOk) << c.name;
-        EXPECT_EQ(r.size, int32_t(96 + c.params.size())) << c.name;
-        EXPECT_EQ(r.block, vt::Block(c.cmd, c.type, c.params)) << c.name;
-    }
+    for (const vt::Layout& l : ReadCases()) vt::ExpectDecoded(l);
 }
 
 TEST(AlarmRead, WithoutParameterOnlyTheHeaderIsReported) {
@@ -344,14 +320,8 @@ TEST(AlarmRoundTrip, ReservedBytesNeverReachTheText) {
 // --- Allocation failures ------------------------------------------------------
 
 TEST(AlarmFailures, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
-    for (const WriteCase& c : WriteCases()) {
-        SCOPED_TRACE(c.name);
-        vt::WriteUnderFailures(vt::Header(c.cmd, c.type), c.params, vt::Doc(c.cmd, c.type, c.parameter));
-    }
-    for (const ReadCase& c : ReadCases()) {
-        SCOPED_TRACE(c.name);
-        vt::ReadUnderFailures(vt::Doc(c.cmd, c.type, c.parameter), vt::Block(c.cmd, c.type, c.params));
-    }
+    for (const vt::Layout& l : WriteCases()) vt::ExpectUnderFailures(l);
+    for (const vt::Layout& l : ReadCases()) vt::ExpectUnderFailures(l);
 }
 
 }  // namespace

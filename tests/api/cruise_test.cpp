@@ -35,13 +35,6 @@ QueryCuriseRes_1015 Query(uint16_t count) {
     return q;
 }
 
-struct Message {
-    int32_t type;
-    Bytes params;
-    std::string parameter;
-    Bytes decoded;  // what the reader puts after the header
-};
-
 }  // namespace
 
 TEST(Cruise, RouteRequestPrintsItsPointsAndFillsTheWholePointArea) {
@@ -274,7 +267,7 @@ TEST(Cruise, RouteQueryResponseCarriesUpToTheCountOfPoints) {
     EXPECT_EQ(r.Params(), Cat({Bytes(10, 0), Le16(1), Point(1, 2, 3), Bytes(1020, 0)}));
 }
 
-TEST(Cruise, EveryAllocationFailure) {
+TEST(Cruise, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     const struct {
         int32_t cmd, type;
         Bytes params;
@@ -293,12 +286,6 @@ TEST(Cruise, EveryAllocationFailure) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cmd) + "/" + std::to_string(c.type) + "/" + std::to_string(c.params.size()));
-        const MessageHeader h = Header(c.cmd, c.type);
-        const Written w = Write(h, c.params);
-        ASSERT_EQ(w.status, StatusOk);
-        WriteUnderFailures(h, c.params, w.text);
-        const Read r = ReadDoc(w.text);
-        ASSERT_EQ(r.status, StatusOk);
-        ReadUnderFailures(w.text, Cat({Raw(h), r.Params()}));
+        ExpectUnderFailures(c.cmd, c.type, c.params);
     }
 }

@@ -215,7 +215,7 @@ TEST(ShortParameterBytes, SingleRecordsReadOnlyWhatIsGiven) {
     EXPECT_EQ(w.text, Doc(0x8014, 1, "{\"ResultCode\":2,\"Uuid\":\"\"}"));
 }
 
-TEST(Device, EveryAllocationFailure) {
+TEST(Device, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     const DeviceInfoRes_8000 info = SampleInfo8000();
     const Written w = Write(0x8000, 1, Raw(info));
     WriteUnderFailures(Header(0x8000, 1), Raw(info), w.text);

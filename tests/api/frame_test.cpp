@@ -51,7 +51,7 @@ TEST(Exports, RefusedArgumentsWriteNothing) {
     EXPECT_EQ(FreeMemory(nullptr), StatusInvalidArgument);
 }
 
-TEST(Exports, GetVersion) {
+TEST(Exports, GetVersionStoresTheVersionAndRevision) {
     uint32_t a = 1, b = 2;
     GetVersion(&a, &b);
     EXPECT_EQ(a, 0x14080612u);
@@ -128,7 +128,24 @@ TEST(Envelope, HeaderReaderIsLenient) {
     for (size_t i = 16; i < 96; ++i) EXPECT_EQ(q.block[i], 0) << i;
 }
 
-TEST(Envelope, UnreadableDocuments) {
+// A 32-byte Name ending in a two-byte character is cut to 30 bytes, not 31
+// with a lone lead byte, so the text printed from the block is UTF-8.
+TEST(Envelope, ATextCutAtItsWidthStaysUtf8) {
+    const std::string name = std::string(30, 'n') + "\xc3\xa9";
+    const Read r = ReadDoc("{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":32769,\"Name\":\"" + name +
+                           "\"},\"Parameter\":{}}");
+    ASSERT_EQ(r.status, StatusOk);
+    EXPECT_EQ(r.TextAt(16, 32), std::string(30, 'n'));
+    EXPECT_EQ(r.block.at(16 + 30), 0);
+    EXPECT_EQ(r.block.at(16 + 31), 0);
+    MessageHeader h;
+    memcpy(&h, r.block.data(), sizeof h);
+    const Written w = Write(h, {});
+    ASSERT_EQ(w.status, StatusOk);
+    EXPECT_NE(w.text.find("\"Name\":\"" + std::string(30, 'n') + "\""), std::string::npos) << w.text;
+}
+
+TEST(Envelope, UnreadableDocumentsAreBadDocuments) {
     for (const char* text : {"abc", "", "[1,2]", "{\"Parameter\":{}}", "{\"Head\":{}}", "{\"Header\":", "7"}) {
         void* block = kBlock;
         int32_t size = -7;
@@ -167,7 +184,7 @@ TEST(Envelope, ByteOrderMarkOnlyAtTheStart) {
 
 // The parser refuses documents nested deeper than 1000 containers, the root
 // object included.
-TEST(Envelope, NestingLimit) {
+TEST(Envelope, DocumentsNestedTooDeeplyAreRefused) {
     for (const auto& [depth, status] : {std::pair{size_t{1000}, StatusOk}, std::pair{size_t{1001}, StatusBadDocument}}) {
         const size_t arrays = depth - 2;  // inside the root and "Parameter"
         const Read r = ReadDoc(Doc(0x8001, 1, "{\"ResultCode\":3,\"Deep\":" + std::string(arrays, '[') +
@@ -178,7 +195,7 @@ TEST(Envelope, NestingLimit) {
 }
 
 // Dispatch verdicts on both sides, with and without the right Version.
-TEST(Dispatch, Refusals) {
+TEST(Dispatch, RefusalsFollowTheOrderOfTheChecks) {
     struct Case {
         int32_t cmd, type, version, write, read;
     } cases[] = {
@@ -278,7 +295,7 @@ TEST(GenericForms, LoginRequestIsHeaderOnlyBothWays) {
     EXPECT_EQ(r.size, 96);
 }
 
-TEST(GenericForms, EveryAllocationFailure) {
+TEST(GenericForms, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     WriteUnderFailures(Header(0x1003, 0), {}, "{\"Header\":" + HeaderJson(0x1003, 0) + "}");
     WriteUnderFailures(Header(0x8001, 0), Le32(0), Doc(0x8001, 0, "{}"));
     WriteUnderFailures(Header(0x1002, 0), Le32(0), "{\"Header\":" + HeaderJson(0x1002, 0) + "}");

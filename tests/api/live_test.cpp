@@ -42,18 +42,9 @@ Bytes Talk(uint16_t channel, uint8_t encode, uint8_t track, uint8_t bits, uint32
     return Cat({Le16(channel), U8(encode), U8(track), U8(bits), Fill(3, reserved), Le32(rate)});
 }
 
-struct Case {
-    const char* name;
-    int32_t cmd;
-    int32_t type;
-    Bytes params;
-    std::string parameter;  // the printed "Parameter"
-    Bytes back;             // the parameter bytes read back from that text
-};
-
 // One realistic message of every layout; reserved bytes hold garbage that
 // must neither reach the text nor come back.
-std::vector<Case> Cases() {
+std::vector<Layout> Cases() {
     const Bytes ctrl1005 = Ctrl(0xFFFFFFFFu, -5, 0, 2147483647, INT32_MIN);
     const std::string ctrl1005Text =
         "{\"CtrlRealPlayReq\":[{\"Command\":4294967295,\"Param\":[-5,0,2147483647,-2147483648]}]}";
@@ -191,30 +182,14 @@ std::vector<Case> Cases() {
 }  // namespace
 
 TEST(Live, EachLayoutPrintsExactlyAndReadsBackByteForByte) {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        const MessageHeader h = Header(c.cmd, c.type);
-        const std::string doc = Doc(c.cmd, c.type, c.parameter);
-        for (bool odd : {false, true}) {
-            const Written w = Write(h, c.params, odd);
-            ASSERT_EQ(w.status, StatusOk);
-            EXPECT_EQ(w.text, doc);
-        }
-        const Read r = ReadDoc(doc);
-        ASSERT_EQ(r.status, StatusOk);
-        EXPECT_EQ(r.size, int32_t(96 + c.back.size()));
-        EXPECT_EQ(r.block, Cat({Raw(h), c.back}));
+    for (const Layout& l : Cases()) {
+        ExpectPrinted(l);
+        ExpectDecoded(l);
     }
 }
 
 TEST(Live, EveryCodecKeepsItsOutcomesUnderAllocationFailures) {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        const MessageHeader h = Header(c.cmd, c.type);
-        const std::string doc = Doc(c.cmd, c.type, c.parameter);
-        WriteUnderFailures(h, c.params, doc);
-        ReadUnderFailures(doc, Cat({Raw(h), c.back}));
-    }
+    for (const Layout& l : Cases()) ExpectUnderFailures(l);
 }
 
 namespace {

@@ -63,16 +63,18 @@ Bytes StartReqA007(uint8_t j) {
     return Raw(r);
 }
 
-struct Message {
+// A row written once with junk in its reserved bytes (what a caller may
+// hand in) and once with zeros (what the reader gives back).
+struct JunkedRow {
     const char* name;
     int32_t cmd;
     int32_t type;
-    Bytes (*make)(uint8_t junk);  // the parameter bytes, reserved bytes holding junk
+    Bytes (*make)(uint8_t junk);  // the parameter bytes, reserved bytes holding `junk`
     std::string parameter;        // the printed "Parameter"
 };
 
-const std::vector<Message>& Messages() {
-    static const std::vector<Message> kMessages = {
+const std::vector<vt::Layout>& Layouts() {
+    static const JunkedRow kRows[] = {
         {"1008 request", 0x1008, 0, StartReq, std::string("{\"ReplayReq\":") + kStartReqText + "}"},
         {"1008 response", 0x1008, 1, [](uint8_t j) { return Cat({Le32(7), StartRes(j)}); },
          std::string("{\"RePlayId\":7,\"ReplayRes\":") + kStartResText + "}"},
@@ -128,7 +130,12 @@ const std::vector<Message>& Messages() {
          },
          "{\"RePlayId\":8,\"Command\":3,\"InParam\":[1,2,-3,4]}"},
     };
-    return kMessages;
+    static const std::vector<vt::Layout> kLayouts = [] {
+        std::vector<vt::Layout> layouts;
+        for (const JunkedRow& r : kRows) layouts.push_back({r.name, r.cmd, r.type, r.make(0xEE), r.parameter, r.make(0)});
+        return layouts;
+    }();
+    return kLayouts;
 }
 
 std::string NoParameter(int32_t cmd, int32_t type) {
@@ -145,27 +152,14 @@ int CountElements(const std::string& text, const char* member) {
 }
 
 TEST(Playback, PrintsEachLayoutAndReadsItBack) {
-    for (const Message& m : Messages()) {
-        for (bool odd : {false, true}) {
-            SCOPED_TRACE(std::string(m.name) + (odd ? " (odd address)" : ""));
-            const vt::Written w = vt::Write(m.cmd, m.type, m.make(0xEE), odd);
-            ASSERT_EQ(w.status, StatusOk);
-            EXPECT_EQ(w.text, vt::Doc(m.cmd, m.type, m.parameter));
-            const vt::Read r = vt::ReadDoc(w.text);
-            ASSERT_EQ(r.status, StatusOk);
-            EXPECT_EQ(r.block, vt::Block(m.cmd, m.type, m.make(0)));
-            EXPECT_EQ(r.size, int32_t(96 + m.make(0).size()));
-        }
+    for (const vt::Layout& l : Layouts()) {
+        vt::ExpectPrinted(l);
+        vt::ExpectDecoded(l);
     }
 }
 
 TEST(Playback, AllocationFailuresLeaveNothingBehind) {
-    for (const Message& m : Messages()) {
-        SCOPED_TRACE(m.name);
-        const std::string doc = vt::Doc(m.cmd, m.type, m.parameter);
-        vt::WriteUnderFailures(vt::Header(m.cmd, m.type), m.make(0xEE), doc);
-        vt::ReadUnderFailures(doc, vt::Block(m.cmd, m.type, m.make(0)));
-    }
+    for (const vt::Layout& l : Layouts()) vt::ExpectUnderFailures(l);
 }
 
 // Records are whole records after the prefix; a prefix writer that must

@@ -102,7 +102,7 @@ TEST(PtzControl, ValuesNarrowAndParamsFillUpToFour) {
     EXPECT_EQ(ReadDoc("{\"Header\":" + HeaderJson(0x800E, 1) + "}").size, 96);
 }
 
-TEST(PtzControl, EveryAllocationFailure) {
+TEST(PtzControl, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     const CtrlPTZReq_100E a = Request(1, 21, 5, -1, 0, 9);
     CtrlPTZResult_100E res;
     memset(&res, 0, sizeof res);
@@ -120,9 +120,8 @@ TEST(PtzControl, EveryAllocationFailure) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cmd);
-        const Written w = Write(c.cmd, c.type, c.params);
-        ASSERT_EQ(w.status, StatusOk);
-        WriteUnderFailures(Header(c.cmd, c.type), c.params, w.text);
-        ReadUnderFailures(w.text, Cat({Raw(Header(c.cmd, c.type)), c.params}));
+        // The text reads back to the very bytes, so the block under failures is theirs.
+        EXPECT_EQ(ReadDoc(Write(c.cmd, c.type, c.params).text).Params(), c.params);
+        ExpectUnderFailures(c.cmd, c.type, c.params);
     }
 }

@@ -199,6 +199,11 @@ TEST(FileSearch, ReadsValuesByTheirFieldWidth) {
         // The uint8 copy follows the integer view, which is 0x80000000 here.
         {"Type top low byte", 0xA00E, 1, R"({"FindFileRes":[{"Type":4294967295}]})", a00eRec + 2, 1, 0},
         {"Type negative low byte", 0xA00E, 1, R"({"FindFileRes":[{"Type":-2}]})", a00eRec + 2, 1, 0xFE},
+        // Listed after the keys that follow it in the table, Type still fills both.
+        {"Type last, whole", 0xA00E, 1, R"({"FindFileRes":[{"Channel":4,"StartTime":1,"StopTime":2,"Size":3,"Type":258}]})",
+         a00eRec + 16, 4, 258},
+        {"Type last, low byte", 0xA00E, 1, R"({"FindFileRes":[{"Channel":4,"StartTime":1,"StopTime":2,"Size":3,"Type":258}]})",
+         a00eRec + 2, 1, 2},
         {"no Type, no low byte", 0xA00E, 1, R"({"FindFileRes":[{"Channel":4}]})", a00eRec, 4, 4},
         {"second record", 0xA00E, 1, R"({"FindFileRes":[{},{"Size":77}]})", a00eRec + 32 + 12, 4, 77},
         {"head keys lower case", 0xA00E, 1, R"({"count":5,"packetcnt":6,"FindFileRes":[]})", rec, 4, 0x00060005},

@@ -424,12 +424,19 @@ TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
          ""},
         {"{\"Header\":{" + names + "\"\xE9t\xE9\"}," + req + "}",
          "Header.Name: not valid UTF-8: byte 0xE9 at 1 starts no character (\"\xE9t\xE9\" -> \"\xE9t\xE9\")\n", ""},
-        // 31 bytes fit the 32-byte field: the last "é" loses its second byte.
+        // 31 bytes fit the 32-byte field and would split the last "é": the
+        // reader cuts before it, so no part of a character stays.
         {"{\"Header\":{" + names + "\"" + std::string(30, 'n') + "\xC3\xA9\"}," + req + "}",
-         "Header.Name: cut inside a character: the block keeps 1 of its 2 bytes (\"" + std::string(30, 'n') +
-             "\xC3\xA9\" -> \"" + std::string(30, 'n') + "\xC3\")\n"
-             "Header.Name: text cut at the field width of 32 bytes (\"" + std::string(30, 'n') + "\xC3\xA9\" -> \"" +
-             std::string(30, 'n') + "\xC3\")\n",
+         "Header.Name: text cut at the field width of 32 bytes (\"" + std::string(30, 'n') + "\xC3\xA9\" -> \"" +
+             std::string(30, 'n') + "\")\n",
+         ""},
+        // A length field is the caller's count of bytes: it may split one.
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40979,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},"
+         "\"Parameter\":{\"TranControlReq\":{\"DataSize\":4,\"BinaryData\":\"caf\xC3\xA9\"}}}",
+         "Parameter.TranControlReq.BinaryData: cut inside a character: the block keeps 1 of its 2 bytes "
+         "(\"caf\xC3\xA9\" -> \"caf\xC3\")\n"
+         "Parameter.TranControlReq.BinaryData: cut at its length field: 4 of 5 bytes read (\"caf\xC3\xA9\" -> "
+         "\"caf\xC3\")\n",
          ""},
     };
     const std::string file = Scratch("mistakes.json");
@@ -448,6 +455,36 @@ TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
     }
     in.close();
     Expect(Velmora("lint '" + file + "'"), 2, out, err);
+}
+
+// At the ends of each number range: uint8 and uint16 fields narrow what the
+// integer view keeps and replace what lies beyond it; int32 and uint32
+// fields keep their whole range and replace the first value past it.
+TEST(Lint, NamesWhatReadingDidAtTheEndsOfEachNumberRange) {
+    const std::string head = "{\"Header\":{\"Version\":65536,\"Type\":2,\"Cmd\":4096,\"SeqNo\":1},\"Parameter\":{";
+    std::ofstream(Scratch("ends.json"))
+        << head << "\"WorkModel\":2147483647,\"AlarmInNum\":2147483647,\"AlarmOutNum\":-2147483648,"
+        << "\"DiskNum\":2147483648,\"DeviceType\":-2147483649,\"ChanNum\":2147483647,\"StartChan\":-2147483648,"
+        << "\"DevSupport\":4294967295}}\n"
+        << head << "\"WorkModel\":-2147483648,\"DevSupport\":0}}\n"
+        << head << "\"WorkModel\":2147483648,\"DevSupport\":4294967296}}\n";
+    const Outcome r = Velmora("lint '" + Scratch("ends.json") + "'");
+    EXPECT_EQ(r.status, 1);
+    // The keys the document leaves out are absent and read as zero; the rest:
+    std::string findings;
+    for (size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = r.out.substr(at, end + 1 - at);
+        if (line.find("absent, read as zero") == std::string::npos) findings += line.substr(line.find(": ") + 2);
+    }
+    EXPECT_EQ(findings,
+              "Parameter.AlarmInNum: narrowed to 8 bits (2147483647 -> 255)\n"
+              "Parameter.AlarmOutNum: narrowed to 8 bits (-2147483648 -> 0)\n"
+              "Parameter.DiskNum: out of range for the reader, replaced (2147483648 -> 0)\n"
+              "Parameter.DeviceType: out of range for the reader, replaced (-2147483649 -> 0)\n"
+              "Parameter.ChanNum: narrowed to 16 bits (2147483647 -> 65535)\n"
+              "Parameter.StartChan: narrowed to 16 bits (-2147483648 -> 0)\n"
+              "Parameter.WorkModel: out of range for the reader, replaced (2147483648 -> -2147483648)\n"
+              "Parameter.DevSupport: out of range for the reader, replaced (4294967296 -> 2147483648)\n");
 }
 
 TEST(Lint, ExitsZeroWhenNothingIsFoundAndTwoOnARefusal) {

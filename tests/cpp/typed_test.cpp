@@ -125,7 +125,7 @@ void ReadExample(const describe::Cell& cell) {
         }
         ++layouts;
         ASSERT_EQ(codec.form, velmora::Form::Packed);
-        EXPECT_STREQ(L::member, codec.packed->member);
+        EXPECT_STREQ(L::member, codec.member);
         // Each field and data part where the block walk of the tools finds it.
         const std::string member = std::string("Parameter.") + codec.member + ".";
         int seen = 0;
@@ -168,6 +168,7 @@ velmora::messages::Form FormOf(const velmora::Codec* c) {
     using F = velmora::messages::Form;
     if (!c) return F::None;
     switch (c->form) {
+        case velmora::Form::Refused: return F::None;  // known, not served
         case velmora::Form::HeaderOnly: return F::HeaderOnly;
         case velmora::Form::EmptyParameter: return F::EmptyParameter;
         case velmora::Form::Reserved: return F::Reserved;

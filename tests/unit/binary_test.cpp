@@ -65,7 +65,7 @@ TEST(Binary, AppendBytesStopsAtTheEnd) {
     EXPECT_EQ(AppendBytes(block, nullptr, 5, end), block);
 }
 
-TEST(Binary, EncodeBase64) {
+TEST(Binary, EncodeBase64WritesTheRfc4648Text) {
     const struct {
         std::string in, out;
     } cases[] = {

@@ -21,7 +21,7 @@ struct Json {
 
 }  // namespace
 
-TEST(Engine, IntegerViews) {
+TEST(Engine, IntegerViewsTruncateAndReplaceOutOfRange) {
     struct Case {
         const char* json;
         int32_t intView;
@@ -84,6 +84,33 @@ TEST(Engine, CopyTextFieldCutsAtWidthAndClearsOnEmpty) {
 
     CopyTextField(nullptr, field, sizeof field);
     CopyTextField("x", nullptr, sizeof field);
+}
+
+// A cut at the field's width moves back to the start of a UTF-8 character it
+// would split; a text that is not UTF-8 up to the cut is cut where it was.
+TEST(Engine, CopyTextFieldNeverCutsInsideAUtf8Character) {
+    struct Case {
+        std::string source;
+        std::string kept;  // in a char[8] field: at most 7 bytes
+    } cases[] = {
+        {"aaaaa\xc3\xa9", "aaaaa\xc3\xa9"},                 // fits: 7 bytes
+        {"aaaaaa\xc3\xa9", "aaaaaa"},                         // the 2-byte character would be cut
+        {"aaaaa\xe2\x82\xac", "aaaaa"},                      // 3 bytes, one of them past the cut
+        {"aaaa\xe2\x82\xac", "aaaa\xe2\x82\xac"},         // ends at the cut
+        {"aaaa\xf0\x9f\x98\x80", "aaaa"},                  // 4 bytes
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9\xc3\xa9"},
+        {"aaaaaa\xe9t\xe9", "aaaaaa\xe9"},                   // Latin-1, not UTF-8: as before
+        {"aaaaa\xc3\xa9\xff", "aaaaa\xc3\xa9"},            // invalid only after the cut
+        {"a\xc0\x80" "aaaa\xc3\xa9", "a\xc0\x80" "aaaa"},  // an overlong form before the cut
+        {"aaaaaa\xed\xa0\x80", "aaaaaa\xed"},              // a surrogate is no character
+    };
+    for (const Case& c : cases) {
+        char field[8];
+        memset(field, 'x', sizeof field);
+        CopyTextField(c.source.c_str(), field, sizeof field);
+        EXPECT_EQ(std::string(field), c.kept) << c.source;
+        for (size_t i = c.kept.size(); i < sizeof field; ++i) EXPECT_EQ(field[i], 0) << c.source << " at " << i;
+    }
 }
 
 TEST(Engine, ByteViewNeverReadsPastItsBytes) {
@@ -176,4 +203,37 @@ TEST(Engine, TheInstalledCJsonPrintsRawTextAsItStandsAndSparesAReferencesText) {
     text->type = cJSON_String;
     text->valuestring = owned;  // freed with the item
     EXPECT_EQ(Printed(text), "\"a\\tb\"");
+}
+
+// The reader of each kind stores a number's low bits, or its view's
+// replacement when the number lies outside the range the view keeps; tools
+// classify what reading did by the flag.
+TEST(Engine, ReadNumberSaysWhatTheReaderOfEachKindStores) {
+    struct Case {
+        Kind kind;
+        const char* json;
+        uint32_t bits;
+        bool replaced;
+    } cases[] = {
+        {Kind::U8, "2147483647", 0xFF, false},
+        {Kind::U8, "-2147483648", 0, false},
+        {Kind::U8, "2147483648", 0, true},
+        {Kind::Bytes, "-2147483649", 0, true},
+        {Kind::U16, "65537.9", 1, false},
+        {Kind::I32, "-2147483648", 0x80000000u, false},
+        {Kind::I32Array, "2147483648", 0x80000000u, true},
+        {Kind::U32, "4294967295", 0xFFFFFFFFu, false},
+        {Kind::U32, "-1", 0xFFFFFFFFu, false},
+        {Kind::U32, "4294967296", 0x80000000u, true},
+        {Kind::U32Array, "4294967298.5", 2, false},
+        {Kind::U32Array, "1e19", 0, true},
+        {Kind::U16, "true", 1, false},
+        {Kind::U32, "\"7\"", 0, false},
+    };
+    for (const Case& c : cases) {
+        Json v(c.json);
+        const NumberReading r = ReadNumber(c.kind, v.item);
+        EXPECT_EQ(r.bits, c.bits) << c.json;
+        EXPECT_EQ(r.replaced, c.replaced) << c.json;
+    }
 }

@@ -115,7 +115,7 @@ void Tables(const Codec& c, std::vector<std::span<const Field>>& fields, std::ve
     if (c.packed) {
         for (const PackedList& list : c.packed->variants) {
             parts.push_back(list);
-            for (const Packed& p : list) {
+            for (const PackedPart& p : list) {
                 if (p.element) fields.push_back(p.element->fields);
             }
         }

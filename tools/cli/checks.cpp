@@ -152,7 +152,7 @@ public:
     // The text parts and data parts of an accepted document.
     void Accepted(const Node& root, const Codec& codec, const cJSON* before, const cJSON* after) {
         Walk(root, before, after, "");
-        if (codec.form == Form::Packed) Lengths(*codec.packed, Member(before, "Parameter"), after);
+        if (codec.form == Form::Packed) Lengths(codec, Member(before, "Parameter"), after);
     }
 
     // The header of a refused document, as the library's ReadHeader takes it.
@@ -286,8 +286,9 @@ private:
 
     // Length fields against the data their parts carry (the reverse, data
     // cut at its length field, is what reading did and lint.cpp says).
-    void Lengths(const PackedLayout& layout, const cJSON* param, const cJSON* after) {
-        const cJSON* object = Member(param, layout.member);
+    void Lengths(const Codec& codec, const cJSON* param, const cJSON* after) {
+        const PackedLayout& layout = *codec.packed;
+        const cJSON* object = Member(param, codec.member);
         if (!cJSON_IsObject(object)) return;
         PackedList parts = layout.variants[0];
         if (layout.select >= 0) {
@@ -295,12 +296,12 @@ private:
             const double v = cJSON_IsNumber(sel) ? sel->valuedouble : 0;
             parts = layout.variants[v > 0 ? std::min<size_t>(size_t(v), layout.variants.size() - 1) : 0];
         }
-        const cJSON* written = Member(Member(after, "Parameter"), layout.member);
+        const cJSON* written = Member(Member(after, "Parameter"), codec.member);
         for (size_t i = 0; i < parts.size(); ++i) {
-            const Packed& p = parts[i];
+            const PackedPart& p = parts[i];
             const bool base64 = p.piece == Piece::Base64 || p.piece == Piece::Base64Always;
             if (p.lengthFrom < 0 || (!base64 && p.piece != Piece::Text && p.piece != Piece::Url)) continue;
-            const Packed& lengthPart = parts[size_t(p.lengthFrom)];
+            const PackedPart& lengthPart = parts[size_t(p.lengthFrom)];
             const cJSON* length = Member(object, lengthPart.key);
             const cJSON* data = Member(object, p.key);
             if (!cJSON_IsNumber(length) || !cJSON_IsString(data)) continue;

@@ -1,7 +1,6 @@
 // velmora decode: documents through Deserialize, printed as named fields, as
 // one JSON document per message, as an annotated or a plain hex dump, or as
 // the binary blocks themselves.
-#include <strings.h>
 
 #include <algorithm>
 #include <charconv>
@@ -27,7 +26,7 @@ void AppendNumber(std::string& out, T value) {
 }
 
 // The first letter tells most keys apart without a call.
-bool Secret(const char* key) { return key && (key[0] | 0x20) == 'p' && strcasecmp(key, "Pwd") == 0; }
+bool Secret(const char* key) { return key && (key[0] | 0x20) == 'p' && SameKey(key, "Pwd"); }
 
 // Whether a slot's value is masked: a Pwd that holds something. An empty one
 // is shown, so that a missing password can be seen.

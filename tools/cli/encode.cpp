@@ -168,6 +168,7 @@ std::string Division(const MessageHeader& h, size_t paramsLen) {
             if (paramsLen == codec->record->size) return std::string();
             return bytes + " where the record is " + std::to_string(codec->record->size) +
                    (paramsLen < codec->record->size ? " (a cut-off record)" : " (bytes after it would not be read)");
+        case Form::Refused:
         case Form::HeaderOnly:  // a block read holds reserved bytes the writer does not need
         case Form::EmptyParameter:
         case Form::Reserved:

@@ -9,36 +9,33 @@ namespace velmora::cli {
 
 namespace {
 
-struct HeaderView {
-    int32_t version;
-    int32_t type;
-    int32_t cmd;
-};
-
-HeaderView View(const uint8_t* image) {
-    const ByteView b{image, kHeaderSize};
-    return {b.I32(offsetof(MessageHeader, Version)), b.I32(offsetof(MessageHeader, Type)),
-            b.I32(offsetof(MessageHeader, Cmd))};
-}
-
-std::string Why(int32_t status, const HeaderView& h, describe::Side side) {
-    const char* fn = describe::SideName(side);
+// A refusal in words, after the verdict of the dispatch itself.
+std::string Why(int32_t status, const uint8_t* image, Side side) {
+    const ByteView header{image, kHeaderSize};
+    const int32_t version = header.I32(offsetof(MessageHeader, Version));
+    const int32_t type = header.I32(offsetof(MessageHeader, Type));
+    const int32_t cmd = header.I32(offsetof(MessageHeader, Cmd));
     switch (status) {
-        case StatusBadVersion:
-            return "Version " + std::to_string(h.version) + " is not the protocol version " +
-                   std::to_string(ProtocolVersion);
-        case StatusUnsupported:
-        case StatusFailed:
-            if (h.type < 0 || h.type > 2) return "message type " + std::to_string(h.type) + " is not 0, 1 or 2";
-            if (!FindRoute(h.cmd)) return "there is no command " + describe::Hex(h.cmd);
-            if (status == StatusUnsupported || !describe::Find(h.cmd, h.type, side)) {
-                return std::string(fn) + " does not serve command " + describe::Hex(h.cmd) + " " +
-                       describe::TypeName(h.type);
-            }
-            return "the writer of command " + describe::Hex(h.cmd) + " " + describe::TypeName(h.type) +
-                   " refused the parameter bytes";
         case StatusNoMemory: return "out of memory";
         case StatusInvalidArgument: return "the library refused the arguments";
+        default: break;
+    }
+    switch (Decide(header, side).verdict) {
+        case Verdict::BadVersion:
+            return "Version " + std::to_string(version) + " is not the protocol version " +
+                   std::to_string(ProtocolVersion);
+        case Verdict::BadType: return "message type " + std::to_string(type) + " is not 0, 1 or 2";
+        case Verdict::NoCommand: return "there is no command " + describe::Hex(cmd);
+        case Verdict::NotListed:
+        case Verdict::Refused:
+            return std::string(describe::SideName(side)) + " does not serve command " + describe::Hex(cmd) + " " +
+                   describe::TypeName(type);
+        case Verdict::Served:
+            if (status == StatusFailed) {
+                return "the writer of command " + describe::Hex(cmd) + " " + describe::TypeName(type) +
+                       " refused the parameter bytes";
+            }
+            break;
     }
     return "refused";
 }
@@ -66,21 +63,16 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) 
         return "not a JSON text (the parser stops at line " + std::to_string(line) + ", column " +
                std::to_string(column) + ")";
     }
+    const Tree tree{root};
     const cJSON* header = Member(root, "Header");
-    std::string why;
-    if (!header) {
-        why = "no \"Header\" member";
-    } else {
-        uint8_t image[kHeaderSize] = {};
-        ReadHeader(header, image);
-        why = Why(status, View(image), describe::Side::Read);
-    }
-    cJSON_Delete(root);
-    return why;
+    if (!header) return "no \"Header\" member";
+    uint8_t image[kHeaderSize] = {};
+    ReadHeader(header, image);
+    return Why(status, image, Side::Read);
 }
 
 std::string ExplainWrite(int32_t status, const uint8_t* header, size_t) {
-    return Why(status, View(header), describe::Side::Write);
+    return Why(status, header, Side::Write);
 }
 
 }  // namespace velmora::cli

@@ -11,7 +11,6 @@
 // documents is visited once, and keys are matched through a table in large
 // objects, so the work is linear in the documents.
 #include <cjson/cJSON.h>
-#include <strings.h>
 
 #include <cmath>
 #include <cstring>
@@ -52,7 +51,7 @@ void AppendDouble(std::string& out, double d) {
     out += s;
 }
 
-bool IsSecret(const char* key) { return key && strcasecmp(key, "Pwd") == 0; }
+bool IsSecret(const char* key) { return key && SameKey(key, "Pwd"); }
 
 // An empty text is shown even where secrets are masked: a missing password
 // should be seen.
@@ -113,7 +112,7 @@ std::string Count(size_t n) { return std::to_string(n) + (n == 1 ? " item" : " i
 bool Equal(const cJSON* a, const cJSON* b) {
     if (cJSON_IsNumber(a) && cJSON_IsNumber(b)) return a->valuedouble == b->valuedouble;
     if (cJSON_IsString(a) && cJSON_IsString(b)) return strcmp(a->valuestring, b->valuestring) == 0;
-    if (cJSON_IsTrue(a) || cJSON_IsFalse(a) || cJSON_IsNull(a)) return (a->type & 0xFF) == (b->type & 0xFF);
+    if (cJSON_IsTrue(a) || cJSON_IsFalse(a) || cJSON_IsNull(a)) return velmora::KindOf(a) == velmora::KindOf(b);
     return false;
 }
 
@@ -129,27 +128,19 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.size() >= prefix.size() && memcmp(s.data(), prefix.data(), prefix.size()) == 0;
 }
 
-// Numbers as the reader of each field kind takes them.
-struct NumberRule {
-    double low, high;  // the range the reader keeps (outside: a fixed replacement)
-    uint32_t bits;     // the width the value is kept in
-    bool isSigned;     // int32 fields
-    const char* type;  // the field's type, for the findings
-};
-
-NumberRule RuleOf(Kind kind, uint32_t width) {
+// The C type of one entry of a field of `kind`, for the findings.
+const char* EntryType(Kind kind) {
     switch (kind) {
         case Kind::U8:
-        case Kind::Bytes: return {-2147483648.0, 2147483647.0, 8, false, "uint8"};
-        case Kind::U16: return {-2147483648.0, 2147483647.0, 16, false, "uint16"};
-        case Kind::U32: return {-2147483648.0, 4294967295.0, 32, false, "uint32"};
+        case Kind::Bytes: return "uint8";
+        case Kind::U16: return "uint16";
+        case Kind::U32:
+        case Kind::U32Array: return "uint32";
         case Kind::I32:
-        case Kind::I32Array: return {-2147483648.0, 2147483647.0, 32, true, "int32"};
-        case Kind::U32Array: return {-9223372036854775808.0, 9223372036854775807.0, 32, false, "uint32"};
+        case Kind::I32Array: return "int32";
         case Kind::Text: break;
     }
-    (void)width;
-    return {0, 0, 0, false, "?"};
+    return "char";
 }
 
 class Linter {
@@ -158,7 +149,7 @@ public:
 
     // Compares one document with the document its block writes; returns the
     // number of findings.
-    size_t Run(const Place& at, const Codec& codec, cJSON* before, cJSON* after, size_t blockSize) {
+    size_t Run(const Place& at, const Codec& codec, cJSON* before, cJSON* after, size_t blockSize, const Reason& why) {
         at_ = at;
         found_ = 0;
         path_.clear();
@@ -176,12 +167,12 @@ public:
         }
         path_.clear();
         Objects(&root, before, after);
-        if (headerAlone_ && param) {
-            for (const std::string& key : describe::RequiredKeys(codec)) {
-                if (Has(param, key)) continue;
-                path_ = "Parameter." + key;
-                Report("absent, without it the block holds the header alone", "absent", "header alone");
-            }
+        // The member the reader missed, as the reader itself says.
+        if (headerAlone_ && param && why.key && why.text == kAbsent) {
+            path_ = "Parameter.";
+            if (why.object) path_ += std::string(why.object) + ".";
+            path_ += why.key;
+            Report("absent, without it the block holds the header alone", "absent", "header alone");
         }
         return found_;
     }
@@ -205,19 +196,6 @@ public:
     }
 
 private:
-    // Whether `object` holds the dotted path `key`, matched as the reader does.
-    static bool Has(const cJSON* object, const std::string& key) {
-        size_t start = 0;
-        while (object) {
-            const size_t dot = key.find('.', start);
-            const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-            object = Member(object, part.c_str());
-            if (dot == std::string::npos) return object != nullptr;
-            start = dot + 1;
-        }
-        return false;
-    }
-
     bool Secret() const {
         const size_t dot = path_.rfind('.');
         return !showSecrets_ && IsSecret(path_.c_str() + (dot == std::string::npos ? 0 : dot + 1));
@@ -273,7 +251,7 @@ private:
             for (size_t j = 0; j < given.size(); ++j) {
                 first[j] = j;
                 for (size_t k = 0; k < j; ++k) {
-                    if (strcasecmp(given[k]->string, given[j]->string) == 0) {
+                    if (SameKey(given[k]->string, given[j]->string)) {
                         first[j] = k;
                         break;
                     }
@@ -295,7 +273,7 @@ private:
         if (given.size() <= 8) {
             for (size_t i = 0; i < written.size(); ++i) {
                 for (size_t j = 0; j < given.size(); ++j) {
-                    if (first[j] == j && !partner[j] && strcasecmp(given[j]->string, written[i]->string) == 0) {
+                    if (first[j] == j && !partner[j] && SameKey(given[j]->string, written[i]->string)) {
                         partner[j] = written[i];
                         sourced[i] = true;
                         break;
@@ -391,33 +369,36 @@ private:
             case Kind::U8:
             case Kind::U16:
             case Kind::U32:
-            case Kind::I32: return Number(RuleOf(f.kind, f.Width()), before, after);
+            case Kind::I32: return Number(f.kind, before, after);
         }
     }
 
-    void Number(const NumberRule& rule, const cJSON* before, const cJSON* after) {
+    // What reading did to a number, as the engine's reader of the field's
+    // kind takes it: the value it stores, or the view's replacement.
+    void Number(Kind kind, const cJSON* before, const cJSON* after) {
         if (Equal(before, after)) return;
         if (!cJSON_IsNumber(after)) return Leaf(before, after);
+        const char* type = EntryType(kind);
         if (cJSON_IsBool(before))
-            return ReportValues(std::string("a boolean where the field takes ") + rule.type + ", read as a number",
-                                before, after);
+            return ReportValues(std::string("a boolean where the field takes ") + type + ", read as a number", before,
+                                after);
         if (!cJSON_IsNumber(before)) {
-            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the field takes " + rule.type,
-                                before, after);
+            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the field takes " + type, before,
+                                after);
         }
-        const double v = before->valuedouble;
-        const double t = std::trunc(v);
+        const NumberReading read = ReadNumber(kind, before);
+        const double t = std::trunc(before->valuedouble);
         std::string what;
-        if (!(t >= rule.low && t <= rule.high)) {
+        if (read.replaced) {
             what = "out of range for the reader, replaced";
         } else {
-            if (t != v) what = "fraction truncated";
-            const double kept = rule.isSigned ? t : std::fmod(t, std::ldexp(1.0, int(rule.bits)));
-            const double wrapped = kept < 0 ? kept + std::ldexp(1.0, int(rule.bits)) : kept;
-            if (!rule.isSigned && wrapped != t) {
+            if (t != before->valuedouble) what = "fraction truncated";
+            const bool isSigned = kind == Kind::I32 || kind == Kind::I32Array;
+            const double kept = isSigned ? double(int32_t(read.bits)) : double(read.bits);
+            if (kept != t) {
+                const uint32_t bits = 8 * EntryWidth(kind);
                 if (!what.empty()) what += ", ";
-                what += rule.bits == 32 && t < 0 ? "negative, kept modulo 2^32"
-                                                 : "narrowed to " + std::to_string(rule.bits) + " bits";
+                what += bits == 32 && t < 0 ? "negative, kept modulo 2^32" : "narrowed to " + std::to_string(bits) + " bits";
             }
         }
         if (what.empty()) what = "changed by reading";
@@ -465,7 +446,6 @@ private:
                                     " where the field takes " + describe::KindName(f),
                                 before, after);
         }
-        const NumberRule rule = RuleOf(f.kind, EntryWidth(f.kind));
         const cJSON* b = before->child;
         const cJSON* a = after->child;
         size_t i = 0;
@@ -475,7 +455,7 @@ private:
             if (i >= f.count && !Equal(b, a)) {
                 ReportValues("beyond the field's " + std::to_string(f.count) + " entries, not read", b, a);
             } else {
-                Number(rule, b, a);
+                Number(f.kind, b, a);
             }
             path_.resize(depth);
         }
@@ -511,9 +491,11 @@ private:
         if (!path_.empty()) path_ += '.';
         path_ += key;
     }
+    // The key with its ASCII letters in lower case: keys equal under SameKey
+    // have one Lower.
     static std::string Lower(const char* s) {
         std::string out(s);
-        for (char& c : out) c = char(tolower(static_cast<unsigned char>(c)));
+        for (char& c : out) c = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
         return out;
     }
     static std::string Quoted(const char* s) {
@@ -531,10 +513,6 @@ private:
     std::unordered_map<const Codec*, Node> nodes_;
 };
 
-struct Tree {
-    cJSON* root;
-    ~Tree() { cJSON_Delete(root); }
-};
 
 }  // namespace
 
@@ -583,19 +561,20 @@ int Lint(const LintOptions& o) {
             ++found;
             continue;
         }
-        Tree before{cJSON_Parse(text.c_str())};
-        Tree after{cJSON_Parse(written)};
+        const Tree before{cJSON_Parse(text.c_str())};
+        const Tree after{cJSON_Parse(written)};
         FreeMemory(written);
-        if (!before.root || !after.root) {
+        if (!before || !after) {
             refused = true;
             output.Flush(true);
             Refusal(at, StatusNoMemory, "out of memory");
             continue;
         }
+        const Reason why = size_t(size) <= kHeaderSize ? describe::ReadReason(text) : Reason{};
         findings.clear();
-        AcceptedFindings(linter.RootOf(*codec), *codec, before.root, after.root, o.showSecrets, findings);
+        AcceptedFindings(linter.RootOf(*codec), *codec, before.get(), after.get(), o.showSecrets, findings);
         found += linter.Print(at, findings);
-        found += linter.Run(at, *codec, before.root, after.root, size_t(size));
+        found += linter.Run(at, *codec, before.get(), after.get(), size_t(size), why);
         output.Flush();
     }
     return output.Finish(refused || reader.failed() ? kExitRefused : found ? kExitFound : kExitOk);

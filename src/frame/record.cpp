@@ -1,0 +1,180 @@
+// The record engine: numbers and texts between fields and JSON values, the
+// walk over a table of fields, and arrays of records.
+#include "frame/record.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+
+
+namespace {
+
+// The bytes of the well-formed UTF-8 character at `s` (at most `n` bytes
+// looked at), or 0 when none starts there: no overlong form, no surrogate,
+// nothing beyond U+10FFFF.
+size_t Utf8Char(const unsigned char* s, size_t n) {
+    const unsigned char c = s[0];
+    if (c < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n < length || s[1] < low || s[1] > high) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// Where a text of `length` bytes cut after `cut` bytes ends: at `cut`, or
+// at the start of a character the cut would split when the text is UTF-8
+// up to and including that character. Other texts are cut where they are.
+size_t CharBoundary(const char* text, size_t length, size_t cut) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    size_t at = 0;
+    while (at < cut) {
+        const size_t n = Utf8Char(s + at, length - at);
+        if (n == 0) return cut;
+        if (at + n > cut) return at;
+        at += n;
+    }
+    return cut;
+}
+
+}  // namespace
+
+void CopyTextField(const char* source, char* field, size_t width) {
+    if (!source || !field || width == 0) return;
+    const size_t length = strlen(source);
+    if (length >= width) {
+        // Cut short of the field's NUL, never inside a UTF-8 character, and
+        // zero-filled after the cut as the block is.
+        const size_t kept = CharBoundary(source, length, width - 1);
+        memcpy(field, source, kept);
+        memset(field + kept, 0, width - kept);
+    } else if (length == 0) {
+        memset(field, 0, width);
+    } else {
+        memcpy(field, source, length + 1);
+    }
+}
+
+size_t CountItems(const cJSON* item) {
+    size_t n = 0;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, item) ++n;
+    return n;
+}
+
+// --- Record tables ----------------------------------------------------------
+
+NumberReading ReadNumber(Kind kind, const cJSON* item) {
+    bool replaced = false;
+    if (KindOf(item) == cJSON_Number) {
+        const double v = item->valuedouble;
+        switch (kind) {
+            case Kind::U32: replaced = !InU32Range(v); break;
+            case Kind::U32Array: replaced = !InWideRange(v); break;
+            case Kind::U8:
+            case Kind::U16:
+            case Kind::I32:
+            case Kind::I32Array:
+            case Kind::Bytes:
+            case Kind::Text: replaced = !InIntRange(v); break;  // the integer view
+        }
+    }
+    return {StoredNumber(kind, item), replaced};
+}
+
+size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit) {
+    const uint32_t width = EntryWidth(f.kind);
+    limit = std::min<size_t>(limit, f.count);
+    size_t k = 0;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, list) {
+        if (k < limit) {
+            Store(record + f.offset + width * k, StoredNumber(f.kind, item), width);
+        }
+        ++k;
+    }
+    return k;
+}
+
+void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        const cJSON* v = found[i];
+        if (!v) continue;
+        uint8_t* at = record + f.offset;
+        switch (f.kind) {
+            case Kind::U8: Store(at, StoredNumber(Kind::U8, v), 1); break;
+            case Kind::U16: Store(at, StoredNumber(Kind::U16, v), 2); break;
+            case Kind::I32: Store(at, StoredNumber(Kind::I32, v), 4); break;
+            case Kind::U32: Store(at, StoredNumber(Kind::U32, v), 4); break;
+            case Kind::Text:
+                if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array:
+            case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
+        }
+    }
+}
+
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
+    const cJSON* found[kMaxFields];
+    for (size_t at = 0; at < fields.size(); at += kMaxFields) {
+        const std::span<const Field> part = fields.subspan(at, std::min(kMaxFields, fields.size() - at));
+        FindMembers(part, object, found);
+        ReadFound(part, found, record);
+    }
+}
+
+bool WriteRecord(const Record& record, cJSON* object, ByteView bytes) {
+    return record.write ? record.write(record, object, bytes) : WriteFields(record.fields, object, bytes);
+}
+
+void ReadRecord(const Record& record, const cJSON* object, uint8_t* out) {
+    if (record.read) {
+        record.read(record, object, out);
+    } else {
+        ReadFields(record.fields, object, out);
+    }
+}
+
+bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, key, array)) return false;
+    for (size_t i = 0; i < count; ++i) {
+        cJSON* element = cJSON_CreateObject();
+        // On failure the caller releases the tree, array included.
+        if (!Append(array, element)) return false;
+        // Each record sees its own bytes only, never its neighbour's.
+        if (!WriteRecord(record, element, bytes.From(i * record.size).Take(record.size))) return false;
+    }
+    return true;
+}
+
+size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count) {
+    size_t i = 0;
+    const cJSON* element = nullptr;
+    cJSON_ArrayForEach(element, list) {
+        if (i == count) break;
+        ReadRecord(record, element, out + i++ * record.size);
+    }
+    return i;
+}
+
+}  // namespace velmora
