@@ -173,8 +173,7 @@ Message TranControlText(uint32_t size) {
     Bytes b;
     Put(b, size, 4);
     Lcg lcg;
-    for (uint32_t i = 0; i < size; ++i)
-        b.push_back(uint8_t(kAlphabet[(lcg.Next() >> 16) % (sizeof kAlphabet - 1)]));
+    for (uint32_t i = 0; i < size; ++i) b.push_back(uint8_t(kAlphabet[(lcg.Next() >> 16) % (sizeof kAlphabet - 1)]));
     b.push_back(0);
     Message m;
     m.name = "TranControlReq_A017_" + std::to_string(size / 1024) + "KiB";

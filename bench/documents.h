@@ -12,13 +12,13 @@
 namespace vbench {
 
 struct Message {
-    std::string name;       // benchmark name part, without '/'
+    std::string name;  // benchmark name part, without '/'
     MessageHeader header{};
     std::vector<uint8_t> params;
-    int64_t records = 0;    // records of the command's array, 0 when not an array message
-    bool push = false;      // AlarmRequestSerialize instead of Serialize/Deserialize
-    std::string tokens;     // push only
-    std::string message;    // push only
+    int64_t records = 0;  // records of the command's array, 0 when not an array message
+    bool push = false;    // AlarmRequestSerialize instead of Serialize/Deserialize
+    std::string tokens;   // push only
+    std::string message;  // push only
 };
 
 // Every message of the benchmark, in the order of its report.

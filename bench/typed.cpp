@@ -1,7 +1,6 @@
 #include "typed.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <vector>
 
@@ -18,7 +17,8 @@ void ForEach(velmora::messages::TypeList<T...>, F&& f) {
 template <class T>
 class Records final : public Typed {
 public:
-    Records(const Message& m, const std::string& text) : header_(m.header), records_(m.params.size() / sizeof(T)), text_(text) {
+    Records(const Message& m, const std::string& text)
+        : header_(m.header), records_(m.params.size() / sizeof(T)), text_(text) {
         if (!records_.empty()) memcpy(records_.data(), m.params.data(), records_.size() * sizeof(T));
     }
     void Serialize() const override {

@@ -40,12 +40,11 @@
 //   by the best one-thread round: on a machine shared with other work, which
 //   comes and goes, the best rounds are the ones it left alone, and a single
 //   thread is the easiest to disturb.
-#include <cjson/cJSON.h>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <cjson/cJSON.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,18 +67,18 @@ using Clock = std::chrono::steady_clock;
 // array, so that a rebuild does not chase the pointers of a parsed tree.
 struct Step {
     enum Kind : uint8_t { Object, Array, End, Number, String, True, False, Null } kind;
-    const char* key;     // member name, one shared copy per name; null in arrays
+    const char* key;  // member name, one shared copy per name; null in arrays
     double number;
     const char* string;  // owned by the parsed template
 };
 
 struct Doc {
     Message msg;
-    std::string text;        // the library's output, the input of the Deserialize side
-    cJSON* tmpl = nullptr;   // the parsed text, the template of the Serialize floor
-    std::vector<Step> plan;  // the template flattened
-    std::set<std::string> keys;  // the member names of the plan, each once
-    size_t block = 0;            // bytes of the block Deserialize returns
+    std::string text;              // the library's output, the input of the Deserialize side
+    cJSON* tmpl = nullptr;         // the parsed text, the template of the Serialize floor
+    std::vector<Step> plan;        // the template flattened
+    std::set<std::string> keys;    // the member names of the plan, each once
+    size_t block = 0;              // bytes of the block Deserialize returns
     std::unique_ptr<Typed> typed;  // the same through velmora.hpp, when it has a typed form
 };
 
@@ -216,8 +215,7 @@ void Prepare(Doc& d) {
             Fail(d, "AlarmRequestSerialize failed");
         d.text.assign(text, size_t(len));
     } else {
-        if (Serialize(&m.header, m.params.data(), int32_t(m.params.size()), &text, &len) !=
-            StatusOk)
+        if (Serialize(&m.header, m.params.data(), int32_t(m.params.size()), &text, &len) != StatusOk)
             Fail(d, "Serialize failed");
         d.text.assign(text, size_t(len - 1));
     }
@@ -232,8 +230,7 @@ void Prepare(Doc& d) {
         const size_t back = size_t(size) - sizeof(MessageHeader);
         const bool same = size_t(size) >= sizeof(MessageHeader) && back <= m.params.size() &&
                           back + 1 >= m.params.size() &&
-                          memcmp(static_cast<const char*>(block) + sizeof(MessageHeader),
-                                 m.params.data(), back) == 0;
+                          memcmp(static_cast<const char*>(block) + sizeof(MessageHeader), m.params.data(), back) == 0;
         FreeMemory(block);
         if (!same) Fail(d, "Deserialize does not give back the records");
         d.block = size_t(size);
@@ -327,8 +324,7 @@ double Rate(Op op, const Doc& d, int threads) {
     std::vector<std::thread> pool;
     for (int i = 0; i < threads; ++i) {
         pool.emplace_back([&] {
-            while (!go.load(std::memory_order_acquire)) {
-            }
+            while (!go.load(std::memory_order_acquire)) {}
             const auto end = Clock::now() + std::chrono::milliseconds(10);
             int64_t n = 0;
             do {
@@ -374,20 +370,18 @@ void Register(const std::deque<Doc>& docs) {
         }
         const std::string base = "Ratio/" + d.msg.name;
         if (d.msg.push) {
-            benchmark::RegisterBenchmark((base + "/AlarmRequestSerialize").c_str(), Ratio, &d,
-                                         PushLib, SerializeFloor, nullptr);
+            benchmark::RegisterBenchmark((base + "/AlarmRequestSerialize").c_str(), Ratio, &d, PushLib, SerializeFloor,
+                                         nullptr);
             continue;
         }
-        benchmark::RegisterBenchmark((base + "/Serialize").c_str(), Ratio, &d, SerializeLib,
-                                     SerializeFloor, nullptr);
-        benchmark::RegisterBenchmark((base + "/Deserialize").c_str(), Ratio, &d, DeserializeLib,
-                                     DeserializeFloor, DeserializeFloorBlock);
+        benchmark::RegisterBenchmark((base + "/Serialize").c_str(), Ratio, &d, SerializeLib, SerializeFloor, nullptr);
+        benchmark::RegisterBenchmark((base + "/Deserialize").c_str(), Ratio, &d, DeserializeLib, DeserializeFloor,
+                                     DeserializeFloorBlock);
     }
 
     // Thread scaling on a small array message, a large single record and a
     // document without numbers.
-    static const char* const kScaled[] = {"LiveView_1003x16", "LoginRes_1002",
-                                          "TranControlReq_A017_4KiB"};
+    static const char* const kScaled[] = {"LiveView_1003x16", "LoginRes_1002", "TranControlReq_A017_4KiB"};
     static const struct {
         const char* name;
         Op op;
@@ -397,11 +391,10 @@ void Register(const std::deque<Doc>& docs) {
                 {"DeserializeFloor", DeserializeFloor}};
     const std::vector<int> threads = ThreadCounts();
     for (const char* name : kScaled) {
-        const auto d = std::find_if(docs.begin(), docs.end(),
-                                    [&](const Doc& x) { return x.msg.name == name; });
+        const auto d = std::find_if(docs.begin(), docs.end(), [&](const Doc& x) { return x.msg.name == name; });
         for (const auto& op : kOps) {
-            auto* b = benchmark::RegisterBenchmark(
-                ("Throughput/" + d->msg.name + "/" + op.name).c_str(), Throughput, &*d, op.op);
+            auto* b = benchmark::RegisterBenchmark(("Throughput/" + d->msg.name + "/" + op.name).c_str(), Throughput,
+                                                   &*d, op.op);
             b->UseRealTime();
             for (int n : threads) b->Threads(n);
         }
@@ -409,8 +402,9 @@ void Register(const std::deque<Doc>& docs) {
             for (int n : threads) {
                 if (n == 1) continue;
                 benchmark::RegisterBenchmark(
-                    ("Scaling/" + d->msg.name + "/" + op.name + "/threads:" + std::to_string(n)).c_str(),
-                    Scaling, &*d, op.op, n)->UseRealTime();
+                    ("Scaling/" + d->msg.name + "/" + op.name + "/threads:" + std::to_string(n)).c_str(), Scaling, &*d,
+                    op.op, n)
+                    ->UseRealTime();
             }
         }
     }
@@ -437,8 +431,7 @@ int main(int argc, char** argv) {
     snprintf(buf, sizeof buf, "0x%08X revision 0x%08X", version, revision);
     benchmark::AddCustomContext("velmora_version", buf);
     benchmark::AddCustomContext("cjson_version", cJSON_Version());
-    benchmark::AddCustomContext("hardware_concurrency",
-                                std::to_string(std::thread::hardware_concurrency()));
+    benchmark::AddCustomContext("hardware_concurrency", std::to_string(std::thread::hardware_concurrency()));
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

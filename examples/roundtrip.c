@@ -3,17 +3,16 @@
  * and library. */
 #include <stdio.h>
 #include <string.h>
-
 #include <velmora.h>
 
 int main(void) {
     MessageHeader header;
     RealPlayReq_1003 records[2];
-    char *text = NULL;
-    void *block = NULL;
+    char* text = NULL;
+    void* block = NULL;
     int32_t length = 0, size = 0, status, i, count;
-    const MessageHeader *back;
-    const RealPlayReq_1003 *got;
+    const MessageHeader* back;
+    const RealPlayReq_1003* got;
 
     memset(&header, 0, sizeof header);
     header.Version = ProtocolVersion;
@@ -43,12 +42,11 @@ int main(void) {
         fprintf(stderr, "Deserialize failed: %d\n", (int)status);
         return 1;
     }
-    back = (const MessageHeader *)block;
-    got = (const RealPlayReq_1003 *)((const unsigned char *)block + sizeof(MessageHeader));
+    back = (const MessageHeader*)block;
+    got = (const RealPlayReq_1003*)((const unsigned char*)block + sizeof(MessageHeader));
     count = (size - (int32_t)sizeof(MessageHeader)) / (int32_t)sizeof(RealPlayReq_1003);
     printf("decoded %d bytes: Version 0x%08X Type %d Cmd 0x%04X SeqNo %u Name \"%s\"\n", (int)size,
-           (unsigned)back->Version, (int)back->Type, (unsigned)back->Cmd, (unsigned)back->SeqNo,
-           back->Name);
+           (unsigned)back->Version, (int)back->Type, (unsigned)back->Cmd, (unsigned)back->SeqNo, back->Name);
     for (i = 0; i < count; ++i) {
         printf("  record %d: Channel %u StreamType %u\n", (int)i, (unsigned)got[i].Channel,
                (unsigned)got[i].StreamType);

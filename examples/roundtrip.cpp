@@ -1,11 +1,10 @@
 // The road of one request in C++: a client writes a live-view start request
 // for two channels, the device side reads it back. Built against the
 // installed headers and library (C++17 or later).
-#include <velmora.hpp>
-
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <velmora.hpp>
 
 int main() {
     MessageHeader header{};

@@ -17,7 +17,6 @@
 // that lose more by design are listed in kInexact with the reason; for them
 // the target checks what still holds (see Loss).
 #include <cjson/cJSON.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +68,7 @@ constexpr const char* kNeedsRecord =
     "the writer needs the prefix and at least one whole record, while the reader gives the prefix alone "
     "for an empty array";
 
+// clang-format off
 constexpr Inexact kInexact[] = {
     {0xA013, -1, kBytes, kOnce, kTextPastDataSize},
     {0xA017, -1, kBytes, kOnce, kTextPastDataSize},
@@ -81,6 +81,7 @@ constexpr Inexact kInexact[] = {
     {0x100A, -1, kDocument, kRefused, kNeedsRecord},
     {0x8008, MessageResponse, kDocument, kRefused, kNeedsRecord},
 };
+// clang-format on
 
 const Inexact* FindInexact(const MessageHeader& h, Mode mode) {
     for (const Inexact& e : kInexact) {

@@ -18,8 +18,8 @@ extern "C" {
 
 /* Records are little-endian and these structs are filled in host order, so
  * a big-endian host would misread every field (Version 65536 as 256). */
-#if (defined(__BYTE_ORDER__) && defined(__ORDER_BIG_ENDIAN__) && \
-     __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) || defined(__BIG_ENDIAN__)
+#if (defined(__BYTE_ORDER__) && defined(__ORDER_BIG_ENDIAN__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) || \
+    defined(__BIG_ENDIAN__)
 #error "velmora supports little-endian hosts only: its records are little-endian by definition"
 #endif
 
@@ -58,8 +58,7 @@ extern "C" {
 #define VELMORA_CHECK(cond, name) typedef char velmora_check_##name[(cond) ? 1 : -1]
 #endif
 #define VELMORA_SIZE(type, size) VELMORA_CHECK(sizeof(type) == (size), size_##type)
-#define VELMORA_AT(type, field, off) \
-    VELMORA_CHECK(offsetof(type, field) == (off), at_##type##_##field)
+#define VELMORA_AT(type, field, off) VELMORA_CHECK(offsetof(type, field) == (off), at_##type##_##field)
 
 /* Status codes. 5 and 7 are never returned. */
 enum {
@@ -91,41 +90,40 @@ typedef struct MessageHeader MessageHeader;
  * 0..2, StatusUnsupported or StatusBadVersion; a writer's StatusFailed and
  * StatusNoMemory set *outLen to 0 (and *outText to NULL when the text could
  * not be printed, or for the 0x8016 pairs, which clear both first). */
-VELMORA_MUST_CHECK VELMORA_API int32_t Serialize(const MessageHeader *header, const void *params, int32_t paramsLen,
-                              char **outText, int32_t *outLen);
+VELMORA_MUST_CHECK VELMORA_API int32_t Serialize(const MessageHeader* header, const void* params, int32_t paramsLen,
+                                                 char** outText, int32_t* outLen);
 
 /* JSON text (read up to its NUL; textLen must be positive) -> a block holding
  * a MessageHeader followed by the command's records.
  * On a refusal: nothing is written for StatusInvalidArgument; every other
  * refusal sets *outSize to 0, and StatusNoMemory for the block sets *outBlock
  * to NULL. */
-VELMORA_MUST_CHECK VELMORA_API int32_t Deserialize(const char *text, int32_t textLen, void **outBlock,
-                                int32_t *outSize);
+VELMORA_MUST_CHECK VELMORA_API int32_t Deserialize(const char* text, int32_t textLen, void** outBlock,
+                                                   int32_t* outSize);
 
 /* Push-alarm payload from "&&"-separated tokens and key=value segments.
  * *outLen does not count the final NUL.
  * On a refusal: nothing is written for StatusInvalidArgument; StatusFailed
  * and StatusNoMemory set *outLen to 0 (and *outText to NULL when the text
  * could not be printed). */
-VELMORA_MUST_CHECK VELMORA_API int32_t AlarmRequestSerialize(const char *tokens, int32_t tokensLen,
-                                          const char *message, int32_t messageLen,
-                                          char **outText, int32_t *outLen);
+VELMORA_MUST_CHECK VELMORA_API int32_t AlarmRequestSerialize(const char* tokens, int32_t tokensLen, const char* message,
+                                                             int32_t messageLen, char** outText, int32_t* outLen);
 
 /* The push service's reply -> its "badtokens" joined with "&&". A reply
  * without string tokens succeeds with *outLen 0 and no text (*outText is not
  * written).
  * On a refusal: nothing is written for StatusInvalidArgument; every other
  * refusal sets *outLen to 0 and leaves *outText alone. */
-VELMORA_MUST_CHECK VELMORA_API int32_t AlarmResponseDeserialize(const char *text, int32_t textLen, char **outText,
-                                             int32_t *outLen);
+VELMORA_MUST_CHECK VELMORA_API int32_t AlarmResponseDeserialize(const char* text, int32_t textLen, char** outText,
+                                                                int32_t* outLen);
 
 /* Releases any buffer returned by the functions above (StatusInvalidArgument
  * for NULL). */
-VELMORA_API int32_t FreeMemory(void *buffer);
+VELMORA_API int32_t FreeMemory(void* buffer);
 
 /* Stores the library version (0x14080612) and its revision (0x00070303);
  * writes nothing when either pointer is NULL. */
-VELMORA_API void GetVersion(uint32_t *version, uint32_t *revision);
+VELMORA_API void GetVersion(uint32_t* version, uint32_t* revision);
 
 /* ---------------------------------------------------------------------------
  * Message envelope
@@ -133,12 +131,12 @@ VELMORA_API void GetVersion(uint32_t *version, uint32_t *revision);
 
 /* The 96-byte header at the start of every binary message. */
 struct MessageHeader {
-    int32_t Version;   /* ProtocolVersion */
-    int32_t Type;      /* MessageRequest, MessageResponse or MessageNotification */
-    int32_t Cmd;       /* command code */
-    uint32_t SeqNo;    /* carried through unchanged */
-    char Name[32];     /* user name, NUL-terminated */
-    char Pwd[16];      /* password, NUL-terminated */
+    int32_t Version;      /* ProtocolVersion */
+    int32_t Type;         /* MessageRequest, MessageResponse or MessageNotification */
+    int32_t Cmd;          /* command code */
+    uint32_t SeqNo;       /* carried through unchanged */
+    char Name[32];        /* user name, NUL-terminated */
+    char Pwd[16];         /* password, NUL-terminated */
     uint8_t Reserved[32]; /* never written to JSON; zero in every decoded block */
 };
 VELMORA_SIZE(MessageHeader, 96);
@@ -905,8 +903,8 @@ VELMORA_AT(AlarmInterval_A01C, Reserved, 36);
 /* PTZ control request and notification, every series (0x100E, 0x800E, 0xA00D). */
 typedef struct CtrlPTZReq_100E {
     uint16_t Channel;
-    uint16_t Command;  /* PTZ command code */
-    int32_t Param[4];  /* the command's four parameters */
+    uint16_t Command; /* PTZ command code */
+    int32_t Param[4]; /* the command's four parameters */
     uint8_t Reserved[8];
 } CtrlPTZReq_100E;
 VELMORA_SIZE(CtrlPTZReq_100E, 28);

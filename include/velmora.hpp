@@ -302,12 +302,12 @@ struct Use {
 // The parts of a byte-packed layout.
 enum class Piece : uint8_t { Number, Text, Base64, Url, Records };
 struct Part {
-    uint8_t key;      // the key's number within the layout
+    uint8_t key;  // the key's number within the layout
     Piece piece;
-    uint8_t width;    // Number: bytes
-    int8_t length;    // variable parts: the index in the variant of the Number giving the length
-    uint16_t limit;   // Records: entries the area holds
-    uint16_t element; // Records: bytes of one entry
+    uint8_t width;     // Number: bytes
+    int8_t length;     // variable parts: the index in the variant of the Number giving the length
+    uint16_t limit;    // Records: entries the area holds
+    uint16_t element;  // Records: bytes of one entry
 };
 struct Variant {
     uint8_t first;  // into the layout's parts
@@ -468,7 +468,8 @@ using ElementOf = std::remove_cv_t<std::remove_pointer_t<decltype(std::data(std:
 template <class R, class = void>
 struct IsRange : std::false_type {};
 template <class R>
-struct IsRange<R, std::void_t<decltype(std::data(std::declval<const R&>())), decltype(std::size(std::declval<const R&>()))>>
+struct IsRange<
+    R, std::void_t<decltype(std::data(std::declval<const R&>())), decltype(std::size(std::declval<const R&>()))>>
     : std::true_type {};
 
 inline Result<Text> SerializeBytes(const MessageHeader& header, const void* bytes, std::size_t size) noexcept {
@@ -760,8 +761,9 @@ public:
     Span<unsigned char> bytes() const noexcept { return Span<unsigned char>(Data(), size_); }
     // The bytes after the header.
     Span<unsigned char> parameters() const noexcept {
-        return size_ > detail::kHeaderSize ? Span<unsigned char>(Data() + detail::kHeaderSize, size_ - detail::kHeaderSize)
-                                           : Span<unsigned char>();
+        return size_ > detail::kHeaderSize
+                   ? Span<unsigned char>(Data() + detail::kHeaderSize, size_ - detail::kHeaderSize)
+                   : Span<unsigned char>();
     }
     std::size_t size() const noexcept { return size_; }
 
@@ -916,7 +918,8 @@ Result<Text> serialize(const MessageHeader& header, const P& prefix, const R& re
     using T = detail::ElementOf<R>;
     static_assert(messages::RecordOf<T>::known,
                   "the elements are no record type of any served pair (velmora/messages.hpp lists them)");
-    static_assert(messages::PrefixOf<P>::known, "P is no prefix type of any served pair (velmora/messages.hpp lists them)");
+    static_assert(messages::PrefixOf<P>::known,
+                  "P is no prefix type of any served pair (velmora/messages.hpp lists them)");
     if constexpr (messages::RecordOf<T>::known && messages::PrefixOf<P>::known) {
         const std::size_t n = std::size(records);
         const messages::Use* use =

@@ -8,7 +8,7 @@
 # build this one's programs).
 set -euo pipefail
 packages=(cmake ninja-build g++ gcc pkg-config libcjson-dev libcli11-dev libgtest-dev binutils
-          libbenchmark-dev python3 dpkg-dev file clang libclang-rt-14-dev llvm lintian)
+          libbenchmark-dev python3 dpkg-dev file clang libclang-rt-14-dev llvm clang-format lintian)
 arch=$(dpkg --print-architecture)
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()

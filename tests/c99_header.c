@@ -7,9 +7,9 @@
 int main(void) {
     MessageHeader header;
     ResultOnly_8001 ack;
-    char *text = NULL;
-    char *tokens = NULL;
-    void *block = NULL;
+    char* text = NULL;
+    char* tokens = NULL;
+    void* block = NULL;
     int32_t length = 0;
     int32_t size = 0;
     uint32_t version = 0, revision = 0;
@@ -23,7 +23,7 @@ int main(void) {
 
     if (Serialize(&header, &ack, (int32_t)sizeof ack, &text, &length) != StatusOk) return 1;
     if (Deserialize(text, length, &block, &size) != StatusOk) return 2;
-    if (size != 100 || ((const ResultOnly_8001 *)((const char *)block + 96))->ResultCode != 7) return 3;
+    if (size != 100 || ((const ResultOnly_8001*)((const char*)block + 96))->ResultCode != 7) return 3;
     FreeMemory(text);
     FreeMemory(block);
     text = NULL;

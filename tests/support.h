@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cjson/cJSON.h>
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +18,7 @@ namespace vt {
 
 using Bytes = std::vector<uint8_t>;
 
-inline MessageHeader Header(int32_t cmd, int32_t type, uint32_t seq = 1,
-                            int32_t version = ProtocolVersion) {
+inline MessageHeader Header(int32_t cmd, int32_t type, uint32_t seq = 1, int32_t version = ProtocolVersion) {
     MessageHeader h;
     memset(&h, 0, sizeof h);
     h.Version = version;
@@ -32,9 +30,8 @@ inline MessageHeader Header(int32_t cmd, int32_t type, uint32_t seq = 1,
 
 // The "Header" object as the library prints it for Header(cmd, type, seq).
 inline std::string HeaderJson(int32_t cmd, int32_t type, uint32_t seq = 1) {
-    return "{\"Version\":65536,\"Type\":" + std::to_string(type) + ",\"Cmd\":" +
-           std::to_string(cmd) + ",\"SeqNo\":" + std::to_string(seq) +
-           ",\"Name\":\"\",\"Pwd\":\"\"}";
+    return "{\"Version\":65536,\"Type\":" + std::to_string(type) + ",\"Cmd\":" + std::to_string(cmd) +
+           ",\"SeqNo\":" + std::to_string(seq) + ",\"Name\":\"\",\"Pwd\":\"\"}";
 }
 
 // A whole document as the library prints it; `parameter` is the text of the
@@ -47,8 +44,16 @@ inline std::string Doc(int32_t cmd, int32_t type, const std::string& parameter) 
 inline void Put(Bytes& b, uint64_t v, size_t width) {
     for (size_t i = 0; i < width; ++i) b.push_back(uint8_t(v >> (8 * i)));
 }
-inline Bytes Le16(uint16_t v) { Bytes b; Put(b, v, 2); return b; }
-inline Bytes Le32(uint32_t v) { Bytes b; Put(b, v, 4); return b; }
+inline Bytes Le16(uint16_t v) {
+    Bytes b;
+    Put(b, v, 2);
+    return b;
+}
+inline Bytes Le32(uint32_t v) {
+    Bytes b;
+    Put(b, v, 4);
+    return b;
+}
 inline Bytes Cat(std::initializer_list<Bytes> parts) {
     Bytes out;
     for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());

@@ -345,12 +345,13 @@ int main(int argc, char** argv) {
     }
 
     std::string out;
-    out += "// What a decoded block holds after its header, for every served (command,\n"
-           "// type) pair. Generated from the message descriptions by velmora_cpp_messages;\n"
-           "// do not edit. Included by velmora.hpp.\n"
-           "#ifndef VELMORA_MESSAGES_HPP\n#define VELMORA_MESSAGES_HPP\n\n"
-           "#ifndef VELMORA_HPP\n#error \"include velmora.hpp, not velmora/messages.hpp\"\n#endif\n\n"
-           "namespace velmora {\nnamespace messages {\n\n";
+    out +=
+        "// What a decoded block holds after its header, for every served (command,\n"
+        "// type) pair. Generated from the message descriptions by velmora_cpp_messages;\n"
+        "// do not edit. Included by velmora.hpp.\n"
+        "#ifndef VELMORA_MESSAGES_HPP\n#define VELMORA_MESSAGES_HPP\n\n"
+        "#ifndef VELMORA_HPP\n#error \"include velmora.hpp, not velmora/messages.hpp\"\n#endif\n\n"
+        "namespace velmora {\nnamespace messages {\n\n";
 
     out += "// Record types: the pairs whose parameters are records of the type.\n";
     for (const std::string& n : recordOrder) {
@@ -364,17 +365,19 @@ int main(int argc, char** argv) {
     }
     out += "\n}  // namespace messages\n\n";
 
-    out += "// Byte-packed layouts: their parts in order, for each variant, and the keys\n"
-           "// that name them in the views and builders of velmora.hpp.\nnamespace packed {\n\n"
-           "using messages::BytesKey;\nusing messages::LengthKey;\nusing messages::NumberKey;\n"
-           "using messages::Part;\nusing messages::Piece;\nusing messages::RecordsKey;\nusing messages::Side;\n"
-           "using messages::TextKey;\nusing messages::Use;\nusing messages::Variant;\n\n";
+    out +=
+        "// Byte-packed layouts: their parts in order, for each variant, and the keys\n"
+        "// that name them in the views and builders of velmora.hpp.\nnamespace packed {\n\n"
+        "using messages::BytesKey;\nusing messages::LengthKey;\nusing messages::NumberKey;\n"
+        "using messages::Part;\nusing messages::Piece;\nusing messages::RecordsKey;\nusing messages::Side;\n"
+        "using messages::TextKey;\nusing messages::Use;\nusing messages::Variant;\n\n";
     for (const Layout& l : layouts) out += LayoutText(l, matcher) + "\n";
     out += "}  // namespace packed\n\n";
 
     // The pairs, both sides merged.
-    out += "// Every served pair: its forms on each side (Form::None where that side does\n"
-           "// not serve it), its member, and the types its block holds (void for none).\n";
+    out +=
+        "// Every served pair: its forms on each side (Form::None where that side does\n"
+        "// not serve it), its member, and the types its block holds (void for none).\n";
     out += "template <int32_t Cmd, int32_t Type>\nstruct Message;\n\n";
     std::map<std::pair<int32_t, int32_t>, std::pair<const Codec*, const Codec*>> pairs;
     std::vector<std::string> messageNames;
@@ -395,7 +398,8 @@ int main(int argc, char** argv) {
             if (k == w || record == "void") record = rec;
             if (k == w || prefix == "void") prefix = pre;
             if (k == w || layout == "void") layout = lay;
-            if ((rec != "void" && rec != record) || (pre != "void" && pre != prefix) || (lay != "void" && lay != layout)) {
+            if ((rec != "void" && rec != record) || (pre != "void" && pre != prefix) ||
+                (lay != "void" && lay != layout)) {
                 Die(Hex(key.first) + " " + describe::TypeName(key.second) + ": the sides hold different types");
             }
             if (member.empty()) member = describe::MemberName(*k);
@@ -405,10 +409,13 @@ int main(int argc, char** argv) {
         out += "    static constexpr int32_t cmd = " + Hex(key.first) + ";\n";
         out += "    static constexpr int32_t type = " + std::to_string(key.second) + ";\n";
         messageNames.push_back("Message<" + Hex(key.first) + ", " + std::to_string(key.second) + ">");
-        out += "    static constexpr messages::Form write = messages::Form::" + std::string(w ? FormName(w->form) : "None") + ";\n";
-        out += "    static constexpr messages::Form read = messages::Form::" + std::string(r ? FormName(r->form) : "None") + ";\n";
+        out += "    static constexpr messages::Form write = messages::Form::" +
+               std::string(w ? FormName(w->form) : "None") + ";\n";
+        out += "    static constexpr messages::Form read = messages::Form::" +
+               std::string(r ? FormName(r->form) : "None") + ";\n";
         out += "    static constexpr const char* member = \"" + member + "\";\n";
-        out += "    using Record = " + record + ";\n    using Prefix = " + prefix + ";\n    using Layout = " + layout + ";\n";
+        out += "    using Record = " + record + ";\n    using Prefix = " + prefix + ";\n    using Layout = " + layout +
+               ";\n";
         out += "};\n";
     }
 

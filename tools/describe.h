@@ -54,9 +54,9 @@ std::string ExampleDocument(int32_t cmd, int32_t type);
 
 // One field of a decoded block, where it lies and what it is.
 struct Slot {
-    std::string path;   // "Parameter.RealPlayReq[1].Channel", "Header.SeqNo", ...
-    uint32_t offset;    // in the block
-    uint32_t width;     // bytes
+    std::string path;  // "Parameter.RealPlayReq[1].Channel", "Header.SeqNo", ...
+    uint32_t offset;   // in the block
+    uint32_t width;    // bytes
     Kind kind;
     uint32_t count;     // as in Field: text width or array entries
     bool data = false;  // a variable-length data part (bytes, or text for Kind::Text)
@@ -73,7 +73,7 @@ struct SlotRef {
     uint32_t index = 0;             // the entry, when `entries` is set
     uint32_t record = 0;            // where the record or part holding the field starts
     const char* key = nullptr;
-    bool copy = false;              // a second copy filled by the reader, never written
+    bool copy = false;  // a second copy filled by the reader, never written
     uint32_t offset = 0;
     uint32_t width = 0;
     Kind kind = Kind::U8;
@@ -157,8 +157,8 @@ struct Row {
 
 // A record layout, or one variant of a packed layout.
 struct Table {
-    std::string title;        // "Record (20 bytes)", "Variant for CuriseCmd 0", or "" for a packed list
-    bool packed = false;      // the type column holds packed kinds
+    std::string title;    // "Record (20 bytes)", "Variant for CuriseCmd 0", or "" for a packed list
+    bool packed = false;  // the type column holds packed kinds
     std::vector<Row> rows;
     const char* rule = nullptr;  // what a record's hooks do differently
     int64_t size = -1;           // a record's size in bytes; -1 for a packed list

@@ -6,35 +6,45 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kAlarmReq[] = {
     VM_FIELD(AlarmReq_100B, AlarmType, U32),
     VM_FIELD(AlarmReq_100B, Param, U16),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kAlarmRes[] = {
     VM_FIELD(AlarmRes_100B, ResultCode, U16),
     VM_FIELD(AlarmRes_100B, AlarmType, U32),
     VM_FIELD(AlarmRes_100B, Param, U16),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kAlarmNotify[] = {
     VM_FIELD(AlarmNotify_100D, AlarmType, U32),
     VM_FIELD(AlarmNotify_100D, Param, U16),
     VM_FIELD(AlarmNotify_100D, TimeStamp, U32),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kAlarmParam[] = {
     VM_FIELD(AlarmParam_A00A, AlarmType, U32),
     VM_FIELD(AlarmParam_A00A, Channel, U16),
     VM_FIELD(AlarmParam_A00A, StartTime, U32),
     VM_FIELD(AlarmParam_A00A, StopTime, U32),
 };
+// clang-format on
 
 // "AlarmIntervalTime", then always the eight "AlarmParam" numbers.
+// clang-format off
 constexpr Field kAlarmInterval[] = {
     VM_FIELD(AlarmInterval_A01C, AlarmIntervalTime, U32),
     VM_ARRAY(AlarmInterval_A01C, AlarmParam, U32Array),
 };
+// clang-format on
 
 constexpr Record kAlarmReqRecord = VM_RECORD(AlarmReq_100B, kAlarmReq);
 constexpr Record kAlarmResRecord = VM_RECORD(AlarmRes_100B, kAlarmRes);

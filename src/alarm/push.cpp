@@ -51,12 +51,14 @@ struct Property {
     Property { key "=", sizeof key, key, inAps, number }
 
 // Searched for in this order within every segment.
+// clang-format off
 constexpr Property kProperties[] = {
     VM_PROPERTY("alert", true, false), VM_PROPERTY("sound", true, false),
     VM_PROPERTY("badge", true, true),  VM_PROPERTY("ch", false, true),
     VM_PROPERTY("index", false, true), VM_PROPERTY("uid", false, false),
     VM_PROPERTY("type", false, true),  VM_PROPERTY("time", false, false),
 };
+// clang-format on
 
 #undef VM_PROPERTY
 
@@ -80,9 +82,7 @@ constexpr Property kProperties[] = {
     cJSON* array = cJSON_CreateArray();
     if (!AddItem(root, "tokens", array)) return false;
     bool complete = true;
-    Split(tokens, [&](const char* token) {
-        complete = complete && Append(array, CreateText(token, strlen(token)));
-    });
+    Split(tokens, [&](const char* token) { complete = complete && Append(array, CreateText(token, strlen(token))); });
     return complete;
 }
 
@@ -113,9 +113,8 @@ int32_t BuildPushPayload(const char* tokens, const char* message, char** outText
     bool complete = AddTokens(root.get(), work);
     cJSON* members = aps.get();
     (void)AddItem(root.get(), "aps", aps.release());
-    Split(work + tokensSize, [&](const char* segment) {
-        complete = complete && AddProperties(members, extras.get(), segment);
-    });
+    Split(work + tokensSize,
+          [&](const char* segment) { complete = complete && AddProperties(members, extras.get(), segment); });
     (void)AddItem(members, "extras", extras.release());
     cJSON_free(work);
     if (!complete) {

@@ -7,18 +7,23 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kTimeCheckReq[] = {
     VM_TEXT(TimeCheckReq_8002, CurrentTime),
     VM_FIELD(TimeCheckReq_8002, TimeInterval, U16),
     VM_FIELD(TimeCheckReq_8002, CheckTime, U8),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kTimeCheckRes[] = {
     VM_FIELD(TimeCheckRes_8002, ResultCode, U16),
     VM_TEXT(TimeCheckRes_8002, CurrentTime),
     VM_FIELD(TimeCheckRes_8002, TimeInterval, U16),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kDirectConnectRes[] = {
     VM_FIELD(DirectConnectRes_A016, ResultCode, U16),
     VM_FIELD(DirectConnectRes_A016, DirectPort, U16),
@@ -28,23 +33,30 @@ constexpr Field kDirectConnectRes[] = {
     VM_TEXT(DirectConnectRes_A016, UserName),
     VM_TEXT(DirectConnectRes_A016, Pwd),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kIPAddrReq[] = {
     VM_TEXT(IPAddrReq_A01A, SerialNo),
     VM_TEXT(IPAddrReq_A01A, SrcIPAddr),
     VM_TEXT(IPAddrReq_A01A, DestIPAddr),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kPortReq[] = {
     VM_TEXT(PortReq_A01B, SerialNo),
     VM_FIELD(PortReq_A01B, SrcPort, U16),
     VM_FIELD(PortReq_A01B, DestPort, U16),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kSerialNoRes[] = {
     VM_FIELD(SerialNoRes_A01A, ResultCode, U16),
     VM_TEXT(SerialNoRes_A01A, SerialNo),
 };
+// clang-format on
 
 constexpr Record kTimeCheckReqRecord = VM_RECORD(TimeCheckReq_8002, kTimeCheckReq);
 constexpr Record kTimeCheckResRecord = VM_RECORD(TimeCheckRes_8002, kTimeCheckRes);

@@ -6,6 +6,7 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kDeviceInfo1000[] = {
     VM_FIELD(DeviceInfo_1000, WorkModel, I32),
     VM_TEXT(DeviceInfo_1000, DevName),
@@ -20,7 +21,9 @@ constexpr Field kDeviceInfo1000[] = {
     VM_FIELD(DeviceInfo_1000, ZeroChanNum, U16),
     VM_FIELD(DeviceInfo_1000, DevSupport, U32),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kDeviceInfoRes8000[] = {
     VM_FIELD(DeviceInfoRes_8000, ResultCode, U16),
     VM_TEXT(DeviceInfoRes_8000, Uuid),
@@ -41,7 +44,9 @@ constexpr Field kDeviceInfoRes8000[] = {
     VM_FIELD(DeviceInfoRes_8000, Ability, U32),
     VM_FIELD(DeviceInfoRes_8000, NatType, U8),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kDeviceInfoResA000[] = {
     VM_FIELD(DeviceInfoRes_A000, ResultCode, U16),
     VM_TEXT(DeviceInfoRes_A000, DevName),
@@ -64,6 +69,7 @@ constexpr Field kDeviceInfoResA000[] = {
     VM_FIELD(DeviceInfoRes_A000, BuildDate, U32),
     VM_FIELD(DeviceInfoRes_A000, Upgrade, U8),
 };
+// clang-format on
 
 constexpr Record kDeviceInfo1000Record = VM_RECORD(DeviceInfo_1000, kDeviceInfo1000);
 constexpr Record kDeviceInfoRes8000Record = VM_RECORD(DeviceInfoRes_8000, kDeviceInfoRes8000);

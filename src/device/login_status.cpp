@@ -11,6 +11,7 @@ constexpr Field kResultOnlyFields[] = {
     VM_FIELD(ResultOnly_8001, ResultCode, U16),
 };
 
+// clang-format off
 constexpr Field kLoginRes[] = {
     VM_FIELD(LoginRes_1002, ResultCode, U16),
     VM_TEXT(LoginRes_1002, UserName),
@@ -20,15 +21,18 @@ constexpr Field kLoginRes[] = {
     VM_FIELD(LoginRes_1002, GetConfigRight, U8),
     VM_FIELD(LoginRes_1002, SetConfigRight, U8),
 };
+// clang-format on
 
 constexpr Field kChanStatus[] = {
     VM_ARRAY(ChanStatus_1001, ChanStatus, I32Array),
 };
 
+// clang-format off
 constexpr Field kUuidRes[] = {
     VM_FIELD(UuidRes_8014, ResultCode, U16),
     VM_TEXT(UuidRes_8014, Uuid),
 };
+// clang-format on
 
 constexpr Record kResultOnlyRecord = VM_RECORD(ResultOnly_8001, kResultOnlyFields);
 constexpr Record kLoginResRecord = VM_RECORD(LoginRes_1002, kLoginRes);

@@ -13,8 +13,7 @@ uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const ui
     return cursor + count;
 }
 
-constexpr char kAlphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
 // The loop runs once for every three bytes of the data; where the linker
 // happens to place it moved the cost of writing 4 KiB of Base64 by a fifth,

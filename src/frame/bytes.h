@@ -14,9 +14,7 @@ struct ByteView {
     size_t size = 0;
 
     // True when [offset, offset + width) lies wholly within the view.
-    bool Holds(size_t offset, size_t width) const {
-        return offset <= size && width <= size - offset;
-    }
+    bool Holds(size_t offset, size_t width) const { return offset <= size && width <= size - offset; }
     // Little-endian loads; a field that does not lie wholly within the view
     // reads as 0.
     uint32_t Load(size_t offset, size_t width) const {

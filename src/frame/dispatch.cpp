@@ -24,6 +24,7 @@ constexpr const Codec* R128 = &kReserved128;
 
 // Sorted by command code. Columns: Serialize {request, response,
 // notification}, then Deserialize {request, response, notification}.
+// clang-format off
 constexpr Route kRoutes[] = {
     {0x1000, {U, U, &kDeviceInfo_1000}, {U, U, &kDeviceInfo_1000}},
     {0x1001, {U, U, &kChanStatus_1001}, {U, U, &kChanStatus_1001}},
@@ -125,6 +126,7 @@ constexpr Route kRoutes[] = {
     {0xA01B, {&kPortReq_A01B, &kSerialNoRes_A01A, N}, {&kPortReq_A01B, &kSerialNoRes_A01A, N}},
     {0xA01C, {&kAlarmInterval_A01C, RC, N}, {&kAlarmInterval_A01C, RC, N}},
 };
+// clang-format on
 
 constexpr bool Sorted() {
     for (size_t i = 1; i < std::size(kRoutes); ++i) {
@@ -138,11 +140,10 @@ static_assert(Sorted(), "the dispatch table is searched by command code");
 
 std::span<const Route> Routes() { return kRoutes; }
 
-
 const Route* FindRoute(int32_t cmd) {
     const Route* end = std::end(kRoutes);
-    const Route* it = std::lower_bound(std::begin(kRoutes), end, cmd,
-                                       [](const Route& r, int32_t c) { return r.cmd < c; });
+    const Route* it =
+        std::lower_bound(std::begin(kRoutes), end, cmd, [](const Route& r, int32_t c) { return r.cmd < c; });
     return it != end && it->cmd == cmd ? it : nullptr;
 }
 

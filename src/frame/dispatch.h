@@ -51,7 +51,6 @@ const char* VerdictText(Verdict verdict);
 // reading "Header", then the dispatch. `why`, when given, receives the reason
 // of a refusal or of a block that holds the header alone.
 [[nodiscard]] int32_t SerializeMessage(const WriteCall& call);
-[[nodiscard]] int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize,
-                                         Reason* why = nullptr);
+[[nodiscard]] int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why = nullptr);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+// clang-format off
 constexpr Field kHeaderFields[] = {
     VM_FIELD(MessageHeader, Version, I32),
     VM_FIELD(MessageHeader, Type, I32),
@@ -15,6 +16,7 @@ constexpr Field kHeaderFields[] = {
     VM_TEXT(MessageHeader, Name),
     VM_TEXT(MessageHeader, Pwd),
 };
+// clang-format on
 const Record kHeaderRecord = VM_RECORD(MessageHeader, kHeaderFields);
 
 void ReadHeader(const cJSON* header, uint8_t* image) { ReadFields(kHeaderRecord.fields, header, image); }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cjson/cJSON.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -76,9 +75,7 @@ struct Document {
     // The failure of the call after an item could not be created.
     [[nodiscard]] int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory);
     // Finish when every item was created, Fail otherwise.
-    [[nodiscard]] int32_t End(const WriteCall& call, bool complete) {
-        return complete ? Finish(call) : Fail(call);
-    }
+    [[nodiscard]] int32_t End(const WriteCall& call, bool complete) { return complete ? Finish(call) : Fail(call); }
 };
 
 // Prints `root` without white space and hands the text to the caller, the

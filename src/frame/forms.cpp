@@ -57,7 +57,6 @@ int32_t WriteHeaderOnly(const Codec&, const WriteCall& call) {
     return doc.Finish(call);
 }
 
-
 int32_t WriteEmptyParameter(const Codec&, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;

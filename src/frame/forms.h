@@ -38,9 +38,9 @@ struct List {
     const char* key;
     const Record* element;
     const char* countName;  // the count field, a key of the record only when `count` is Given
-    uint32_t countAt;   // offset of the uint16 count
-    uint32_t at;        // offset of the first entry
-    uint16_t capacity;  // entries the record holds
+    uint32_t countAt;       // offset of the uint16 count
+    uint32_t at;            // offset of the first entry
+    uint16_t capacity;      // entries the record holds
     Count count;
     // Reader: without `key` the record is still delivered (count 0), rather
     // than the header alone.
@@ -68,13 +68,13 @@ enum class Form : uint8_t {
 // form's rules.
 struct Codec {
     Form form;
-    const char* member = nullptr;        // Array, Object, Packed: the member of "Parameter"
-    const Record* record = nullptr;      // Single, Array, Object, List: the record layout
-    const Prefix* prefix = nullptr;      // Array: keys ahead of the array
-    const List* list = nullptr;          // Object, List: the counted list inside the record
-    const char* alsoRead = nullptr;      // Object: a second member name the reader accepts
+    const char* member = nullptr;          // Array, Object, Packed: the member of "Parameter"
+    const Record* record = nullptr;        // Single, Array, Object, List: the record layout
+    const Prefix* prefix = nullptr;        // Array: keys ahead of the array
+    const List* list = nullptr;            // Object, List: the counted list inside the record
+    const char* alsoRead = nullptr;        // Object: a second member name the reader accepts
     const PackedLayout* packed = nullptr;  // Packed: the layout and its variants
-    uint32_t reserved = 0;               // Reserved: size of the area
+    uint32_t reserved = 0;                 // Reserved: size of the area
 };
 
 // The entries of a list that its record's count field selects, at most its

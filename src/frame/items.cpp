@@ -102,11 +102,11 @@ struct Item17 {
 };
 }  // namespace
 static_assert(sizeof(cJSON) == sizeof(Item17) && offsetof(cJSON, type) == offsetof(Item17, type) &&
-              offsetof(cJSON, valuestring) == offsetof(Item17, valuestring) &&
-              offsetof(cJSON, valueint) == offsetof(Item17, valueint) &&
-              offsetof(cJSON, valuedouble) == offsetof(Item17, valuedouble) &&
-              offsetof(cJSON, string) == offsetof(Item17, string) && cJSON_NULL == 4 && cJSON_String == 16 &&
-              cJSON_Raw == 128 && cJSON_IsReference == 256,
+                  offsetof(cJSON, valuestring) == offsetof(Item17, valuestring) &&
+                  offsetof(cJSON, valueint) == offsetof(Item17, valueint) &&
+                  offsetof(cJSON, valuedouble) == offsetof(Item17, valuedouble) &&
+                  offsetof(cJSON, string) == offsetof(Item17, string) && cJSON_NULL == 4 && cJSON_String == 16 &&
+                  cJSON_Raw == 128 && cJSON_IsReference == 256,
               "the cJSON item differs from the 1.7 layout");
 
 namespace {
@@ -232,9 +232,8 @@ bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) 
             case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
             case Kind::Text:
                 // A text field cut short by the byte count reads as empty.
-                added = AddText(object, f.key,
-                                record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr,
-                                f.count);
+                added =
+                    AddText(object, f.key, record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr, f.count);
                 break;
             case Kind::I32Array:
             case Kind::U32Array:

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cjson/cJSON.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

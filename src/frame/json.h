@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cjson/cJSON.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,7 +16,6 @@ struct TreeDeleter {
     void operator()(cJSON* item) const { cJSON_Delete(item); }
 };
 using Tree = std::unique_ptr<cJSON, TreeDeleter>;
-
 
 // The kind of a value (cJSON_Number, cJSON_String, ...), the low byte of its
 // type as cJSON_IsNumber and the other tests read it, without a call into
@@ -98,8 +96,9 @@ inline constexpr size_t kMaxFields = 32;
 // A copy takes the member of the entry with its key (see Field::readOnly in
 // frame/record.h); entries of other tables have none.
 template <class Entry>
-constexpr bool IsCopy(const Entry&) { return false; }
-
+constexpr bool IsCopy(const Entry&) {
+    return false;
+}
 
 // found[i] becomes Member(object, table[i].key) for every entry, in one walk
 // over the members instead of one walk per entry. Each member is tried

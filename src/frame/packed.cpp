@@ -46,11 +46,9 @@ bool PackedCursor::Next(PackedStep& step) {
 }
 
 size_t PackedCursor::Finish() {
-    for (PackedStep step; Next(step);) {
-    }
+    for (PackedStep step; Next(step);) {}
     return at_;
 }
-
 
 // Fields are read where they lie wholly within the bytes, 0 otherwise; a
 // variable part holds what the bytes carry of its length, never more.

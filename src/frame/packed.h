@@ -23,9 +23,9 @@ enum class Piece : uint8_t {
 struct PackedPart {
     const char* key;
     Piece piece;
-    uint8_t width = 0;       // bytes of a Number
-    int8_t lengthFrom = -1;  // index of the Number that gives a variable part's length
-    bool required = false;   // reader: without this key the block is the header alone
+    uint8_t width = 0;                // bytes of a Number
+    int8_t lengthFrom = -1;           // index of the Number that gives a variable part's length
+    bool required = false;            // reader: without this key the block is the header alone
     const Record* element = nullptr;  // Records: the layout of one record
     uint16_t limit = 0;               // Records: how many the area holds
 };
@@ -43,7 +43,8 @@ constexpr PackedPart DataPart(const char* key, Piece piece, int8_t lengthFrom) {
     return PackedPart{.key = key, .piece = piece, .lengthFrom = lengthFrom};
 }
 constexpr PackedPart RecordsPart(const char* key, int8_t lengthFrom, const Record& element, uint16_t limit) {
-    return PackedPart{.key = key, .piece = Piece::Records, .lengthFrom = lengthFrom, .element = &element, .limit = limit};
+    return PackedPart{
+        .key = key, .piece = Piece::Records, .lengthFrom = lengthFrom, .element = &element, .limit = limit};
 }
 
 inline constexpr size_t kMaxParts = 8;
@@ -74,7 +75,7 @@ struct PackedStep {
     // `limit` records; a data part its length field's value (a text: all
     // the bytes left), never more than the bytes left.
     size_t length = 0;
-    size_t count = 0;    // a records part: the records its length field asks for, at most `limit`
+    size_t count = 0;  // a records part: the records its length field asks for, at most `limit`
     // A Number: its value, 0 where it does not lie within the bytes; a data
     // or records part: the value of its length field.
     uint32_t value = 0;

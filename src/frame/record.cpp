@@ -7,7 +7,6 @@
 
 namespace velmora {
 
-
 namespace {
 
 // The bytes of the well-formed UTF-8 character at `s` (at most `n` bytes
@@ -74,7 +73,7 @@ void CopyTextField(const char* source, char* field, size_t width) {
 size_t CountItems(const cJSON* item) {
     size_t n = 0;
     const cJSON* element = nullptr;
-    cJSON_ArrayForEach(element, item) ++n;
+    cJSON_ArrayForEach(element, item)++ n;
     return n;
 }
 

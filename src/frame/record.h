@@ -124,8 +124,7 @@ void ReadRecord(const Record& record, const cJSON* object, uint8_t* out);
 // An array of `count` records read one after another from `bytes` (a field
 // short of the bytes reads as 0) added under `key`; false when the array, an
 // element object or one of its items cannot be created.
-[[nodiscard]] bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes,
-                                size_t count);
+[[nodiscard]] bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count);
 // Fills up to `count` records at `out` from the items of `list`, by
 // position; returns how many were filled.
 size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count);
@@ -153,7 +152,7 @@ consteval Field ReadOnly(Field field, const char* key) {
     ::velmora::CheckedField<::velmora::Kind::kind, sizeof(Rec::name)>(#name, offsetof(Rec, name))
 #define VM_TEXT(Rec, name) \
     ::velmora::CheckedField<::velmora::Kind::Text, sizeof(Rec::name), sizeof(Rec::name)>(#name, offsetof(Rec, name))
-#define VM_ARRAY(Rec, name, kind)                                                                       \
+#define VM_ARRAY(Rec, name, kind)                                                                                \
     ::velmora::CheckedField<::velmora::Kind::kind, sizeof(Rec::name), sizeof(Rec::name) / sizeof(Rec::name[0])>( \
         #name, offsetof(Rec, name))
 #define VM_RECORD(Rec, fields) \

@@ -6,27 +6,35 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kRealPlayReq[] = {
     VM_FIELD(RealPlayReq_1003, Channel, U16),
     VM_FIELD(RealPlayReq_1003, StreamType, U16),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kRealPlayRes[] = {
     VM_FIELD(RealPlayRes_1003, ResultCode, U16),
     VM_FIELD(RealPlayRes_1003, Channel, U16),
     VM_FIELD(RealPlayRes_1003, StreamType, U16),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kCtrlRealPlayReq[] = {
     VM_FIELD(CtrlRealPlayReq_1005, Command, U32),
     VM_ARRAY(CtrlRealPlayReq_1005, Param, I32Array),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kCtrlRealPlayRes[] = {
     VM_FIELD(CtrlRealPlayRes_1005, ResultCode, U16),
     VM_FIELD(CtrlRealPlayRes_1005, Command, U32),
     VM_ARRAY(CtrlRealPlayRes_1005, Param, I32Array),
 };
+// clang-format on
 
 // Start and stop share their layouts and differ in the member name only.
 constexpr Record kRealPlayReqRecord = VM_RECORD(RealPlayReq_1003, kRealPlayReq);

@@ -14,13 +14,16 @@ namespace {
 static_assert(offsetof(RealPlayReq_8003, Channel) == kChannelAt);
 static_assert(offsetof(RealPlayReq_8003, StreamType) == kCountAt);
 
+// clang-format off
 constexpr Field kRealPlayReq[] = {
     VM_FIELD(RealPlayReq_8003, Channel, U16),
     VM_FIELD(RealPlayReq_8003, StreamType, U16),
     VM_ARRAY(RealPlayReq_8003, ZeroParam, Bytes),
 };
+// clang-format on
 static_assert(IsChannelLayout(kRealPlayReq));
-constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 1), offsetof(RealPlayReq_8003, ZeroParam)};
+constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 1),
+                                           offsetof(RealPlayReq_8003, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
     return WriteChannelLayout(kRealPlayReqLayout, object, record);
@@ -32,11 +35,13 @@ void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record)
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_8003), WriteRealPlayReq, ReadRealPlayReq,
                                     kChannelRule};
 
+// clang-format off
 constexpr Field kRealPlayRes[] = {
     VM_FIELD(RealPlayRes_8003, ResultCode, U16),
     VM_FIELD(RealPlayRes_8003, Channel, U16),
     VM_FIELD(RealPlayRes_8003, StreamType, U16),
 };
+// clang-format on
 constexpr Record kRealPlayResRecord = VM_RECORD(RealPlayRes_8003, kRealPlayRes);
 
 // --- Control --------------------------------------------------------------------
@@ -73,10 +78,12 @@ void ReadControl(const Record& layout, const cJSON* object, uint8_t* record) {
     }
 }
 
+// clang-format off
 constexpr Field kCtrlRealPlayReq[] = {
     VM_FIELD(CtrlRealPlayReq_8005, Command, U32),
     VM_ARRAY(CtrlRealPlayReq_8005, Param, I32Array),
 };
+// clang-format on
 constexpr Field kCtrlRealPlayRes[] = {
     VM_FIELD(CtrlRealPlayRes_8005, ResultCode, U16),
     VM_FIELD(CtrlRealPlayRes_8005, Command, U32),
@@ -96,10 +103,12 @@ constexpr Record kCtrlRealPlayResRecord{kCtrlRealPlayRes, sizeof(CtrlRealPlayRes
 
 // --- Stop by channel ---------------------------------------------------------------
 
+// clang-format off
 constexpr Field kStopRealPlayReq8015[] = {
     VM_FIELD(StopRealPlayReq_8015, Channel, U16),
     VM_FIELD(StopRealPlayReq_8015, StreamType, U16),
 };
+// clang-format on
 constexpr Field kStopRealPlayRes8015[] = {
     VM_FIELD(StopRealPlayRes_8015, ResultCode, U16),
     VM_FIELD(StopRealPlayRes_8015, Channel, U16),
@@ -116,9 +125,7 @@ const Codec kStopRealPlayReq_8004 = ArrayCodec("StopRealPlayReq", kStopRealPlayR
 const Codec kStopRealPlayRes_8004 = ArrayCodec("StopRealPlayRes", kStopRealPlayRes8004Record);
 const Codec kCtrlRealPlayReq_8005 = ArrayCodec("CtrlRealPlayReq", kCtrlRealPlayReqRecord, kUuidPrefix);
 const Codec kCtrlRealPlayRes_8005 = ArrayCodec("CtrlRealPlayRes", kCtrlRealPlayResRecord, kUuidPrefix);
-const Codec kStopRealPlayReq_8015 =
-    ArrayCodec("StopRealPlayReq", kStopRealPlayReq8015Record, kUuidPrefixKeyRequired);
-const Codec kStopRealPlayRes_8015 =
-    ArrayCodec("StopRealPlayRes", kStopRealPlayRes8015Record, kUuidPrefixKeyRequired);
+const Codec kStopRealPlayReq_8015 = ArrayCodec("StopRealPlayReq", kStopRealPlayReq8015Record, kUuidPrefixKeyRequired);
+const Codec kStopRealPlayRes_8015 = ArrayCodec("StopRealPlayRes", kStopRealPlayRes8015Record, kUuidPrefixKeyRequired);
 
 }  // namespace velmora

@@ -12,14 +12,17 @@ static_assert(offsetof(RealPlayReq_A002, StreamType) == kCountAt);
 
 // The record holds 15 ZeroParam bytes; a 16th value is written as 0 and
 // dropped when read, while the count keeps 16.
+// clang-format off
 constexpr Field kRealPlayReq[] = {
     VM_FIELD(RealPlayReq_A002, Channel, U16),
     VM_FIELD(RealPlayReq_A002, StreamType, U16),
     VM_FIELD(RealPlayReq_A002, SmartModel, U8),
     VM_ARRAY(RealPlayReq_A002, ZeroParam, Bytes),
 };
+// clang-format on
 static_assert(IsChannelLayout(kRealPlayReq));
-constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 2), offsetof(RealPlayReq_A002, ZeroParam)};
+constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 2),
+                                           offsetof(RealPlayReq_A002, ZeroParam)};
 
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
     return WriteChannelLayout(kRealPlayReqLayout, object, record);
@@ -31,10 +34,12 @@ void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record)
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_A002), WriteRealPlayReq, ReadRealPlayReq,
                                     kChannelRule};
 
+// clang-format off
 constexpr Field kStopRealPlayReq[] = {
     VM_FIELD(StopRealPlayReq_A003, Channel, U16),
     VM_FIELD(StopRealPlayReq_A003, StreamType, U16),
 };
+// clang-format on
 constexpr Record kStopRealPlayReqRecord = VM_RECORD(StopRealPlayReq_A003, kStopRealPlayReq);
 
 constexpr Field kResult[] = {

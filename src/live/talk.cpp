@@ -6,6 +6,7 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kTalkReq[] = {
     VM_FIELD(TalkReq_1010, Channel, U16),
     VM_FIELD(TalkReq_1010, EncodeType, U8),
@@ -13,6 +14,7 @@ constexpr Field kTalkReq[] = {
     VM_FIELD(TalkReq_1010, BitWidth, U8),
     VM_FIELD(TalkReq_1010, SampleRate, U32),
 };
+// clang-format on
 constexpr Field kTalkRes1010[] = {
     VM_FIELD(TalkRes_1010, ResultCode, U16),
     VM_FIELD(TalkRes_1010, Channel, U16),

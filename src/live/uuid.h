@@ -20,14 +20,14 @@ inline constexpr Prefix kUuidPrefixKeyRequired{.record = kUuidPrefixRecord, .key
 inline constexpr Field kStopRealPlayReq8004Fields[] = {
     VM_TEXT(StopRealPlayReq_8004, Uuid),
 };
-inline constexpr Record kStopRealPlayReq8004Record =
-    VM_RECORD(StopRealPlayReq_8004, kStopRealPlayReq8004Fields);
+inline constexpr Record kStopRealPlayReq8004Record = VM_RECORD(StopRealPlayReq_8004, kStopRealPlayReq8004Fields);
 
+// clang-format off
 inline constexpr Field kStopRealPlayRes8004Fields[] = {
     VM_FIELD(StopRealPlayRes_8004, ResultCode, U16),
     VM_TEXT(StopRealPlayRes_8004, Uuid),
 };
-inline constexpr Record kStopRealPlayRes8004Record =
-    VM_RECORD(StopRealPlayRes_8004, kStopRealPlayRes8004Fields);
+// clang-format on
+inline constexpr Record kStopRealPlayRes8004Record = VM_RECORD(StopRealPlayRes_8004, kStopRealPlayRes8004Fields);
 
 }  // namespace velmora

@@ -62,8 +62,7 @@ inline constexpr uint32_t kCountAt = 2;    // offset of StreamType / the count
 }
 
 // One walk finds "Channel", the plain keys and "ZeroParam" of the layout.
-inline void ReadChannelLayout(const ChannelLayout& keys, const Record& layout, const cJSON* object,
-                            uint8_t* record) {
+inline void ReadChannelLayout(const ChannelLayout& keys, const Record& layout, const cJSON* object, uint8_t* record) {
     const std::span<const Field> fields = layout.fields;
     const cJSON* found[kMaxFields];
     FindMembers(fields, object, found);

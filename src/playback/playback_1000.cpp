@@ -23,10 +23,12 @@ constexpr Field kStopRealPlayReqFields[] = {
     VM_FIELD(StopRealPlayReq_1009, RePlayId, U32),
 };
 
+// clang-format off
 constexpr Field kStopReplayResFields[] = {
     VM_FIELD(StopReplayRes_1009, ResultCode, U16),
     VM_FIELD(StopReplayRes_1009, RePlayId, U32),
 };
+// clang-format on
 
 constexpr Record kStopRealPlayReqRecord = VM_RECORD(StopRealPlayReq_1009, kStopRealPlayReqFields);
 constexpr Record kStopReplayResRecord = VM_RECORD(StopReplayRes_1009, kStopReplayResFields);

@@ -7,31 +7,39 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kReplayReqHead[] = {
     VM_FIELD(ReplayReq_A007, Mode, U8),
     VM_FIELD(ReplayReq_A007, StartTime, U32),
     VM_FIELD(ReplayReq_A007, StopTime, U32),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kReplayInfoFields[] = {
     VM_FIELD(ReplayInfo_A007, Channel, U16),
     VM_FIELD(ReplayInfo_A007, StreamType, U16),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kReplayResFields[] = {
     VM_FIELD(ReplayRes_A007, ResultCode, U16),
     VM_FIELD(ReplayRes_A007, RePlayId, U32),
 };
+// clang-format on
 
 constexpr Field kStopReplayReqFields[] = {
     VM_FIELD(StopReplayReq_A008, RePlayId, U32),
 };
 
+// clang-format off
 constexpr Field kCtrlReplayReqFields[] = {
     VM_FIELD(CtrlReplayReq_A009, RePlayId, U32),
     VM_FIELD(CtrlReplayReq_A009, Command, U32),
     VM_ARRAY(CtrlReplayReq_A009, InParam, I32Array),
 };
+// clang-format on
 
 constexpr Record kReplayReqHeadRecord = VM_RECORD(ReplayReq_A007, kReplayReqHead);
 constexpr Record kReplayInfoRecord = VM_RECORD(ReplayInfo_A007, kReplayInfoFields);

@@ -8,11 +8,13 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kCurisePoint[] = {
     VM_FIELD(CurisePoint, PresetNo, U8),
     VM_FIELD(CurisePoint, PresetSpeed, U8),
     VM_FIELD(CurisePoint, PresetDwell, U16),
 };
+// clang-format on
 constexpr Record kCurisePointRecord = VM_RECORD(CurisePoint, kCurisePoint);
 
 // --- Packed requests ------------------------------------------------------------
@@ -21,15 +23,19 @@ constexpr PackedPart U8(const char* key) { return NumberPart(key, 1); }
 constexpr PackedPart U16(const char* key) { return NumberPart(key, 2); }
 
 // 0x1014: what follows Channel and CuriseCmd depends on CuriseCmd.
+// clang-format off
 constexpr PackedPart kRoute[] = {
     U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNum"),
     RecordsPart("CurisePointInfo", 3, kCurisePointRecord, 256),
 };
+// clang-format on
 constexpr PackedPart kRouteOnly[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute")};
+// clang-format off
 constexpr PackedPart kPointWithPreset[] = {
     U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo"),
     U8("PresetNo"), U8("PresetSpeed"), U16("PresetDwell"),
 };
+// clang-format on
 constexpr PackedPart kPointOfRoute[] = {U16("Channel"), U16("CuriseCmd"), U16("CuriseRoute"), U16("CurisePointNo")};
 constexpr PackedPart kCommandOnly[] = {U16("Channel"), U16("CuriseCmd")};
 constexpr PackedList kCuriseCmds[] = {kRoute,           kRouteOnly,    kRouteOnly,  kRouteOnly,
@@ -39,9 +45,8 @@ constexpr PackedPart kQueryCurise[] = {U16("Channel"), U16("CuriseRoute")};
 constexpr PackedPart kTrack[] = {U16("Channel"), U16("TrackCmd"), U16("TrackNo")};
 constexpr PackedPart kTranPTZ[] = {U16("Channel"), U16("DataSize"), DataPart("TranData", Piece::Base64Always, 1)};
 
-static_assert(ValidList(kRoute) && ValidList(kRouteOnly) && ValidList(kPointWithPreset) &&
-              ValidList(kPointOfRoute) && ValidList(kCommandOnly) && ValidList(kQueryCurise) &&
-              ValidList(kTrack) && ValidList(kTranPTZ));
+static_assert(ValidList(kRoute) && ValidList(kRouteOnly) && ValidList(kPointWithPreset) && ValidList(kPointOfRoute) &&
+              ValidList(kCommandOnly) && ValidList(kQueryCurise) && ValidList(kTrack) && ValidList(kTranPTZ));
 static_assert(PackedOffset(kRoute, "CurisePointNum") == offsetof(CurisePTZReq_1014, CurisePointNum) &&
               PackedOffset(kRoute, "CurisePointNum") + 2 == offsetof(CurisePTZReq_1014, CurisePointInfo) &&
               PackedOffset(kPointWithPreset, "CurisePointNo") == offsetof(CurisePointReq_1014, CurisePointNo) &&
@@ -65,25 +70,27 @@ constexpr PackedLayout kTranPTZReq{.variants = kTranPTZLists, .needsData = true}
 
 // --- Fixed-record responses -------------------------------------------------------
 
+// clang-format off
 constexpr Field kCurisePTZRes[] = {
     VM_FIELD(CurisePTZRes_1014, ResultCode, U16),
     VM_FIELD(CurisePTZRes_1014, Channel, U16),
     VM_FIELD(CurisePTZRes_1014, CuriseCmd, U16),
     VM_FIELD(CurisePTZRes_1014, CuriseRoute, U16),
 };
+// clang-format on
 constexpr Field kQueryCuriseRes[] = {
-    VM_FIELD(QueryCuriseRes_1015, ResultCode, U16),
-    VM_FIELD(QueryCuriseRes_1015, Channel, U16),
-    VM_FIELD(QueryCuriseRes_1015, CuriseCmd, U16),
-    VM_FIELD(QueryCuriseRes_1015, CuriseRoute, U16),
+    VM_FIELD(QueryCuriseRes_1015, ResultCode, U16),     VM_FIELD(QueryCuriseRes_1015, Channel, U16),
+    VM_FIELD(QueryCuriseRes_1015, CuriseCmd, U16),      VM_FIELD(QueryCuriseRes_1015, CuriseRoute, U16),
     VM_FIELD(QueryCuriseRes_1015, CurisePointNum, U16),
 };
+// clang-format off
 constexpr Field kTrackPTZRes[] = {
     VM_FIELD(TrackPTZRes_1016, ResultCode, U16),
     VM_FIELD(TrackPTZRes_1016, Channel, U16),
     VM_FIELD(TrackPTZRes_1016, TrackCmd, U16),
     VM_FIELD(TrackPTZRes_1016, TrackNo, U16),
 };
+// clang-format on
 constexpr Field kTranPTZRes[] = {
     VM_FIELD(TranPTZRes_1017, ResultCode, U16),
     VM_FIELD(TranPTZRes_1017, Channel, U16),

@@ -6,18 +6,22 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kCtrlPTZReq[] = {
     VM_FIELD(CtrlPTZReq_100E, Channel, U16),
     VM_FIELD(CtrlPTZReq_100E, Command, U16),
     VM_ARRAY(CtrlPTZReq_100E, Param, I32Array),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kCtrlPTZResult[] = {
     VM_FIELD(CtrlPTZResult_100E, ResultCode, U16),
     VM_FIELD(CtrlPTZResult_100E, Channel, U16),
     VM_FIELD(CtrlPTZResult_100E, Command, U16),
     VM_ARRAY(CtrlPTZResult_100E, Param, I32Array),
 };
+// clang-format on
 
 constexpr Field kCtrlPTZRes[] = {
     VM_FIELD(CtrlPTZRes_A00D, ResultCode, U16),

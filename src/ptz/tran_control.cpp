@@ -7,26 +7,35 @@
 namespace velmora {
 namespace {
 
-
 // The data's length is the DataSize just before it, at index 0, 1 or 2.
 constexpr PackedPart kReqA013[] = {NumberPart("DataSize", 2), DataPart("BinaryData", Piece::Text, 0)};
 constexpr PackedPart kReqA017[] = {NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Text, 0)};
 constexpr PackedPart kReqA018[] = {NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Base64, 0)};
+// clang-format off
 constexpr PackedPart kReqA019[] = {
     NumberPart("Opt", 4), NumberPart("UrlSize", 4), DataPart("UrlData", Piece::Url, 1),
     NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Base64, 3),
 };
-constexpr PackedPart kResA013[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 2), DataPart("BinaryData", Piece::Text, 1)};
-constexpr PackedPart kResA017[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Text, 1)};
-constexpr PackedPart kResA018[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 4), DataPart("BinaryData", Piece::Base64, 1)};
-constexpr PackedPart kResA019[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 2), DataPart("BinaryData", Piece::Base64, 1)};
+// clang-format on
+constexpr PackedPart kResA013[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 2),
+                                   DataPart("BinaryData", Piece::Text, 1)};
+constexpr PackedPart kResA017[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 4),
+                                   DataPart("BinaryData", Piece::Text, 1)};
+constexpr PackedPart kResA018[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 4),
+                                   DataPart("BinaryData", Piece::Base64, 1)};
+constexpr PackedPart kResA019[] = {NumberPart("ResultCode", 2), NumberPart("DataSize", 2),
+                                   DataPart("BinaryData", Piece::Base64, 1)};
 constexpr PackedPart kReq8016[] = {
-    NumberPart("TranControlId", 2, true), NumberPart("DataSize", 4), DataPart("DataBuffer", Piece::Base64, 1),
+    NumberPart("TranControlId", 2, true),
+    NumberPart("DataSize", 4),
+    DataPart("DataBuffer", Piece::Base64, 1),
 };
+// clang-format off
 constexpr PackedPart kRes8016[] = {
     NumberPart("ResultCode", 2, true), NumberPart("TranControlId", 2, true), NumberPart("DataSize", 4),
     DataPart("DataBuffer", Piece::Base64, 2),
 };
+// clang-format on
 
 // The lists agree with the offsets the public header documents.
 static_assert(ValidList(kReqA013) && ValidList(kReqA017) && ValidList(kReqA018) && ValidList(kReqA019) &&

@@ -7,13 +7,16 @@
 namespace velmora {
 namespace {
 
+// clang-format off
 constexpr Field kFindFileReq100F[] = {
     VM_FIELD(FindFileReq_100F, Channel, U16),
     VM_FIELD(FindFileReq_100F, Type, U32),
     VM_FIELD(FindFileReq_100F, StartTime, U32),
     VM_FIELD(FindFileReq_100F, StopTime, U32),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kFindFileRes100F[] = {
     VM_FIELD(FindFileRes_100F, Channel, U16),
     VM_FIELD(FindFileRes_100F, Type, U8),
@@ -21,7 +24,9 @@ constexpr Field kFindFileRes100F[] = {
     VM_FIELD(FindFileRes_100F, StartTime, U32),
     VM_FIELD(FindFileRes_100F, StopTime, U32),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kFindFileReqA00E[] = {
     VM_FIELD(FindFileReq_A00E, Channel, U16),
     VM_FIELD(FindFileReq_A00E, Type, U8),
@@ -29,16 +34,20 @@ constexpr Field kFindFileReqA00E[] = {
     VM_FIELD(FindFileReq_A00E, StopTime, U32),
     VM_FIELD(FindFileReq_A00E, TypeEx, U32),
 };
+// clang-format on
 
+// clang-format off
 constexpr Field kFindFileHeadA00E[] = {
     VM_FIELD(FindFileHead_A00E, Count, U16),
     VM_FIELD(FindFileHead_A00E, PacketCnt, U16),
     VM_FIELD(FindFileHead_A00E, PacketNo, U16),
     VM_FIELD(FindFileHead_A00E, PacketFlag, U8),
 };
+// clang-format on
 
 // The record keeps a second copy of "Type" in the uint8 TypeLow, read like
 // every uint8 field (the low 8 bits of the integer view) and never written.
+// clang-format off
 constexpr Field kFindFileResA00E[] = {
     VM_FIELD(FindFileRes_A00E, Channel, U16),
     VM_FIELD(FindFileRes_A00E, Type, U32),
@@ -47,6 +56,7 @@ constexpr Field kFindFileResA00E[] = {
     VM_FIELD(FindFileRes_A00E, Size, U32),
     ReadOnly(VM_FIELD(FindFileRes_A00E, TypeLow, U8), "Type"),
 };
+// clang-format on
 
 constexpr Record kFindFileReq100FRecord = VM_RECORD(FindFileReq_100F, kFindFileReq100F);
 constexpr Record kFindFileRes100FRecord = VM_RECORD(FindFileRes_100F, kFindFileRes100F);

@@ -86,6 +86,7 @@ size_t Count(const std::string& text, const std::string& what) {
 
 // Rows of the writer: the bytes and the "Parameter" they print.
 const std::vector<vt::Layout>& WriteCases() {
+    // clang-format off
     static const std::vector<vt::Layout> cases = {
         {"request", 0x100B, 0, Cat({Raw(Req(3, 2)), Raw(Req(4294967295u, 65535))}),
          R"({"AlarmReq":[{"AlarmType":3,"Param":2},{"AlarmType":4294967295,"Param":65535}]})", {}, vt::Sides::Write},
@@ -108,6 +109,7 @@ const std::vector<vt::Layout>& WriteCases() {
         {"interval response", 0xA01C, 1, Cat({Le16(5), Zeros(2)}), R"({"ResultCode":5})", {}, vt::Sides::Write},
         {"parameter list response", 0xA00B, 1, Cat({Le16(1), Zeros(2)}), R"({"ResultCode":1})", {}, vt::Sides::Write},
     };
+    // clang-format on
     return cases;
 }
 
@@ -140,16 +142,18 @@ TEST(AlarmWrite, RecordCountFollowsByteCount) {
         std::string element;
         size_t bytes, n;
     };
+    // clang-format off
     const Case cases[] = {
         {0x100B, 0, "AlarmReq", req, 40, 2},     {0x100B, 0, "AlarmReq", req, 39, 1},
         {0x100B, 0, "AlarmReq", req, 19, 0},     {0x800C, 1, "AlarmRes", res, 71, 2},
         {0x100C, 1, "AlarmRes", res, 23, 0},     {0x100D, 2, "AlarmNotify", note, 36, 3},
         {0x800D, 2, "AlarmNotify", note, 11, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const vt::Written w = vt::Write(c.cmd, c.type, Zeros(c.bytes));
-        EXPECT_EQ(w.text, vt::Doc(c.cmd, c.type,
-                                  std::string("{\"") + c.member + "\":" + Elements(c.element, c.n) + "}"))
+        EXPECT_EQ(w.text,
+                  vt::Doc(c.cmd, c.type, std::string("{\"") + c.member + "\":" + Elements(c.element, c.n) + "}"))
             << c.member << " " << c.bytes;
     }
 }
@@ -158,18 +162,16 @@ TEST(AlarmWrite, ParameterListPrintsAtMost64EntriesAndNothingPastTheBytes) {
     // A count above 64 prints 64 entries, none of the reserved tail.
     const vt::Written many = vt::Write(0xA00A, 0, Raw(Numbered(70, 64)));
     EXPECT_EQ(Count(many.text, "\"AlarmType\""), 64u);
-    EXPECT_NE(many.text.find(R"({"AlarmType":64,"Channel":63,"StartTime":1063,"StopTime":2063}]})"),
-              std::string::npos);
+    EXPECT_NE(many.text.find(R"({"AlarmType":64,"Channel":63,"StartTime":1063,"StopTime":2063}]})"), std::string::npos);
 
     // Entries the caller's bytes do not hold read as zeros; the bytes sit in
     // an exact-size block, so reading past them would be caught.
     const Bytes whole = Raw(List(3, {Entry(7, 8, 9, 10), Entry(11, 12, 13, 14)}));
     const vt::Written shortList = vt::Write(0xA00A, 0, Bytes(whole.begin(), whole.begin() + 4 + 16 + 10));
-    EXPECT_EQ(shortList.text,
-              vt::Doc(0xA00A, 0,
-                      R"({"AlarmParam":[{"AlarmType":7,"Channel":8,"StartTime":9,"StopTime":10},)"
-                      R"({"AlarmType":11,"Channel":12,"StartTime":0,"StopTime":0},)"
-                      R"({"AlarmType":0,"Channel":0,"StartTime":0,"StopTime":0}]})"));
+    EXPECT_EQ(shortList.text, vt::Doc(0xA00A, 0,
+                                      R"({"AlarmParam":[{"AlarmType":7,"Channel":8,"StartTime":9,"StopTime":10},)"
+                                      R"({"AlarmType":11,"Channel":12,"StartTime":0,"StopTime":0},)"
+                                      R"({"AlarmType":0,"Channel":0,"StartTime":0,"StopTime":0}]})"));
     // One byte cannot even hold the count.
     EXPECT_EQ(vt::Write(0xA00A, 0, Bytes{5}).text, vt::Doc(0xA00A, 0, R"({"AlarmParam":[]})"));
 }
@@ -190,6 +192,7 @@ TEST(AlarmWrite, IntervalReadsItsFixedRecordWhateverTheByteCount) {
 // Rows of the reader: a "Parameter" and the bytes it decodes to, which need
 // not print back the same text.
 const std::vector<vt::Layout>& ReadCases() {
+    // clang-format off
     static const std::vector<vt::Layout> cases = {
         {"response, literal bytes", 0x100B, 1, {}, R"({"AlarmRes":[{"ResultCode":1,"AlarmType":3,"Param":2}]})",
          Cat({Bytes{0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00}, Zeros(14)}), vt::Sides::Read},
@@ -233,6 +236,7 @@ const std::vector<vt::Layout>& ReadCases() {
         {"interval, nothing known", 0xA01C, 0, {}, R"({})", Raw(Interval(0, {})), vt::Sides::Read},
         {"interval response", 0xA01C, 1, {}, R"({"ResultCode":65535})", Cat({Le16(0xFFFF), Zeros(2)}), vt::Sides::Read},
     };
+    // clang-format on
     return cases;
 }
 
@@ -285,6 +289,7 @@ TEST(AlarmRoundTrip, WrittenTextReadsBackToTheSameRecords) {
         int32_t cmd, type;
         Bytes params;
     };
+    // clang-format off
     const Case cases[] = {
         {0x100B, 0, Cat({Raw(Req(1, 2)), Raw(Req(2147483647, 65535)), Raw(Req(0xFFFFFFFEu, 0))})},
         {0x800C, 1, Cat({Raw(Res(65535, 0xFFFFFFFFu, 3)), Raw(Res(0, 1, 65535))})},
@@ -293,6 +298,7 @@ TEST(AlarmRoundTrip, WrittenTextReadsBackToTheSameRecords) {
         {0xA00B, 0, Raw(List(1, {Entry(0xFFFFFFFFu, 65535, 0xFFFFFFFFu, 0x80000000u)}))},
         {0xA01C, 0, Raw(Interval(0xFFFFFFFFu, {0xFFFFFFFFu, 0, 1, 0x80000000u, 5, 6, 7, 8}))},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const vt::Written w = vt::Write(c.cmd, c.type, c.params);
         ASSERT_EQ(w.status, StatusOk);

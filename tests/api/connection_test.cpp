@@ -73,16 +73,12 @@ std::vector<Layout> Layouts() {
          Raw(ip)},
         {"A01B request", 0xA01B, 0, Raw(Dirty(port)),
          R"({"SerialNo":"SN20261222-0001","SrcPort":50000,"DestPort":65535})", Raw(port)},
-        {"A01A response", 0xA01A, 1, Raw(Dirty(sn)), R"({"ResultCode":65535,"SerialNo":"SN20261222-0001"})",
-         Raw(sn)},
-        {"A01B response", 0xA01B, 1, Raw(Dirty(sn)), R"({"ResultCode":65535,"SerialNo":"SN20261222-0001"})",
-         Raw(sn)},
+        {"A01A response", 0xA01A, 1, Raw(Dirty(sn)), R"({"ResultCode":65535,"SerialNo":"SN20261222-0001"})", Raw(sn)},
+        {"A01B response", 0xA01B, 1, Raw(Dirty(sn)), R"({"ResultCode":65535,"SerialNo":"SN20261222-0001"})", Raw(sn)},
     };
 }
 
-std::string HeaderOnlyDoc(int32_t cmd, int32_t type) {
-    return "{\"Header\":" + vt::HeaderJson(cmd, type) + "}";
-}
+std::string HeaderOnlyDoc(int32_t cmd, int32_t type) { return "{\"Header\":" + vt::HeaderJson(cmd, type) + "}"; }
 
 TEST(Connection, PrintsEachLayoutExactly) {
     for (const Layout& l : Layouts()) vt::ExpectPrinted(l);
@@ -115,9 +111,10 @@ TEST(Connection, ReadsValuesByTheirFieldWidth) {
         int32_t cmd, type;
         std::string param;
         size_t offset;
-        size_t width;            // a number of this width, or
-        std::string text = "";   // the text expected at offset when width is 0
+        size_t width;           // a number of this width, or
+        std::string text = "";  // the text expected at offset when width is 0
         uint32_t value = 0;
+        // clang-format off
     } cases[] = {
         {"ResultCode -1", 0x8002, 1, R"({"ResultCode":-1})", 96, 2, "", 0xFFFF},
         {"CheckTime low byte", 0x8002, 0, R"({"CheckTime":300})", 96 + 34, 1, "", 44},
@@ -132,6 +129,7 @@ TEST(Connection, ReadsValuesByTheirFieldWidth) {
         {"text not a string", 0x8002, 1, R"({"CurrentTime":20261222})", 96 + 4, 0, ""},
         {"text key in any case", 0xA01A, 0, R"({"destipaddr":"10.0.0.1"})", 96 + 88, 0, "10.0.0.1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto r = vt::ReadDoc(vt::Doc(c.cmd, c.type, c.param));
         ASSERT_EQ(r.status, StatusOk) << c.what;
@@ -151,6 +149,7 @@ TEST(Connection, WritesFromShortOrUnterminatedBytes) {
         int32_t cmd, type;
         Bytes bytes;
         std::string param;
+        // clang-format off
     } cases[] = {
         {0x8002, 0, fullTime, R"({"CurrentTime":")" + std::string(32, '7') + R"(","TimeInterval":9,"CheckTime":2})"},
         {0x8002, 0, Bytes(31, '7'), R"({"CurrentTime":"","TimeInterval":0,"CheckTime":0})"},
@@ -158,6 +157,7 @@ TEST(Connection, WritesFromShortOrUnterminatedBytes) {
         {0xA01A, 1, {0x05, 0x01, 'S'}, R"({"ResultCode":261,"SerialNo":""})"},
         {0xA016, 1, vt::Le16(7), R"({"ResultCode":7,"DirectPort":0,"DeviceType":0,"ChanNum":0,"Uuid":"","UserName":"","Pwd":""})"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (bool odd : {false, true}) {
             const auto w = vt::Write(c.cmd, c.type, c.bytes, odd);

@@ -14,9 +14,7 @@ std::string PointJson(int no, int speed, int dwell) {
     return "{\"PresetNo\":" + std::to_string(no) + ",\"PresetSpeed\":" + std::to_string(speed) +
            ",\"PresetDwell\":" + std::to_string(dwell) + "}";
 }
-std::string Member(const std::string& name, const std::string& keys) {
-    return "{\"" + name + "\":{" + keys + "}}";
-}
+std::string Member(const std::string& name, const std::string& keys) { return "{\"" + name + "\":{" + keys + "}}"; }
 
 const Bytes kRoute = Cat({Le16(1), Le16(0), Le16(1), Le16(2), Point(1, 5, 10), Point(2, 5, 10)});
 const std::string kRouteJson = Member(
@@ -54,6 +52,7 @@ TEST(Cruise, CommandsChooseTheirFields) {
     const struct {
         Bytes params;
         std::string keys;
+        // clang-format off
     } cases[] = {
         {Cat({Le16(1), Le16(2), Le16(3)}), "\"Channel\":1,\"CuriseCmd\":2,\"CuriseRoute\":3"},
         {Cat({Le16(1), Le16(1), Le16(65535)}), "\"Channel\":1,\"CuriseCmd\":1,\"CuriseRoute\":65535"},
@@ -65,6 +64,7 @@ TEST(Cruise, CommandsChooseTheirFields) {
         {Cat({Le16(1), Le16(7)}), "\"Channel\":1,\"CuriseCmd\":7"},
         {Cat({Le16(1), Le16(65535)}), "\"Channel\":1,\"CuriseCmd\":65535"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Written w = Write(0x1014, 0, c.params, true);
         ASSERT_EQ(w.status, StatusOk);
@@ -75,7 +75,8 @@ TEST(Cruise, CommandsChooseTheirFields) {
         EXPECT_EQ(r.Params(), c.params) << c.keys;
     }
     // Keys of another command are not read: CuriseCmd 2 takes the route only.
-    const Read r = ReadDoc(Doc(0x1014, 0, Member("curiseptzreq", "\"CURISECMD\":2,\"CuriseRoute\":4,\"CurisePointNo\":5")));
+    const Read r =
+        ReadDoc(Doc(0x1014, 0, Member("curiseptzreq", "\"CURISECMD\":2,\"CuriseRoute\":4,\"CurisePointNo\":5")));
     EXPECT_EQ(r.Params(), Cat({Le16(0), Le16(2), Le16(4)}));
 }
 
@@ -85,12 +86,11 @@ TEST(Cruise, RoutePointsAreBoundedByTheCountTheItemsAndTheArea) {
         for (int i = 0; i < n; ++i) s += (i ? "," : "") + PointJson(i + 1, 2, 3);
         return s + "]";
     };
-    const struct {
-        int count, items, filled;
-    } cases[] = {{3, 5, 3}, {5, 3, 3}, {300, 300, 256}, {2, 0, 0}};
+    const struct { int count, items, filled; } cases[] = {{3, 5, 3}, {5, 3, 3}, {300, 300, 256}, {2, 0, 0}};
     for (const auto& c : cases) {
-        const Read r = ReadDoc(Doc(0x1014, 0, Member("CurisePTZReq", "\"CurisePointNum\":" + std::to_string(c.count) +
-                                                                      ",\"CurisePointInfo\":" + points(c.items))));
+        const Read r = ReadDoc(Doc(0x1014, 0,
+                                   Member("CurisePTZReq", "\"CurisePointNum\":" + std::to_string(c.count) +
+                                                              ",\"CurisePointInfo\":" + points(c.items))));
         ASSERT_EQ(r.size, 1128);
         EXPECT_EQ(r.At(96 + 6, 2), uint32_t(c.count & 0xFFFF));
         for (int i = 0; i < 256; ++i) {
@@ -100,8 +100,10 @@ TEST(Cruise, RoutePointsAreBoundedByTheCountTheItemsAndTheArea) {
         }
     }
     // Values narrow to their widths; a route of 300 points prints 256.
-    Read r = ReadDoc(Doc(0x1014, 0, Member("CurisePTZReq", "\"CurisePointNum\":1,\"CurisePointInfo\":[{\"presetno\":300,"
-                                                          "\"PresetSpeed\":-1,\"PresetDwell\":65536}]")));
+    Read r = ReadDoc(Doc(0x1014, 0,
+                         Member("CurisePTZReq",
+                                "\"CurisePointNum\":1,\"CurisePointInfo\":[{\"presetno\":300,"
+                                "\"PresetSpeed\":-1,\"PresetDwell\":65536}]")));
     EXPECT_EQ(Bytes(r.block.begin() + 104, r.block.begin() + 108), Point(44, 255, 0));
     Bytes many = Cat({Le16(1), Le16(0), Le16(1), Le16(300)});
     for (int i = 0; i < 300; ++i) many = Cat({many, Point(uint8_t(i), 1, 1)});
@@ -118,6 +120,7 @@ TEST(Cruise, ShortRequestsReadAsZero) {
         int32_t cmd;
         Bytes params;
         std::string parameter;
+        // clang-format off
     } cases[] = {
         {0x1014, Bytes{1, 0, 0}, Member("CurisePTZReq", "\"Channel\":1,\"CuriseCmd\":0,\"CuriseRoute\":0,"
                                                         "\"CurisePointNum\":0,\"CurisePointInfo\":[]")},
@@ -134,6 +137,7 @@ TEST(Cruise, ShortRequestsReadAsZero) {
          Member("TranPTZReq", "\"Channel\":4,\"DataSize\":65535,\"TranData\":\"YWI=\"")},
         {0x1017, Bytes{4, 0, 1}, Member("TranPTZReq", "\"Channel\":4,\"DataSize\":0,\"TranData\":\"\"")},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Written w = Write(c.cmd, 0, c.params, true);
         ASSERT_EQ(w.status, StatusOk);
@@ -146,6 +150,7 @@ TEST(Cruise, OtherRequestsPrintAndReadBack) {
         int32_t cmd;
         Bytes params, decoded;
         std::string parameter;
+        // clang-format off
     } cases[] = {
         {0x1015, Cat({Le16(3), Le16(65535)}), Cat({Le16(3), Le16(65535)}),
          Member("QueryCuriseReq", "\"Channel\":3,\"CuriseRoute\":65535")},
@@ -156,6 +161,7 @@ TEST(Cruise, OtherRequestsPrintAndReadBack) {
         {0x1017, Cat({Le16(2), Le16(0)}), Cat({Le16(2), Le16(0)}),
          Member("TranPTZReq", "\"Channel\":2,\"DataSize\":0,\"TranData\":\"\"")},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Written w = Write(c.cmd, 0, c.params, true);
         ASSERT_EQ(w.status, StatusOk);
@@ -174,6 +180,7 @@ TEST(Cruise, RawPtzDataReadsOnlyWhatTheDocumentCarries) {
     const struct {
         std::string keys;
         Bytes decoded;
+        // clang-format off
     } cases[] = {
         {"\"Channel\":1,\"DataSize\":3", {}},
         {"\"Channel\":1,\"DataSize\":3,\"TranData\":7", {}},
@@ -182,6 +189,7 @@ TEST(Cruise, RawPtzDataReadsOnlyWhatTheDocumentCarries) {
         {"\"channel\":1,\"datasize\":2,\"trandata\":\"YWJj\"", Cat({Le16(1), Le16(2), Str("ab")})},
         {"\"TranData\":\"YWJj\"", Cat({Le16(0), Le16(0)})},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Read r = ReadDoc(Doc(0x1017, 0, Member("TRANPTZREQ", c.keys)));
         ASSERT_EQ(r.status, StatusOk);
@@ -199,6 +207,7 @@ TEST(Cruise, ResponsesAreFixedRecordsInOneObject) {
         Bytes params;
         std::string parameter;
         Bytes decoded;
+        // clang-format off
     } cases[] = {
         {0x1014, Raw(cr), Member("CurisePTZRes", "\"ResultCode\":7,\"Channel\":1,\"CuriseCmd\":2,\"CuriseRoute\":3"),
          Cat({Le16(7), Le16(0), Le16(1), Le16(2), Le16(3), Le16(0)})},
@@ -210,6 +219,7 @@ TEST(Cruise, ResponsesAreFixedRecordsInOneObject) {
         {0x1016, Bytes{1, 0, 0, 0, 2}, Member("TrackPTZRes", "\"ResultCode\":1,\"Channel\":0,\"TrackCmd\":0,\"TrackNo\":0"),
          Cat({Le16(1), Bytes(10, 0)})},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Written w = Write(c.cmd, 1, c.params, true);
         ASSERT_EQ(w.status, StatusOk);
@@ -228,10 +238,12 @@ TEST(Cruise, ResponsesAreFixedRecordsInOneObject) {
     const struct {
         int32_t cmd;
         std::string parameter;
+        // clang-format off
     } absent[] = {
         {0x1014, "{\"TrackPTZRes\":{\"ResultCode\":1}}"}, {0x1015, "{}"},         {0x1016, "[]"},
         {0x1017, "{\"QueryCuriseRes\":{}}"},              {0x1014, "\"x\""},
     };
+    // clang-format on
     for (const auto& c : absent) EXPECT_EQ(ReadDoc(Doc(c.cmd, 1, c.parameter)).size, 96) << c.parameter;
     EXPECT_EQ(ReadDoc("{\"Header\":" + HeaderJson(0x1016, 1) + "}").size, 96);
     EXPECT_EQ(ReadDoc(Doc(0x1014, 1, "{\"CurisePTZRes\":[]}")).size, 96 + 12);
@@ -240,8 +252,10 @@ TEST(Cruise, ResponsesAreFixedRecordsInOneObject) {
 TEST(Cruise, RouteQueryResponseCarriesUpToTheCountOfPoints) {
     QueryCuriseRes_1015 q = Query(2);
     q.Reserved[0] = 0x77;
-    std::string keys = "\"ResultCode\":2,\"Channel\":3,\"CuriseCmd\":4,\"CuriseRoute\":5,\"CurisePointNum\":2,"
-                       "\"CurisePointInfo\":[" + PointJson(0, 255, 1000) + "," + PointJson(1, 254, 1001) + "]";
+    std::string keys =
+        "\"ResultCode\":2,\"Channel\":3,\"CuriseCmd\":4,\"CuriseRoute\":5,\"CurisePointNum\":2,"
+        "\"CurisePointInfo\":[" +
+        PointJson(0, 255, 1000) + "," + PointJson(1, 254, 1001) + "]";
     Written w = Write(0x1015, 1, Raw(q), true);
     ASSERT_EQ(w.status, StatusOk);
     EXPECT_EQ(w.text, Doc(0x1015, 1, Member("QueryCuriseRes", keys)));
@@ -262,8 +276,9 @@ TEST(Cruise, RouteQueryResponseCarriesUpToTheCountOfPoints) {
     r = ReadDoc(Doc(0x1015, 1, Member("queryCuriseRes", "\"CurisePointNum\":2,\"CurisePointInfo\":[]")));
     ASSERT_EQ(r.size, 1132);
     EXPECT_EQ(r.Params(), Cat({Bytes(10, 0), Le16(2), Bytes(1024, 0)}));
-    r = ReadDoc(Doc(0x1015, 1, Member("QueryCuriseRes", "\"CurisePointNum\":1,\"CurisePointInfo\":[" +
-                                                            PointJson(1, 2, 3) + "," + PointJson(4, 5, 6) + "]")));
+    r = ReadDoc(Doc(0x1015, 1,
+                    Member("QueryCuriseRes", "\"CurisePointNum\":1,\"CurisePointInfo\":[" + PointJson(1, 2, 3) + "," +
+                                                 PointJson(4, 5, 6) + "]")));
     EXPECT_EQ(r.Params(), Cat({Bytes(10, 0), Le16(1), Point(1, 2, 3), Bytes(1020, 0)}));
 }
 
@@ -271,6 +286,7 @@ TEST(Cruise, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     const struct {
         int32_t cmd, type;
         Bytes params;
+        // clang-format off
     } cases[] = {
         {0x1014, 0, kRoute},
         {0x1014, 0, Cat({Le16(1), Le16(4), Le16(2), Le16(7), Point(1, 2, 3)})},
@@ -284,6 +300,7 @@ TEST(Cruise, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
         {0x1016, 1, Raw(TrackPTZRes_1016{1, {}, 2, 3, 4, {}})},
         {0x1017, 1, Raw(TranPTZRes_1017{1, {}, 2, {}})},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cmd) + "/" + std::to_string(c.type) + "/" + std::to_string(c.params.size()));
         ExpectUnderFailures(c.cmd, c.type, c.params);

@@ -54,9 +54,8 @@ TEST(DeviceInfo, Response8000PrintsEveryKeyInOrderAndReadsBack) {
     const Read r = ReadDoc(w.text);
     ASSERT_EQ(r.status, StatusOk);
     ASSERT_EQ(r.size, 316);
-    EXPECT_EQ(r.Params(), Clean<DeviceInfoRes_8000>(info, [](DeviceInfoRes_8000& x) {
-                  memset(x.Reserved3, 0, sizeof x.Reserved3);
-              }));
+    EXPECT_EQ(r.Params(), Clean<DeviceInfoRes_8000>(
+                              info, [](DeviceInfoRes_8000& x) { memset(x.Reserved3, 0, sizeof x.Reserved3); }));
 }
 
 TEST(DeviceInfo, Notification1000AndResponseA000RoundTrip) {
@@ -105,12 +104,14 @@ TEST(DeviceInfo, FaceChannelsAndLongTexts) {
     const struct {
         const char* faces;
         int32_t expected[4];
+        // clang-format off
     } cases[] = {
         {"[1,2,3,4,5]", {1, 2, 3, 4}},
         {"[7]", {7, 0, 0, 0}},
         {"7", {0, 0, 0, 0}},
         {"[\"x\",true,-3.7]", {0, 1, -3, 0}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Read r = ReadDoc(Doc(0xA000, 1, std::string("{\"FaceChannels\":") + c.faces + "}"));
         ASSERT_EQ(r.status, StatusOk);
@@ -129,12 +130,14 @@ TEST(Acknowledgement, ResultCodeBothWays) {
         const char* param;
         int32_t size;
         uint32_t code;
+        // clang-format off
     } cases[] = {
         {"{\"ResultCode\":-1}", 100, 0xFFFF},
         {"{\"resultcode\":65537}", 100, 1},
         {"{}", 100, 0},
         {"[]", 100, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         for (int32_t cmd : {0x8001, 0xA001, 0xA008, 0xA009, 0xA00A, 0xA00B, 0xA01C}) {
             const Read r = ReadDoc(Doc(cmd, 1, c.param));
@@ -160,8 +163,8 @@ TEST(Login, ResponseRightsAndTexts) {
     std::string rights;
     for (int i = 0; i < 256; ++i) rights += (i ? "," : "") + std::to_string(i % 3 - 1);
     EXPECT_EQ(w.text, Doc(0x1002, 1,
-                          "{\"ResultCode\":0,\"UserName\":\"admin\",\"Pwd\":\"secret\",\"ChannelRights\":[" +
-                              rights + "],\"LocalTalkRight\":1,\"GetConfigRight\":0,\"SetConfigRight\":255}"));
+                          "{\"ResultCode\":0,\"UserName\":\"admin\",\"Pwd\":\"secret\",\"ChannelRights\":[" + rights +
+                              "],\"LocalTalkRight\":1,\"GetConfigRight\":0,\"SetConfigRight\":255}"));
     const Read r = ReadDoc(w.text);
     ASSERT_EQ(r.size, 1188);
     EXPECT_EQ(r.Params(), Raw(login));
@@ -206,8 +209,7 @@ TEST(ShortParameterBytes, SingleRecordsReadOnlyWhatIsGiven) {
 
     w = Write(0x1002, 1, Cat({Le16(7), Le16(0), Bytes{'a', 'b', 'c'}}));
     ASSERT_EQ(w.status, StatusOk);
-    EXPECT_NE(w.text.find("{\"ResultCode\":7,\"UserName\":\"\",\"Pwd\":\"\",\"ChannelRights\":[0,"),
-              std::string::npos);
+    EXPECT_NE(w.text.find("{\"ResultCode\":7,\"UserName\":\"\",\"Pwd\":\"\",\"ChannelRights\":[0,"), std::string::npos);
 
     w = Write(0x8014, 1, Cat({Le16(2), Le16(0), Text("abc", 48)}));
     EXPECT_EQ(w.text, Doc(0x8014, 1, "{\"ResultCode\":2,\"Uuid\":\"abc\"}"));
@@ -220,9 +222,8 @@ TEST(Device, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     const Written w = Write(0x8000, 1, Raw(info));
     WriteUnderFailures(Header(0x8000, 1), Raw(info), w.text);
     Bytes block = Raw(Header(0x8000, 1));
-    const Bytes rec = Clean<DeviceInfoRes_8000>(info, [](DeviceInfoRes_8000& x) {
-        memset(x.Reserved3, 0, sizeof x.Reserved3);
-    });
+    const Bytes rec =
+        Clean<DeviceInfoRes_8000>(info, [](DeviceInfoRes_8000& x) { memset(x.Reserved3, 0, sizeof x.Reserved3); });
     block.insert(block.end(), rec.begin(), rec.end());
     ReadUnderFailures(w.text, block);
 

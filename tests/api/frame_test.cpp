@@ -94,9 +94,10 @@ TEST(Envelope, HeaderFieldsAreWrittenExactlyAndReservedStaysOut) {
     memset(h.Reserved, 0x41, sizeof h.Reserved);
     const Written w = Write(h, Le16(0));
     ASSERT_EQ(w.status, StatusOk);
-    EXPECT_EQ(w.text, "{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":32769,\"SeqNo\":4294967295,"
-                      "\"Name\":\"ad\\\"min\\\\\",\"Pwd\":\"pppppppppppppppp\"},"
-                      "\"Parameter\":{\"ResultCode\":0}}");
+    EXPECT_EQ(w.text,
+              "{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":32769,\"SeqNo\":4294967295,"
+              "\"Name\":\"ad\\\"min\\\\\",\"Pwd\":\"pppppppppppppppp\"},"
+              "\"Parameter\":{\"ResultCode\":0}}");
 
     // Read back: SeqNo keeps its full unsigned range, texts are cut to the
     // field width less one, and Reserved is zero.
@@ -110,9 +111,12 @@ TEST(Envelope, HeaderFieldsAreWrittenExactlyAndReservedStaysOut) {
 
 TEST(Envelope, HeaderReaderIsLenient) {
     const std::string name40(40, 'n'), pwd20(20, 'w');
-    const Read r = ReadDoc("  {\"hEaDeR\":{\"version\":65536,\"TYPE\":1,\"cmd\":32769,\"SeqNo\":-1,"
-                           "\"Name\":\"" + name40 + "\",\"Pwd\":\"" + pwd20 + "\"},"
-                           "\"Header\":{\"Version\":0},\"parameter\":{}} trailing words");
+    const Read r = ReadDoc(
+        "  {\"hEaDeR\":{\"version\":65536,\"TYPE\":1,\"cmd\":32769,\"SeqNo\":-1,"
+        "\"Name\":\"" +
+        name40 + "\",\"Pwd\":\"" + pwd20 +
+        "\"},"
+        "\"Header\":{\"Version\":0},\"parameter\":{}} trailing words");
     ASSERT_EQ(r.status, StatusOk);
     ASSERT_EQ(r.size, 100);
     EXPECT_EQ(r.At(0, 4), uint32_t(ProtocolVersion));
@@ -132,8 +136,8 @@ TEST(Envelope, HeaderReaderIsLenient) {
 // with a lone lead byte, so the text printed from the block is UTF-8.
 TEST(Envelope, ATextCutAtItsWidthStaysUtf8) {
     const std::string name = std::string(30, 'n') + "\xc3\xa9";
-    const Read r = ReadDoc("{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":32769,\"Name\":\"" + name +
-                           "\"},\"Parameter\":{}}");
+    const Read r =
+        ReadDoc("{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":32769,\"Name\":\"" + name + "\"},\"Parameter\":{}}");
     ASSERT_EQ(r.status, StatusOk);
     EXPECT_EQ(r.TextAt(16, 32), std::string(30, 'n'));
     EXPECT_EQ(r.block.at(16 + 30), 0);
@@ -166,12 +170,14 @@ TEST(Envelope, UnreadableDocumentsAreBadDocuments) {
 // before or inside the document it is no JSON.
 TEST(Envelope, ByteOrderMarkOnlyAtTheStart) {
     const std::string bom = "\xEF\xBB\xBF", doc = Doc(0x8001, 1, "{\"ResultCode\":3}");
+    // clang-format off
     const std::pair<std::string, int32_t> cases[] = {
         {bom + doc, StatusOk},
         {"  " + bom + doc, StatusBadDocument},
         {bom + bom + doc, StatusBadDocument},
         {"{\"Header\":" + bom + HeaderJson(0x8001, 1) + "}", StatusBadDocument},
     };
+    // clang-format on
     for (const auto& [text, status] : cases) {
         const Read r = ReadDoc(text);
         EXPECT_EQ(r.status, status) << text;
@@ -185,10 +191,11 @@ TEST(Envelope, ByteOrderMarkOnlyAtTheStart) {
 // The parser refuses documents nested deeper than 1000 containers, the root
 // object included.
 TEST(Envelope, DocumentsNestedTooDeeplyAreRefused) {
-    for (const auto& [depth, status] : {std::pair{size_t{1000}, StatusOk}, std::pair{size_t{1001}, StatusBadDocument}}) {
+    for (const auto& [depth, status] :
+         {std::pair{size_t{1000}, StatusOk}, std::pair{size_t{1001}, StatusBadDocument}}) {
         const size_t arrays = depth - 2;  // inside the root and "Parameter"
-        const Read r = ReadDoc(Doc(0x8001, 1, "{\"ResultCode\":3,\"Deep\":" + std::string(arrays, '[') +
-                                                  std::string(arrays, ']') + "}"));
+        const Read r = ReadDoc(
+            Doc(0x8001, 1, "{\"ResultCode\":3,\"Deep\":" + std::string(arrays, '[') + std::string(arrays, ']') + "}"));
         EXPECT_EQ(r.status, status) << depth;
         EXPECT_EQ(r.size, status == StatusOk ? 100 : 0) << depth;
     }
@@ -198,6 +205,7 @@ TEST(Envelope, DocumentsNestedTooDeeplyAreRefused) {
 TEST(Dispatch, RefusalsFollowTheOrderOfTheChecks) {
     struct Case {
         int32_t cmd, type, version, write, read;
+        // clang-format off
     } cases[] = {
         {0x8001, 1, ProtocolVersion, StatusOk, StatusOk},
         {0x8001, 1, 0x00020000, StatusBadVersion, StatusBadVersion},
@@ -216,6 +224,7 @@ TEST(Dispatch, RefusalsFollowTheOrderOfTheChecks) {
         {0x8001, 3, ProtocolVersion, StatusFailed, StatusUnsupported},
         {0x8001, -1, ProtocolVersion, StatusFailed, StatusUnsupported},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const MessageHeader h = Header(c.cmd, c.type, 1, c.version);
         char* text = gText;
@@ -231,8 +240,8 @@ TEST(Dispatch, RefusalsFollowTheOrderOfTheChecks) {
         }
 
         const std::string doc = "{\"Header\":{\"Version\":" + std::to_string(c.version) +
-                                ",\"Type\":" + std::to_string(c.type) + ",\"Cmd\":" +
-                                std::to_string(c.cmd) + "},\"Parameter\":{}}";
+                                ",\"Type\":" + std::to_string(c.type) + ",\"Cmd\":" + std::to_string(c.cmd) +
+                                "},\"Parameter\":{}}";
         void* block = kBlock;
         int32_t size = -7;
         const int32_t rs = Deserialize(doc.c_str(), 1, &block, &size);
@@ -262,10 +271,12 @@ TEST(GenericForms, EmptyParameterAndReservedAreas) {
     struct Case {
         int32_t cmd, type;
         int32_t size;  // block size with "Parameter"
+        // clang-format off
     } cases[] = {
         {0x8000, 0, 132}, {0xA000, 0, 132}, {0xA001, 2, 132}, {0x8001, 0, 224}, {0xA001, 0, 224},
         {0x8001, 2, 224}, {0x8014, 0, 128}, {0xA016, 0, 160},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Written w = Write(c.cmd, c.type, Bytes(300, 0xAB));
         ASSERT_EQ(w.status, StatusOk);
@@ -311,8 +322,9 @@ TEST(GenericForms, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
 // bytes), an int32 array and a uint32 field and array.
 TEST(Numbers, PrintedAtTheEndsOfTheirRanges) {
     const std::string noText = ",\"Name\":\"\",\"Pwd\":\"\"}";
-    EXPECT_EQ(Write(Header(INT32_MIN, -1, 4294967295u, INT32_MAX), {}).text,
-              "{\"Header\":{\"Version\":2147483647,\"Type\":-1,\"Cmd\":-2147483648,\"SeqNo\":4294967295" + noText + "}");
+    EXPECT_EQ(
+        Write(Header(INT32_MIN, -1, 4294967295u, INT32_MAX), {}).text,
+        "{\"Header\":{\"Version\":2147483647,\"Type\":-1,\"Cmd\":-2147483648,\"SeqNo\":4294967295" + noText + "}");
     EXPECT_EQ(Write(Header(0, 0, 2147483648u, 0), {}).text,
               "{\"Header\":{\"Version\":0,\"Type\":0,\"Cmd\":0,\"SeqNo\":2147483648" + noText + "}");
 
@@ -320,16 +332,18 @@ TEST(Numbers, PrintedAtTheEndsOfTheirRanges) {
     ptz.Channel = 65535;
     const int32_t params[4] = {INT32_MIN, -1, 0, INT32_MAX};
     memcpy(ptz.Param, params, sizeof params);
-    EXPECT_EQ(Write(0x100E, 0, Raw(ptz)).text,
-              Doc(0x100E, 0, R"({"CtrlPTZReq":[{"Channel":65535,"Command":0,"Param":[-2147483648,-1,0,2147483647]}]})"));
+    EXPECT_EQ(
+        Write(0x100E, 0, Raw(ptz)).text,
+        Doc(0x100E, 0, R"({"CtrlPTZReq":[{"Channel":65535,"Command":0,"Param":[-2147483648,-1,0,2147483647]}]})"));
 
     AlarmInterval_A01C interval = Zero<AlarmInterval_A01C>();
     const uint32_t values[8] = {0, 1, 2147483647u, 2147483648u, 4294967295u, 9, 10, 4294967294u};
     memcpy(interval.AlarmParam, values, sizeof values);
     interval.AlarmIntervalTime = 2147483648u;
     EXPECT_EQ(Write(0xA01C, 0, Raw(interval)).text,
-              Doc(0xA01C, 0, R"({"AlarmIntervalTime":2147483648,)"
-                             R"("AlarmParam":[0,1,2147483647,2147483648,4294967295,9,10,4294967294]})"));
+              Doc(0xA01C, 0,
+                  R"({"AlarmIntervalTime":2147483648,)"
+                  R"("AlarmParam":[0,1,2147483647,2147483648,4294967295,9,10,4294967294]})"));
 }
 
 // Record members are matched to fields by key without regard to ASCII case;
@@ -339,6 +353,7 @@ TEST(Members, RecordMembersMatchByKeyWhateverTheirCaseAndPlace) {
     const struct {
         const char* element;
         uint16_t channel, streamType;
+        // clang-format off
     } cases[] = {
         {R"({"Channel":3,"StreamType":1})", 3, 1},
         {R"({"CHANNEL":3,"streamtype":1})", 3, 1},
@@ -347,6 +362,7 @@ TEST(Members, RecordMembersMatchByKeyWhateverTheirCaseAndPlace) {
         {R"({"Chan":9,"x":{"Channel":8},"Channel":3,"Stream":9,"StreamType":1,"y":[1],"z":"Channel"})", 3, 1},
         {R"({"Channel ":9,"StreamTypes":9})", 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Read r = ReadDoc(Doc(0x1003, 0, std::string(R"({"RealPlayReq":[)") + c.element + "]}"));
         ASSERT_EQ(r.status, StatusOk) << c.element;

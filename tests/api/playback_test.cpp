@@ -18,18 +18,28 @@ using vt::Raw;
 Bytes UuidPrefix(const char* uuid, uint8_t j) { return Cat({vt::Text(uuid, 48), Bytes(32, j)}); }
 
 Bytes StartReq(uint8_t j) {
-    return Cat({Raw(ReplayReq_1008{.Channel = 1, .StreamType = 0, .Mode = 2, .Reserved = {j, j},
-                                   .StartTime = 2200000000u, .StopTime = 4294967295u}),
-                Raw(ReplayReq_1008{.Channel = 3, .StreamType = 1, .Mode = 0, .Reserved = {j, j},
-                                   .StartTime = 100, .StopTime = 200})});
+    return Cat({Raw(ReplayReq_1008{.Channel = 1,
+                                   .StreamType = 0,
+                                   .Mode = 2,
+                                   .Reserved = {j, j},
+                                   .StartTime = 2200000000u,
+                                   .StopTime = 4294967295u}),
+                Raw(ReplayReq_1008{
+                    .Channel = 3, .StreamType = 1, .Mode = 0, .Reserved = {j, j}, .StartTime = 100, .StopTime = 200})});
 }
 const char* kStartReqText =
     "[{\"Channel\":1,\"StreamType\":0,\"Mode\":2,\"StartTime\":2200000000,\"StopTime\":4294967295},"
     "{\"Channel\":3,\"StreamType\":1,\"Mode\":0,\"StartTime\":100,\"StopTime\":200}]";
 
 Bytes StartRes(uint8_t j) {
-    return Raw(ReplayRes_1008{.ResultCode = 0, .Reserved1 = {j, j}, .Channel = 1, .StreamType = 0,
-                              .Mode = 0, .Reserved2 = {j, j}, .StartTime = 1000, .StopTime = 2000});
+    return Raw(ReplayRes_1008{.ResultCode = 0,
+                              .Reserved1 = {j, j},
+                              .Channel = 1,
+                              .StreamType = 0,
+                              .Mode = 0,
+                              .Reserved2 = {j, j},
+                              .StartTime = 1000,
+                              .StopTime = 2000});
 }
 const char* kStartResText =
     "[{\"ResultCode\":0,\"Channel\":1,\"StreamType\":0,\"Mode\":0,\"StartTime\":1000,\"StopTime\":2000}]";
@@ -40,11 +50,13 @@ Bytes CtrlReq(uint8_t) {
 const char* kCtrlReqText = "[{\"Command\":131075,\"InParam\":[1,-1,2147483647,-2147483648]}]";
 
 Bytes CtrlRes(uint8_t j) {
-    return Raw(CtrlReplayRes_100A{.ResultCode = 5, .Reserved = {j, j}, .Command = 4294967295u,
-                                  .InParam = {4, 3, 2, 1}, .OutParam = {-5, 0, 0, 77}});
+    return Raw(CtrlReplayRes_100A{.ResultCode = 5,
+                                  .Reserved = {j, j},
+                                  .Command = 4294967295u,
+                                  .InParam = {4, 3, 2, 1},
+                                  .OutParam = {-5, 0, 0, 77}});
 }
-const char* kCtrlResObject =
-    "{\"ResultCode\":5,\"Command\":4294967295,\"InParam\":[4,3,2,1],\"OutParam\":[-5,0,0,77]}";
+const char* kCtrlResObject = "{\"ResultCode\":5,\"Command\":4294967295,\"InParam\":[4,3,2,1],\"OutParam\":[-5,0,0,77]}";
 
 const char* kUuid47 = "0123456789abcdef0123456789abcdef0123456789abcde";
 
@@ -74,6 +86,7 @@ struct JunkedRow {
 };
 
 const std::vector<vt::Layout>& Layouts() {
+    // clang-format off
     static const JunkedRow kRows[] = {
         {"1008 request", 0x1008, 0, StartReq, std::string("{\"ReplayReq\":") + kStartReqText + "}"},
         {"1008 response", 0x1008, 1, [](uint8_t j) { return Cat({Le32(7), StartRes(j)}); },
@@ -130,17 +143,17 @@ const std::vector<vt::Layout>& Layouts() {
          },
          "{\"RePlayId\":8,\"Command\":3,\"InParam\":[1,2,-3,4]}"},
     };
+    // clang-format on
     static const std::vector<vt::Layout> kLayouts = [] {
         std::vector<vt::Layout> layouts;
-        for (const JunkedRow& r : kRows) layouts.push_back({r.name, r.cmd, r.type, r.make(0xEE), r.parameter, r.make(0)});
+        for (const JunkedRow& r : kRows)
+            layouts.push_back({r.name, r.cmd, r.type, r.make(0xEE), r.parameter, r.make(0)});
         return layouts;
     }();
     return kLayouts;
 }
 
-std::string NoParameter(int32_t cmd, int32_t type) {
-    return "{\"Header\":" + vt::HeaderJson(cmd, type) + "}";
-}
+std::string NoParameter(int32_t cmd, int32_t type) { return "{\"Header\":" + vt::HeaderJson(cmd, type) + "}"; }
 
 // The number of elements of `member` in a printed document, or -1.
 int CountElements(const std::string& text, const char* member) {
@@ -171,6 +184,7 @@ TEST(Playback, RecordCountFollowsByteCount) {
         size_t bytes;
         const char* member;
         int expected;  // elements, or -1 for StatusFailed
+        // clang-format off
     } cases[] = {
         {0x1008, 0, 32, "ReplayReq", 2},       {0x1008, 0, 40, "ReplayReq", 2},
         {0x1008, 0, 15, "ReplayReq", 0},       {0x1008, 1, 24, "ReplayRes", 1},
@@ -190,10 +204,11 @@ TEST(Playback, RecordCountFollowsByteCount) {
         {0x800A, 1, 119, "CtrlReplayRes", 0},  {0x800A, 1, 120, "CtrlReplayRes", 1},
         {0x800A, 1, 3, "CtrlReplayRes", 0},
     };
+    // clang-format on
     static char sentinel[] = "untouched";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cmd) + "/" + std::to_string(c.type) + " with " +
-                     std::to_string(c.bytes) + " bytes");
+        SCOPED_TRACE(std::to_string(c.cmd) + "/" + std::to_string(c.type) + " with " + std::to_string(c.bytes) +
+                     " bytes");
         const Bytes params(c.bytes, 0x21);
         vt::Exact in(params.data(), params.size());
         const MessageHeader h = vt::Header(c.cmd, c.type);
@@ -228,6 +243,7 @@ TEST(Playback, ShortAndOverfullInputsPrintWhatTheBytesHold) {
         int32_t cmd, type;
         Bytes params;
         std::string parameter;
+        // clang-format off
     } cases[] = {
         {"A007 InfoCount above 36", 0xA007, 0, Raw(full),
          "{\"Mode\":0,\"StartTime\":0,\"StopTime\":0,\"ReplayInfos\":[" + infos + "]}"},
@@ -245,6 +261,7 @@ TEST(Playback, ShortAndOverfullInputsPrintWhatTheBytesHold) {
          "{\"Uuid\":\"\",\"CtrlReplayReq\":[]}"},
         {"8008 request of 10 bytes", 0x8008, 0, vt::Text("cam-7", 10), "{\"Uuid\":\"\",\"ReplayReq\":[]}"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const vt::Written w = vt::Write(c.cmd, c.type, c.params, true);
@@ -279,6 +296,7 @@ TEST(Playback, ReadsDocumentsAsTheyArrive) {
         int32_t cmd, type;
         std::string doc;
         Bytes params;  // the block after the header
+        // clang-format off
     } cases[] = {
         {"1008 response without RePlayId", 0x1008, 1,
          vt::Doc(0x1008, 1, "{\"ReplayRes\":[{\"ResultCode\":3,\"Channel\":2}]}"),
@@ -338,6 +356,7 @@ TEST(Playback, ReadsDocumentsAsTheyArrive) {
          vt::Doc(0xA009, 0, "{\"RePlayId\":4294967295,\"Command\":2,\"InParam\":3}"),
          Cat({Le32(0xFFFFFFFFu), Le32(2), Bytes(32, 0)})},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const vt::Read r = vt::ReadDoc(c.doc);

@@ -25,7 +25,7 @@ CtrlPTZReq_100E Request(uint16_t channel, uint16_t command, int32_t p0, int32_t 
 TEST(PtzControl, RequestsPrintEveryRecordAndReadBack) {
     CtrlPTZReq_100E a = Request(1, 21, 5, 0, 0, 0);
     CtrlPTZReq_100E b = Request(65535, 7, -5, 2147483647, INT32_MIN, 1);
-    memset(a.Reserved, 0xEE, sizeof a.Reserved);  // never reaches the text
+    memset(a.Reserved, 0xEE, sizeof a.Reserved);                    // never reaches the text
     const Bytes params = Cat({Raw(a), Raw(b), Bytes{1, 2, 3, 4}});  // 60 bytes: two records
     const std::string member =
         "{\"CtrlPTZReq\":[{\"Channel\":1,\"Command\":21,\"Param\":[5,0,0,0]},"
@@ -61,8 +61,7 @@ TEST(PtzControl, ResponseLayoutsDependOnSeriesAndType) {
 
     // One element, two layouts: Type 0 gives the 28-byte request record,
     // Type 1 the 24-byte response record with Channel at offset 4.
-    const std::string element =
-        "{\"CtrlPTZReq\":[{\"ResultCode\":0,\"Channel\":1,\"Command\":3,\"Param\":[1,2,3,4]}]}";
+    const std::string element = "{\"CtrlPTZReq\":[{\"ResultCode\":0,\"Channel\":1,\"Command\":3,\"Param\":[1,2,3,4]}]}";
     Read r = ReadDoc(Doc(0x100E, 1, element));
     ASSERT_EQ(r.size, 96 + 24);
     EXPECT_EQ(r.Params(), (Bytes{0, 0, 0, 0, 1, 0, 3, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}));
@@ -83,6 +82,7 @@ TEST(PtzControl, ValuesNarrowAndParamsFillUpToFour) {
     const struct {
         const char* element;
         CtrlPTZReq_100E expected;
+        // clang-format off
     } cases[] = {
         {"{\"Channel\":\"1\",\"Command\":65536}", Request(0, 0, 0, 0, 0, 0)},
         {"{\"channel\":70000,\"command\":-1,\"param\":[-5,6]}", Request(4464, 65535, -5, 6, 0, 0)},
@@ -91,6 +91,7 @@ TEST(PtzControl, ValuesNarrowAndParamsFillUpToFour) {
         {"{\"Param\":[true,\"3\",1e12,-7.5]}", Request(0, 0, 1, 0, INT32_MIN, -7)},
         {"[1,2]", Request(0, 0, 0, 0, 0, 0)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Read r = ReadDoc(Doc(0x100E, 0, std::string("{\"CtrlPtzReq\":[") + c.element + "]}"));
         ASSERT_EQ(r.status, StatusOk);
@@ -112,12 +113,14 @@ TEST(PtzControl, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     const struct {
         int32_t cmd, type;
         Bytes params;
+        // clang-format off
     } cases[] = {
         {0x100E, 0, Cat({Raw(a), Raw(a)})},
         {0x800E, 1, Cat({Raw(res), Raw(res)})},
         {0xA00D, 1, Cat({Le32(3), Le32(4)})},
         {0xA00D, 2, Raw(a)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cmd);
         // The text reads back to the very bytes, so the block under failures is theirs.

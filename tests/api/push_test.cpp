@@ -21,8 +21,8 @@ Out Build(const std::string& tokens, const std::string& message, bool odd = fals
     vt::Exact m(message.c_str(), message.size() + 1, odd);
     Out o;
     char* text = untouched;
-    o.status = AlarmRequestSerialize(reinterpret_cast<const char*>(t.get()), 1,
-                                     reinterpret_cast<const char*>(m.get()), 1, &text, &o.len);
+    o.status = AlarmRequestSerialize(reinterpret_cast<const char*>(t.get()), 1, reinterpret_cast<const char*>(m.get()),
+                                     1, &text, &o.len);
     if (text != untouched && text) {
         o.hasText = true;
         o.text = text;
@@ -46,9 +46,8 @@ Out ReadReply(const std::string& reply, bool odd = false) {
 
 // --- Payload builder ------------------------------------------------------------
 
-const char kExample[] =
-    R"({"tokens":["t1","t2"],"aps":{"alert":"Motion","sound":"ding","badge":1,)"
-    R"("extras":{"ch":2,"index":0,"uid":"A1","type":5,"time":"T9"}}})";
+const char kExample[] = R"({"tokens":["t1","t2"],"aps":{"alert":"Motion","sound":"ding","badge":1,)"
+                        R"("extras":{"ch":2,"index":0,"uid":"A1","type":5,"time":"T9"}}})";
 
 TEST(PushPayload, BuildsTheExampleAtAnyAlignment) {
     for (bool odd : {false, true}) {
@@ -60,6 +59,7 @@ TEST(PushPayload, BuildsTheExampleAtAnyAlignment) {
 }
 
 TEST(PushPayload, SplitsTokensLiterally) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"abc", R"(["abc"])"},
         {"", R"([""])"},
@@ -70,13 +70,14 @@ TEST(PushPayload, SplitsTokensLiterally) {
         {"a&b&", R"(["a&b&"])"},
         {"q\"\\", R"(["q\"\\"])"},
     };
+    // clang-format on
     for (auto [tokens, array] : cases) {
-        EXPECT_EQ(Build(tokens, "").text, std::string(R"({"tokens":)") + array + R"(,"aps":{"extras":{}}})")
-            << tokens;
+        EXPECT_EQ(Build(tokens, "").text, std::string(R"({"tokens":)") + array + R"(,"aps":{"extras":{}}})") << tokens;
     }
 }
 
 TEST(PushPayload, MessageSegmentsAddMembersInSegmentOrder) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"", R"({"extras":{}})"},
         {"sound=x&&alert=y", R"({"sound":"x","alert":"y","extras":{}})"},
@@ -94,12 +95,14 @@ TEST(PushPayload, MessageSegmentsAddMembersInSegmentOrder) {
         {"alert=&&uid=", R"({"alert":"","extras":{"uid":""}})"},
         {"alert=say \"hi\"\t", R"({"alert":"say \"hi\"\t","extras":{}})"},
     };
+    // clang-format on
     for (auto [message, aps] : cases) {
         EXPECT_EQ(Build("t", message).text, std::string(R"({"tokens":["t"],"aps":)") + aps + "}") << message;
     }
 }
 
 TEST(PushPayload, NumberKeysReadADecimalInteger) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"badge=", R"("badge":0)"},
         {"badge=7", R"("badge":7)"},
@@ -116,6 +119,7 @@ TEST(PushPayload, NumberKeysReadADecimalInteger) {
         {"type=-2", R"("extras":{"type":-2})"},
         {"index=0009", R"("extras":{"index":9})"},
     };
+    // clang-format on
     for (auto [message, member] : cases) {
         EXPECT_NE(Build("t", message).text.find(member), std::string::npos) << message;
     }
@@ -131,8 +135,8 @@ TEST(PushPayload, AcceptsAnyNumberOfTokensAndAnySegmentLength) {
     const std::string longAlert(20000, 'a');
     const Out o = Build(tokens + "&&" + longToken, "sound=s&&alert=" + longAlert + "&&badge=3");
     EXPECT_EQ(o.status, StatusOk);
-    EXPECT_EQ(o.text, R"({"tokens":[)" + array + ",\"" + longToken + R"("],"aps":{"sound":"s","alert":")" +
-                          longAlert + R"(","badge":3,"extras":{}}})");
+    EXPECT_EQ(o.text, R"({"tokens":[)" + array + ",\"" + longToken + R"("],"aps":{"sound":"s","alert":")" + longAlert +
+                          R"(","badge":3,"extras":{}}})");
     EXPECT_EQ(o.len, int32_t(o.text.size()));
 }
 
@@ -158,6 +162,7 @@ struct ReplyCase {
 };
 
 TEST(BadTokens, JoinsTheStringItemsWithSeparators) {
+    // clang-format off
     const ReplyCase cases[] = {
         {R"({"badtokens":["t1","t2","t3"]})", StatusOk, "t1&&t2&&t3"},
         {R"({"badtokens":["t1",5,"t2",null,["x"],{"a":"b"}]})", StatusOk, "t1&&t2"},
@@ -177,6 +182,7 @@ TEST(BadTokens, JoinsTheStringItemsWithSeparators) {
         {"abc", StatusBadDocument, nullptr},
         {"", StatusBadDocument, nullptr},
     };
+    // clang-format on
     for (const ReplyCase& c : cases) {
         for (bool odd : {false, true}) {
             const Out o = ReadReply(c.reply, odd);
@@ -260,11 +266,9 @@ void UnderFailures(Call call, const std::set<int32_t>& failures, const std::stri
 TEST(PushFailures, BuilderFailsCleanly) {
     const std::string tokens = "t1&&t2";
     const std::string message = "alert=Motion&&sound=ding&&badge=1&&ch=2&&index=0&&uid=A1&&type=5&&time=T9";
-    UnderFailures(
-        [&](char** text, int32_t* len) {
-            return AlarmRequestSerialize(tokens.c_str(), 1, message.c_str(), 1, text, len);
-        },
-        {StatusFailed, StatusNoMemory}, kExample);
+    UnderFailures([&](char** text,
+                      int32_t* len) { return AlarmRequestSerialize(tokens.c_str(), 1, message.c_str(), 1, text, len); },
+                  {StatusFailed, StatusNoMemory}, kExample);
 }
 
 TEST(PushFailures, BadTokenReaderFailsCleanly) {

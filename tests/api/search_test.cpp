@@ -103,7 +103,6 @@ std::vector<Layout> Layouts() {
     };
 }
 
-
 TEST(FileSearch, PrintsEachLayoutExactly) {
     for (const Layout& l : Layouts()) vt::ExpectPrinted(l);
 }
@@ -136,6 +135,7 @@ TEST(FileSearch, RecordCountFollowsByteCount) {
     struct Case {
         int32_t cmd, type;
         size_t bytes, records;
+        // clang-format off
     } cases[] = {
         {0x100F, 0, 15, 0}, {0x100F, 0, 16, 1}, {0x100F, 0, 32, 2}, {0x800F, 0, 47, 2},
         {0x100F, 1, 23, 0}, {0x100F, 1, 24, 1}, {0x800F, 1, 71, 2},
@@ -143,10 +143,12 @@ TEST(FileSearch, RecordCountFollowsByteCount) {
         {0xA00E, 1, 8, 0},  {0xA00E, 1, 39, 0}, {0xA00E, 1, 40, 1}, {0xA00E, 1, 8 + 32 + 20, 1},
         {0xA00E, 1, 72, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto w = vt::Write(c.cmd, c.type, Bytes(c.bytes, 0x01), true);
         EXPECT_EQ(w.status, StatusOk);
-        EXPECT_EQ(Elements(w.text), c.records) << std::hex << c.cmd << " type " << c.type << std::dec << " bytes " << c.bytes;
+        EXPECT_EQ(Elements(w.text), c.records)
+            << std::hex << c.cmd << " type " << c.type << std::dec << " bytes " << c.bytes;
         if (c.records == 0) {
             EXPECT_NE(w.text.find("[]"), std::string::npos) << c.bytes;
         }
@@ -159,11 +161,13 @@ TEST(FileSearch, ShortPacketHeadReadsWhatIsThere) {
     struct Case {
         Bytes bytes;
         const char* head;
+        // clang-format off
     } cases[] = {
         {{0x07}, R"("Count":0,"PacketCnt":0,"PacketNo":0,"PacketFlag":0)"},
         {{0x07, 0x01, 0x03}, R"("Count":263,"PacketCnt":0,"PacketNo":0,"PacketFlag":0)"},
         {{0x07, 0x00, 0x03, 0x00, 0x02, 0x00, 0x01}, R"("Count":7,"PacketCnt":3,"PacketNo":2,"PacketFlag":1)"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (bool odd : {false, true}) {
             const auto w = vt::Write(0xA00E, 1, c.bytes, odd);
@@ -181,6 +185,7 @@ TEST(FileSearch, ReadsValuesByTheirFieldWidth) {
         std::string param;
         size_t offset, width;
         uint32_t value;
+        // clang-format off
     } cases[] = {
         {"uint8 Type keeps its low byte", 0x100F, 1, R"({"FindFileRes":[{"Type":300}]})", rec + 2, 1, 44},
         {"uint32 Type keeps all bits", 0x100F, 0, R"({"FindFileReq":[{"Type":300}]})", rec + 4, 4, 300},
@@ -211,6 +216,7 @@ TEST(FileSearch, ReadsValuesByTheirFieldWidth) {
         {"head narrowed", 0xA00E, 1, R"({"Count":70000,"PacketFlag":257,"FindFileRes":[]})", rec, 4, 4464},
         {"flag low byte", 0xA00E, 1, R"({"PacketFlag":257,"FindFileRes":[]})", rec + 6, 2, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto r = vt::ReadDoc(vt::Doc(c.cmd, c.type, c.param));
         ASSERT_EQ(r.status, StatusOk) << c.what;
@@ -223,6 +229,7 @@ TEST(FileSearch, BlockSizeFollowsTheMemberArray) {
         int32_t cmd, type;
         std::string param;  // empty: no "Parameter"
         int32_t size;
+        // clang-format off
     } cases[] = {
         {0x100F, 0, "", 96},
         {0x100F, 0, R"({"FindFileReq":[]})", 96},
@@ -235,9 +242,10 @@ TEST(FileSearch, BlockSizeFollowsTheMemberArray) {
         {0xA00E, 1, R"({"FindFileRes":[]})", 104},
         {0xA00E, 1, R"({"FindFileRes":[{},"x",{}]})", 104 + 96},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        const std::string doc = c.param.empty() ? "{\"Header\":" + vt::HeaderJson(c.cmd, c.type) + "}"
-                                                : vt::Doc(c.cmd, c.type, c.param);
+        const std::string doc =
+            c.param.empty() ? "{\"Header\":" + vt::HeaderJson(c.cmd, c.type) + "}" : vt::Doc(c.cmd, c.type, c.param);
         const auto r = vt::ReadDoc(doc);
         EXPECT_EQ(r.status, StatusOk) << doc;
         EXPECT_EQ(r.size, c.size) << doc;
@@ -247,7 +255,8 @@ TEST(FileSearch, BlockSizeFollowsTheMemberArray) {
 }
 
 TEST(FileSearch, EmptyPageKeepsItsHead) {
-    const auto r = vt::ReadDoc(vt::Doc(0xA00E, 1, R"({"Count":12,"PacketCnt":3,"PacketNo":3,"PacketFlag":1,"FindFileRes":[]})"));
+    const auto r =
+        vt::ReadDoc(vt::Doc(0xA00E, 1, R"({"Count":12,"PacketCnt":3,"PacketNo":3,"PacketFlag":1,"FindFileRes":[]})"));
     EXPECT_EQ(r.block, vt::Block(0xA00E, 1, Raw(HeadA00E(12, 3, 3, 1))));
     vt::ReadUnderFailures(vt::Doc(0xA00E, 1, R"({"Count":12,"FindFileRes":[]})"),
                           vt::Block(0xA00E, 1, Raw(HeadA00E(12, 0, 0, 0))));

@@ -19,7 +19,8 @@ struct Expected {
 
 // The push payload and the bad-token reply, as texts in and out.
 const char kTokens[] = "3f1a9c&&77be02&&c41d55";
-const char kPush[] = "alert=Motion at gate&&sound=ding&&badge=2&&ch=3&&index=1&&uid=A1B2&&type=5&&time=2024-05-17 08:30";
+const char kPush[] =
+    "alert=Motion at gate&&sound=ding&&badge=2&&ch=3&&index=1&&uid=A1B2&&type=5&&time=2024-05-17 08:30";
 const char kReply[] = R"({"badtokens":["77be02","c41d55"],"sent":1})";
 
 std::string Push() {

@@ -41,14 +41,15 @@ const std::vector<Message>& Messages() {
          Cat({Le32(1), Le32(4), Str("a/b/"), Le32(2), Bytes{0xFB, 0xEF}})},
         {0xA013, 1, Cat({Le16(65535), Le16(2), Str("hi"), Bytes{0}}),
          Res("\"ResultCode\":65535,\"DataSize\":2,\"BinaryData\":\"hi\""), Cat({Le16(65535), Le16(2), Str("hi")})},
-        {0xA017, 1, Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69, 0}, Res("\"ResultCode\":0,\"DataSize\":2,\"BinaryData\":\"hi\""),
-         Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69}},
+        {0xA017, 1, Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69, 0},
+         Res("\"ResultCode\":0,\"DataSize\":2,\"BinaryData\":\"hi\""), Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69}},
         {0xA018, 1, Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}}),
-         Res("\"ResultCode\":7,\"DataSize\":4,\"BinaryData\":\"AAECAw==\""), Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}})},
+         Res("\"ResultCode\":7,\"DataSize\":4,\"BinaryData\":\"AAECAw==\""),
+         Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}})},
         {0xA019, 1, Cat({Le16(1), Le16(1), Str("z")}), Res("\"ResultCode\":1,\"DataSize\":1,\"BinaryData\":\"eg==\""),
          Cat({Le16(1), Le16(1), Str("z")})},
-        {0x8016, 0, Cat({Le16(9), Le32(3), Str("abc")}), Req("\"TranControlId\":9,\"DataSize\":3,\"DataBuffer\":\"YWJj\""),
-         Cat({Le16(9), Le32(3), Str("abc")})},
+        {0x8016, 0, Cat({Le16(9), Le32(3), Str("abc")}),
+         Req("\"TranControlId\":9,\"DataSize\":3,\"DataBuffer\":\"YWJj\""), Cat({Le16(9), Le32(3), Str("abc")})},
         {0x8016, 2, Cat({Le16(1), Le32(0)}), Req("\"TranControlId\":1,\"DataSize\":0"), Cat({Le16(1), Le32(0)})},
         {0x8016, 1, Cat({Le16(0), Le16(9), Le32(1), Bytes{0x3E}}),
          Res("\"ResultCode\":0,\"TranControlId\":9,\"DataSize\":1,\"DataBuffer\":\"Pg==\""),
@@ -91,6 +92,7 @@ TEST(TranControl, WritersKeepWithinTheBytesGiven) {
         int32_t cmd, type;
         Bytes params;
         std::string parameter;
+        // clang-format off
     } cases[] = {
         {0xA018, 0, Cat({Le32(0xFFFFFFFF), Str("ab")}), Req("\"DataSize\":4294967295,\"BinaryData\":\"YWI=\"")},
         {0xA018, 0, Le32(0), Req("\"DataSize\":0")},
@@ -109,6 +111,7 @@ TEST(TranControl, WritersKeepWithinTheBytesGiven) {
         {0xA017, 0, Cat({Le32(uint32_t(kLongText.size())), Str(kLongText), Bytes{0}}),
          Req("\"DataSize\":" + std::to_string(kLongText.size()) + ",\"BinaryData\":\"" + kLongText + "\"")},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Written w = Write(c.cmd, c.type, c.params, true);
         ASSERT_EQ(w.status, StatusOk) << c.parameter;
@@ -123,6 +126,7 @@ TEST(TranControl, ReadersCopyOnlyWhatTheDocumentCarries) {
         int32_t cmd, type;
         std::string parameter;
         Bytes decoded;
+        // clang-format off
     } cases[] = {
         {0xA018, 0, Req("\"DataSize\":4294967295"), Le32(0xFFFFFFFF)},
         {0xA018, 0, Req("\"DataSize\":-1,\"BinaryData\":\"YWJj\""), Cat({Le32(0xFFFFFFFF), Str("abc")})},
@@ -154,6 +158,7 @@ TEST(TranControl, ReadersCopyOnlyWhatTheDocumentCarries) {
         {0xA013, 1, "{\"TranControlReq\":{\"ResultCode\":1}}", {}},
         {0xA019, 0, "7", {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Read r = ReadDoc(Doc(c.cmd, c.type, c.parameter));
         ASSERT_EQ(r.status, StatusOk) << c.parameter;

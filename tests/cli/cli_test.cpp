@@ -11,8 +11,8 @@
 #endif
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -49,7 +49,6 @@ std::string Scratch(const std::string& name) {
     return std::string(VELMORA_SCRATCH) + "/" + std::to_string(pid) + "-" + name;
 }
 
-
 // Runs `velmora ARGS` in the fixture directory through the shell, so ARGS
 // may hold redirections and pipes ("$V" is the program).
 Outcome Velmora(const std::string& args) {
@@ -75,12 +74,14 @@ void Expect(const Outcome& r, int status, const std::string& out, const std::str
 
 // The decoded live.json, each header line after the place of its document.
 std::string LiveDecoded(const std::string& file) {
-    return file + ":1: 0x1003 RealPlayReq request SeqNo=42 Name=\"operator\" Pwd=***\n"
-                  "  96 RealPlayReq[0]: Channel=1 StreamType=0\n"
-                  "  116 RealPlayReq[1]: Channel=2 StreamType=1\n"
-                  "\n" +
-           file + ":2: 0x1003 RealPlayRes response SeqNo=42 Name=\"operator\" Pwd=***\n"
-                  "  96 RealPlayRes[0]: ResultCode=0 Channel=1 StreamType=0\n";
+    return file +
+           ":1: 0x1003 RealPlayReq request SeqNo=42 Name=\"operator\" Pwd=***\n"
+           "  96 RealPlayReq[0]: Channel=1 StreamType=0\n"
+           "  116 RealPlayReq[1]: Channel=2 StreamType=1\n"
+           "\n" +
+           file +
+           ":2: 0x1003 RealPlayRes response SeqNo=42 Name=\"operator\" Pwd=***\n"
+           "  96 RealPlayRes[0]: ResultCode=0 Channel=1 StreamType=0\n";
 }
 const std::string kLiveDecoded = LiveDecoded("live.json");
 
@@ -115,12 +116,14 @@ TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
     // An empty Pwd is shown as empty, so that a missing password can be seen.
     EXPECT_EQ(r.out,
               "refused.json:1: 0x1001 notification SeqNo=1 Name=\"\" Pwd=\"\"\n"
-              "  96 Parameter: ChanStatus=[" + zeros + "]\n"
-              "\n"
-              "refused.json:7: 0x8000 response SeqNo=5 Name=\"\" Pwd=\"\"\n"
-              "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
-              "AlarmInNum=0 AlarmOutNum=0 DevSupport=0 DeviceType=0 DiskNum=0 AudioChanNum=0 ZeroChanNum=0 "
-              "ZeroStartChan=0 SubStreamRec=0 LinkModel=0 Ability=0 NatType=0\n");
+              "  96 Parameter: ChanStatus=[" +
+                  zeros +
+                  "]\n"
+                  "\n"
+                  "refused.json:7: 0x8000 response SeqNo=5 Name=\"\" Pwd=\"\"\n"
+                  "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
+                  "AlarmInNum=0 AlarmOutNum=0 DevSupport=0 DeviceType=0 DiskNum=0 AudioChanNum=0 ZeroChanNum=0 "
+                  "ZeroStartChan=0 SubStreamRec=0 LinkModel=0 Ability=0 NatType=0\n");
     EXPECT_EQ(r.err,
               "velmora: decode: refused.json:2: StatusBadDocument (8): not a JSON text (the parser stops at line 2, "
               "column 1)\n"
@@ -232,10 +235,12 @@ TEST(Decode, AnnotatedHexNamesEveryFieldAndMasksThePassword) {
         "    48  ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **  ****************  Header.Pwd\n"
         "    64  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  ................  (reserved)\n"
         "    80  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  ................\n"
-        "    96  00 00                                            ..                Parameter.RealPlayRes[0].ResultCode\n"
+        "    96  00 00                                            ..                "
+        "Parameter.RealPlayRes[0].ResultCode\n"
         "    98  00 00                                            ..                (reserved)\n"
         "   100  01 00                                            ..                Parameter.RealPlayRes[0].Channel\n"
-        "   102  00 00                                            ..                Parameter.RealPlayRes[0].StreamType\n";
+        "   102  00 00                                            ..                "
+        "Parameter.RealPlayRes[0].StreamType\n";
     Expect(Velmora("decode --format hex --type response live.json"), 0, dump);
     const Outcome shown = Velmora("decode --format hex --show-secrets --type response live.json");
     EXPECT_NE(shown.out.find("    48  73 65 63 72 65 74 00 00 00 00 00 00 00 00 00 00  secret..........  Header.Pwd\n"),
@@ -362,7 +367,8 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
 // of the table with its findings (lint's standard output) and, for a refused
 // one, the refusal they explain.
 TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
-    const std::string h = "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
+    const std::string h =
+        "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
     const std::string url = "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":";
     const std::string req = "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}";
     const std::string tail = ",\"Name\":\"\",\"Pwd\":\"\"}," + req + "}";
@@ -371,6 +377,7 @@ TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
         std::string document;
         std::string findings;  // each after "FILE:LINE: "
         std::string refusal;   // after "velmora: lint: FILE:LINE: "
+        // clang-format off
     } rows[] = {
         {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":10,\"BinaryData\":\"AAEC\"}}}",
          "Parameter.TranControlReq.DataSize: promises 10 bytes and \"BinaryData\" carries 3 (decoded) (10 -> 10)\n", ""},
@@ -439,6 +446,7 @@ TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
          "\"caf\xC3\")\n",
          ""},
     };
+    // clang-format on
     const std::string file = Scratch("mistakes.json");
     std::ofstream in(file, std::ios::binary);
     std::string out, err;
@@ -557,7 +565,7 @@ TEST(List, EveryCommandAsTextAndAsJson) {
     EXPECT_EQ(size_t(cJSON_GetArraySize(commands)), Routes().size());
     // The 0x1003 request cell carries its layout and its example as JSON.
     const cJSON* command = nullptr;
-    cJSON_ArrayForEach (command, commands) {
+    cJSON_ArrayForEach(command, commands) {
         if (cJSON_GetObjectItem(command, "code")->valueint == 0x1003) break;
     }
     ASSERT_TRUE(command);
@@ -581,7 +589,8 @@ TEST(List, JsonGivesVariablePartsAFieldOfTheirOwn) {
     ASSERT_EQ(r.status, 0);
     cJSON* root = cJSON_Parse(r.out.c_str());
     ASSERT_TRUE(root);
-    const cJSON* cell = cJSON_GetObjectItem(cJSON_GetArrayItem(cJSON_GetObjectItem(root, "commands"), 0), "cells")->child;
+    const cJSON* cell =
+        cJSON_GetObjectItem(cJSON_GetArrayItem(cJSON_GetObjectItem(root, "commands"), 0), "cells")->child;
     char* rows = cJSON_PrintUnformatted(cJSON_GetObjectItem(cJSON_GetObjectItem(cell, "tables")->child, "rows"));
     EXPECT_STREQ(rows,
                  "[{\"offset\":0,\"width\":4,\"type\":\"uint32\",\"key\":\"Opt\"},"
@@ -657,13 +666,15 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
     ASSERT_EQ(version, 0x14080612u);
     ASSERT_EQ(revision, 0x00070303u);
     Expect(Velmora("--version"), 0,
-           "velmora " VELMORA_PACKAGE_VERSION " (the program and its packages)\n"
+           "velmora " VELMORA_PACKAGE_VERSION
+           " (the program and its packages)\n"
            "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
            "library version 20.8.6.18, revision 0.7.3.3 (GetVersion)\n");
     // Each subcommand's help, as --help and through help, lists its own exit statuses.
     const struct {
         const char* sub;
         const char* statuses;
+        // clang-format off
     } helps[] = {
         {"decode", "Exit status: 0 success; 2 a document was refused, an input could not be read or output failed; "
                    "64 usage error.\n"},
@@ -672,6 +683,7 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
         {"list", "Exit status: 0 success; 64 usage error.\n"},
         {"encode", nullptr}, {"stats", nullptr}, {"push", nullptr}, {"badtokens", nullptr}, {"help", nullptr},
     };
+    // clang-format on
     for (const auto& h : helps) {
         const Outcome r = Velmora(std::string(h.sub) + " --help");
         EXPECT_EQ(r.status, 0) << h.sub;
@@ -685,6 +697,7 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
     const struct {
         const char* args;
         const char* err;
+        // clang-format off
     } wrong[] = {
         {"frobnicate", "velmora: 'frobnicate' is not a subcommand\nRun 'velmora --help' for the list.\n"},
         {"decode --format xml live.json",
@@ -693,6 +706,7 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
         {"help frobnicate", "velmora: help: 'frobnicate' is not a subcommand\nRun 'velmora --help' for the list.\n"},
         {"", nullptr}, {"push --tokens t", nullptr}, {"list --format yaml", nullptr}, {"decode --no-such-flag", nullptr},
     };
+    // clang-format on
     for (const auto& w : wrong) {
         const Outcome r = Velmora(w.args);
         EXPECT_EQ(r.status, 64) << w.args;

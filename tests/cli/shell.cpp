@@ -3,14 +3,12 @@
 #include <string>
 
 #ifdef _WIN32
-#include <windows.h>
-
 #include <cstdio>
 #include <fstream>
+#include <windows.h>
 #else
-#include <sys/wait.h>
-
 #include <cstdlib>
+#include <sys/wait.h>
 #endif
 
 namespace {
@@ -45,7 +43,7 @@ int Shell(const std::string& command, const std::string& status) {
     // when complete, and this waits for the file.
     std::remove(status.c_str());  // a process of an earlier run may have had this one's id
     std::string line = "/bin/sh -c " + Quoted(command + "\necho $? >'" + status + ".part' && mv '" + status +
-                                                ".part' '" + status + "'");
+                                              ".part' '" + status + "'");
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

@@ -1,10 +1,10 @@
 // Uses of the C++ interface that must not compile, one per VELMORA_FAIL case
 // (tests/CMakeLists.txt names the diagnostic each one must give); case 0
 // compiles, so that a failing case fails for its own reason.
-#include "velmora.hpp"
-
 #include <string>
 #include <vector>
+
+#include "velmora.hpp"
 
 #ifndef VELMORA_FAIL
 #define VELMORA_FAIL 0

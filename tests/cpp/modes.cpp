@@ -1,13 +1,13 @@
 // The C++ interface as each build sees it: C++17 or C++20, with exceptions or
 // without (VELMORA_TEST_EXCEPTIONS says which the build has). Through the
 // shared library, without a test framework, which needs exceptions of its own.
-#include "velmora.hpp"
-
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "velmora.hpp"
 
 #if __cplusplus >= 202002L
 static_assert(VELMORA_STD_SPAN, "C++20 views are std::span");
@@ -91,11 +91,13 @@ void Push() {
 
 void Errors() {
     const auto bad = velmora::deserialize("not json");
-    CHECK(!bad && bad.error() == velmora::Status::BadDocument && bad.error().message() == "the text is not a JSON document");
+    CHECK(!bad && bad.error() == velmora::Status::BadDocument &&
+          bad.error().message() == "the text is not a JSON document");
     // Without bytes any header makes its header-only document; with bytes the pair must be served.
     const unsigned char bytes[4] = {};
     CHECK(velmora::serialize(Header(0x7777, MessageRequest)).ok());
-    CHECK(velmora::serialize(Header(0x7777, MessageRequest), bytes, sizeof bytes).error() == velmora::Status::Unsupported);
+    CHECK(velmora::serialize(Header(0x7777, MessageRequest), bytes, sizeof bytes).error() ==
+          velmora::Status::Unsupported);
 #if VELMORA_EXCEPTIONS
     bool thrown = false;
     try {

@@ -2,9 +2,8 @@
 // through the typed views and written back through the typed serialize,
 // byte for byte what the C functions give; the wrong types refused; every
 // result released exactly once.
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,7 +348,10 @@ TEST(Typed, PackedBuilderLaysOutVariantsAndRefusesWhatDoesNotFit) {
     using Route = velmora::packed::CurisePTZReq_1014;
     const std::array<CurisePoint, 3> points{{{1, 2, 300}, {4, 5, 600}, {7, 8, 900}}};
     velmora::PackedBuilder<Route> route;
-    route.set(Route::Channel, 3).set(Route::CuriseCmd, 0).set(Route::CuriseRoute, 2).set(Route::CurisePointInfo, points);
+    route.set(Route::Channel, 3)
+        .set(Route::CuriseCmd, 0)
+        .set(Route::CuriseRoute, 2)
+        .set(Route::CurisePointInfo, points);
     // The route variant: four numbers, the count set from the points, then the points.
     const std::vector<unsigned char> bytes = route.bytes();
     ASSERT_EQ(bytes.size(), 8 + sizeof points);
@@ -412,8 +414,9 @@ TEST(Typed, PackedBuilderLaysOutVariantsAndRefusesWhatDoesNotFit) {
 // A view never reaches past the reported size, whatever the length fields say.
 TEST(Typed, PackedViewsStayWithinTheBlock) {
     using Url = velmora::packed::TranControlReq_A019;
-    const std::string doc = vt::Doc(0xA019, MessageRequest,
-                                    R"({"TranControlReq":{"Opt":1,"UrlSize":50,"UrlData":"a/b","DataSize":9,"BinaryData":"AQID"}})");
+    const std::string doc =
+        vt::Doc(0xA019, MessageRequest,
+                R"({"TranControlReq":{"Opt":1,"UrlSize":50,"UrlData":"a/b","DataSize":9,"BinaryData":"AQID"}})");
     const auto block = velmora::deserialize(doc);
     ASSERT_TRUE(block.ok());
     const auto view = block->packed<Url>();
@@ -522,6 +525,7 @@ TEST(Typed, StatusesAreErrorCodes) {
         Status status;
         int32_t code;
         const char* name;
+        // clang-format off
     } kStatuses[] = {
         {Status::Ok, StatusOk, "StatusOk"},
         {Status::Failed, StatusFailed, "StatusFailed"},
@@ -531,6 +535,7 @@ TEST(Typed, StatusesAreErrorCodes) {
         {Status::NoMemory, StatusNoMemory, "StatusNoMemory"},
         {Status::BadDocument, StatusBadDocument, "StatusBadDocument"},
     };
+    // clang-format on
     for (const auto& s : kStatuses) {
         const std::error_code ec = s.status;  // through is_error_code_enum
         EXPECT_EQ(ec.value(), s.code);

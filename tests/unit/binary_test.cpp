@@ -1,12 +1,10 @@
 // Bounded appends and Base64.
-#include <gtest/gtest.h>
+#include "frame/binary.h"
 
 #include <algorithm>
-#include <string>
-
 #include <cjson/cJSON.h>
-
-#include "frame/binary.h"
+#include <gtest/gtest.h>
+#include <string>
 
 using namespace velmora;
 
@@ -68,11 +66,13 @@ TEST(Binary, AppendBytesStopsAtTheEnd) {
 TEST(Binary, EncodeBase64WritesTheRfc4648Text) {
     const struct {
         std::string in, out;
+        // clang-format off
     } cases[] = {
         {"abc", "YWJj"}, {"ab", "YWI="}, {"a", "YQ=="}, {"", ""},
         {"hello world", "aGVsbG8gd29ybGQ="}, {std::string("\xff\x00\xfe", 3), "/wD+"},
         {std::string("\xfb\xff\xbf\x00", 4), "+/+/AA=="},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(Encode(c.in), c.out) << c.in;
         EXPECT_EQ(Decode(c.out), c.in) << c.out;
@@ -94,8 +94,8 @@ TEST(Binary, DecodeBase64GivesTheBytesTheTextCarries) {
 }
 
 TEST(Binary, DecodeBase64ReadsHostileTextByThePlainRule) {
-    for (const std::string s : {"*", "=", "==", "===", "====", "A", "AB", "ABC", "!@#$%^&*", "Y\x80Jj",
-                                "=A=A", "YWJjZ", "AD=A", "AAD=AAAA", "D=D=D=D=", "!!!!"}) {
+    for (const std::string s : {"*", "=", "==", "===", "====", "A", "AB", "ABC", "!@#$%^&*", "Y\x80Jj", "=A=A", "YWJjZ",
+                                "AD=A", "AAD=AAAA", "D=D=D=D=", "!!!!"}) {
         const std::string expected = Reference(s);
         ASSERT_EQ(DecodedLength(s.data(), s.size()), expected.size()) << s;
         for (size_t count = 0; count <= expected.size(); ++count) {
@@ -110,6 +110,7 @@ TEST(Binary, DecodeBase64ValuesPaddingAndInnerEquals) {
     // before it. The data bytes, their count included, are compared.
     const struct {
         std::string in, out;
+        // clang-format off
     } cases[] = {
         {"YWJ===", "ab"},                  // three pads; "YWJ" carries two bytes
         {"====", ""},                      // three pads; the first "=" is data, but no byte
@@ -117,5 +118,6 @@ TEST(Binary, DecodeBase64ValuesPaddingAndInnerEquals) {
         {"Y=Jj", "d\x02"},                 // one pad, so "Y=J" is decoded
         {"=A=A", std::string("\0\x10", 2)},  // one pad, so "=A=" is decoded
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(Decode(c.in), c.out) << c.in;
 }

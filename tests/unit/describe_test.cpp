@@ -1,8 +1,9 @@
 // The descriptions of the dispatch cells are complete and agree with what
 // the codecs do: a tool that walks them sees every message as it is.
+#include "describe.h"
+
 #include <gtest/gtest.h>
 
-#include "describe.h"
 #include "support.h"
 
 namespace {
@@ -148,6 +149,7 @@ TEST(Descriptions, TheBlockWalkNamesEachSlotByItsPathAndOffset) {
         int32_t cmd, type;
         const char* parameter;
         const char* paths;
+        // clang-format off
     } cases[] = {
         {0xA00E, 1, R"({"Count":1,"FindFileRes":[{"Type":258}]})",
          "Parameter.Count@96 Parameter.PacketCnt@98 Parameter.PacketNo@100 Parameter.PacketFlag@102 "
@@ -165,6 +167,7 @@ TEST(Descriptions, TheBlockWalkNamesEachSlotByItsPathAndOffset) {
          "Parameter.TranControlReq.DataSize@107 Parameter.TranControlReq.BinaryData@111 "},
         {0x8014, 0, "{}", "(reserved)@96 "},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parameter);
         EXPECT_EQ(Paths(ParameterSlots(c.cmd, c.type, c.parameter)), c.paths);
@@ -175,18 +178,21 @@ TEST(Descriptions, TheBlockWalkNamesEachSlotByItsPathAndOffset) {
 // holds and no more, and the count the reader stored.
 TEST(Descriptions, TheBlockWalkStopsAtTheCapacityOfLongLists) {
     std::string points, params;
-    for (int i = 0; i < 300; ++i) points += std::string(i ? "," : "") + "{\"PresetNo\":" + std::to_string(i % 256) + "}";
+    for (int i = 0; i < 300; ++i)
+        points += std::string(i ? "," : "") + "{\"PresetNo\":" + std::to_string(i % 256) + "}";
     for (int i = 0; i < 256; ++i) params += std::string(i ? "," : "") + "{\"Channel\":" + std::to_string(i) + "}";
     const struct {
         int32_t cmd, type;
         std::string parameter;
         size_t entries;
         const char* last;
+        // clang-format off
     } cases[] = {
         {0x1015, 1, "{\"QueryCuriseRes\":{\"CurisePointNum\":300,\"CurisePointInfo\":[" + points + "]}}", 256,
          "Parameter.QueryCuriseRes.CurisePointInfo[255].PresetDwell"},
         {0xA00A, 0, "{\"AlarmParam\":[" + params + "]}", 64, "Parameter.AlarmParam[63].StopTime"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         vt::Read r;
         const std::vector<describe::Slot> slots = ParameterSlots(c.cmd, c.type, c.parameter, &r);

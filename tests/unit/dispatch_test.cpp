@@ -1,8 +1,9 @@
 // The dispatch's verdict on one message, in the order of its checks, and the
 // form routines for a side a form does not have.
+#include "frame/dispatch.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/dispatch.h"
 #include "support.h"
 
 using namespace velmora;
@@ -21,6 +22,7 @@ TEST(Dispatch, TheVerdictNamesTheFirstCheckThatRefused) {
         Side side;
         Verdict verdict;
         int32_t status;
+        // clang-format off
     } cases[] = {
         {vt::Header(0x1003, 0), Side::Write, Verdict::Served, StatusOk},
         {vt::Header(0x1003, 3), Side::Write, Verdict::BadType, StatusFailed},
@@ -32,16 +34,17 @@ TEST(Dispatch, TheVerdictNamesTheFirstCheckThatRefused) {
         {vt::Header(0x8000, 0), Side::Write, Verdict::Served, StatusOk},
         {vt::Header(0xA001, 2), Side::Read, Verdict::Served, StatusOk},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.header.Cmd << " type " << c.header.Type);
         const Decision d = Decide(View(c.header), c.side);
         EXPECT_EQ(d.verdict, c.verdict);
         EXPECT_EQ(StatusOf(d.verdict, c.side), c.status);
-        EXPECT_EQ(d.codec != nullptr, c.verdict == Verdict::Served || c.verdict == Verdict::BadVersion ||
-                                          c.verdict == Verdict::Refused);
+        EXPECT_EQ(d.codec != nullptr,
+                  c.verdict == Verdict::Served || c.verdict == Verdict::BadVersion || c.verdict == Verdict::Refused);
     }
-    const Verdict all[] = {Verdict::Served,     Verdict::BadType, Verdict::NoCommand,
-                           Verdict::NotListed,  Verdict::BadVersion, Verdict::Refused};
+    const Verdict all[] = {Verdict::Served,    Verdict::BadType,    Verdict::NoCommand,
+                           Verdict::NotListed, Verdict::BadVersion, Verdict::Refused};
     for (Verdict a : all) {
         for (Verdict b : all) {
             if (a != b) {

@@ -1,8 +1,7 @@
 // The number and text conversions every record goes through.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@ TEST(Engine, IntegerViewsTruncateAndReplaceOutOfRange) {
         const char* json;
         int32_t intView;
         uint32_t u32View;
+        // clang-format off
     } cases[] = {
         {"7", 7, 7},
         {"-5.9", -5, 0xFFFFFFFBu},
@@ -51,6 +51,7 @@ TEST(Engine, IntegerViewsTruncateAndReplaceOutOfRange) {
         {"[1]", 0, 0},
         {"{}", 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Json v(c.json);
         ASSERT_NE(v.item, nullptr) << c.json;
@@ -92,6 +93,7 @@ TEST(Engine, CopyTextFieldNeverCutsInsideAUtf8Character) {
     struct Case {
         std::string source;
         std::string kept;  // in a char[8] field: at most 7 bytes
+        // clang-format off
     } cases[] = {
         {"aaaaa\xc3\xa9", "aaaaa\xc3\xa9"},                 // fits: 7 bytes
         {"aaaaaa\xc3\xa9", "aaaaaa"},                         // the 2-byte character would be cut
@@ -104,6 +106,7 @@ TEST(Engine, CopyTextFieldNeverCutsInsideAUtf8Character) {
         {"a\xc0\x80" "aaaa\xc3\xa9", "a\xc0\x80" "aaaa"},  // an overlong form before the cut
         {"aaaaaa\xed\xa0\x80", "aaaaaa\xed"},              // a surrogate is no character
     };
+    // clang-format on
     for (const Case& c : cases) {
         char field[8];
         memset(field, 'x', sizeof field);
@@ -167,8 +170,16 @@ TEST(Engine, NumbersPrintAsCJsonPrintsThem) {
 // Texts with and without characters JSON escapes print as cJSON_CreateString
 // prints them; Base64 is the quoted encoding.
 TEST(Engine, TextsPrintAsCJsonPrintsThem) {
-    const std::string texts[] = {"", "plain text", "quo\"te", "back\\slash", "tab\tand\nnewline", "\x01\x1f",
-                                 "\x7f del", "caf\xc3\xa9", "/ slash", std::string(5000, 'x') + "\"",
+    const std::string texts[] = {"",
+                                 "plain text",
+                                 "quo\"te",
+                                 "back\\slash",
+                                 "tab\tand\nnewline",
+                                 "\x01\x1f",
+                                 "\x7f del",
+                                 "caf\xc3\xa9",
+                                 "/ slash",
+                                 std::string(5000, 'x') + "\"",
                                  std::string(4096, 'y')};
     for (const std::string& s : texts) {
         EXPECT_EQ(Printed(CreateText(s.data(), s.size())), Printed(cJSON_CreateString(s.c_str()))) << s;
@@ -214,6 +225,7 @@ TEST(Engine, ReadNumberSaysWhatTheReaderOfEachKindStores) {
         const char* json;
         uint32_t bits;
         bool replaced;
+        // clang-format off
     } cases[] = {
         {Kind::U8, "2147483647", 0xFF, false},
         {Kind::U8, "-2147483648", 0, false},
@@ -230,6 +242,7 @@ TEST(Engine, ReadNumberSaysWhatTheReaderOfEachKindStores) {
         {Kind::U16, "true", 1, false},
         {Kind::U32, "\"7\"", 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Json v(c.json);
         const NumberReading r = ReadNumber(c.kind, v.item);

@@ -1,9 +1,8 @@
 // Finding the members of an object in one walk: the same members as one
 // lookup per key, and tables on which that holds.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,14 @@ struct Json {
 };
 
 // Three keys and a copy of the third, as a reader table has them.
+// clang-format off
 constexpr Field kTable[] = {
     {"Channel", 0, Kind::U16},
     {"StreamType", 2, Kind::U16},
     {"Type", 4, Kind::U8},
     ReadOnly(Field{"TypeLow", 5, Kind::U8}, "Type"),
 };
+// clang-format on
 
 }  // namespace
 
@@ -34,11 +35,13 @@ TEST(Members, KeysCompareIgnoringTheCaseOfAsciiLettersOnly) {
     const struct {
         const char *a, *b;
         bool same;
+        // clang-format off
     } cases[] = {
         {"Type", "Type", true}, {"Type", "tYPE", true}, {"Az", "aZ", true}, {"", "", true},
         {"Type", "Typ", false}, {"Typ", "Type", false}, {"[", "{", false}, {"@", "`", false},
         {"^", "~", false},      {"1", "\x11", false},   {"\xc9", "\xe9", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(SameKey(c.a, c.b), c.same) << c.a << " " << c.b;
         EXPECT_EQ(SameKey(c.b, c.a), c.same) << c.b << " " << c.a;
@@ -50,6 +53,7 @@ TEST(Members, KeysCompareIgnoringTheCaseOfAsciiLettersOnly) {
 // two matching members, unknown members before and after, keys out of
 // order, absent keys, and containers without keys.
 TEST(Members, OneWalkFindsWhatEachLookupFinds) {
+    // clang-format off
     const char* objects[] = {
         R"({"Channel":1,"StreamType":2,"Type":3})",
         R"({"type":3,"streamtype":2,"CHANNEL":1})",
@@ -61,6 +65,7 @@ TEST(Members, OneWalkFindsWhatEachLookupFinds) {
         R"([1,2,3])",
         R"("Type")",
     };
+    // clang-format on
     for (const char* text : objects) {
         const Json object(text);
         ASSERT_NE(object.item, nullptr) << text;

@@ -57,14 +57,6 @@ std::string Show(const cJSON* v, bool masked) {
     return cJSON_IsArray(v) ? "an array" : "an object";
 }
 
-const char* KindOf(const cJSON* v) {
-    if (cJSON_IsNumber(v)) return "a number";
-    if (cJSON_IsString(v)) return "a string";
-    if (cJSON_IsBool(v)) return "a boolean";
-    if (cJSON_IsNull(v)) return "null";
-    if (cJSON_IsArray(v)) return "an array";
-    return "an object";
-}
 
 // The first byte of `s` (of `n`) that starts no UTF-8 character, or n.
 size_t FirstInvalid(const unsigned char* s, size_t n, bool& cut) {
@@ -210,7 +202,7 @@ private:
         }
         const bool number = cJSON_IsNumber(given);
         if (text ? !cJSON_IsString(given) : !number) {
-            return Add(path, std::string("ignored: ") + KindOf(given) + " where the field takes " + describe::KindName(f),
+            return Add(path, std::string("ignored: ") + JsonKind(given) + " where the field takes " + describe::KindName(f),
                        Show(given, Masked(path)), read);
         }
         if (f.offset == offsetof(MessageHeader, Version) && b.I32(f.offset) != ProtocolVersion) {

@@ -75,6 +75,9 @@ void Refusal(const Place& at, int32_t status, const std::string& what);
 // "velmora: SUBCOMMAND: FILE: what", for an input that cannot be read at all.
 void InputError(const char* file, const std::string& what);
 
+// The JSON kind of a value in words, as findings name it: "a string", ...
+const char* JsonKind(const cJSON* v);
+
 // Whether a standard stream is a terminal.
 bool IsTerminal(FILE* stream);
 

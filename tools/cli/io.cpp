@@ -59,6 +59,16 @@ uint64_t TotalSize(const std::vector<std::string>& files) {
 
 }  // namespace
 
+const char* JsonKind(const cJSON* v) {
+    if (cJSON_IsNumber(v)) return "a number";
+    if (cJSON_IsString(v)) return "a string";
+    if (cJSON_IsBool(v)) return "a boolean";
+    if (cJSON_IsNull(v)) return "null";
+    if (cJSON_IsArray(v)) return "an array";
+    if (cJSON_IsObject(v)) return "an object";
+    return "a value";
+}
+
 void SetCommand(const char* name) { command = name; }
 const char* Command() { return command; }
 

@@ -29,15 +29,6 @@ using describe::Node;
 
 constexpr size_t kShown = 64;  // characters of a value shown in a finding
 
-const char* KindOf(const cJSON* v) {
-    if (cJSON_IsNumber(v)) return "a number";
-    if (cJSON_IsString(v)) return "a string";
-    if (cJSON_IsBool(v)) return "a boolean";
-    if (cJSON_IsNull(v)) return "null";
-    if (cJSON_IsArray(v)) return "an array";
-    if (cJSON_IsObject(v)) return "an object";
-    return "a value";
-}
 
 void AppendDouble(std::string& out, double d) {
     if (!std::isfinite(d)) {
@@ -231,7 +222,7 @@ private:
         if (records && cJSON_IsArray(before) && cJSON_IsArray(after)) return Items(node, before, after);
         if (object || records) {
             return ReportValues(
-                std::string(KindOf(before)) + " where the reader takes " + (object ? "an object" : "an array"), before,
+                std::string(JsonKind(before)) + " where the reader takes " + (object ? "an object" : "an array"), before,
                 after);
         }
         Leaf(before, after);  // a member the descriptions do not name: by its values
@@ -331,7 +322,7 @@ private:
             } else if (cJSON_IsObject(b) && cJSON_IsObject(a)) {
                 Objects(node, b, a);  // a record: the keys of the node
             } else {
-                ReportValues(std::string(KindOf(b)) + " where the reader takes an object", b, a);
+                ReportValues(std::string(JsonKind(b)) + " where the reader takes an object", b, a);
             }
             path_.resize(depth);
         }
@@ -383,7 +374,7 @@ private:
             return ReportValues(std::string("a boolean where the field takes ") + type + ", read as a number", before,
                                 after);
         if (!cJSON_IsNumber(before)) {
-            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the field takes " + type, before,
+            return ReportValues(std::string("ignored: ") + JsonKind(before) + " where the field takes " + type, before,
                                 after);
         }
         const NumberReading read = ReadNumber(kind, before);
@@ -409,7 +400,7 @@ private:
         if (Equal(before, after)) return;
         if (!cJSON_IsString(before)) {
             return ReportValues(
-                std::string("ignored: ") + KindOf(before) + " where the field takes " + describe::KindName(f), before,
+                std::string("ignored: ") + JsonKind(before) + " where the field takes " + describe::KindName(f), before,
                 after);
         }
         if (cJSON_IsString(after) && StartsWith(before->valuestring, after->valuestring)) {
@@ -423,7 +414,7 @@ private:
         const bool base64 = node.field.kind == Kind::Bytes;
         if (!cJSON_IsString(before)) {
             if (Equal(before, after)) return;
-            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the part takes " +
+            return ReportValues(std::string("ignored: ") + JsonKind(before) + " where the part takes " +
                                     (base64 ? "Base64 data" : "a text"),
                                 before, after);
         }
@@ -442,7 +433,7 @@ private:
     void NumberArray(const Field& f, const cJSON* before, const cJSON* after) {
         if (!cJSON_IsArray(before) || !cJSON_IsArray(after)) {
             if (Equal(before, after)) return;
-            return ReportValues(std::string(cJSON_IsObject(before) ? "" : "ignored: ") + KindOf(before) +
+            return ReportValues(std::string(cJSON_IsObject(before) ? "" : "ignored: ") + JsonKind(before) +
                                     " where the field takes " + describe::KindName(f),
                                 before, after);
         }
@@ -479,10 +470,10 @@ private:
             return ReportValues(what, before, after);
         }
         if (!cJSON_IsNumber(before) && cJSON_IsNumber(after) && !cJSON_IsBool(before)) {
-            return ReportValues(std::string("ignored: ") + KindOf(before) + " where the reader takes a number", before,
+            return ReportValues(std::string("ignored: ") + JsonKind(before) + " where the reader takes a number", before,
                                 after);
         }
-        ReportValues(std::string(KindOf(before)) + " read as " + KindOf(after), before, after);
+        ReportValues(std::string(JsonKind(before)) + " read as " + JsonKind(after), before, after);
     }
 
     // --- Paths ------------------------------------------------------------------------

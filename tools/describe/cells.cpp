@@ -1,7 +1,7 @@
 // The served cells of the dispatch and the names tools print for forms, parts and kinds.
-#include "describe.h"
-
 #include <string>
+
+#include "describe.h"
 
 namespace velmora::describe {
 

@@ -1,9 +1,9 @@
 // Example messages made by the codecs themselves: parameter bytes with every
 // field set, and the document Serialize prints for them.
-#include "describe.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "describe.h"
 
 namespace velmora::describe {
 
@@ -136,7 +136,8 @@ Bytes ExampleParams(const Codec& codec) {
             const uint32_t skip = codec.prefix ? codec.prefix->record.size : 0;
             Bytes out(skip + kExampleEntries * codec.record->size);
             if (codec.prefix) values.Fill(codec.prefix->record, out.data());
-            for (uint32_t i = 0; i < kExampleEntries; ++i) values.Fill(*codec.record, &out[skip + i * codec.record->size]);
+            for (uint32_t i = 0; i < kExampleEntries; ++i)
+                values.Fill(*codec.record, &out[skip + i * codec.record->size]);
             return out;
         }
         case Form::Packed: return ExamplePacked(*codec.packed, values);

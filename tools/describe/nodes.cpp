@@ -1,8 +1,8 @@
 // What a reader takes from a document, as a tree of keys, and what the reader
 // itself says of a document.
-#include "describe.h"
-
 #include <cstring>
+
+#include "describe.h"
 
 namespace velmora::describe {
 

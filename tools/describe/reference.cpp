@@ -1,9 +1,9 @@
 // The message reference: the dispatch table, and for every served cell its
 // member, form, layout tables, rules and example, in Markdown.
-#include "describe.h"
-
 #include <algorithm>
 #include <cstdio>
+
+#include "describe.h"
 
 namespace velmora::describe {
 
@@ -46,7 +46,8 @@ Table RecordTable(const std::string& title, const Record& record) {
     t.size = int64_t(record.size);
     std::vector<const Field*> fields;
     for (const Field& f : record.fields) fields.push_back(&f);
-    std::stable_sort(fields.begin(), fields.end(), [](const Field* a, const Field* b) { return a->offset < b->offset; });
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const Field* a, const Field* b) { return a->offset < b->offset; });
     size_t covered = 0;
     for (const Field* f : fields) {
         if (f->offset > covered) t.rows.push_back(ReservedRow(covered, f->offset));
@@ -110,7 +111,8 @@ void PackedTables(std::vector<Table>& out, const PackedLayout& layout) {
         }
         out.push_back(std::move(t));
         for (const PackedPart& p : parts) {
-            if (p.piece == Piece::Records) out.push_back(RecordTable("Each \"" + std::string(p.key) + "\" entry", *p.element));
+            if (p.piece == Piece::Records)
+                out.push_back(RecordTable("Each \"" + std::string(p.key) + "\" entry", *p.element));
         }
     }
 }
@@ -174,9 +176,15 @@ std::vector<std::string> Rules(const Codec& c) {
     std::vector<std::string> rules;
     if (c.prefix) {
         const Prefix& p = *c.prefix;
-        if (p.needsRecord) rules.push_back("Serialize needs the prefix and at least one whole record in the parameter bytes, else it refuses with StatusFailed");
-        if (p.keyRequired) rules.push_back("give \"" + std::string(p.record.fields[0].key) + "\": a document without it is read as the header alone");
-        if (p.absentIsAllOnes) rules.push_back("a prefix key left out of the document is read as all ones (0xFF bytes), not as zero");
+        if (p.needsRecord)
+            rules.push_back(
+                "Serialize needs the prefix and at least one whole record in the parameter bytes, else it refuses with "
+                "StatusFailed");
+        if (p.keyRequired)
+            rules.push_back("give \"" + std::string(p.record.fields[0].key) +
+                            "\": a document without it is read as the header alone");
+        if (p.absentIsAllOnes)
+            rules.push_back("a prefix key left out of the document is read as all ones (0xFF bytes), not as zero");
     }
     if (c.list) {
         const List& l = *c.list;
@@ -185,28 +193,42 @@ std::vector<std::string> Rules(const Codec& c) {
                         " is the uint16 at offset " + std::to_string(l.countAt));
         switch (l.count) {
             case Count::Given: rules.push_back("give the count key: reading fills as many entries as it says"); break;
-            case Count::Filled: rules.push_back("the count key need not be given: reading stores the number of entries read"); break;
+            case Count::Filled:
+                rules.push_back("the count key need not be given: reading stores the number of entries read");
+                break;
             case Count::Elements:
-                rules.push_back("the count key need not be given: reading stores the number of array elements given, modulo 65536, even beyond the capacity");
+                rules.push_back(
+                    "the count key need not be given: reading stores the number of array elements given, modulo 65536, "
+                    "even beyond the capacity");
                 break;
         }
-        if (l.absentIsEmpty) rules.push_back("\"" + std::string(l.key) + "\" may be left out: the record is then read with an empty list");
+        if (l.absentIsEmpty)
+            rules.push_back("\"" + std::string(l.key) +
+                            "\" may be left out: the record is then read with an empty list");
     }
     if (c.alsoRead) rules.push_back("the member may also be named \"" + std::string(c.alsoRead) + "\"");
     if (c.packed) {
         for (const PackedPart& p : c.packed->variants[0]) {
-            if (p.required) rules.push_back("give \"" + std::string(p.key) + "\": a document without it is read as the header alone");
+            if (p.required)
+                rules.push_back("give \"" + std::string(p.key) +
+                                "\": a document without it is read as the header alone");
         }
-        if (c.packed->needsData) rules.push_back("write the data part as a JSON string: any other kind of value is read as the header alone");
+        if (c.packed->needsData)
+            rules.push_back(
+                "write the data part as a JSON string: any other kind of value is read as the header alone");
         if (c.packed->clearsOutputs) rules.push_back("a refused Serialize leaves no text at all (null text, length 0)");
         for (const PackedPart& p : c.packed->variants[0]) {
             if (p.piece != Piece::Number && p.piece != Piece::Records) {
-                rules.push_back("set each length field to the bytes its data part carries (for Base64, the decoded bytes): reading takes that many, and never more than the data carries");
+                rules.push_back(
+                    "set each length field to the bytes its data part carries (for Base64, the decoded bytes): reading "
+                    "takes that many, and never more than the data carries");
                 break;
             }
         }
     }
-    if (c.form == Form::Reserved) rules.push_back("the document's \"Parameter\" is not read: the block holds the header and " + std::to_string(c.reserved) + " zero bytes");
+    if (c.form == Form::Reserved)
+        rules.push_back("the document's \"Parameter\" is not read: the block holds the header and " +
+                        std::to_string(c.reserved) + " zero bytes");
     return rules;
 }
 

@@ -1,11 +1,11 @@
 // The layout of a decoded block: every field with its path, offset and width,
 // walked through the engine's own cursor and views, and its value as text.
-#include "describe.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+
+#include "describe.h"
 
 namespace velmora::describe {
 
