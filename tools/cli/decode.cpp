@@ -112,19 +112,17 @@ public:
     void Visit(const describe::SlotRef& s) override {
         if (s.header) return;  // the header line says it
         if (!open_ || !SameGroup(s, group_)) Start(s);
-        // " key=" and a number in one buffer, appended at once: a capture has
-        // millions of fields. Longer keys, and other values, take the general path.
+        // " key=" and a number through one buffer, appended at once: a capture
+        // has millions of fields.
         const size_t keyLength = s.key ? strlen(s.key) : 0;
         char buffer[96];
         char* w = buffer;
         *w++ = ' ';
-        if (keyLength > 64) {
-            out_.append(buffer, 1);
-            out_.append(s.key, keyLength);
+        if (keyLength > 64) {  // longer than the buffer takes
+            out_.append(buffer, 1).append(s.key, keyLength);
             w = buffer;
         } else {
-            memcpy(w, s.key ? s.key : "", keyLength);
-            w += keyLength;
+            w = std::copy_n(s.key, keyLength, w);
         }
         if (s.key) {
             if (s.copy) w = std::copy_n("(copy)", 6, w);
@@ -210,9 +208,9 @@ void PrintFields(std::string& out, const uint8_t* block, size_t size, const Plac
 
 // A field's kind as the JSON output names it: the C type of a fixed field
 // (with "[count]" when HasCount), "text" or "bytes" for a data part.
-const char* KindName(const describe::SlotRef& s) {
+std::string_view KindName(const describe::SlotRef& s) {
     if (s.data) return s.kind == Kind::Text ? "text" : "bytes";
-    static const char* const kNames[] = {"uint8", "uint16", "uint32", "int32", "char", "int32", "uint32", "uint8"};
+    static constexpr std::string_view kNames[] = {"uint8", "uint16", "uint32", "int32", "char", "int32", "uint32", "uint8"};
     return kNames[size_t(s.kind)];
 }
 
@@ -323,10 +321,8 @@ public:
         put(",\"width\":");
         number(s.width);
         put(",\"kind\":\"");
-        const char* kind = KindName(s);
-        const size_t kindLength = strlen(kind);
-        memcpy(w, kind, kindLength);
-        w += kindLength;
+        const std::string_view kind = KindName(s);
+        w = std::copy(kind.begin(), kind.end(), w);
         if (HasCount(s)) {
             *w++ = '[';
             number(s.count);
