@@ -88,6 +88,10 @@ using Block = std::unique_ptr<void, int32_t (*)(void*)>;
 // diagnostics keep their order.
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
                           int32_t* status = nullptr);
+// The two halves of it: the block of `text` (null on a refusal, with
+// `status` set), and the report of a refusal.
+Block DeserializeText(const std::string& text, int32_t* size, int32_t* status);
+void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status);
 
 // A progress line on standard error (bytes done of the total), shown only
 // when standard error is a terminal, standard output is not, and the input
@@ -132,6 +136,10 @@ public:
     bool Next(std::string& text, Place& at);
     // Whether some input could not be read, or held text that is no document.
     bool failed() const { return failed_; }
+    // Whether the next document is at hand: the input is a file whose next
+    // line, already read, starts it, and no diagnostic is due before it. A
+    // caller may then take it before handling the ones it holds.
+    bool Ready() const;
 
 private:
     bool Open();

@@ -44,15 +44,34 @@ void AppendPlace(std::string& out, const Place& at) {
 // "0x1003", as describe::Hex writes it, without a format call per document.
 void AppendHex(std::string& out, uint32_t v) {
     static const char kDigits[] = "0123456789ABCDEF";
-    char s[8];
+    char s[10];
+    char* w = s + sizeof s;
     int n = 0;
     do {
-        s[n++] = kDigits[v & 15];
+        *--w = kDigits[v & 15];
         v >>= 4;
-    } while (v);
-    while (n < 4) s[n++] = '0';
-    out += "0x";
-    while (n) out += s[--n];
+    } while (++n < 4 || v);
+    *--w = 'x';
+    *--w = '0';
+    out.append(w, size_t(s + sizeof s - w));
+}
+
+// The little-endian number of `width` bytes (at most 4) at `p`.
+uint32_t Load(const uint8_t* p, uint32_t width) {
+    uint32_t v = 0;
+    for (uint32_t i = width; i-- > 0;) v = (v << 8) | p[i];
+    return v;
+}
+
+// Whether a slot is a number of its own (not an array, text or data part).
+bool Scalar(const describe::SlotRef& s) {
+    return !s.data && (s.kind == Kind::U8 || s.kind == Kind::U16 || s.kind == Kind::U32 || s.kind == Kind::I32);
+}
+
+// A scalar slot's value in decimal at `w`; returns the end.
+char* PutNumber(char* w, const describe::SlotRef& s, const uint8_t* block) {
+    const uint32_t v = Load(block + s.offset, s.width);
+    return s.kind == Kind::I32 ? std::to_chars(w, w + 12, int32_t(v)).ptr : std::to_chars(w, w + 12, v).ptr;
 }
 
 // Whether two slots belong to one record or part (one output group).
@@ -92,12 +111,28 @@ public:
     void Visit(const describe::SlotRef& s) override {
         if (s.header) return;  // the header line says it
         if (!open_ || !SameGroup(s, group_)) Start(s);
-        out_ += ' ';
-        if (s.key) {
-            out_ += s.key;
-            if (s.copy) out_ += "(copy)";
-            out_ += '=';
+        // " key=" and a number through one buffer, appended at once: a capture
+        // has millions of fields.
+        const size_t keyLength = s.key ? strlen(s.key) : 0;
+        char buffer[96];
+        char* w = buffer;
+        *w++ = ' ';
+        if (keyLength > 64) {  // longer than the buffer takes
+            out_.append(buffer, 1).append(s.key, keyLength);
+            w = buffer;
+        } else {
+            w = std::copy_n(s.key, keyLength, w);
         }
+        if (s.key) {
+            if (s.copy) w = std::copy_n("(copy)", 6, w);
+            *w++ = '=';
+        }
+        if (Scalar(s) && !Masked(s, block_, showSecrets_)) {
+            w = PutNumber(w, s, block_);
+            out_.append(buffer, size_t(w - buffer));
+            return;
+        }
+        out_.append(buffer, size_t(w - buffer));
         if (Masked(s, block_, showSecrets_)) {
             out_ += "***";
         } else {
@@ -172,9 +207,9 @@ void PrintFields(std::string& out, const uint8_t* block, size_t size, const Plac
 
 // A field's kind as the JSON output names it: the C type of a fixed field
 // (with "[count]" when HasCount), "text" or "bytes" for a data part.
-const char* KindName(const describe::SlotRef& s) {
+std::string_view KindName(const describe::SlotRef& s) {
     if (s.data) return s.kind == Kind::Text ? "text" : "bytes";
-    static const char* const kNames[] = {"uint8", "uint16", "uint32", "int32", "char", "int32", "uint32", "uint8"};
+    static constexpr std::string_view kNames[] = {"uint8", "uint16", "uint32", "int32", "char", "int32", "uint32", "uint8"};
     return kNames[size_t(s.kind)];
 }
 
@@ -235,13 +270,8 @@ public:
             Put(out_, "\":");
             if (s.kind == Kind::I32 || s.kind == Kind::U32) {
                 // Version, Type, Cmd and SeqNo, without the general path.
-                uint32_t v = 0;
-                for (uint32_t i = 4; i-- > 0;) v = (v << 8) | block_[s.offset + i];
-                if (s.kind == Kind::I32) {
-                    AppendNumber(out_, int32_t(v));
-                } else {
-                    AppendNumber(out_, v);
-                }
+                char number[12];
+                out_.append(number, PutNumber(number, s, block_));
                 return;
             }
             AppendJsonValue(out_, s, block_, showSecrets_);
@@ -290,26 +320,16 @@ public:
         put(",\"width\":");
         number(s.width);
         put(",\"kind\":\"");
-        const char* kind = KindName(s);
-        const size_t kindLength = strlen(kind);
-        memcpy(w, kind, kindLength);
-        w += kindLength;
+        const std::string_view kind = KindName(s);
+        w = std::copy(kind.begin(), kind.end(), w);
         if (HasCount(s)) {
             *w++ = '[';
             number(s.count);
             *w++ = ']';
         }
         put("\",\"value\":");
-        const bool scalar = !s.data && (s.kind == Kind::U8 || s.kind == Kind::U16 || s.kind == Kind::U32 ||
-                                        s.kind == Kind::I32) && !Masked(s, block_, showSecrets_);
-        if (scalar) {
-            uint32_t v = 0;
-            for (uint32_t i = s.width; i-- > 0;) v = (v << 8) | block_[s.offset + i];
-            if (s.kind == Kind::I32) {
-                w = std::to_chars(w, w + 12, int32_t(v)).ptr;
-            } else {
-                number(v);
-            }
+        if (Scalar(s) && !Masked(s, block_, showSecrets_)) {
+            w = PutNumber(w, s, block_);
             *w++ = '}';
             out_.append(buffer, size_t(w - buffer));
             return;
@@ -480,6 +500,9 @@ void AppendFrame(std::string& out, const std::string& block) {
 
 }  // namespace
 
+// Documents converted before the first of them is printed.
+constexpr size_t kBatch = 64;
+
 int Decode(const DecodeOptions& o) {
     if (o.format == "raw" && IsTerminal(stdout)) {
         Diagnostic("--format raw writes binary blocks; redirect standard output to a file or a pipe");
@@ -490,8 +513,6 @@ int Decode(const DecodeOptions& o) {
     Output output;
     DocumentReader reader(o.files, &output);
     std::string& out = output.buffer();
-    std::string text;
-    Place at{};
     bool refused = false;
     size_t decoded = 0;
     // A single block is written as it is; from the second one on every block
@@ -500,17 +521,17 @@ int Decode(const DecodeOptions& o) {
     std::string first;
     const char* jsonFileOf = nullptr;  // the input jsonFile quotes
     std::string jsonFile;
-    while (reader.Next(text, at) && !output.failed()) {
-        int32_t size = 0;
-        const Block block = DeserializeOrReport(text, at, output, &size);
+    const auto handle = [&](const std::string& text, const Place& at, const Block& block, int32_t size,
+                            int32_t status) {
         if (!block) {
+            ReportRead(text, at, output, status);
             refused = true;
-            continue;
+            return;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
         MessageHeader h;
         memcpy(&h, bytes, sizeof h);
-        if (!filter.Match(h)) continue;
+        if (!filter.Match(h)) return;
         // A block with the header alone where the cell has records is what
         // lint explains (the member the reader needed and did not find).
         if (size_t(size) <= kHeaderSize) {
@@ -548,6 +569,38 @@ int Decode(const DecodeOptions& o) {
         }
         ++decoded;
         output.Flush();
+    };
+    // Documents are converted a batch at a time and then printed: the
+    // converter and the printers each run with their code and branch history
+    // warm, which takes about a tenth off a large capture. A batch ends where
+    // the reader might wait or have something to say (Ready), so documents
+    // from a pipe come out as they arrive and diagnostics keep their place.
+    struct Held {
+        std::string text;
+        Place at{};
+        Block block{nullptr, FreeMemory};
+        int32_t size = 0;
+        int32_t status = StatusOk;
+    };
+    std::vector<Held> batch(kBatch);
+    for (bool more = true; more;) {
+        size_t n = 0;
+        while (n < kBatch && (more = reader.Next(batch[n].text, batch[n].at) && !output.failed())) {
+            ++n;
+            if (!reader.Ready()) break;
+        }
+        for (size_t k = 0; k < n; ++k) {
+            Held& d = batch[k];
+            d.block = DeserializeText(d.text, &d.size, &d.status);
+        }
+        for (size_t k = 0; k < n; ++k) {
+            // After a failed write nothing more is handled (as one at a time,
+            // the document after it has been read).
+            if (k && output.failed()) return output.Finish(kExitRefused);
+            Held& d = batch[k];
+            handle(d.text, d.at, d.block, d.size, d.status);
+            d.block.reset();
+        }
     }
     if (decoded == 1 && o.format == "raw") out += first;
     return output.Finish(refused || reader.failed() ? kExitRefused : kExitOk);

@@ -125,18 +125,26 @@ void Refusal(const Place& at, int32_t status, const std::string& what) {
                std::to_string(status) + "): " + what);
 }
 
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
-                          int32_t* result) {
+Block DeserializeText(const std::string& text, int32_t* size, int32_t* status) {
     void* block = nullptr;
     *size = 0;
-    const int32_t status = text.size() < size_t(INT32_MAX)
-                               ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
-                               : StatusInvalidArgument;
-    if (result) *result = status;
-    if (status == StatusOk) return Block(block, FreeMemory);
+    *status = text.size() < size_t(INT32_MAX) ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
+                                              : StatusInvalidArgument;
+    return Block(*status == StatusOk ? block : nullptr, FreeMemory);
+}
+
+void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status) {
     output.Flush(true);
     Refusal(at, status, ExplainRead(status, text, at.line));
-    return Block(nullptr, FreeMemory);
+}
+
+Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
+                          int32_t* result) {
+    int32_t status = StatusOk;
+    Block block = DeserializeText(text, size, &status);
+    if (result) *result = status;
+    if (!block) ReportRead(text, at, output, status);
+    return block;
 }
 
 void InputError(const char* file, const std::string& what) { Diagnostic(std::string(file) + ": " + what); }
@@ -179,11 +187,12 @@ constexpr auto kClasses = [] {
 }();
 
 // Brace depth of a document, outside its strings; inside a string a
-// backslash takes the byte after it along. Sixteen bytes without a backslash
-// are taken at once where the processor has SSE2 (which side of a quote a
-// brace stands on is the parity of the quotes before it); others byte by
-// byte, one table look-up each.
+// backslash takes the byte after it along. Thirty-two bytes without a
+// backslash are taken at once where the processor has SSE2 (which side of a
+// quote a brace stands on is the parity of the quotes before it); others
+// byte by byte, one table look-up each.
 struct Depth {
+    static constexpr long kChunk = 32;
     long depth = 0;
     bool inString = false;
     bool escaped = false;          // the last byte was a backslash inside a string
@@ -198,12 +207,12 @@ struct Depth {
         }
         while (p < end && !closed) {
 #ifdef __SSE2__
-            if (end - p >= 16 && Sixteen(p)) {
-                p += 16;
+            if (end - p >= kChunk && Chunk(p)) {
+                p += kChunk;
                 continue;
             }
 #endif
-            const auto* stop = end - p > 16 ? p + 16 : end;
+            const auto* stop = end - p > kChunk ? p + kChunk : end;
             while (p < stop && !closed) p = Byte(p, end);
         }
     }
@@ -236,25 +245,34 @@ private:
     }
 
 #ifdef __SSE2__
-    static unsigned Mask(__m128i v, char c) {
-        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+    // Bit i set where byte i of the 32 at `p` is `c`; with `fold`, where it
+    // is `c` or `c` - 0x20 ('{' and '[', '}' and ']').
+    static uint32_t Mask(__m128i lo, __m128i hi, char c, bool fold = false) {
+        const __m128i with = _mm_set1_epi8(c);
+        if (fold) {
+            lo = _mm_or_si128(lo, _mm_set1_epi8(0x20));
+            hi = _mm_or_si128(hi, _mm_set1_epi8(0x20));
+        }
+        return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(lo, with))) |
+               uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(hi, with))) << 16;
     }
 
-    // The 16 bytes at `p` at once, unless one of them is a backslash (false).
-    bool Sixteen(const unsigned char* p) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (Mask(v, '\\')) return false;
-        const unsigned opens = Mask(v, '{') | Mask(v, '[');
-        const unsigned closes = Mask(v, '}') | Mask(v, ']');
+    // The 32 bytes at `p` at once, unless one of them is a backslash (false).
+    bool Chunk(const unsigned char* p) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        if (Mask(lo, hi, '\\')) return false;
+        const uint32_t opens = Mask(lo, hi, '{', true);
+        const uint32_t closes = Mask(lo, hi, '}', true);
         // Bit i: inside a string after byte i (the parity of the quotes up to it).
-        unsigned inside = Mask(v, '"');
+        uint32_t inside = Mask(lo, hi, '"');
         inside ^= inside << 1;
         inside ^= inside << 2;
         inside ^= inside << 4;
         inside ^= inside << 8;
+        inside ^= inside << 16;
         if (inString) inside = ~inside;
-        inside &= 0xFFFF;
-        for (unsigned braces = (opens | closes) & ~inside; braces; braces &= braces - 1) {
+        for (uint32_t braces = (opens | closes) & ~inside; braces; braces &= braces - 1) {
             const unsigned bit = unsigned(__builtin_ctz(braces));
             if (opens >> bit & 1) {
                 ++depth;
@@ -263,7 +281,7 @@ private:
                 return true;
             }
         }
-        inString = inside >> 15 & 1;
+        inString = inside >> 31 & 1;
         return true;
     }
 #endif
@@ -359,6 +377,8 @@ bool DocumentReader::ReadLine() {
     }
     return true;
 }
+
+bool DocumentReader::Ready() const { return regular_ && pending_ && in_ && note_.empty(); }
 
 void DocumentReader::Note(const std::string& what) {
     failed_ = true;
