@@ -12,9 +12,8 @@
 // value, is the engine's to say, not these checks': where the engine records
 // a reason, it replaces the wording of lint.cpp's "header alone" and value
 // findings; nothing here restates its rules.
-#include <cjson/cJSON.h>
-
 #include <algorithm>
+#include <cjson/cJSON.h>
 #include <cstring>
 
 #include "cli.h"
@@ -57,7 +56,6 @@ std::string Show(const cJSON* v, bool masked) {
     return cJSON_IsArray(v) ? "an array" : "an object";
 }
 
-
 // The first byte of `s` (of `n`) that starts no UTF-8 character, or n.
 size_t FirstInvalid(const unsigned char* s, size_t n, bool& cut) {
     for (size_t i = 0; i < n;) {
@@ -95,8 +93,8 @@ std::string Base64Mistake(const char* s) {
             return std::string("the URL-safe alphabet ('") + c + "'" + at +
                    "): the reader takes '+' and '/' only, and reads this as another byte";
         }
-        const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                              c == '+' || c == '/';
+        const bool alphabet =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (!alphabet) {
             const unsigned char u = static_cast<unsigned char>(c);
             return "a character outside the Base64 alphabet (" +
@@ -164,7 +162,7 @@ public:
         }
         for (const Field& f : kHeaderRecord.fields) HeaderField(f, Member(header, f.key), image);
         const cJSON* item = nullptr;
-        cJSON_ArrayForEach (item, header) {
+        cJSON_ArrayForEach(item, header) {
             bool known = false;
             for (const Field& f : kHeaderRecord.fields) known = known || SameKey(item->string, f.key);
             if (!known) {
@@ -202,7 +200,8 @@ private:
         }
         const bool number = cJSON_IsNumber(given);
         if (text ? !cJSON_IsString(given) : !number) {
-            return Add(path, std::string("ignored: ") + JsonKind(given) + " where the field takes " + describe::KindName(f),
+            return Add(path,
+                       std::string("ignored: ") + JsonKind(given) + " where the field takes " + describe::KindName(f),
                        Show(given, Masked(path)), read);
         }
         if (f.offset == offsetof(MessageHeader, Version) && b.I32(f.offset) != ProtocolVersion) {
@@ -228,7 +227,7 @@ private:
                 const cJSON* a = cJSON_IsArray(after) ? after->child : nullptr;
                 size_t i = 0;
                 const cJSON* item = nullptr;
-                cJSON_ArrayForEach (item, before) {
+                cJSON_ArrayForEach(item, before) {
                     const std::string at = path + "[" + std::to_string(i++) + "]";
                     for (const Node& m : node.members) {
                         const cJSON* b = Member(item, m.key);

@@ -154,14 +154,14 @@ private:
     uint64_t lineNo_ = 0;
     char* line_ = nullptr;
     size_t capacity_ = 0;
-    int64_t length_ = 0;  // of line_, -1 at the end of the input
+    int64_t length_ = 0;    // of line_, -1 at the end of the input
     bool pending_ = false;  // line_ holds a line not yet taken
     bool regular_ = false;  // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
     uint64_t documents_ = 0;  // documents of the current input so far
     std::string carry_;       // a document that started after the last one, on its closing line
     Place carryAt_{};
-    std::string note_;        // a diagnostic held until the document before it has been handled
+    std::string note_;  // a diagnostic held until the document before it has been handled
     Output* output_;
     Progress progress_;
 };
@@ -279,7 +279,7 @@ int Lint(const LintOptions& options);
 
 struct ListOptions {
     std::vector<std::string> commands;  // none: every command
-    std::string format = "text";  // text, markdown, json
+    std::string format = "text";        // text, markdown, json
 };
 int List(const ListOptions& options);
 

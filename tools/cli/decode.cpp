@@ -56,13 +56,6 @@ void AppendHex(std::string& out, uint32_t v) {
     out.append(w, size_t(s + sizeof s - w));
 }
 
-// The little-endian number of `width` bytes (at most 4) at `p`.
-uint32_t Load(const uint8_t* p, uint32_t width) {
-    uint32_t v = 0;
-    for (uint32_t i = width; i-- > 0;) v = (v << 8) | p[i];
-    return v;
-}
-
 // Whether a slot is a number of its own (not an array, text or data part).
 bool Scalar(const describe::SlotRef& s) {
     return !s.data && (s.kind == Kind::U8 || s.kind == Kind::U16 || s.kind == Kind::U32 || s.kind == Kind::I32);
@@ -70,7 +63,7 @@ bool Scalar(const describe::SlotRef& s) {
 
 // A scalar slot's value in decimal at `w`; returns the end.
 char* PutNumber(char* w, const describe::SlotRef& s, const uint8_t* block) {
-    const uint32_t v = Load(block + s.offset, s.width);
+    const uint32_t v = ByteView{block + s.offset, s.width}.Load(0, s.width);
     return s.kind == Kind::I32 ? std::to_chars(w, w + 12, int32_t(v)).ptr : std::to_chars(w, w + 12, v).ptr;
 }
 
@@ -167,8 +160,7 @@ void AppendText(std::string& out, const char* field, size_t width) {
 }
 
 // The header line: "FILE:LINE: 0x1003 RealPlayReq request SeqNo=42 Name=... Pwd=***".
-void AppendHeaderLine(std::string& out, const MessageHeader& h, const Codec* codec, const Place& at,
-                      bool showSecrets) {
+void AppendHeaderLine(std::string& out, const MessageHeader& h, const Codec* codec, const Place& at, bool showSecrets) {
     AppendPlace(out, at);
     out += ": ";
     AppendHex(out, uint32_t(h.Cmd));
@@ -209,13 +201,14 @@ void PrintFields(std::string& out, const uint8_t* block, size_t size, const Plac
 // (with "[count]" when HasCount), "text" or "bytes" for a data part.
 std::string_view KindName(const describe::SlotRef& s) {
     if (s.data) return s.kind == Kind::Text ? "text" : "bytes";
-    static constexpr std::string_view kNames[] = {"uint8", "uint16", "uint32", "int32", "char", "int32", "uint32", "uint8"};
+    static constexpr std::string_view kNames[] = {"uint8", "uint16", "uint32", "int32",
+                                                  "char",  "int32",  "uint32", "uint8"};
     return kNames[size_t(s.kind)];
 }
 
 bool HasCount(const describe::SlotRef& s) {
-    return !s.data && (s.kind == Kind::Text || s.kind == Kind::I32Array || s.kind == Kind::U32Array ||
-                       s.kind == Kind::Bytes);
+    return !s.data &&
+           (s.kind == Kind::Text || s.kind == Kind::I32Array || s.kind == Kind::U32Array || s.kind == Kind::Bytes);
 }
 
 void AppendHexBytes(std::string& out, const uint8_t* p, size_t n) {
@@ -464,7 +457,8 @@ void PrintAnnotated(std::string& out, const uint8_t* block, size_t size, const P
     const std::vector<Named> slots = NamedSlots(block, size);
     const std::vector<int> bytes = ShownBytes(block, size, slots, showSecrets);
     auto span = [&](size_t from, size_t to, const std::string& name) {
-        for (size_t p = from; p < to; p += 16) DumpLine(out, bytes, p, std::min<size_t>(16, to - p), p == from ? name : "");
+        for (size_t p = from; p < to; p += 16)
+            DumpLine(out, bytes, p, std::min<size_t>(16, to - p), p == from ? name : "");
     };
     size_t pos = 0;
     for (const Named& n : slots) {

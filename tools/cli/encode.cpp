@@ -117,14 +117,15 @@ std::vector<Piece> FramePieces(const std::string& content) {
     size_t at = 0;
     for (uint64_t n = 1; at < content.size(); ++n) {
         if (content.size() - at < 4) {
-            pieces.push_back({std::string(), n, std::to_string(content.size() - at) + " bytes after the last block, not a whole length"});
+            pieces.push_back({std::string(), n,
+                              std::to_string(content.size() - at) + " bytes after the last block, not a whole length"});
             break;
         }
         const uint32_t length = Le32(content, at);
         if (length > content.size() - at - 4) {
             pieces.push_back({std::string(), n,
-                              "it announces " + std::to_string(length) +
-                                  " bytes and the stream holds " + std::to_string(content.size() - at - 4)});
+                              "it announces " + std::to_string(length) + " bytes and the stream holds " +
+                                  std::to_string(content.size() - at - 4)});
             break;
         }
         pieces.push_back({content.substr(at + 4, length), n, std::string()});
@@ -242,7 +243,7 @@ int Encode(const EncodeOptions& o) {
         }
         const char* name = DisplayName(file);
         const bool framed = !o.hex && Framed(content);
-        std::vector<Piece> pieces = o.hex ? HexPieces(content)
+        std::vector<Piece> pieces = o.hex    ? HexPieces(content)
                                     : framed ? FramePieces(content)
                                              : std::vector<Piece>{{std::move(content), 1, std::string()}};
         if (pieces.empty()) {
@@ -283,7 +284,10 @@ int Encode(const EncodeOptions& o) {
                 division = "the bytes at offset " + std::to_string(second) + " start like a second message";
             }
             if (!division.empty()) {
-                refuse(StatusOk, division + (framed || o.hex ? "" : "; several messages in one stream need the framed form (velmora(1))"));
+                refuse(
+                    StatusOk,
+                    division +
+                        (framed || o.hex ? "" : "; several messages in one stream need the framed form (velmora(1))"));
                 continue;
             }
             char* text = nullptr;

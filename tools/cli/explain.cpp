@@ -71,8 +71,6 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) 
     return Why(status, image, Side::Read);
 }
 
-std::string ExplainWrite(int32_t status, const uint8_t* header, size_t) {
-    return Why(status, header, Side::Write);
-}
+std::string ExplainWrite(int32_t status, const uint8_t* header, size_t) { return Why(status, header, Side::Write); }
 
 }  // namespace velmora::cli

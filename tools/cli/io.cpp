@@ -1,11 +1,10 @@
 // Output, diagnostics, progress and the document reader of the program.
-#include <sys/stat.h>
-
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -138,8 +137,7 @@ void ReportRead(const std::string& text, const Place& at, Output& output, int32_
     Refusal(at, status, ExplainRead(status, text, at.line));
 }
 
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
-                          int32_t* result) {
+Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {
     int32_t status = StatusOk;
     Block block = DeserializeText(text, size, &status);
     if (result) *result = status;
@@ -165,8 +163,8 @@ void Progress::Advance(uint64_t bytes) {
     const int64_t now = NowMs();
     if (now - lastShown_ < kShowEveryMs) return;
     lastShown_ = now;
-    fprintf(stderr, "\rvelmora: %s: %llu of %llu MiB read (%llu%%)\033[K", command, static_cast<unsigned long long>(done_ >> 20),
-            static_cast<unsigned long long>(total_ >> 20),
+    fprintf(stderr, "\rvelmora: %s: %llu of %llu MiB read (%llu%%)\033[K", command,
+            static_cast<unsigned long long>(done_ >> 20), static_cast<unsigned long long>(total_ >> 20),
             static_cast<unsigned long long>(done_ * 100 / (total_ ? total_ : 1)));
     progressShown = true;
 }
@@ -178,6 +176,7 @@ namespace {
 // Byte classes for the brace scan outside strings: most bytes are none of these.
 enum : uint8_t { kPlain, kQuote, kOpen, kClose };
 
+// clang-format off
 constexpr auto kClasses = [] {
     std::array<uint8_t, 256> t{};
     t['"'] = kQuote;
@@ -185,6 +184,7 @@ constexpr auto kClasses = [] {
     t['}'] = t[']'] = kClose;
     return t;
 }();
+// clang-format on
 
 // Brace depth of a document, outside its strings; inside a string a
 // backslash takes the byte after it along. Thirty-two bytes without a
@@ -403,8 +403,8 @@ void DocumentReader::Split(std::string& text, const Place& at) {
             lineStart = i + 1;
         }
     }
-    const std::string where = std::string(at.file) + ":" + std::to_string(line) + ":" +
-                              std::to_string(rest - lineStart + 1) + ": ";
+    const std::string where =
+        std::string(at.file) + ":" + std::to_string(line) + ":" + std::to_string(rest - lineStart + 1) + ": ";
     if (text[rest] == '{') {
         Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
              " ends; read as the next document");
@@ -413,7 +413,8 @@ void DocumentReader::Split(std::string& text, const Place& at) {
     } else {
         const size_t eol = text.find('\n', rest);
         std::string shown;
-        describe::AppendQuoted(shown, text.data() + rest, std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
+        describe::AppendQuoted(shown, text.data() + rest,
+                               std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
         Note(where + "text after the document, not read: " + shown);
     }
     text.resize(end);

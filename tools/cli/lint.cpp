@@ -11,7 +11,6 @@
 // documents is visited once, and keys are matched through a table in large
 // objects, so the work is linear in the documents.
 #include <cjson/cJSON.h>
-
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -28,7 +27,6 @@ namespace {
 using describe::Node;
 
 constexpr size_t kShown = 64;  // characters of a value shown in a finding
-
 
 void AppendDouble(std::string& out, double d) {
     if (!std::isfinite(d)) {
@@ -68,7 +66,7 @@ void Show(std::string& out, const cJSON* v, size_t limit, bool secrets) {
         out += object ? '{' : '[';
         bool first = true;
         const cJSON* item = nullptr;
-        cJSON_ArrayForEach (item, v) {
+        cJSON_ArrayForEach(item, v) {
             if (out.size() > limit) {
                 out += "...";
                 break;
@@ -222,8 +220,8 @@ private:
         if (records && cJSON_IsArray(before) && cJSON_IsArray(after)) return Items(node, before, after);
         if (object || records) {
             return ReportValues(
-                std::string(JsonKind(before)) + " where the reader takes " + (object ? "an object" : "an array"), before,
-                after);
+                std::string(JsonKind(before)) + " where the reader takes " + (object ? "an object" : "an array"),
+                before, after);
         }
         Leaf(before, after);  // a member the descriptions do not name: by its values
     }
@@ -233,8 +231,8 @@ private:
     void Objects(const Node* node, const cJSON* before, const cJSON* after) {
         std::vector<const cJSON*> given, written;
         const cJSON* item = nullptr;
-        cJSON_ArrayForEach (item, before) given.push_back(item);
-        cJSON_ArrayForEach (item, after) written.push_back(item);
+        cJSON_ArrayForEach(item, before) given.push_back(item);
+        cJSON_ArrayForEach(item, after) written.push_back(item);
         std::vector<const cJSON*> partner(given.size(), nullptr);  // the written member a given one became
         std::vector<size_t> first(given.size());                   // the first given member of the same key
         std::vector<bool> sourced(written.size(), false);
@@ -389,7 +387,8 @@ private:
             if (kept != t) {
                 const uint32_t bits = 8 * EntryWidth(kind);
                 if (!what.empty()) what += ", ";
-                what += bits == 32 && t < 0 ? "negative, kept modulo 2^32" : "narrowed to " + std::to_string(bits) + " bits";
+                what += bits == 32 && t < 0 ? "negative, kept modulo 2^32"
+                                            : "narrowed to " + std::to_string(bits) + " bits";
             }
         }
         if (what.empty()) what = "changed by reading";
@@ -470,8 +469,8 @@ private:
             return ReportValues(what, before, after);
         }
         if (!cJSON_IsNumber(before) && cJSON_IsNumber(after) && !cJSON_IsBool(before)) {
-            return ReportValues(std::string("ignored: ") + JsonKind(before) + " where the reader takes a number", before,
-                                after);
+            return ReportValues(std::string("ignored: ") + JsonKind(before) + " where the reader takes a number",
+                                before, after);
         }
         ReportValues(std::string(JsonKind(before)) + " read as " + JsonKind(after), before, after);
     }
@@ -503,7 +502,6 @@ private:
     std::string path_;
     std::unordered_map<const Codec*, Node> nodes_;
 };
-
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 // velmora list: the commands and their cells, as text, as the markdown
 // reference, or as one JSON document.
-#include <cjson/cJSON.h>
-
 #include <algorithm>
+#include <cjson/cJSON.h>
 #include <cstring>
 
 #include "cli.h"

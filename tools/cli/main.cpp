@@ -1,7 +1,6 @@
 // velmora: looks inside the messages of the protocol from the command line.
 // The arguments are parsed by CLI11; each subcommand lives in its own file.
 #include <CLI/CLI.hpp>
-
 #include <cstring>
 
 #ifdef _WIN32
@@ -50,9 +49,7 @@ std::string Statuses(bool found, bool refused) {
 // A list option: one word a time (so that the files after it stay files),
 // repeated or comma-separated.
 void AddList(CLI::App* cmd, const char* name, std::vector<std::string>& into, const char* what) {
-    cmd->add_option(name, into, what)
-        ->allow_extra_args(false)
-        ->delimiter(',');
+    cmd->add_option(name, into, what)->allow_extra_args(false)->delimiter(',');
 }
 
 void AddFilters(CLI::App* cmd, FilterOptions& f) {
@@ -158,8 +155,7 @@ int Run(int argc, char** argv) {
         return FinishStdout(app.exit(e));  // --help, --version
     } catch (const CLI::ParseError& e) {
         if (named) {
-            fprintf(stderr, "velmora: %s: %s\nRun 'velmora %s --help' for more information.\n", named, e.what(),
-                    named);
+            fprintf(stderr, "velmora: %s: %s\nRun 'velmora %s --help' for more information.\n", named, e.what(), named);
         } else {
             fprintf(stderr, "velmora: %s\nRun 'velmora --help' for more information.\n", e.what());
         }

@@ -1,7 +1,6 @@
 // velmora push and velmora badtokens: the push-alarm payload and the bad
 // tokens of the push service's replies.
 #include <cjson/cJSON.h>
-
 #include <cstring>
 
 #include "cli.h"
@@ -19,17 +18,18 @@ void Warn(const char* payload, const std::string& message) {
     if (!root) return;
     size_t n = 0;
     const cJSON* token = nullptr;
-    cJSON_ArrayForEach (token, cJSON_GetObjectItemCaseSensitive(root, "tokens")) {
+    cJSON_ArrayForEach(token, cJSON_GetObjectItemCaseSensitive(root, "tokens")) {
         ++n;
         if (cJSON_IsString(token) && !*token->valuestring) Diagnostic("token " + std::to_string(n) + " is empty");
     }
     std::vector<std::string> keys;
     const cJSON* aps = cJSON_GetObjectItemCaseSensitive(root, "aps");
     const cJSON* item = nullptr;
-    cJSON_ArrayForEach (item, aps) {
+    cJSON_ArrayForEach(item, aps) {
         if (strcmp(item->string, "extras") != 0) keys.push_back(std::string(item->string) + "=");
     }
-    cJSON_ArrayForEach (item, cJSON_GetObjectItemCaseSensitive(aps, "extras")) keys.push_back(std::string(item->string) + "=");
+    cJSON_ArrayForEach(item, cJSON_GetObjectItemCaseSensitive(aps, "extras"))
+        keys.push_back(std::string(item->string) + "=");
     cJSON_Delete(root);
     size_t start = 0;
     for (size_t segment = 1;; ++segment) {

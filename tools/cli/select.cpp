@@ -14,7 +14,9 @@ int64_t Parse(const std::string& digits, int base) {
     int64_t v = 0;
     for (char c : digits) {
         const char lower = char(c | 0x20);
-        const int d = c >= '0' && c <= '9' ? c - '0' : base == 16 && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+        const int d = c >= '0' && c <= '9'                         ? c - '0'
+                      : base == 16 && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10
+                                                                   : -1;
         if (d < 0) return -1;
         v = v * base + d;
     }
@@ -46,7 +48,9 @@ bool ReadCommand(const std::string& text, int32_t& code, std::string& note) {
 }
 
 bool Filter::Match(const MessageHeader& h) const {
-    auto holds = [](const auto& list, auto v) { return list.empty() || std::find(list.begin(), list.end(), v) != list.end(); };
+    auto holds = [](const auto& list, auto v) {
+        return list.empty() || std::find(list.begin(), list.end(), v) != list.end();
+    };
     return holds(cmds, h.Cmd) && holds(types, h.Type) && holds(seqs, h.SeqNo);
 }
 

@@ -3,9 +3,8 @@
 // status; requests are paired with the responses of the same command and
 // SeqNo in the order they come, and the requests left unanswered are listed
 // with their place. Memory holds the open requests, not the capture.
-#include <cjson/cJSON.h>
-
 #include <algorithm>
+#include <cjson/cJSON.h>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -24,9 +23,9 @@ struct Open {
 
 struct Summary {
     uint64_t documents = 0, decoded = 0, refused = 0, answered = 0;
-    std::map<int32_t, std::array<uint64_t, 3>> perCommand;   // by command code, then type
-    std::map<int32_t, uint64_t> refusals;                    // by status
-    std::map<std::pair<int32_t, uint32_t>, std::deque<Open>> open;  // requests by (command, SeqNo)
+    std::map<int32_t, std::array<uint64_t, 3>> perCommand;                 // by command code, then type
+    std::map<int32_t, uint64_t> refusals;                                  // by status
+    std::map<std::pair<int32_t, uint32_t>, std::deque<Open>> open;         // requests by (command, SeqNo)
     std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> unmatched;  // responses without a request
 
     void Add(const MessageHeader& h, const Place& at) {
