@@ -34,11 +34,7 @@ int main(int argc, char** argv) {
     }
     const std::string root = argv[1];
     for (const vt::Message& m : vt::Messages()) {
-        MessageHeader h{};
-        h.Version = ProtocolVersion;
-        h.Type = m.type;
-        h.Cmd = m.cmd;
-        h.SeqNo = 1;
+        const MessageHeader h = vt::Header(m.cmd, m.type);
         char* text = nullptr;
         int32_t len = 0;
         if (Serialize(&h, m.params.data(), int32_t(m.params.size()), &text, &len) != StatusOk) {

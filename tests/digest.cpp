@@ -56,11 +56,7 @@ int main() {
         }
     }
     for (const vt::Message& m : vt::Messages()) {
-        MessageHeader header{};
-        header.Version = ProtocolVersion;
-        header.Type = m.type;
-        header.Cmd = m.cmd;
-        header.SeqNo = 7;
+        const MessageHeader header = vt::Header(m.cmd, m.type, 7);
         char* text = nullptr;
         int32_t length = 0;
         if (Serialize(&header, m.params.data(), int32_t(m.params.size()), &text, &length) == StatusOk) {

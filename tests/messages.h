@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "header.h"
 #include "velmora.h"
 
 namespace vt {

@@ -12,21 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "header.h"
 #include "velmora.h"
 
 namespace vt {
 
 using Bytes = std::vector<uint8_t>;
-
-inline MessageHeader Header(int32_t cmd, int32_t type, uint32_t seq = 1, int32_t version = ProtocolVersion) {
-    MessageHeader h;
-    memset(&h, 0, sizeof h);
-    h.Version = version;
-    h.Type = type;
-    h.Cmd = cmd;
-    h.SeqNo = seq;
-    return h;
-}
 
 // The "Header" object as the library prints it for Header(cmd, type, seq).
 inline std::string HeaderJson(int32_t cmd, int32_t type, uint32_t seq = 1) {
