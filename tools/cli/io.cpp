@@ -6,10 +6,6 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
