@@ -145,8 +145,13 @@ configure_target() {
       gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
       run_env=(WINEPREFIX="$out/windows-x64/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
                "WINEPATH=Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib;Z:${prefix//\//\\}\\bin;Z:${b//\//\\}")
+      # A new prefix goes on setting itself up after wineboot returns, and a
+      # test started meanwhile may die before its first line or hang at its
+      # exit. So wait for every process of the boot to end; run_target then
+      # runs one program to its end before the suite starts.
       if [ ! -d "$out/windows-x64/wine" ]; then
         env "${run_env[@]}" /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+        env "${run_env[@]}" /usr/lib/wine/wineserver64 -w
       fi ;;
     libcxx)
       local prefix=$out/libcxx/prefix
@@ -186,6 +191,11 @@ run_target() {
   result[$t]="failed to build"
   digest[$t]="-"
   if configure_target "$t" "$b" && env "${run_env[@]}" cmake --build "$b" -j "$jobs" >"$b.build.log" 2>&1; then
+    # The digest first: it is also the one program run to its end before
+    # the suite's processes start in parallel (see the wine prefix above).
+    local got
+    got=$(run_digest "$t" "$b" 2>/dev/null || true)
+    if [ "$got" = "$expected" ]; then digest[$t]="same"; else digest[$t]="DIFFERS (${got:-none})"; fi
     local log=$b.ctest.log
     (cd "$b" && env "${run_env[@]}" ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 300) >"$log" 2>&1 || true
     local summary
@@ -195,14 +205,17 @@ run_target() {
       failed=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$summary")
       total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
       result[$t]="$((total - failed)) passed, $failed failed"
-      ((failed == 0)) || sed -n '/The following tests FAILED/,$p' "$log"
+      if ((failed > 0)); then
+        # Each failed test with what it printed, then ctest's list.
+        awk '/\*\*\*(Failed|Exception|Timeout)/ { show = 1; print; next }
+             /^ *Start +[0-9]+:|^ *[0-9]+\/[0-9]+ Test +#/ { show = 0 }
+             show' "$log" | head -n 200
+        sed -n '/The following tests FAILED/,$p' "$log"
+      fi
     else
       result[$t]="no test ran"
       tail -n 30 "$log"
     fi
-    local got
-    got=$(run_digest "$t" "$b" 2>/dev/null || true)
-    if [ "$got" = "$expected" ]; then digest[$t]="same"; else digest[$t]="DIFFERS (${got:-none})"; fi
   else
     tail -n 40 "$b.build.log" 2>/dev/null || true
   fi
