@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "rebuild.h"
 #include "velmora.hpp"
 
 namespace vbench {
@@ -46,27 +47,8 @@ template <class L>
 class Packed final : public Typed {
 public:
     Packed(const Message& m, const std::string& text) : header_(m.header), params_(m.params), text_(text) {
-        using namespace velmora::messages;
         const velmora::PackedView<L> view(velmora::Span<unsigned char>(params_.data(), params_.size()));
-        const Variant var = L::variants[view.variant()];
-        for (size_t i = 0; i < var.count; ++i) {
-            const Part& p = L::parts[var.first + i];
-            bool length = false;
-            for (size_t j = 0; j < var.count; ++j) length |= L::parts[var.first + j].length == int(i);
-            switch (p.piece) {
-                case Piece::Number:
-                    if (!length) builder_.set(NumberKey<L>{p.key}, view.get(NumberKey<L>{p.key}));
-                    break;
-                case Piece::Text:
-                case Piece::Url: builder_.set(TextKey<L>{p.key}, view.get(TextKey<L>{p.key})); break;
-                case Piece::Base64: builder_.set(BytesKey<L>{p.key}, view.get(BytesKey<L>{p.key})); break;
-                case Piece::Records:
-                    if constexpr (std::is_same_v<L, velmora::packed::CurisePTZReq_1014>) {
-                        builder_.set(L::CurisePointInfo, view.get(L::CurisePointInfo));
-                    }
-                    break;
-            }
-        }
+        builder_ = vt::Rebuild(view);
         // Laid out once, as a C caller lays out the bytes it sends.
         if (builder_.build() != velmora::Status::Ok) builder_ = velmora::PackedBuilder<L>();
     }

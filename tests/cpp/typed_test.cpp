@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "describe.h"
+#include "rebuild.h"
 #include "support.h"
 #include "velmora.hpp"
 
@@ -216,35 +217,6 @@ TEST(Typed, EveryServedReaderExampleThroughTheViews) {
 
 // --- Writing back -------------------------------------------------------------------------
 
-// The builder of a packed layout filled from a view of the same layout.
-template <class L>
-velmora::PackedBuilder<L> Rebuild(const velmora::PackedView<L>& view) {
-    using namespace velmora::messages;
-    velmora::PackedBuilder<L> b;
-    const Variant var = L::variants[view.variant()];
-    for (size_t i = 0; i < var.count; ++i) {
-        const Part& p = L::parts[var.first + i];
-        bool length = false;
-        for (size_t j = 0; j < var.count; ++j) length |= L::parts[var.first + j].length == int(i);
-        switch (p.piece) {
-            case Piece::Number:
-                if (!length) b.set(NumberKey<L>{p.key}, view.get(NumberKey<L>{p.key}));
-                break;
-            case Piece::Text:
-            case Piece::Url: b.set(TextKey<L>{p.key}, view.get(TextKey<L>{p.key})); break;
-            case Piece::Base64: b.set(BytesKey<L>{p.key}, view.get(BytesKey<L>{p.key})); break;
-            case Piece::Records:
-                if constexpr (std::is_same_v<L, velmora::packed::CurisePTZReq_1014>) {
-                    b.set(L::CurisePointInfo, view.get(L::CurisePointInfo));
-                } else {
-                    ADD_FAILURE() << "a records part the test does not know";
-                }
-                break;
-        }
-    }
-    return b;
-}
-
 // Every example read back through the typed views and written with the
 // typed serialize gives the C call's text on the same bytes.
 TEST(Typed, EveryServedPairWrittenBackAsTheCCallWrites) {
@@ -278,7 +250,9 @@ TEST(Typed, EveryServedPairWrittenBackAsTheCCallWrites) {
             const auto view = block->template packed<L>();
             if (!view.ok()) return;
             typed = true;
-            ExpectSame(velmora::serialize(h, Rebuild(*view)), c);
+            bool known = true;
+            ExpectSame(velmora::serialize(h, vt::Rebuild(*view, &known)), c);
+            EXPECT_TRUE(known) << "a records part the test does not know";
         });
         if (HasRecord(*cell.codec) || cell.codec->form == velmora::Form::Packed) {
             EXPECT_TRUE(typed);
