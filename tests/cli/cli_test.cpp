@@ -360,7 +360,7 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
            "(absent -> header alone)\n"
            "alone.json:3: Parameter: absent, the block holds the header alone (absent -> header alone)\n"
            "alone.json:4: Parameter: the block read does not write back: StatusFailed (1): the writer of "
-           "command 0x8008 response refused the parameter bytes\n");
+           "command 0x8008 response refused the parameter bytes: fewer bytes than the prefix and one record\n");
 }
 
 // The mistakes clients make that reading alone does not show: each document

@@ -176,8 +176,9 @@ const char* DisplayName(const std::string& file);
 // What was wrong with a document Deserialize refused with `status`; the
 // document starts on line `line` of its input.
 std::string ExplainRead(int32_t status, const std::string& text, uint64_t line);
-// What was wrong with a message Serialize refused; `header` is its first 96 bytes.
-std::string ExplainWrite(int32_t status, const uint8_t* header, size_t paramsLen);
+// What was wrong with a message Serialize refused: `header` is its first 96
+// bytes, `params` the bytes after them.
+std::string ExplainWrite(int32_t status, const uint8_t* header, const uint8_t* params, size_t paramsLen);
 
 // The length of the UTF-8 character at `p` (of `n` bytes left), or 0 when
 // the bytes there are no complete, shortest-form character; `cut` is set

@@ -295,7 +295,9 @@ int Encode(const EncodeOptions& o) {
             const int32_t status = Serialize(&header, paramsLen ? message.data() + sizeof header : nullptr,
                                              int32_t(paramsLen), &text, &len);
             if (status != StatusOk) {
-                refuse(status, ExplainWrite(status, reinterpret_cast<const uint8_t*>(message.data()), paramsLen));
+                refuse(status,
+                       ExplainWrite(status, reinterpret_cast<const uint8_t*>(message.data()),
+                                    reinterpret_cast<const uint8_t*>(message.data()) + sizeof header, paramsLen));
                 continue;
             }
             if (o.pretty) {

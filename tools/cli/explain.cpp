@@ -10,7 +10,7 @@ namespace velmora::cli {
 namespace {
 
 // A refusal in words, after the verdict of the dispatch itself.
-std::string Why(int32_t status, const uint8_t* image, Side side) {
+std::string Why(int32_t status, const uint8_t* image, Side side, const char* writer = nullptr) {
     const ByteView header{image, kHeaderSize};
     const int32_t version = header.I32(offsetof(MessageHeader, Version));
     const int32_t type = header.I32(offsetof(MessageHeader, Type));
@@ -33,7 +33,7 @@ std::string Why(int32_t status, const uint8_t* image, Side side) {
         case Verdict::Served:
             if (status == StatusFailed) {
                 return "the writer of command " + describe::Hex(cmd) + " " + describe::TypeName(type) +
-                       " refused the parameter bytes";
+                       " refused the parameter bytes" + (writer ? std::string(": ") + writer : std::string());
             }
             break;
     }
@@ -71,6 +71,8 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) 
     return Why(status, image, Side::Read);
 }
 
-std::string ExplainWrite(int32_t status, const uint8_t* header, size_t) { return Why(status, header, Side::Write); }
+std::string ExplainWrite(int32_t status, const uint8_t* header, const uint8_t* params, size_t paramsLen) {
+    return Why(status, header, Side::Write, describe::WriteReason(header, params, paramsLen).text);
+}
 
 }  // namespace velmora::cli

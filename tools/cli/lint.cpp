@@ -546,7 +546,8 @@ int Lint(const LintOptions& o) {
             // The block was read, but there is no document to compare it with.
             output.buffer() += std::string(at.file) + ":" + std::to_string(at.line) +
                                ": Parameter: the block read does not write back: " + StatusName(back) + " (" +
-                               std::to_string(back) + "): " + ExplainWrite(back, bytes, params) + "\n";
+                               std::to_string(back) + "): " + ExplainWrite(back, bytes, bytes + kHeaderSize, params) +
+                               "\n";
             ++found;
             continue;
         }

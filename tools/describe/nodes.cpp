@@ -116,4 +116,13 @@ Reason ReadReason(const std::string& text) {
     return why;
 }
 
+Reason WriteReason(const uint8_t* header, const uint8_t* params, size_t paramsLen) {
+    Reason why;
+    char* text = nullptr;
+    int32_t len = 0;
+    const WriteCall call{ByteView{header, kHeaderSize}, ByteView{params, paramsLen}, &text, &len, &why};
+    if (SerializeMessage(call) == StatusOk) FreeMemory(text);
+    return why;
+}
+
 }  // namespace velmora::describe
