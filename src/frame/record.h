@@ -95,6 +95,7 @@ struct Record {
     ElementWriter write = nullptr;  // replaces the generic walk when set
     ElementReader read = nullptr;
     const char* rule = nullptr;
+    const char* name = nullptr;  // the public struct's, for tools and the C++ header's generator
 };
 
 // Adds an I32Array, U32Array or Bytes field as an array of its numbers, the
@@ -156,4 +157,4 @@ consteval Field ReadOnly(Field field, const char* key) {
     ::velmora::CheckedField<::velmora::Kind::kind, sizeof(Rec::name), sizeof(Rec::name) / sizeof(Rec::name[0])>( \
         #name, offsetof(Rec, name))
 #define VM_RECORD(Rec, fields) \
-    ::velmora::Record { fields, sizeof(Rec) }
+    ::velmora::Record { fields, sizeof(Rec), nullptr, nullptr, nullptr, #Rec }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "velmora.hpp"
+#include "velmora/catalogue.hpp"
 
 #if __cplusplus >= 202002L
 static_assert(VELMORA_STD_SPAN, "C++20 views are std::span");
