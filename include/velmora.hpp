@@ -451,7 +451,7 @@ public:
     }
 
 private:
-    void Check() const {
+    VELMORA_FAIL_ABI void Check() const {
         if (!ok()) detail::Fail(status_, why_);
     }
 
