@@ -3,9 +3,5 @@
 // statuses in the program that loads it (plugin_main.cpp).
 #include "velmora.hpp"
 
-extern "C" __attribute__((visibility("default"))) std::error_code velmora_plugin_error() {
-    return velmora::deserialize("[").error();
-}
-extern "C" __attribute__((visibility("default"))) const std::error_category* velmora_plugin_category() {
-    return &velmora::category();
-}
+__attribute__((visibility("default"))) std::error_code PluginError() { return velmora::deserialize("[").error(); }
+__attribute__((visibility("default"))) const std::error_category* PluginCategory() { return &velmora::category(); }

@@ -219,7 +219,8 @@ TEST(Reasons, MoveAssignmentsReleaseWhatTheyReplace) {
         velmora::Block block = *velmora::deserialize(doc);
         block = *velmora::deserialize(doc);
         EXPECT_EQ(vt::FailingHeap::Live(), 2);
-        text = std::move(text);  // onto itself: kept
+        velmora::Text& same = text;
+        text = std::move(same);  // onto itself: kept
         EXPECT_EQ(text.size(), (*velmora::serialize(h, one)).size());
     }
     EXPECT_EQ(vt::FailingHeap::Live(), 0);
