@@ -161,11 +161,12 @@ struct Row {
 
 // A record layout, or one variant of a packed layout.
 struct Table {
-    std::string title;    // "Record (20 bytes)", "Variant for CuriseCmd 0", or "" for a packed list
+    std::string title;  // "Record (20 bytes, struct LoginRes_1002)", "Variant for CuriseCmd 0", or "" for a packed list
     bool packed = false;  // the type column holds packed kinds
     std::vector<Row> rows;
-    const char* rule = nullptr;  // what a record's hooks do differently
-    int64_t size = -1;           // a record's size in bytes; -1 for a packed list
+    const char* rule = nullptr;        // what a record's hooks do differently
+    int64_t size = -1;                 // a record's size in bytes; -1 for a packed list
+    const char* structName = nullptr;  // a record's C struct (velmora.h), null for a packed list
 };
 
 // A served (command, type) pair, merged over both sides when one codec serves both.
