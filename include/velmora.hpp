@@ -464,12 +464,7 @@ namespace detail {
 template <class T>
 Result<T> Refuse(Status status, Refusal kind, const char* name = nullptr, std::size_t number = 0,
                  std::size_t limit = 0) noexcept {
-    Why why;
-    why.kind = kind;
-    why.name = name;
-    why.number = number;
-    why.limit = limit;
-    return Result<T>(status, why);
+    return Result<T>(status, Why{kind, 0, 0, 0, name, number, limit});
 }
 }  // namespace detail
 
@@ -920,14 +915,7 @@ inline Result<Text> SerializeBytes(const MessageHeader& header, const void* byte
 template <class T>
 Result<T> Refused(Status status, Refusal kind, int32_t cmd, int32_t type, const char* name, uint8_t role,
                   std::size_t number = 0) noexcept {
-    Why why;
-    why.kind = kind;
-    why.cmd = cmd;
-    why.type = type;
-    why.name = name;
-    why.role = role;
-    why.number = number;
-    return Result<T>(status, why);
+    return Result<T>(status, Why{kind, role, cmd, type, name, number, 0});
 }
 
 }  // namespace detail
@@ -1602,13 +1590,7 @@ template <class L>
     uint8_t problem = 0;
     if (const Status s = builder.check(key, problem); s != Status::Ok) {
         if (s == Status::NoMemory) return s;
-        detail::Why why;
-        why.kind = detail::Refusal::Builder;
-        why.name = key;
-        why.role = problem;
-        why.cmd = header.Cmd;
-        why.type = header.Type;
-        return Result<Text>(s, why);
+        return detail::Refused<Text>(s, detail::Refusal::Builder, header.Cmd, header.Type, key, problem);
     }
     const std::size_t size = builder.size();
     detail::Buffer bytes(size);

@@ -82,6 +82,15 @@ TEST(Lifetimes, PackedBuildersKeepACopyAndWriteWithinTheDestination) {
     EXPECT_EQ(copy.write(fits), Status::Ok);
     EXPECT_EQ(fits, copy.bytes());
     EXPECT_EQ(copy.write(nullptr, 0), Status::InvalidArgument);
+
+    // What the builder refuses, said by serialize.
+    copy.set(L::BinaryData, std::string_view("a\0b", 3));
+    EXPECT_EQ(velmora::serialize(h, copy).reason(), "the builder's BinaryData holds a NUL (0xA013 request)");
+    using Route = velmora::packed::CurisePTZReq_1014;
+    velmora::PackedBuilder<Route> route;
+    route.set(Route::CuriseCmd, 4).set(Route::PresetNo, 256);
+    EXPECT_EQ(velmora::serialize(vt::Header(0x1014, MessageRequest), route).reason(),
+              "the builder's PresetNo does not fit its field (0x1014 request)");
 }
 
 // --- Refusals and their reasons ----------------------------------------------------------
