@@ -364,9 +364,9 @@ public:
     Result(Status status, const detail::Why& why) noexcept : Result(status) {
         if (status != Status::Ok) why_ = why;
     }
-    // An error of another result, with its reason.
+    // The error of another result, with its reason (an ok one gives Status::Failed).
     template <class U, class = std::enable_if_t<!std::is_same_v<U, T>>>
-    Result(const Result<U>& other) noexcept : Result(other.status(), other.why()) {}
+    explicit Result(const Result<U>& other) noexcept : Result(other.status(), other.why()) {}
 
     [[nodiscard]] bool ok() const noexcept { return status_ == Status::Ok; }
     [[nodiscard]] bool has_value() const noexcept { return ok(); }
@@ -855,6 +855,16 @@ public:
         failed_ = false;
         return true;
     }
+    // Room for `size` bytes of the owner's own to write; false when there is none.
+    bool resize(std::size_t size) noexcept {
+        if (!assign(nullptr, 0) || !size) return true;
+        data_ = static_cast<unsigned char*>(std::malloc(size));
+        size_ = data_ ? size : 0;
+        failed_ = !data_;
+        return data_ != nullptr;
+    }
+    void clear() noexcept { (void)assign(nullptr, 0); }
+    unsigned char* data() noexcept { return data_; }
     const unsigned char* data() const noexcept { return data_; }
     std::size_t size() const noexcept { return size_; }
     bool failed() const noexcept { return failed_; }
@@ -1092,10 +1102,14 @@ public:
         if (!out.empty()) (void)write(out.data(), out.size());
         return out;
     }
-    // Lays the bytes out into the builder.
-    Status build() {
-        std::vector<unsigned char> out(size());
-        if (const Status s = write(out.data(), out.size()); s != Status::Ok) return s;
+    // Lays the bytes out into the builder (Status::NoMemory when they find no room).
+    Status build() noexcept {
+        built_.clear();
+        std::size_t total = 0;
+        if (const Status s = Walk(nullptr, total); s != Status::Ok) return s;
+        detail::Owned out;
+        if (!out.resize(total)) return Status::NoMemory;
+        if (const Status s = Walk(out.data(), total); s != Status::Ok) return s;
         built_ = std::move(out);
         return Status::Ok;
     }
@@ -1191,7 +1205,7 @@ private:
     std::size_t count_[L::keys] = {};
     bool set_[L::keys] = {};
     bool valid_[L::keys] = {};
-    std::vector<unsigned char> built_;
+    detail::Owned built_;
 };
 
 }  // namespace std_span / own_span
@@ -1289,7 +1303,7 @@ public:
         using R = std::remove_cv_t<T>;
         using Ref = velmora::Ref<R>;
         const Result<Span<R>> all = records<R>();
-        if (!all) return all;
+        if (!all) return Result<Ref>(all);
         if (all->size() != 1 || Reads(messages::RecordOf<R>::uses)->many) {
             return detail::Refused<Ref>(Status::InvalidArgument, detail::Refusal::NoRecord, header().Cmd, header().Type,
                                         messages::RecordOf<R>::name, 0, all->size());
