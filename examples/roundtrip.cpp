@@ -3,16 +3,16 @@
 // installed headers and library (C++17 or later).
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <velmora.hpp>
 
 int main() {
-    MessageHeader header{};
-    header.Version = ProtocolVersion;
-    header.Type = MessageRequest;
-    header.Cmd = 0x1003;
-    header.SeqNo = 42;
-    std::strcpy(header.Name, "admin");
+    // Version, Type and Cmd from the pair; a Name longer than its field is refused.
+    const velmora::Result<MessageHeader> made = velmora::header<0x1003, MessageRequest>(42).name("admin").build();
+    if (!made) {
+        std::fprintf(stderr, "header: %s\n", made.reason().c_str());
+        return 1;
+    }
+    const MessageHeader& header = *made;
 
     std::array<RealPlayReq_1003, 2> records{};
     records[0].Channel = 1;
@@ -24,7 +24,7 @@ int main() {
     // type, at run time that 0x1003 requests hold it.
     velmora::Result<velmora::Text> text = velmora::serialize(header, records);
     if (!text) {
-        std::fprintf(stderr, "serialize: %s\n", text.error().message().c_str());
+        std::fprintf(stderr, "serialize: %s\n", text.reason().c_str());
         return 1;
     }
     std::printf("JSON (%zu bytes):\n%s\n", text->size(), text->c_str());
@@ -32,7 +32,7 @@ int main() {
     // Device side: the block, and its records as the type they are.
     velmora::Result<velmora::Block> block = velmora::deserialize(*text);
     if (!block) {
-        std::fprintf(stderr, "deserialize: %s\n", block.error().message().c_str());
+        std::fprintf(stderr, "deserialize: %s\n", block.reason().c_str());
         return 1;
     }
     const MessageHeader& back = block->header();
@@ -40,7 +40,7 @@ int main() {
                 unsigned(back.Version), int(back.Type), unsigned(back.Cmd), unsigned(back.SeqNo), back.Name);
     velmora::Result<velmora::Span<RealPlayReq_1003>> got = block->records<RealPlayReq_1003>();
     if (!got) {
-        std::fprintf(stderr, "records: %s\n", got.error().message().c_str());
+        std::fprintf(stderr, "records: %s\n", got.reason().c_str());
         return 1;
     }
     for (const RealPlayReq_1003& r : *got) {
