@@ -71,8 +71,13 @@
 #else
 #define VELMORA_FAIL_ABI __attribute__((abi_tag("velmora_aborts")))
 #endif
-// The category is one object per process even in a plugin built hidden.
+// The category is one object per process even in a plugin built hidden (ELF;
+// a DLL keeps its own whatever it says).
+#if defined(_WIN32)
+#define VELMORA_SHARED_ABI
+#else
 #define VELMORA_SHARED_ABI __attribute__((visibility("default")))
+#endif
 #else
 #define VELMORA_VIEW_ABI
 #define VELMORA_FAIL_ABI
