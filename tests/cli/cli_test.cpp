@@ -139,11 +139,12 @@ TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
 }
 
 TEST(Decode, DocumentsRunTogetherTextAfterADocumentAndEmptyInputsAreReported) {
-    // together.json: two documents on line 1, then one with ",junk" after it.
+    // together.json: two documents on line 1 (both header lines carry their
+    // column), then one with ",junk" after it.
     const std::string first = kLiveDecoded.substr(0, kLiveDecoded.find("\n\n") + 1);
     const std::string second = kLiveDecoded.substr(kLiveDecoded.find("\n\n") + 2);
     Expect(Velmora("decode together.json"), 2,
-           "together.json" + first.substr(9) + "\ntogether.json:1" + second.substr(11) + "\ntogether.json:2" +
+           "together.json:1:1" + first.substr(11) + "\ntogether.json:1:181" + second.substr(11) + "\ntogether.json:2" +
                first.substr(11),
            "velmora: decode: together.json:1:181: a document starts on the line on which the one of line 1 ends; "
            "read as the next document\n"

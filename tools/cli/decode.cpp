@@ -34,13 +34,6 @@ bool Masked(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) 
     return !showSecrets && Secret(s.key) && s.width && block[s.offset] != 0;
 }
 
-// Where a document came from, "FILE:LINE".
-void AppendPlace(std::string& out, const Place& at) {
-    out += at.file;
-    out += ':';
-    AppendNumber(out, at.line);
-}
-
 // "0x1003", as describe::Hex writes it, without a format call per document.
 void AppendHex(std::string& out, uint32_t v) {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -357,6 +350,10 @@ void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place&
     out += file;
     Put(out, ",\"line\":");
     AppendNumber(out, at.line);
+    if (at.column) {
+        Put(out, ",\"column\":");
+        AppendNumber(out, at.column);
+    }
     Put(out, ",\"cmd\":\"");
     AppendHex(out, uint32_t(h.Cmd));
     Put(out, "\",\"type\":\"");
@@ -532,7 +529,7 @@ int Decode(const DecodeOptions& o) {
             const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
             if (codec && codec->form != Form::HeaderOnly) {
                 output.Flush(true);
-                Diagnostic(std::string(at.file) + ":" + std::to_string(at.line) +
+                Diagnostic(PlaceText(at) +
                            ": the block holds the header alone; velmora lint says what the document lacks");
             }
         }

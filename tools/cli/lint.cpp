@@ -192,9 +192,7 @@ private:
 
     void Report(const std::string& what, const std::string& before, const std::string& after) {
         ++found_;
-        out_ += at_.file;
-        out_ += ':';
-        out_ += std::to_string(at_.line);
+        AppendPlace(out_, at_);
         out_ += ": ";
         out_ += path_;
         out_ += ": ";
@@ -544,10 +542,9 @@ int Lint(const LintOptions& o) {
         const int32_t back = Serialize(&h, params ? bytes + kHeaderSize : nullptr, int32_t(params), &written, &len);
         if (back != StatusOk || !codec) {
             // The block was read, but there is no document to compare it with.
-            output.buffer() += std::string(at.file) + ":" + std::to_string(at.line) +
-                               ": Parameter: the block read does not write back: " + StatusName(back) + " (" +
-                               std::to_string(back) + "): " + ExplainWrite(back, bytes, bytes + kHeaderSize, params) +
-                               "\n";
+            output.buffer() += PlaceText(at) + ": Parameter: the block read does not write back: " + StatusName(back) +
+                               " (" + std::to_string(back) +
+                               "): " + ExplainWrite(back, bytes, bytes + kHeaderSize, params) + "\n";
             ++found;
             continue;
         }

@@ -19,6 +19,8 @@ namespace {
 struct Open {
     std::string file;
     uint64_t line;
+    uint64_t column;
+    std::string Text() const { return PlaceText(Place{file.c_str(), line, column}); }
 };
 
 struct Summary {
@@ -34,11 +36,11 @@ struct Summary {
         ++perCommand[h.Cmd][size_t(h.Type)];
         const std::pair<int32_t, uint32_t> key{h.Cmd, h.SeqNo};
         if (h.Type == MessageRequest) {
-            open[key].push_back({at.file, at.line});
+            open[key].push_back({at.file, at.line, at.column});
         } else if (h.Type == MessageResponse) {
             auto it = open.find(key);
             if (it == open.end()) {
-                unmatched.push_back({key, {at.file, at.line}});
+                unmatched.push_back({key, {at.file, at.line, at.column}});
                 return;
             }
             ++answered;
@@ -60,7 +62,9 @@ std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> Unanswered(const Summ
         for (const Open& p : places) list.push_back({key, p});
     }
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a.second.file != b.second.file ? a.second.file < b.second.file : a.second.line < b.second.line;
+        return a.second.file != b.second.file   ? a.second.file < b.second.file
+               : a.second.line != b.second.line ? a.second.line < b.second.line
+                                                : a.second.column < b.second.column;
     });
     return list;
 }
@@ -82,11 +86,11 @@ void Text(std::string& out, const Summary& s) {
     out += "requests answered: " + std::to_string(s.answered) + "; unanswered: " + std::to_string(unanswered.size()) +
            "; responses without a request: " + std::to_string(s.unmatched.size()) + "\n";
     for (const auto& [key, at] : unanswered) {
-        out += "unanswered: " + at.file + ":" + std::to_string(at.line) + ": " + describe::Hex(key.first) +
+        out += "unanswered: " + at.Text() + ": " + describe::Hex(key.first) +
                " request SeqNo=" + std::to_string(key.second) + "\n";
     }
     for (const auto& [key, at] : s.unmatched) {
-        out += "without a request: " + at.file + ":" + std::to_string(at.line) + ": " + describe::Hex(key.first) +
+        out += "without a request: " + at.Text() + ": " + describe::Hex(key.first) +
                " response SeqNo=" + std::to_string(key.second) + "\n";
     }
 }
@@ -97,6 +101,7 @@ cJSON* Places(const std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>>& 
         cJSON* item = cJSON_CreateObject();
         cJSON_AddStringToObject(item, "file", at.file.c_str());
         cJSON_AddNumberToObject(item, "line", double(at.line));
+        if (at.column) cJSON_AddNumberToObject(item, "column", double(at.column));
         cJSON_AddStringToObject(item, "cmd", describe::Hex(key.first).c_str());
         cJSON_AddNumberToObject(item, "SeqNo", key.second);
         cJSON_AddItemToArray(array, item);
