@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "describe.h"
+#include "exits.h"
 
 // Runs a command line through the POSIX shell; its exit status, or -1
 // (cli/shell.cpp). STATUS is a scratch file the shell may report it in.
@@ -62,6 +63,17 @@ Outcome Velmora(const std::string& args) {
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;
+}
+
+// Whether the program's table of exit statuses gives `status` to `sub`.
+bool Lists(const std::string& sub, int status) {
+    for (const cli::CommandExits& c : cli::kCommandExits) {
+        if (c.command != sub) continue;
+        for (const cli::ExitMeaning& e : c.exits) {
+            if (!e.meaning.empty() && e.status == status) return true;
+        }
+    }
+    return false;
 }
 
 void Expect(const Outcome& r, int status, const std::string& out, const std::string& err = "") {
@@ -111,19 +123,17 @@ TEST(Decode, ReadsAPrettyPrintedDocumentOverManyLines) {
 TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
     const Outcome r = Velmora("decode refused.json");
     EXPECT_EQ(r.status, 2);
-    std::string zeros = "0";
-    for (int i = 1; i < 256; ++i) zeros += ",0";
-    // An empty Pwd is shown as empty, so that a missing password can be seen.
+    // An empty Pwd is shown as empty, so that a missing password can be
+    // seen; a run of equal entries is shown as one with its count.
     EXPECT_EQ(r.out,
               "refused.json:1: 0x1001 notification SeqNo=1 Name=\"\" Pwd=\"\"\n"
-              "  96 Parameter: ChanStatus=[" +
-                  zeros +
-                  "]\n"
-                  "\n"
-                  "refused.json:7: 0x8000 response SeqNo=5 Name=\"\" Pwd=\"\"\n"
-                  "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
-                  "AlarmInNum=0 AlarmOutNum=0 DevSupport=0 DeviceType=0 DiskNum=0 AudioChanNum=0 ZeroChanNum=0 "
-                  "ZeroStartChan=0 SubStreamRec=0 LinkModel=0 Ability=0 NatType=0\n");
+              "  96 Parameter: ChanStatus=[0 \xC3\x97"
+              "256]\n"
+              "\n"
+              "refused.json:7: 0x8000 response SeqNo=5 Name=\"\" Pwd=\"\"\n"
+              "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
+              "AlarmInNum=0 AlarmOutNum=0 DevSupport=0 DeviceType=0 DiskNum=0 AudioChanNum=0 ZeroChanNum=0 "
+              "ZeroStartChan=0 SubStreamRec=0 LinkModel=0 Ability=0 NatType=0\n");
     EXPECT_EQ(r.err,
               "velmora: decode: refused.json:2: StatusBadDocument (8): not a JSON text (the parser stops at line 2, "
               "column 1)\n"
@@ -175,22 +185,39 @@ TEST(Decode, FiltersByCommandTypeAndSeqNo) {
     const std::string notification = "capture.json:4: 0x1001 notification SeqNo=3 Name=\"\" Pwd=\"\"\n";
     const std::string refusal =
         "velmora: decode: capture.json:5: StatusUnsupported (3): Deserialize does not serve command 0x1006 request\n";
+    // The refused document of line 5 (0x1006) cannot pass these filters: it is left out.
     const Outcome responses = Velmora("decode --cmd 4099 --type response,2 capture.json");
-    Expect(responses, 2,
+    Expect(responses, 0,
            "capture.json:3: 0x1003 RealPlayRes response SeqNo=1 Name=\"op\" Pwd=\"\"\n"
            "  96 RealPlayRes[0]: ResultCode=0 Channel=1 StreamType=0\n"
            "\n"
            "capture.json:6: 0x1003 RealPlayRes response SeqNo=9 Name=\"op\" Pwd=\"\"\n"
-           "  96 RealPlayRes[0]: ResultCode=1 Channel=2 StreamType=0\n",
-           refusal);
+           "  96 RealPlayRes[0]: ResultCode=1 Channel=2 StreamType=0\n");
     const Outcome one = Velmora("decode --seq 3 --cmd 0x1001 --cmd 1003 capture.json");
     EXPECT_EQ(one.out.substr(0, notification.size()), notification);
     EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
-    // A refused document has no header to filter by: its findings and the refusal are always shown.
-    Expect(Velmora("lint --type response --seq 9 capture.json"), 2,
+    Expect(Velmora("lint --type response --seq 9 capture.json"), 0, "");
+    // One it could pass is reported, with its findings in lint.
+    Expect(Velmora("decode --cmd 0x1006 capture.json"), 2, "", refusal);
+    Expect(Velmora("lint --type request --seq 4 capture.json"), 2,
            "capture.json:5: Header.Name: absent, read as zero (absent -> \"\")\n"
            "capture.json:5: Header.Pwd: absent, read as zero (absent -> \"\")\n",
            refusal.substr(0, 9) + "lint" + refusal.substr(15));
+    // A header member that gives no number, or no header at all, cannot be
+    // filtered by: the refusal is shown and says why.
+    std::ofstream(Scratch("unfiltered.json"))
+        << "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4102\",\"SeqNo\":4}}\n"
+        << "not a document\n";
+    const std::string file = Scratch("unfiltered.json");
+    const std::string second = "velmora: decode: " + file +
+                               ":2: StatusBadDocument (8): not a JSON text (the parser stops at line 2, column 1) "
+                               "(shown although a filter is given: there is no header to filter by)\n";
+    Expect(Velmora("decode --cmd 0x1006 --seq 5 '" + file + "'"), 2, "", second);
+    Expect(Velmora("decode --cmd 0x1006 --seq 4 '" + file + "'"), 2, "",
+           "velmora: decode: " + file +
+               ":1: StatusUnsupported (3): there is no command 0x0000 (shown although --cmd is given: its Cmd gives "
+               "no number)\n" +
+               second);
     Expect(Velmora("decode --cmd 0x4099 capture.json"), 64, "",
            "velmora: decode: --cmd 0x4099 is not a command code (velmora list shows them all)\n");
     Expect(Velmora("lint --type reply capture.json"), 64, "",
@@ -613,18 +640,32 @@ TEST(Push, PayloadWarningsAndBadTokensLineByLine) {
     Expect(Velmora("push --tokens t --message 'alert=a&&sound=s&&badge=3&&ch=4&&index=5&&uid=u&&type=6&&time=t'"), 0,
            "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"a\",\"sound\":\"s\",\"badge\":3,\"extras\":{\"ch\":4,"
            "\"index\":5,\"uid\":\"u\",\"type\":6,\"time\":\"t\"}}}\n");
-    // What the payload leaves out is said on standard error; the payload stays the library's.
-    Expect(Velmora("push --tokens 't1&&' --message 'alert=Motion&&Channel=2'"), 0,
+    // What the payload changes or leaves out is said on standard error, with
+    // exit status 1; the payload stays the library's.
+    Expect(Velmora("push --tokens t --message 'alert=Motion&&badge=x&&ch=+2'"), 1,
+           "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"Motion\",\"badge\":0,\"extras\":{\"ch\":2}}}\n",
+           "velmora: push: segment 2 \"badge=x\": badge takes a whole number of 32 bits; the payload holds 0 for "
+           "\"x\"\n");
+    Expect(Velmora("push --tokens t --message 'index=4294967296'"), 1,
+           "{\"tokens\":[\"t\"],\"aps\":{\"extras\":{\"index\":2147483647}}}\n",
+           "velmora: push: segment 1 \"index=4294967296\": index takes a whole number of 32 bits; the payload holds "
+           "2147483647 for \"4294967296\"\n");
+    Expect(Velmora("push --tokens 't1&&' --message 'alert=Motion&&Channel=2'"), 1,
            "{\"tokens\":[\"t1\",\"\"],\"aps\":{\"alert\":\"Motion\",\"extras\":{}}}\n",
            "velmora: push: token 2 is empty\n"
            "velmora: push: segment 2 \"Channel=2\" holds no key the payload takes; it is not in the payload\n");
     // Line N of the output is reply N: a reply without string tokens and a
-    // refused one give an empty line.
+    // refused one give an empty line. An entry that is not a text is named.
     Expect(Velmora("badtokens replies.json"), 2, "t1&&t2&&t3\n\n\n",
+           "velmora: badtokens: replies.json:1: badtokens[2] is a number, not a text; it is left out\n"
            "velmora: badtokens: replies.json:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" "
            "member\n");
     Expect(Velmora("badtokens < replies.json"), 2, "t1&&t2&&t3\n\n\n",
+           "velmora: badtokens: <stdin>:1: badtokens[2] is a number, not a text; it is left out\n"
            "velmora: badtokens: <stdin>:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" member\n");
+    std::ofstream(Scratch("texts.json")) << "{\"badtokens\":[1,\"c\"]}\n";
+    Expect(Velmora("badtokens < '" + Scratch("texts.json") + "'"), 1, "c\n",
+           "velmora: badtokens: <stdin>:1: badtokens[0] is a number, not a text; it is left out\n");
 }
 
 // --- stats ------------------------------------------------------------------------------
@@ -644,7 +685,7 @@ TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
            "without a request: capture.json:6: 0x1003 response SeqNo=9\n",
            refusal);
     Expect(Velmora("stats --format json capture.json"), 2,
-           "{\"documents\":6,\"decoded\":5,\"refused\":1,\"commands\":["
+           "{\"documents\":6,\"decoded\":5,\"refused\":1,\"skipped\":0,\"commands\":["
            "{\"cmd\":\"0x1001\",\"request\":0,\"response\":0,\"notification\":1},"
            "{\"cmd\":\"0x1003\",\"request\":1,\"response\":2,\"notification\":0},"
            "{\"cmd\":\"0x1004\",\"request\":1,\"response\":0,\"notification\":0}],"
@@ -671,28 +712,26 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
            " (the program and its packages)\n"
            "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
            "library version 20.8.6.18, revision 0.7.3.3 (GetVersion)\n");
-    // Each subcommand's help, as --help and through help, lists its own exit statuses.
-    const struct {
-        const char* sub;
-        const char* statuses;
-        // clang-format off
-    } helps[] = {
-        {"decode", "Exit status: 0 success; 2 a document was refused, an input could not be read or output failed; "
-                   "64 usage error.\n"},
-        {"lint", "Exit status: 0 success; 1 something was found; 2 a document was refused, an input could not be "
-                 "read or output failed (2 wins over 1); 64 usage error.\n"},
-        {"list", "Exit status: 0 success; 64 usage error.\n"},
-        {"encode", nullptr}, {"stats", nullptr}, {"push", nullptr}, {"badtokens", nullptr}, {"help", nullptr},
-    };
-    // clang-format on
-    for (const auto& h : helps) {
-        const Outcome r = Velmora(std::string(h.sub) + " --help");
-        EXPECT_EQ(r.status, 0) << h.sub;
-        EXPECT_NE(r.out.find(std::string("Usage: velmora ") + h.sub), std::string::npos) << h.sub << r.out;
-        if (h.statuses) {
-            EXPECT_NE(r.out.find(h.statuses), std::string::npos) << h.sub << r.out;
+    // Each subcommand's help, as --help and through help, lists exactly the
+    // exit statuses of the program's table, in one line.
+    for (const cli::CommandExits& c : cli::kCommandExits) {
+        const std::string sub(c.command);
+        const Outcome r = Velmora(sub.empty() ? "--help" : sub + " --help");
+        EXPECT_EQ(r.status, 0) << sub;
+        EXPECT_NE(r.out.find("Usage: velmora " + sub), std::string::npos) << sub << r.out;
+        const size_t at = r.out.find("Exit status:");
+        ASSERT_NE(at, std::string::npos) << sub << r.out;
+        const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        EXPECT_EQ(line, cli::ExitText(c)) << sub;
+        std::vector<int> listed, table;
+        for (size_t p = line.find(':'); p != std::string::npos; p = line.find("; ", p + 1)) {
+            listed.push_back(std::atoi(line.c_str() + p + 2));
         }
-        Expect(Velmora(std::string("help ") + h.sub), 0, r.out);
+        for (const cli::ExitMeaning& e : c.exits) {
+            if (!e.meaning.empty()) table.push_back(e.status);
+        }
+        EXPECT_EQ(listed, table) << sub;
+        if (!sub.empty()) Expect(Velmora("help " + sub), 0, r.out);
     }
     EXPECT_EQ(Velmora("help").out, Velmora("--help").out);
     const struct {
@@ -727,6 +766,7 @@ TEST(Conventions, EveryWriteErrorIsReportedWithExitTwo) {
         const Outcome r = Velmora(std::string(sub) + " > /dev/full");
         const std::string name(sub, strcspn(sub, " "));
         EXPECT_EQ(r.status, 2) << sub;
+        EXPECT_TRUE(Lists(name, 2)) << sub;
 #ifdef _WIN32
         // The Windows C runtime names the failure in words of its own.
         const std::string expected = "velmora: " + name + ": write error: ";

@@ -215,6 +215,20 @@ private:
     Progress progress_;
 };
 
+// The messages encode reads from an input's bytes.
+struct InputMessage {
+    std::string bytes;
+    uint64_t line;      // hex text: the line it starts on (of its fault); framed: its block number
+    std::string error;  // set when the piece is not a message
+};
+// Hex text: one message per paragraph (paragraphs are separated by blank
+// lines); lines starting with '#' are comments.
+std::vector<InputMessage> HexPieces(const std::string& content);
+// Whether bytes are a framed stream: each block after its length, 4 bytes little-endian.
+bool Framed(const std::string& content);
+// The blocks of a framed stream; one that the stream cuts is an error.
+std::vector<InputMessage> FramePieces(const std::string& content);
+
 // The whole content of one input ("-" is standard input); false after
 // reporting an error.
 bool ReadAll(const std::string& file, std::string& content);
@@ -270,6 +284,11 @@ struct Filter {
     std::vector<int32_t> cmds, types;
     std::vector<uint32_t> seqs;
     bool Match(const MessageHeader& h) const;
+    // Whether a refused document could pass: each header member a filter
+    // names passes when it holds a number the filter takes, or when it can
+    // give no number at all (absent, of another kind, no header to read);
+    // `why` then says which member kept the document in.
+    bool MayMatch(const std::string& text, std::string& why) const;
 };
 // The filter from the options' words; false after a usage diagnostic.
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,

@@ -43,6 +43,15 @@ std::string Why(int32_t status, const uint8_t* image, Side side, const char* wri
 }  // namespace
 
 std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) {
+    // Neither is the document's fault, and a second parse could not say so.
+    if (status == StatusNoMemory) {
+        return "out of memory: the library could not hold the " + std::to_string(text.size()) +
+               "-byte document and its block";
+    }
+    if (status == StatusInvalidArgument && text.size() > kMaxDocument) {
+        return "the document has " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(kMaxDocument) + " the library takes";
+    }
     const char* end = nullptr;
     cJSON* root = cJSON_ParseWithOpts(text.c_str(), &end, false);
     if (!root) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
 
 #ifdef _WIN32
@@ -201,8 +202,8 @@ void Refusal(const Place& at, int32_t status, const std::string& what) {
 Block DeserializeText(const std::string& text, int32_t* size, int32_t* status) {
     void* block = nullptr;
     *size = 0;
-    *status = text.size() < size_t(INT32_MAX) ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
-                                              : StatusInvalidArgument;
+    *status = text.size() <= kMaxDocument ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
+                                          : StatusInvalidArgument;
     return Block(*status == StatusOk ? block : nullptr, FreeMemory);
 }
 
@@ -707,9 +708,15 @@ bool ReadAll(const std::string& file, std::string& content) {
     content.clear();
     char chunk[1 << 16];
     size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) content.append(chunk, n);
-    const bool ok = !ferror(in);
-    if (!ok) InputError(DisplayName(file), strerror(errno));
+    bool ok = true;
+    try {
+        while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) content.append(chunk, n);
+        ok = !ferror(in);
+        if (!ok) InputError(DisplayName(file), strerror(errno));
+    } catch (const std::bad_alloc&) {
+        InputError(DisplayName(file), "out of memory after " + std::to_string(content.size()) + " bytes");
+        ok = false;
+    }
     if (in != stdin) fclose(in);
     return ok;
 }

@@ -514,21 +514,20 @@ int Lint(const LintOptions& o) {
     bool refused = false;
     size_t found = 0;
     std::vector<Finding> findings;
-    while (reader.Next(text, at)) {
-        int32_t size = 0;
-        void* raw = nullptr;
-        const int32_t status = text.size() < size_t(INT32_MAX)
-                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &raw, &size)
-                                   : StatusInvalidArgument;
-        const Block block(status == StatusOk ? raw : nullptr, FreeMemory);
+    while (!output.failed() && reader.Next(text, at)) {
+        int32_t size = 0, status = StatusOk;
+        const Block block = DeserializeText(text, &size, &status);
         if (!block) {
-            // The header member that led to the refusal, then the refusal.
+            // The header member that led to the refusal, then the refusal;
+            // not when the header as read is one the filters leave out.
+            std::string why;
+            if (!filter.MayMatch(text, why)) continue;
             refused = true;
             findings.clear();
             RefusedFindings(text, o.showSecrets, findings);
             found += linter.Print(at, findings);
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line));
+            Refusal(at, status, ExplainRead(status, text, at.line) + why);
             continue;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());

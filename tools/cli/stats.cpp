@@ -24,7 +24,7 @@ struct Open {
 };
 
 struct Summary {
-    uint64_t documents = 0, decoded = 0, refused = 0, answered = 0;
+    uint64_t documents = 0, decoded = 0, refused = 0, answered = 0, skipped = 0;
     std::map<int32_t, std::array<uint64_t, 3>> perCommand;                 // by command code, then type
     std::map<int32_t, uint64_t> refusals;                                  // by status
     std::map<std::pair<int32_t, uint32_t>, std::deque<Open>> open;         // requests by (command, SeqNo)
@@ -71,7 +71,8 @@ std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> Unanswered(const Summ
 
 void Text(std::string& out, const Summary& s) {
     out += "documents: " + std::to_string(s.documents) + " (" + std::to_string(s.decoded) + " decoded, " +
-           std::to_string(s.refused) + " refused)\n";
+           std::to_string(s.refused) + " refused" +
+           (s.skipped ? ", " + std::to_string(s.skipped) + " skipped: too long to read" : std::string()) + ")\n";
     if (!s.perCommand.empty()) {
         out += "Cmd      request  response  notification\n";
         for (const auto& [cmd, n] : s.perCommand) {
@@ -114,6 +115,7 @@ void Json(std::string& out, const Summary& s) {
     cJSON_AddNumberToObject(root, "documents", double(s.documents));
     cJSON_AddNumberToObject(root, "decoded", double(s.decoded));
     cJSON_AddNumberToObject(root, "refused", double(s.refused));
+    cJSON_AddNumberToObject(root, "skipped", double(s.skipped));
     cJSON* commands = cJSON_AddArrayToObject(root, "commands");
     for (const auto& [cmd, n] : s.perCommand) {
         cJSON* c = cJSON_CreateObject();
@@ -163,6 +165,8 @@ int Stats(const StatsOptions& o) {
         memcpy(&h, b.get(), sizeof h);
         summary.Add(h, at);
     }
+    summary.skipped = reader.skipped();
+    summary.documents += summary.skipped;
     if (o.format == "json") {
         Json(output.buffer(), summary);
     } else {
