@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "describe.h"
@@ -40,6 +41,14 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
+// Line `n` of a fixture, with its newline.
+std::string Line(const std::string& fixture, int n) {
+    std::istringstream in(Slurp(std::string(VELMORA_FIXTURES) + "/" + fixture));
+    std::string line;
+    for (int i = 0; i < n; ++i) std::getline(in, line);
+    return line + "\n";
+}
+
 // A file of this test process in the scratch directory (tests run in parallel).
 std::string Scratch(const std::string& name) {
 #ifdef _WIN32
@@ -50,19 +59,26 @@ std::string Scratch(const std::string& name) {
     return std::string(VELMORA_SCRATCH) + "/" + std::to_string(pid) + "-" + name;
 }
 
-// Runs `velmora ARGS` in the fixture directory through the shell, so ARGS
-// may hold redirections and pipes ("$V" is the program).
-Outcome Velmora(const std::string& args) {
+// Runs a shell command line in the fixture directory ("$V" is the program),
+// with its standard output and error caught.
+Outcome Sh(const std::string& line) {
     static int n = 0;
     const std::string out = Scratch("out" + std::to_string(n)), err = Scratch("err" + std::to_string(n));
     ++n;
-    const std::string command = "cd '" VELMORA_FIXTURES "' && V='" VELMORA_PROGRAM "' && { \"$V\" " + args + "; } >'" +
-                                out + "' 2>'" + err + "'";
+    const std::string command =
+        "cd '" VELMORA_FIXTURES "' && V='" VELMORA_PROGRAM "' && { " + line + "; } >'" + out + "' 2>'" + err + "'";
     Outcome r;
     r.status = Shell(command, Scratch("status" + std::to_string(n)));
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;
+}
+
+// Runs `velmora ARGS` in the fixture directory through the shell, so ARGS
+// may hold redirections and pipes.
+// `env` is set for the program alone ("NAME=value").
+Outcome Velmora(const std::string& args, const std::string& env = "") {
+    return Sh(env + (env.empty() ? "" : " ") + "\"$V\" " + args);
 }
 
 // Whether the program's table of exit statuses gives `status` to `sub`.
@@ -296,6 +312,167 @@ TEST(Decode, RawWritesOneBlockAsItIsAndSeveralFramedByTheirLengths) {
     EXPECT_EQ(flat.substr(2 * 140, 16), "6800000000000100");
 }
 
+// A document with the header given and the parameter of a 0x1003 request.
+std::string Request(const std::string& header) {
+    return "{\"Header\":{" + header + "},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}}\n";
+}
+
+TEST(Decode, JsonNamesTheKindOfEveryArrayWithItsCount) {
+    // Over every cell's example: each kind with a count is the C type of
+    // one entry, and the field's width is the count of such entries.
+    std::ofstream all(Scratch("kinds.json"));
+    for (const describe::Cell& c : describe::Cells()) {
+        if (c.side == describe::Side::Read) all << describe::ExampleDocument(c.cmd, c.type) << '\n';
+    }
+    all.close();
+    const Outcome r = Velmora("decode --format json '" + Scratch("kinds.json") + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::set<std::string> kinds;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        cJSON* doc = cJSON_Parse(line.c_str());
+        ASSERT_TRUE(doc) << line;
+        const cJSON* record = nullptr;
+        cJSON_ArrayForEach(record, cJSON_GetObjectItem(doc, "records")) {
+            const cJSON* field = nullptr;
+            cJSON_ArrayForEach(field, cJSON_GetObjectItem(record, "fields")) {
+                const std::string kind = cJSON_GetObjectItem(field, "kind")->valuestring;
+                const size_t open = kind.find('[');
+                if (open == std::string::npos) continue;
+                const std::string entry = kind.substr(0, open);
+                kinds.insert(entry);
+                const int count = std::atoi(kind.c_str() + open + 1);
+                const int size = entry == "char" || entry == "uint8" ? 1 : 4;
+                EXPECT_EQ(cJSON_GetObjectItem(field, "width")->valueint, count * size) << kind;
+            }
+        }
+        cJSON_Delete(doc);
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"char", "int32", "uint32", "uint8"}));
+}
+
+TEST(Decode, JsonKeepsTextsValidAndNamesTheFileOfEachDocument) {
+    // UTF-8 stays as it is, control characters are escaped, a byte that is
+    // no UTF-8 becomes U+FFFD with the bytes beside it.
+    std::ofstream(Scratch("texts.json")) << Request(
+        "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"caf\xC3\xA9 "
+        "\xE2\x98\x83\\u0001\",\"Pwd\":\"\"");
+    const Outcome r = Velmora("decode --format json '" + Scratch("texts.json") + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\"Name\":\"caf\xC3\xA9 \xE2\x98\x83\\u0001\",\"Pwd\""), std::string::npos) << r.out;
+    // Several inputs: one valid document a line, each naming its file.
+    const Outcome several = Velmora("decode --format json live.json pretty.json - < live.json");
+    EXPECT_EQ(several.status, 0);
+    std::vector<std::string> files;
+    std::istringstream lines(several.out);
+    for (std::string line; std::getline(lines, line);) {
+        cJSON* doc = cJSON_Parse(line.c_str());
+        ASSERT_TRUE(doc) << line;
+        files.push_back(cJSON_GetObjectItem(doc, "file")->valuestring);
+        cJSON_Delete(doc);
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"live.json", "live.json", "pretty.json", "<stdin>", "<stdin>"}));
+}
+
+TEST(Decode, MasksAOneCharacterPasswordInEveryFormat) {
+    std::ofstream(Scratch("pwd.json")) << Request(
+        "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"n\",\"Pwd\":\"x\"");
+    const std::string file = " '" + Scratch("pwd.json") + "'";
+    EXPECT_NE(Velmora("decode" + file).out.find(" Name=\"n\" Pwd=***\n"), std::string::npos);
+    const Outcome json = Velmora("decode --format json" + file);
+    EXPECT_NE(json.out.find("\"Name\":\"n\",\"Pwd\":\"***\""), std::string::npos) << json.out;
+    const Outcome hex = Velmora("decode --format hex" + file);
+    EXPECT_NE(hex.out.find("    48  ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **  ****************  Header.Pwd\n"),
+              std::string::npos)
+        << hex.out;
+    const Outcome plain = Velmora("decode --format hex-plain" + file);
+    EXPECT_EQ(plain.out.find("78"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("\n** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **\n"), std::string::npos);
+    EXPECT_NE(Velmora("decode --show-secrets" + file).out.find(" Pwd=\"x\"\n"), std::string::npos);
+}
+
+TEST(Decode, SeqFilterTakesEverySeqNoAndNoMore) {
+    std::ofstream(Scratch("top.json")) << Request(
+        "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":4294967295,\"Name\":\"\",\"Pwd\":\"\"");
+    const std::string file = " '" + Scratch("top.json") + "'";
+    const Outcome top = Velmora("decode --seq 4294967295" + file);
+    EXPECT_EQ(top.status, 0);
+    EXPECT_NE(top.out.find(" SeqNo=4294967295 "), std::string::npos) << top.out;
+    Expect(Velmora("decode --seq 4294967294" + file), 0, "");
+    Expect(Velmora("decode --seq 4294967296" + file), 64, "",
+           "velmora: decode: --seq 4294967296 is not a SeqNo (0 to 4294967295)\n");
+}
+
+// --- the reader on live input and at its limits ------------------------------------------
+
+// The output of a document comes out while the pipe it came through is still
+// open: the writer keeps it open until the output is there (or 30 s pass).
+TEST(Reader, ShowsEachDocumentOfALivePipeBeforeThePipeCloses) {
+    const struct {
+        const char* sub;
+        const char* input;
+        const char* shows;
+        int status;
+    } cases[] = {
+        {"decode", "live.json", "RealPlayReq[1]", 0},
+        {"decode --format json", "live.json", "\"records\"", 0},
+        {"lint", "lint.json", "Header.SeqNo", 1},
+        {"badtokens", "replies.json", "t1&&t2", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string out = "'" + Scratch("live.out") + "'";
+        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qF '" + c.shows + "' " + out +
+                             " || [ $n -ge 300 ]; do sleep 0.1; n=$((n+1)); done; [ $n -lt 300 ] && echo arrived >&2;"
+                             " } | \"$V\" " +
+                             c.sub + " > " + out + " 2>/dev/null; echo \"status $?\" >&2");
+        EXPECT_EQ(r.err, "arrived\nstatus " + std::to_string(c.status) + "\n") << c.sub;
+    }
+}
+
+// VELMORA_LINE_LIMIT lowers the longest line the reader holds, so that a
+// line too long to hold needs no gigabytes.
+TEST(Reader, SkipsWhatIsTooLongToHoldAndReadsOnAfterIt) {
+    const std::string live = Slurp(std::string(VELMORA_FIXTURES) + "/live.json");
+    const std::string first = live.substr(0, live.find('\n') + 1), second = live.substr(first.size());
+    const std::string file = Scratch("long.json");
+    std::ofstream(file) << first
+                        << Request("\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"" +
+                                   std::string(400, 'n') + "\",\"Pwd\":\"\"")
+                        << second;
+    const std::string decoded = LiveDecoded(file);
+    const std::string shown = decoded.substr(0, decoded.find("\n\n") + 2) + file + ":3" +
+                              decoded.substr(decoded.find("\n\n") + 2 + file.size() + 2);
+    const std::string skipped = ":2: line skipped: longer than the 300 bytes a document may have\n";
+    Expect(Velmora("decode '" + file + "'", "VELMORA_LINE_LIMIT=300"), 2, shown, "velmora: decode: " + file + skipped);
+    // Through a pipe alike.
+    const Outcome piped = Sh("cat '" + file + "' | VELMORA_LINE_LIMIT=300 \"$V\" decode");
+    EXPECT_EQ(piped.status, 2);
+    EXPECT_EQ(piped.err, "velmora: decode: <stdin>" + skipped);
+    // The summary counts it.
+    const Outcome stats = Velmora("stats '" + file + "'", "VELMORA_LINE_LIMIT=300");
+    EXPECT_EQ(stats.status, 2);
+    EXPECT_EQ(stats.out.substr(0, stats.out.find('\n')),
+              "documents: 3 (2 decoded, 0 refused, 1 skipped: too long to read)");
+    // A document over many lines that outgrows the limit is skipped whole.
+    Expect(Velmora("decode pretty.json live.json", "VELMORA_LINE_LIMIT=200"), 2, kLiveDecoded,
+           "velmora: decode: pretty.json:1: document skipped: longer than the 200 bytes a document may have (it "
+           "ends on line 9)\n");
+}
+
+TEST(Reader, ReportsAnInputThatCannotBeReadAndGoesOnWithTheNext) {
+    const Outcome r = Velmora("decode . live.json");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, kLiveDecoded);
+#ifndef _WIN32
+    EXPECT_EQ(r.err, "velmora: decode: .: Is a directory\n");
+#endif
+    // Binary garbage with NUL bytes: refused, never taken for success.
+    const Outcome garbage = Sh("printf '{\\000\\377\\n\\001}\\n' | \"$V\" decode");
+    EXPECT_EQ(garbage.status, 2);
+    EXPECT_EQ(garbage.out, "");
+    EXPECT_NE(garbage.err.find("StatusBadDocument (8)"), std::string::npos) << garbage.err;
+}
+
 // --- encode --------------------------------------------------------------------------
 
 const char kLiveRequest[] =
@@ -340,6 +517,51 @@ TEST(Encode, RefusesShortBadUnservedCutAndMaskedMessagesOneByOne) {
            "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: decode with "
            "--show-secrets to encode again\n");
     Expect(Velmora("encode --hex empty.json"), 2, "", "velmora: encode: no message in empty.json\n");
+}
+
+// Frame lengths beyond one byte (a 1248-byte block) and beyond two (over
+// 65 536 bytes), and a first block that is the header alone: the framed
+// stream gives each message as its block alone does.
+TEST(Encode, FramedStreamsOfLargeBlocksAndAHeaderOnlyFirstBlock) {
+    std::string base64;
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 70002; i += 3) {  // 70 002 bytes of a repeating pattern
+        const uint32_t v = uint32_t(i % 251) << 16 | uint32_t((i + 1) % 251) << 8 | uint32_t((i + 2) % 251);
+        for (int k = 18; k >= 0; k -= 6) base64 += kAlphabet[v >> k & 63];
+    }
+    // Line 3 of alone.json gives the header alone, line 1 of refused.json 1248 bytes.
+    const std::string documents[] = {
+        Line("alone.json", 3),
+        Line("refused.json", 1),
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},"
+        "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":5,\"UrlData\":\"a/b/c\",\"DataSize\":70002,"
+        "\"BinaryData\":\"" +
+            base64 + "\"}}}\n",
+    };
+    std::string expected;
+    std::ofstream all(Scratch("frames.json"));
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string one = Scratch("frame" + std::to_string(i) + ".json");
+        std::ofstream(one) << documents[i];
+        all << documents[i];
+        const Outcome single = Velmora("decode --format raw '" + one + "' 2>/dev/null | \"$V\" encode");
+        EXPECT_EQ(single.status, 0) << single.err;
+        expected += single.out;
+    }
+    all.close();
+    const std::string raw = Scratch("frames.bin");
+    ASSERT_EQ(Velmora("decode --format raw '" + Scratch("frames.json") + "' > '" + raw + "' 2>/dev/null").status, 0);
+    const std::string bytes = Slurp(raw);
+    std::vector<uint32_t> lengths;
+    for (size_t at = 0; at + 4 <= bytes.size();) {
+        uint32_t n = 0;
+        for (size_t k = 4; k-- > 0;) n = n << 8 | uint8_t(bytes[at + k]);
+        lengths.push_back(n);
+        at += 4 + size_t{n};
+    }
+    EXPECT_EQ(lengths, (std::vector<uint32_t>{96, 1248, 96 + 8 + 5 + 4 + 70002}));
+    Expect(Velmora("encode < '" + raw + "'"), 0, expected);
+    EXPECT_NE(expected.find(base64), std::string::npos);
 }
 
 // --- lint ----------------------------------------------------------------------------
@@ -450,6 +672,19 @@ TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
          "Header.Cmd: absent, read as zero (absent -> 0)\n"
          "Header.Cmnd: ignored: unknown key (did you mean \"Cmd\"?) (4099 -> not read)\n",
          "StatusUnsupported (3): there is no command 0x0000"},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":1,\"BinaryData\":\"Q===\"}}}",
+         "Parameter.TranControlReq.BinaryData: padding '=' at character 2 where the data goes on or the groups do "
+         "not end (\"Q===\" -> \"\")\n"
+         "Parameter.TranControlReq.DataSize: promises 1 bytes and \"BinaryData\" carries 0 (decoded) (1 -> 1)\n",
+         ""},
+        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":0,\"BinaryData\":\"_\"}}}",
+         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('_' at character 1): the reader takes '+' and "
+         "'/' only, and reads this as another byte (\"_\" -> not read)\n"
+         "Parameter.TranControlReq.BinaryData: ignored: not read in this form of the record (\"_\" -> not read)\n",
+         ""},
+        {"{\"Header\":{\"Version\":65536,\"Type\":\"2\",\"Cmd\":4097,\"SeqNo\":1" + tail,
+         "Header.Type: ignored: a string where the field takes int32 (\"2\" -> 0)\n",
+         "StatusUnsupported (3): Deserialize does not serve command 0x1001 request"},
         {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + tail,
          "Header.Type: not a message type (0 request, 1 response, 2 notification) (3 -> 3)\n",
          "StatusUnsupported (3): message type 3 is not 0, 1 or 2"},
@@ -700,6 +935,29 @@ TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
            "requests answered: 1; unanswered: 0; responses without a request: 0\n");
 }
 
+// Requests pair with responses of the same command and SeqNo in the order
+// they come: a key used twice pairs twice, a second response to one request
+// has none, and a second request to one response stays unanswered.
+TEST(Stats, PairsRepeatedKeysInTurn) {
+    const auto doc = [](int type, int seq) {
+        const char* member = type ? "\"RealPlayRes\":[{\"ResultCode\":0,\"Channel\":1,\"StreamType\":0}]"
+                                  : "\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]";
+        return "{\"Header\":{\"Version\":65536,\"Type\":" + std::to_string(type) +
+               ",\"Cmd\":4099,\"SeqNo\":" + std::to_string(seq) + ",\"Name\":\"\",\"Pwd\":\"\"},\"Parameter\":{" +
+               member + "}}\n";
+    };
+    const std::string file = Scratch("pairs.json");
+    std::ofstream(file) << doc(0, 1) << doc(0, 1) << doc(1, 1) << doc(1, 1) << doc(0, 7) << doc(1, 7) << doc(1, 7)
+                        << doc(0, 8) << doc(0, 8) << doc(1, 8);
+    Expect(Velmora("stats '" + file + "'"), 0,
+           "documents: 10 (10 decoded, 0 refused)\n"
+           "Cmd      request  response  notification\n"
+           "0x1003         5         5             0\n"
+           "requests answered: 4; unanswered: 1; responses without a request: 1\n"
+           "unanswered: " +
+               file + ":9: 0x1003 request SeqNo=8\nwithout a request: " + file + ":7: 0x1003 response SeqNo=7\n");
+}
+
 // --- conventions -------------------------------------------------------------------------
 
 TEST(Conventions, HelpVersionAndUsageErrors) {
@@ -776,6 +1034,44 @@ TEST(Conventions, EveryWriteErrorIsReportedWithExitTwo) {
         EXPECT_NE(r.err.find(expected), std::string::npos) << sub << r.err;
     }
 }
+
+#ifndef _WIN32
+TEST(Conventions, AWriteErrorIsReportedOnceAndNothingAfterIt) {
+    // The refusals and warnings after the failed write are not reported;
+    // the program's name appears once.
+    for (const char* sub : {"decode refused.json", "lint refused.json", "encode --hex req.hex bad.hex"}) {
+        const std::string name(sub, strcspn(sub, " "));
+        Expect(Velmora(std::string(sub) + " > /dev/full"), 2, "",
+               "velmora: " + name + ": write error: No space left on device\n");
+    }
+    for (const char* args : {"--help", "--version"}) {
+        Expect(Velmora(std::string(args) + " > /dev/full"), 2, "", "velmora: write error: No space left on device\n");
+    }
+}
+
+// A reader that goes away ends the program by SIGPIPE, quietly, as it ends
+// cat; where SIGPIPE is ignored the write fails with EPIPE, and the program
+// ends the same way.
+TEST(Conventions, AClosedReaderEndsTheProgramQuietly) {
+    const std::string many = Scratch("many.json");
+    {
+        const std::string live = Slurp(std::string(VELMORA_FIXTURES) + "/live.json");
+        std::ofstream out(many);
+        for (int i = 0; i < 3000; ++i) out << live;
+    }
+    for (const std::string sub : {"decode", "decode --format json", "decode --format hex"}) {
+        const std::string args = sub + " '" + many + "'";
+        for (const char* ignore : {"", "trap '' PIPE; "}) {
+            const Outcome r =
+                Sh(std::string("( ") + ignore + "\"$V\" " + args + "; echo \"status $?\" >&2 ) | head -c 1");
+            EXPECT_EQ(r.err, "status 141\n") << args << ignore;
+            EXPECT_TRUE(Lists(sub.substr(0, sub.find(' ')), 141));
+        }
+    }
+    const Outcome list = Sh("( \"$V\" list --format markdown; echo \"status $?\" >&2 ) | head -c 1");
+    EXPECT_EQ(list.err, "status 141\n");
+}
+#endif
 
 // --- every cell's example ------------------------------------------------------------------
 
