@@ -170,15 +170,18 @@ public:
     bool failed() const { return failed_; }
     // Lines skipped (too long to hold) so far.
     uint64_t skipped() const { return skipped_; }
-    // Whether the next document is at hand: the input is a file whose next
-    // line, already read, starts it, and no diagnostic is due before it. A
-    // caller may then take it before handling the ones it holds.
+    // Whether the next document is at hand: its first line, already read,
+    // starts it, taking it does not wait (a file; from a pipe, a document of
+    // one line with the line after it already at hand), and no diagnostic is
+    // due before it. A caller may then take it before handling the ones it holds.
     bool Ready() const;
 
 private:
     enum class Got { Line, End, Skipped };
     bool Open();
     Got ReadLine();
+    bool LineAtHand() const;
+    void Pend();
     bool Fill();
     bool Hold(const char* bytes, size_t n);
     void Close();
@@ -198,9 +201,10 @@ private:
     uint64_t lineNo_ = 0;
     char* line_ = nullptr;
     size_t capacity_ = 0;
-    size_t length_ = 0;     // of line_
-    bool pending_ = false;  // line_ holds a line not yet taken
-    bool regular_ = false;  // the input is a regular file, so reading ahead never waits
+    size_t length_ = 0;          // of line_
+    bool pending_ = false;       // line_ holds a line not yet taken
+    bool pendingWhole_ = false;  // from a pipe: that line is a document by itself
+    bool regular_ = false;       // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
     uint64_t size_ = 0;      // of a regular file when it was opened
     uint64_t consumed_ = 0;  // bytes of the current input read

@@ -557,7 +557,24 @@ DocumentReader::Got DocumentReader::ReadLine() {
     return Got::Line;
 }
 
-bool DocumentReader::Ready() const { return regular_ && pending_ && in_ && note_.empty(); }
+bool DocumentReader::Ready() const {
+    if (!pending_ || !in_ || !note_.empty()) return false;
+    return regular_ || (pendingWhole_ && LineAtHand());
+}
+
+bool DocumentReader::LineAtHand() const {
+    return regular_ || memchr(buffer_.get() + pos_, '\n', end_ - pos_) != nullptr;
+}
+
+// Marks line_ as the next line not yet taken; from a pipe, whether it is a
+// document by itself (its braces close on it).
+void DocumentReader::Pend() {
+    pending_ = true;
+    if (regular_) return;
+    Depth depth;
+    depth.Scan(line_, length_);
+    pendingWhole_ = depth.closed != nullptr;
+}
 
 void DocumentReader::Say(const std::string& what) {
     failed_ = true;
@@ -645,13 +662,14 @@ bool DocumentReader::Next(std::string& text, Place& at) {
             }
             at = Place{name_, lineNo_};
             text.assign(line_, length_);
-            if (regular_) {
-                // A file is read one line ahead (that never waits): when the next
-                // line starts a document or there is none, this one ends here and
-                // its braces need no count. Pipes and terminals hand each document
-                // over as soon as its braces close instead.
+            if (LineAtHand()) {
+                // A file is read one line ahead, and so is a pipe whose next line
+                // is already at hand (neither read waits): when the next line
+                // starts a document or there is none, this one ends here and its
+                // braces need no count. Otherwise a pipe or a terminal hands each
+                // document over as soon as its braces close.
                 const Got more = ReadLine();
-                if (more == Got::Line) pending_ = true;
+                if (more == Got::Line) Pend();
                 if (more == Got::Skipped) {
                     Note(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_);
                 }
@@ -672,7 +690,7 @@ bool DocumentReader::Next(std::string& text, Place& at) {
                 break;
             }
             if (line_[0] == '{') {
-                pending_ = true;  // a new document: this one ends unfinished
+                Pend();  // a new document: this one ends unfinished
                 break;
             }
             if (!over && uint64_t(text.size()) + length_ > limit_) {
