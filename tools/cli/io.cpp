@@ -12,6 +12,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 #endif
@@ -449,6 +450,11 @@ bool DocumentReader::Open() {
             continue;
         }
         regular_ = known && S_ISREG(st.st_mode);
+#ifdef F_SETPIPE_SZ
+        // A larger pipe takes a fast writer's data in fewer reads (Linux;
+        // where it is refused, the pipe stays as it is).
+        if (known && S_ISFIFO(st.st_mode)) (void)fcntl(fileno(in_), F_SETPIPE_SZ, int(kReadSize));
+#endif
         size_ = regular_ ? uint64_t(st.st_size) : 0;
     }
     return in_ != nullptr;
