@@ -1,13 +1,11 @@
 // The program's parts in-process, where running the program cannot reach
-// them: the reader's diagnostics without gigabytes of data, and what a
-// refusal for lack of memory says.
+// them: what a refusal for lack of memory or for deep nesting says.
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "cli.h"
-#include "exits.h"
 
 namespace {
 
@@ -22,6 +20,16 @@ TEST(Explain, ALackOfMemoryIsNotBlamedOnTheDocument) {
     const std::string why = ExplainRead(StatusNoMemory, kDocument, 1);
     EXPECT_EQ(why, "out of memory: the library could not hold the " + std::to_string(sizeof kDocument - 1) +
                        "-byte document and its block");
+}
+
+TEST(Explain, NestingBeyondTheParsersLimitIsNamedAsSuch) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "{\"a\":";
+    EXPECT_EQ(ExplainRead(StatusBadDocument, deep + "1" + std::string(100000, '}'), 1),
+              "nested deeper than the 1000 levels of objects and arrays the parser takes");
+    // A syntax error inside a string of braces is not taken for nesting.
+    EXPECT_EQ(ExplainRead(StatusBadDocument, "{\"a\":\"" + std::string(2000, '{') + "\",x}", 1),
+              "not a JSON text (the parser stops at line 1, column 2010)");
 }
 
 }  // namespace
