@@ -613,90 +613,143 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
            "command 0x8008 response refused the parameter bytes: fewer bytes than the prefix and one record\n");
 }
 
-// The mistakes clients make that reading alone does not show: each document
-// of the table with its findings (lint's standard output) and, for a refused
-// one, the refusal they explain.
-TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
-    const std::string h =
-        "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
-    const std::string url = "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":";
-    const std::string req = "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}";
-    const std::string tail = ",\"Name\":\"\",\"Pwd\":\"\"}," + req + "}";
-    const std::string names = "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Pwd\":\"\",\"Name\":";
-    const struct {
-        std::string document;
-        std::string findings;  // each after "FILE:LINE: "
-        std::string refusal;   // after "velmora: lint: FILE:LINE: "
-        // clang-format off
-    } rows[] = {
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":10,\"BinaryData\":\"AAEC\"}}}",
+// One document for lint with its findings (lint's standard output, each
+// after "FILE:LINE: ") and, for a refused one, the refusal they explain
+// (after "velmora: lint: FILE:LINE: ").
+struct LintRow {
+    std::string document;
+    std::string findings;
+    std::string refusal;
+};
+
+// The mistakes clients make that reading alone does not show: lint on the
+// rows as one file, each row's findings at its line.
+void ExpectLint(const std::string& name, const std::vector<LintRow>& rows) {
+    const std::string file = Scratch(name + ".json");
+    std::ofstream in(file, std::ios::binary);
+    std::string out, err;
+    size_t line = 0;
+    for (const LintRow& row : rows) {
+        in << row.document << '\n';
+        const std::string at = file + ":" + std::to_string(++line) + ": ";
+        for (size_t start = 0; start < row.findings.size();) {
+            const size_t end = row.findings.find('\n', start) + 1;
+            out += at + row.findings.substr(start, end - start);
+            start = end;
+        }
+        if (!row.refusal.empty()) err += "velmora: lint: " + at + row.refusal + "\n";
+    }
+    in.close();
+    Expect(Velmora("lint '" + file + "'"), err.empty() ? 1 : 2, out, err);
+}
+
+// The parts of the documents of the rows.
+const std::string kHead =
+    "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
+const std::string kUrl = "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":";
+const std::string kReq = "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}";
+const std::string kTail = ",\"Name\":\"\",\"Pwd\":\"\"}," + kReq + "}";
+const std::string kNames = "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Pwd\":\"\",\"Name\":";
+
+// A length field against the data its part carries: Base64 bytes, a URL text, a text part.
+TEST(Lint, LengthFieldsThatPromiseMoreThanTheirDataCarries) {
+    // clang-format off
+    ExpectLint("LengthFieldsThatPromiseMoreThanTheirDataCarries", {
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":10,\"BinaryData\":\"AAEC\"}}}",
          "Parameter.TranControlReq.DataSize: promises 10 bytes and \"BinaryData\" carries 3 (decoded) (10 -> 10)\n", ""},
-        {"{" + h + url + "9,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAEC\"}}}",
+        {"{" + kHead + kUrl + "9,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAEC\"}}}",
          "Parameter.TranControlReq.UrlSize: promises 9 bytes and \"UrlData\" carries 5; the parts after it stand 4 "
          "bytes off for a reader of the block that goes by UrlSize (9 -> 9)\n"
          "Parameter.TranControlReq.UrlData: changed by reading (\"a/b/c\" -> \"a/b/c\\u0003\")\n"
          "Parameter.TranControlReq.DataSize: changed by reading (3 -> 0)\n"
          "Parameter.TranControlReq.BinaryData: ignored: not read in this form of the record (\"AAEC\" -> not read)\n",
          ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA-_\"}}}",
-         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('-' at character 3): the reader takes '+' and "
-         "'/' only, and reads this as another byte (\"AA-_\" -> \"AAAA\")\n",
-         ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":2,\"BinaryData\":\"AA=C\"}}}",
-         "Parameter.TranControlReq.BinaryData: padding '=' at character 3 where the data goes on or the groups do "
-         "not end (\"AA=C\" -> \"ABA=\")\n",
-         ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAECA\"}}}",
-         "Parameter.TranControlReq.BinaryData: not a whole number of 4-character groups: the last group has 1 "
-         "character, which carries no byte (\"AAECA\" -> \"AAEC\")\n",
-         ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA!C\"}}}",
-         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('!' at character 3) "
-         "(\"AA!C\" -> \"AAAC\")\n",
-         ""},
         // A text part (0xA013) whose length field promises more than the text.
         {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40979,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},"
          "\"Parameter\":{\"TranControlReq\":{\"DataSize\":12,\"BinaryData\":\"text-data\"}}}",
          "Parameter.TranControlReq.DataSize: promises 12 bytes and \"BinaryData\" carries 9 (12 -> 12)\n", ""},
-        {"{\"Header\":{\"Version\":\"65536\",\"Type\":0,\"Cmd\":4099,\"SeqNo\":1" + tail,
-         "Header.Version: ignored: a string where the field takes int32 (\"65536\" -> 0)\n",
-         "StatusBadVersion (2): Version 0 is not the protocol version 65536"},
-        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4099\",\"SeqNo\":1" + tail,
-         "Header.Cmd: ignored: a string where the field takes int32 (\"4099\" -> 0)\n",
-         "StatusUnsupported (3): there is no command 0x0000"},
-        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"cmd\":4099,\"Cmnd\":4099,\"SeqNo\":1" + tail,
-         "Header.cmd: key matched only by letter case (\"cmd\" -> \"Cmd\")\n"
-         "Header.Cmnd: ignored: unknown key (4099 -> not read)\n",
+    });
+    // clang-format on
+}
+
+// Base64 the reader does not take as written: the URL-safe alphabet, misplaced
+// padding, an incomplete group, a character outside the alphabet.
+TEST(Lint, Base64MistakesAreEachNamedForWhatTheyAre) {
+    // clang-format off
+    ExpectLint("Base64MistakesAreEachNamedForWhatTheyAre", {
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA-_\"}}}",
+         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('-' at character 3): the reader takes '+' and "
+         "'/' only, and reads this as another byte (\"AA-_\" -> \"AAAA\")\n",
          ""},
-        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmnd\":4099,\"SeqNo\":1" + tail,
-         "Header.Cmd: absent, read as zero (absent -> 0)\n"
-         "Header.Cmnd: ignored: unknown key (did you mean \"Cmd\"?) (4099 -> not read)\n",
-         "StatusUnsupported (3): there is no command 0x0000"},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":1,\"BinaryData\":\"Q===\"}}}",
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":2,\"BinaryData\":\"AA=C\"}}}",
+         "Parameter.TranControlReq.BinaryData: padding '=' at character 3 where the data goes on or the groups do "
+         "not end (\"AA=C\" -> \"ABA=\")\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAECA\"}}}",
+         "Parameter.TranControlReq.BinaryData: not a whole number of 4-character groups: the last group has 1 "
+         "character, which carries no byte (\"AAECA\" -> \"AAEC\")\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA!C\"}}}",
+         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('!' at character 3) "
+         "(\"AA!C\" -> \"AAAC\")\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":1,\"BinaryData\":\"Q===\"}}}",
          "Parameter.TranControlReq.BinaryData: padding '=' at character 2 where the data goes on or the groups do "
          "not end (\"Q===\" -> \"\")\n"
          "Parameter.TranControlReq.DataSize: promises 1 bytes and \"BinaryData\" carries 0 (decoded) (1 -> 1)\n",
          ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":0,\"BinaryData\":\"_\"}}}",
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":0,\"BinaryData\":\"_\"}}}",
          "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('_' at character 1): the reader takes '+' and "
          "'/' only, and reads this as another byte (\"_\" -> not read)\n"
          "Parameter.TranControlReq.BinaryData: ignored: not read in this form of the record (\"_\" -> not read)\n",
          ""},
-        {"{\"Header\":{\"Version\":65536,\"Type\":\"2\",\"Cmd\":4097,\"SeqNo\":1" + tail,
+    });
+    // clang-format on
+}
+
+// The header members of a document, refused or not: of the wrong JSON kind,
+// matched by letter case, misspelt, absent, or a Type that is none.
+TEST(Lint, HeaderMembersThatLedToARefusalOrWereMisspelt) {
+    // clang-format off
+    ExpectLint("HeaderMembersThatLedToARefusalOrWereMisspelt", {
+        {"{\"Header\":{\"Version\":\"65536\",\"Type\":0,\"Cmd\":4099,\"SeqNo\":1" + kTail,
+         "Header.Version: ignored: a string where the field takes int32 (\"65536\" -> 0)\n",
+         "StatusBadVersion (2): Version 0 is not the protocol version 65536"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4099\",\"SeqNo\":1" + kTail,
+         "Header.Cmd: ignored: a string where the field takes int32 (\"4099\" -> 0)\n",
+         "StatusUnsupported (3): there is no command 0x0000"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"cmd\":4099,\"Cmnd\":4099,\"SeqNo\":1" + kTail,
+         "Header.cmd: key matched only by letter case (\"cmd\" -> \"Cmd\")\n"
+         "Header.Cmnd: ignored: unknown key (4099 -> not read)\n",
+         ""},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmnd\":4099,\"SeqNo\":1" + kTail,
+         "Header.Cmd: absent, read as zero (absent -> 0)\n"
+         "Header.Cmnd: ignored: unknown key (did you mean \"Cmd\"?) (4099 -> not read)\n",
+         "StatusUnsupported (3): there is no command 0x0000"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":\"2\",\"Cmd\":4097,\"SeqNo\":1" + kTail,
          "Header.Type: ignored: a string where the field takes int32 (\"2\" -> 0)\n",
          "StatusUnsupported (3): Deserialize does not serve command 0x1001 request"},
-        {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + tail,
+        {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + kTail,
          "Header.Type: not a message type (0 request, 1 response, 2 notification) (3 -> 3)\n",
          "StatusUnsupported (3): message type 3 is not 0, 1 or 2"},
-        {"{\"Header\":{" + names + "\"caf\xE9\"}," + req + "}",
+    });
+    // clang-format on
+}
+
+// Texts that are not UTF-8, and cuts by a field's width or a length field
+// that would split a character.
+TEST(Lint, TextsThatAreNotUtf8OrCutInsideACharacter) {
+    // clang-format off
+    ExpectLint("TextsThatAreNotUtf8OrCutInsideACharacter", {
+        {"{\"Header\":{" + kNames + "\"caf\xE9\"}," + kReq + "}",
          "Header.Name: not valid UTF-8: byte 0xE9 at 4 starts a character that the text cuts "
          "(\"caf\xE9\" -> \"caf\xE9\")\n",
          ""},
-        {"{\"Header\":{" + names + "\"\xE9t\xE9\"}," + req + "}",
+        {"{\"Header\":{" + kNames + "\"\xE9t\xE9\"}," + kReq + "}",
          "Header.Name: not valid UTF-8: byte 0xE9 at 1 starts no character (\"\xE9t\xE9\" -> \"\xE9t\xE9\")\n", ""},
         // 31 bytes fit the 32-byte field and would split the last "é": the
         // reader cuts before it, so no part of a character stays.
-        {"{\"Header\":{" + names + "\"" + std::string(30, 'n') + "\xC3\xA9\"}," + req + "}",
+        {"{\"Header\":{" + kNames + "\"" + std::string(30, 'n') + "\xC3\xA9\"}," + kReq + "}",
          "Header.Name: text cut at the field width of 32 bytes (\"" + std::string(30, 'n') + "\xC3\xA9\" -> \"" +
              std::string(30, 'n') + "\")\n",
          ""},
@@ -708,24 +761,8 @@ TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
          "Parameter.TranControlReq.BinaryData: cut at its length field: 4 of 5 bytes read (\"caf\xC3\xA9\" -> "
          "\"caf\xC3\")\n",
          ""},
-    };
+    });
     // clang-format on
-    const std::string file = Scratch("mistakes.json");
-    std::ofstream in(file, std::ios::binary);
-    std::string out, err;
-    size_t line = 0;
-    for (const auto& row : rows) {
-        in << row.document << '\n';
-        const std::string at = file + ":" + std::to_string(++line) + ": ";
-        for (size_t start = 0; start < row.findings.size();) {
-            const size_t end = row.findings.find('\n', start) + 1;
-            out += at + row.findings.substr(start, end - start);
-            start = end;
-        }
-        if (!row.refusal.empty()) err += "velmora: lint: " + at + row.refusal + "\n";
-    }
-    in.close();
-    Expect(Velmora("lint '" + file + "'"), 2, out, err);
 }
 
 // At the ends of each number range: uint8 and uint16 fields narrow what the
