@@ -667,7 +667,15 @@ bool DocumentReader::Next(std::string& text, Place& at) {
                 continue;
             }
             at = Place{name_, lineNo_};
-            text.assign(line_, length_);
+            try {
+                text.assign(line_, length_);
+            } catch (const std::bad_alloc&) {
+                ++skipped_;
+                Say(std::string(name_) + ":" + std::to_string(lineNo_) +
+                    ": line skipped: longer than memory allows (out of memory after " + std::to_string(length_) +
+                    " bytes)");
+                continue;
+            }
             if (LineAtHand()) {
                 // A file is read one line ahead, and so is a pipe whose next line
                 // is already at hand (neither read waits): when the next line
@@ -688,7 +696,8 @@ bool DocumentReader::Next(std::string& text, Place& at) {
         }
         Depth depth;
         depth.Scan(text.data(), text.size());
-        bool over = false;  // the document outgrew the limit: the rest of it is read past
+        bool over = false;  // the document outgrew the limit or memory: the rest of it is read past
+        std::string overWhy;
         for (Got got; depth.depth > 0 && !depth.closed && (got = ReadLine()) != Got::End;) {
             if (got == Got::Skipped) {  // the document is handed over without it, as it stands
                 Note(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_ +
@@ -701,17 +710,27 @@ bool DocumentReader::Next(std::string& text, Place& at) {
             }
             if (!over && uint64_t(text.size()) + length_ > limit_) {
                 over = true;
+                overWhy = "longer than the " + std::to_string(limit_) + " bytes a document may have";
+            }
+            if (!over) {
+                try {
+                    text.append(line_, length_);
+                } catch (const std::bad_alloc&) {
+                    over = true;
+                    overWhy =
+                        "longer than memory allows (out of memory after " + std::to_string(text.size()) + " bytes)";
+                }
+            }
+            if (over && !text.empty()) {
                 text.clear();
                 text.shrink_to_fit();
             }
-            if (!over) text.append(line_, length_);
             depth.Scan(line_, length_);
         }
         if (over) {
             ++skipped_;
-            Note(std::string(name_) + ":" + std::to_string(at.line) + ": document skipped: longer than the " +
-                 std::to_string(limit_) + " bytes a document may have (it ends on line " + std::to_string(lineNo_) +
-                 ")");
+            Note(std::string(name_) + ":" + std::to_string(at.line) + ": document skipped: " + overWhy +
+                 " (it ends on line " + std::to_string(lineNo_) + ")");
             SayNotes();
             continue;
         }
