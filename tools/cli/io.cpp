@@ -136,7 +136,10 @@ void Diagnostic(const std::string& what) {
     fprintf(stderr, "velmora: %s%s%s\n", command ? command : "", command ? ": " : "", what.c_str());
 }
 
-void EndProgressOnInterrupt() { std::signal(SIGINT, OnInterrupt); }
+void EndProgressOnInterrupt() {
+    // An interrupt ignored by whoever started the program stays ignored.
+    if (std::signal(SIGINT, OnInterrupt) == SIG_IGN) std::signal(SIGINT, SIG_IGN);
+}
 
 void Output::Flush(bool all) {
     if (failed_ || (!all && buffer_.size() < kFlushAt)) return;
