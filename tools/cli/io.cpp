@@ -142,6 +142,7 @@ void EndProgressOnInterrupt() {
 }
 
 void Output::Flush(bool all) {
+    if (failed_) buffer_.clear();  // nothing more is written after a failed write
     if (failed_ || (!all && buffer_.size() < kFlushAt)) return;
     errno = 0;
     if (!buffer_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
