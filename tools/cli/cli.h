@@ -157,8 +157,8 @@ public:
     // is flushed before the reader's own diagnostics and before it waits.
     explicit DocumentReader(const std::vector<std::string>& files, Output* output = nullptr);
     // One input already open, for tests and fuzzers: `regular` says whether
-    // reading ahead never waits.
-    DocumentReader(FILE* in, const char* name, bool regular);
+    // reading ahead never waits, `size` is the size it had when it was opened.
+    DocumentReader(FILE* in, const char* name, bool regular, uint64_t size = 0);
     ~DocumentReader();
     DocumentReader(const DocumentReader&) = delete;
     DocumentReader& operator=(const DocumentReader&) = delete;

@@ -409,11 +409,12 @@ DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* ou
       output_(output),
       progress_(TotalSize(files)) {}
 
-DocumentReader::DocumentReader(FILE* in, const char* name, bool regular)
+DocumentReader::DocumentReader(FILE* in, const char* name, bool regular, uint64_t size)
     : in_(in),
       buffer_(new char[kReadSize]),
       name_(name),
       regular_(regular),
+      size_(size),
       limit_(LineLimit()),
       output_(nullptr),
       progress_(0) {}
