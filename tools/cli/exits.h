@@ -36,7 +36,7 @@ inline constexpr CommandExits kCommandExits[] = {
               {64, kUsageMeaning}, {141, kPipeMeaning}}},
     {"stats", {{0, "success"}, {2, "a document was refused, an input could not be read whole or output failed"},
                {64, kUsageMeaning}, {141, kPipeMeaning}}},
-    {"list", {{0, "success"}, {2, "output failed"}, {64, kUsageMeaning}, {141, kPipeMeaning}}},
+    {"list", {{0, "success"}, {2, "output failed or memory ran out"}, {64, kUsageMeaning}, {141, kPipeMeaning}}},
     {"push", {{0, "success"}, {1, "a value of the message was changed or left out (said on standard error)"},
               {2, "the payload could not be built or output failed"}, {64, kUsageMeaning}, {141, kPipeMeaning}}},
     {"badtokens", {{0, "success"}, {1, "an entry that is not a text was left out (said on standard error)"},
