@@ -57,23 +57,17 @@ bool FromHex(const std::string& text, std::string& bytes, uint64_t& line, std::s
     return true;
 }
 
-// One message of an input and the line it starts on (hex text) or its
-// number in a framed stream.
-struct Piece {
-    std::string bytes;
-    uint64_t line;
-    std::string error;  // set when the piece is not a message
-};
+}  // namespace
 
 // Hex text: one message per paragraph (paragraphs are separated by blank
 // lines); lines starting with '#' are comments.
-std::vector<Piece> HexPieces(const std::string& content) {
-    std::vector<Piece> pieces;
+std::vector<InputMessage> HexPieces(const std::string& content) {
+    std::vector<InputMessage> pieces;
     std::string paragraph;
     uint64_t line = 0, start = 0;
     auto end = [&] {
         if (paragraph.empty()) return;
-        Piece p{std::string(), start, std::string()};
+        InputMessage p{std::string(), start, std::string()};
         uint64_t at = start;
         if (!FromHex(paragraph, p.bytes, at, p.error)) p.line = at;
         pieces.push_back(std::move(p));
@@ -99,11 +93,15 @@ std::vector<Piece> HexPieces(const std::string& content) {
     return pieces;
 }
 
+namespace {
+
 uint32_t Le32(const std::string& s, size_t at) {
     uint32_t v = 0;
     for (size_t i = 4; i-- > 0;) v = v << 8 | static_cast<unsigned char>(s[at + i]);
     return v;
 }
+
+}  // namespace
 
 // A framed stream: each block after its length, 4 bytes little-endian. It is
 // told from one message by the protocol version in its bytes 4 to 7, where
@@ -112,8 +110,8 @@ bool Framed(const std::string& content) {
     return content.size() >= 8 && Le32(content, 4) == uint32_t(ProtocolVersion) && Le32(content, 0) >= kHeaderSize;
 }
 
-std::vector<Piece> FramePieces(const std::string& content) {
-    std::vector<Piece> pieces;
+std::vector<InputMessage> FramePieces(const std::string& content) {
+    std::vector<InputMessage> pieces;
     size_t at = 0;
     for (uint64_t n = 1; at < content.size(); ++n) {
         if (content.size() - at < 4) {
@@ -133,6 +131,8 @@ std::vector<Piece> FramePieces(const std::string& content) {
     }
     return pieces;
 }
+
+namespace {
 
 // Where the parameter bytes hold what looks like a second message (the
 // protocol version, a message type and a command code, as a header starts),
@@ -237,22 +237,24 @@ int Encode(const EncodeOptions& o) {
     bool refused = false;
     std::string content;
     for (const std::string& file : files) {
+        if (output.failed()) break;
         if (!ReadAll(file, content)) {
             refused = true;
             continue;
         }
         const char* name = DisplayName(file);
         const bool framed = !o.hex && Framed(content);
-        std::vector<Piece> pieces = o.hex    ? HexPieces(content)
-                                    : framed ? FramePieces(content)
-                                             : std::vector<Piece>{{std::move(content), 1, std::string()}};
+        std::vector<InputMessage> pieces = o.hex    ? HexPieces(content)
+                                           : framed ? FramePieces(content)
+                                                    : std::vector<InputMessage>{{std::move(content), 1, std::string()}};
         if (pieces.empty()) {
             refused = true;
             output.Flush(true);
             Diagnostic(std::string("no message in ") + name);
             continue;
         }
-        for (const Piece& piece : pieces) {
+        for (const InputMessage& piece : pieces) {
+            if (output.failed()) break;
             // Hex text is placed by its line, a framed block by its number.
             const std::string where = std::string(name) + (framed ? ": block " : ":") + std::to_string(piece.line);
             auto refuse = [&](int32_t status, const std::string& why) {
