@@ -33,21 +33,36 @@ if(WIN32)
   # and the compiler's runtime DLLs in bin/, the import library and the
   # definitions (for MSVC's lib /def) in lib/, headers, CMake package files,
   # a relocatable velmora.pc, the licence and a short README.
+  # The DLLs as the ZIP carries them: stripped of their debugging information
+  # (Debian's libstdc++-6.dll has 23 MB of it).
+  set(VELMORA_DLLS)
   foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
       OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
       message(FATAL_ERROR "the compiler's runtime ${dll} is not found (${CMAKE_CXX_COMPILER})")
     endif()
-    install(FILES ${path} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+    list(APPEND VELMORA_DLLS ${path})
   endforeach()
   get_target_property(VELMORA_CJSON_TYPE cjson TYPE)
   if(VELMORA_CJSON_TYPE STREQUAL "SHARED_LIBRARY")
-    install(FILES $<TARGET_FILE:cjson> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+    get_target_property(VELMORA_CJSON_DLL cjson LOCATION)
   else()
     find_file(VELMORA_CJSON_DLL NAMES libcjson.dll cjson.dll PATH_SUFFIXES bin REQUIRED)
-    install(FILES ${VELMORA_CJSON_DLL} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
   endif()
+  list(APPEND VELMORA_DLLS ${VELMORA_CJSON_DLL})
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+  foreach(path IN LISTS VELMORA_DLLS)
+    get_filename_component(dll ${path} NAME)
+    if(CMAKE_STRIP)
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-debug -o ${CMAKE_CURRENT_BINARY_DIR}/runtime/${dll} ${path}
+        RESULT_VARIABLE stripped)
+    endif()
+    if(NOT CMAKE_STRIP OR NOT stripped EQUAL 0)
+      file(COPY ${path} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+    endif()
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/runtime/${dll} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  endforeach()
   install(FILES src/velmora.def DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
   # The README with Windows line ends, for Notepad.
   configure_file(cmake/windows/README-windows.txt ${CMAKE_CURRENT_BINARY_DIR}/README-windows.txt @ONLY

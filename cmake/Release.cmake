@@ -14,14 +14,16 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   # compiler's working directory in the debugging information).
   add_compile_options($<${VELMORA_OPTIMISED}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
     $<${VELMORA_OPTIMISED}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>)
+endif()
+# MinGW's fortify and stack protector need its libssp, which the ZIP would
+# have to carry as one more DLL: the hardening is for ELF targets.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32 AND NOT APPLE)
   # Flags given from outside (dpkg-buildflags) keep their own fortify level.
-  if(NOT "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS} ${CMAKE_CPPFLAGS}" MATCHES "_FORTIFY_SOURCE")
+  if(NOT "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS}" MATCHES "_FORTIFY_SOURCE")
     add_compile_definitions($<${VELMORA_OPTIMISED}:_FORTIFY_SOURCE=2>)
   endif()
   add_compile_options($<${VELMORA_OPTIMISED}:-fstack-protector-strong>)
-  if(NOT WIN32 AND NOT APPLE)
-    add_link_options($<${VELMORA_OPTIMISED}:LINKER:-z,relro,-z,now>)
-  endif()
+  add_link_options($<${VELMORA_OPTIMISED}:LINKER:-z,relro,-z,now>)
 endif()
 
 # velmora.pc: on Windows the installed tree is unpacked anywhere, so its paths
