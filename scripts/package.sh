@@ -33,7 +33,9 @@ build_debs() {
   rm -rf "$1"
   cmake --preset package -B "$1" >/dev/null
   cmake --build "$1"
-  (cd "$1" && cpack -G DEB -B "$PWD/deb" >/dev/null)
+  # CPack's log (with its warning that the two maintainer scripts it is told
+  # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
+  (cd "$1" && cpack -G DEB -B "$PWD/deb" >cpack.log 2>&1) || { cat "$1/cpack.log"; fail "cpack failed in $1"; }
 }
 build=build/pkg
 again=build/pkg-again
@@ -151,6 +153,10 @@ fi
 debs=()
 for p in "${packages[@]}"; do debs+=("$(deb "$p")"); done
 report=$(lintian --fail-on error,warning "${debs[@]}" 2>&1) || fail "lintian:"$'\n'"$report"
+# And, at its info level, what every build of the packages must have: relro,
+# bind-now, fortified calls, a symbols file.
+must=hardening-no-relro,hardening-no-bindnow,hardening-no-fortify-functions,no-symbols-control-file
+report=$(lintian --tags "$must" --fail-on error,warning,info "${debs[@]}" 2>&1) || fail "lintian:"$'\n'"$report"
 
 # Unpacked into a scratch root, the packages alone build and run a program.
 root=$PWD/$build/root

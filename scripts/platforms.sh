@@ -262,6 +262,9 @@ package_target() {
     fi
     local report
     report=$(lintian --fail-on error,warning "$b"/deb/*.deb 2>&1) || { echo "$t: lintian:"; echo "$report"; ok=no; }
+    # Built from the preset alone, without dpkg-buildflags: the hardening is CMake's own.
+    report=$(lintian --tags hardening-no-relro,hardening-no-bindnow,hardening-no-fortify-functions,no-symbols-control-file \
+      --fail-on error,warning,info "$b"/deb/*.deb 2>&1) || { echo "$t: lintian:"; echo "$report"; ok=no; }
     [ "$ok" = yes ] && result[$t-deb]="$n packages, $arch"
   else
     tail -n 30 "$b.cpack.log" "$b.build.log" "$b.configure.log" 2>/dev/null || true
