@@ -100,7 +100,7 @@ std::string SlotPath(const SlotRef& slot);
 // A slot's value as text: numbers in decimal, texts quoted with JSON escapes,
 // arrays in brackets, data bytes in hex. The Append form adds it to `out`.
 std::string FormatSlot(const Slot& slot, const uint8_t* block);
-void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* at);
+void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* p);
 // `n` bytes as a JSON string literal: quotes, escapes for control characters.
 void AppendQuoted(std::string& out, const char* s, size_t n);
 

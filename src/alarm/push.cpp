@@ -46,9 +46,12 @@ struct Property {
     bool number;  // the value read as a decimal integer; otherwise the text
 };
 
-// sizeof a key literal counts its NUL, which is the length of key "=".
+// sizeof a key literal counts its NUL, which is the length of key "=". The
+// key stays a bare literal, without parentheses, so that it joins "=".
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VM_PROPERTY(key, inAps, number) \
     Property { key "=", sizeof key, key, inAps, number }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Searched for in this order within every segment.
 // clang-format off

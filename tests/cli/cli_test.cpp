@@ -1005,7 +1005,11 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
     Expect(Velmora("--version"), 0,
            "velmora " VELMORA_PACKAGE_VERSION
            " (the program and its packages)\n"
+#ifdef _WIN32
+           "converter: built in (the library's code is linked into the program; it loads no velmora.dll)\n"
+#else
            "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
+#endif
            "library version 20.8.6.18, revision 0.7.3.3 (GetVersion)\n");
     // Each subcommand's help, as --help and through help, lists exactly the
     // exit statuses of the program's table, in one line.

@@ -107,7 +107,7 @@ using Block = std::unique_ptr<void, int32_t (*)(void*)>;
 // and the refusal is reported, after what `output` holds, so results and
 // diagnostics keep their order.
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
-                          int32_t* status = nullptr);
+                          int32_t* result = nullptr);
 // The two halves of it: the block of `text` (null on a refusal, with
 // `status` set), and the report of a refusal.
 Block DeserializeText(const std::string& text, int32_t* size, int32_t* status);

@@ -186,7 +186,7 @@ void AppendIndented(std::string& out, const char* text) {
     bool inString = false;
     auto newline = [&](int d) {
         out += '\n';
-        out.append(size_t(2 * d), ' ');
+        out.append(2 * size_t(d), ' ');
     };
     for (const char* p = text; *p; ++p) {
         const char c = *p;

@@ -28,14 +28,21 @@ std::string Dotted(uint32_t v) {
            "." + std::to_string(v & 0xFF);
 }
 
+// The file the shared library is on this platform, which the program does not load.
+#ifdef _WIN32
+constexpr const char* LibraryFile = "velmora.dll";
+#else
+constexpr const char* LibraryFile = "libvelmora.so";
+#endif
+
 std::string VersionText() {
     uint32_t version = 0, revision = 0;
     GetVersion(&version, &revision);
     return std::string("velmora ") + VELMORA_PACKAGE_VERSION +
            " (the program and its packages)\n"
-           "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
-           "library version " +
-           Dotted(version) + ", revision " + Dotted(revision) + " (GetVersion)";
+           "converter: built in (the library's code is linked into the program; it loads no " +
+           LibraryFile + ")\n" + "library version " + Dotted(version) + ", revision " + Dotted(revision) +
+           " (GetVersion)";
 }
 
 // The exit statuses a subcommand's help lists: its own, from the table.
