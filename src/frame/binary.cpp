@@ -42,16 +42,27 @@ namespace {
 // Position of each character in the 65-character table; anything outside it
 // counts as 0. A '=' that is not padding counts as 64, and the sums below
 // carry it into the neighbouring bits: hostile text decodes the same way
-// wherever it is read.
-struct SextetTable {
-    uint8_t value[256] = {};
-    constexpr SextetTable() {
-        for (uint8_t i = 0; i < 65; ++i) value[uint8_t(kAlphabet[i])] = i;
+// wherever it is read. The table is kept four times, shifted to the place
+// of the character in its group of four (18, 12, 6 and 0 bits), so that a
+// group's 24 bits are four loads and three additions.
+struct SextetTables {
+    uint32_t at[4][256] = {};
+    constexpr SextetTables() {
+        for (uint32_t i = 0; i < 65; ++i) {
+            for (uint32_t k = 0; k < 4; ++k) at[k][uint8_t(kAlphabet[i])] = i << (18 - 6 * k);
+        }
     }
 };
-constexpr SextetTable kSextets;
+constexpr SextetTables kSextets;
 
-uint32_t Sextet(char c) { return kSextets.value[uint8_t(c)]; }
+uint32_t Sextet(char c) { return kSextets.at[3][uint8_t(c)]; }
+
+// The 24 bits of the group of four characters at `in` (their sum: a '='
+// that is not padding carries into the next bits up).
+uint32_t Group(const char* in) {
+    return kSextets.at[0][uint8_t(in[0])] + kSextets.at[1][uint8_t(in[1])] + kSextets.at[2][uint8_t(in[2])] +
+           kSextets.at[3][uint8_t(in[3])];
+}
 
 size_t Padding(const char* text, size_t length) {
     size_t pads = 0;
@@ -67,14 +78,22 @@ size_t DecodedLength(const char* text, size_t length) {
 }
 
 void DecodeBase64(const char* text, size_t length, uint8_t* out, size_t count) {
-    // Three counted bytes come from a whole group of four characters.
+    // Three counted bytes come from a whole group of four characters. While
+    // a fourth byte fits, a group is stored as one four-byte word whose last
+    // byte the next group overwrites (the host is little-endian).
     const char* in = text;
     size_t w = 0;
-    for (; count - w >= 3; w += 3, in += 4) {
-        const uint32_t v = (Sextet(in[0]) << 18) + (Sextet(in[1]) << 12) + (Sextet(in[2]) << 6) + Sextet(in[3]);
+    for (; count - w >= 4; w += 3, in += 4) {
+        const uint32_t v = Group(in);
+        const uint32_t bytes = (v >> 16 & 0xFF) | (v & 0xFF00) | (v & 0xFF) << 16;
+        memcpy(out + w, &bytes, 4);
+    }
+    if (count - w == 3) {
+        const uint32_t v = Group(in);
         out[w] = uint8_t(v >> 16);
         out[w + 1] = uint8_t(v >> 8);
         out[w + 2] = uint8_t(v);
+        return;
     }
     if (w == count) return;
     // One or two bytes of the next group, which may be a short last one.

@@ -1,0 +1,78 @@
+// The item creators the writers call: the fast path or the portable twin,
+// chosen once from the cJSON the process loaded; and the decimal digits both
+// write.
+#include "frame/creators.h"
+
+#include <cstdlib>
+
+namespace velmora {
+
+size_t FormatDecimal(int64_t value, char* out) {
+    char reversed[20];
+    size_t n = 0;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    size_t k = 0;
+    if (value < 0) out[k++] = '-';
+    while (n) out[k++] = reversed[--n];
+    out[k] = '\0';
+    return k;
+}
+
+bool FastPathFits(const char* version) {
+    // Three decimal numbers joined by dots, as cJSON_Version prints them;
+    // anything else is a cJSON this library does not know.
+    unsigned long parts[3] = {};
+    const char* at = version;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!at || *at < '0' || *at > '9') return false;
+        char* end = nullptr;
+        parts[i] = strtoul(at, &end, 10);
+        at = end;
+        if (i < 2 && *at++ != '.') return false;
+    }
+    if (*at != '\0') return false;
+    return parts[0] == CJSON_VERSION_MAJOR && parts[1] == CJSON_VERSION_MINOR && parts[2] >= CJSON_VERSION_PATCH;
+}
+
+bool FastItemsBuilt() { return VELMORA_FAST_ITEMS; }
+
+#if VELMORA_FAST_ITEMS
+
+namespace {
+
+// Decided when the library is loaded, before any call can create an item,
+// and constant afterwards: one comparison per process, no lock and nothing
+// written later. cJSON_Version writes a static buffer of cJSON's, so it is
+// asked only here, once, while no thread of the library's can be running.
+// Until the initializer has run (a static constructor of another object that
+// calls the library first) the flag reads false, the twin, which is correct
+// with any cJSON.
+const bool kFast = FastPathFits(cJSON_Version());
+
+}  // namespace
+
+bool FastItems() { return kFast; }
+
+cJSON* CreateInteger(int64_t value) { return kFast ? fast::CreateInteger(value) : twin::CreateInteger(value); }
+cJSON* CreateText(const char* chars, size_t length) {
+    return kFast ? fast::CreateText(chars, length) : twin::CreateText(chars, length);
+}
+cJSON* CreateBase64(const uint8_t* data, size_t length) {
+    return kFast ? fast::CreateBase64(data, length) : twin::CreateBase64(data, length);
+}
+
+#else  // the twin alone
+
+bool FastItems() { return false; }
+
+cJSON* CreateInteger(int64_t value) { return twin::CreateInteger(value); }
+cJSON* CreateText(const char* chars, size_t length) { return twin::CreateText(chars, length); }
+cJSON* CreateBase64(const uint8_t* data, size_t length) { return twin::CreateBase64(data, length); }
+
+#endif
+
+}  // namespace velmora
