@@ -5,8 +5,8 @@
 # runs the C example against that root through pkg-config, and a CMake
 # program through find_package.
 #
-# The packages are libvelmora1 and libvelmora-dev, and velmora-tools exactly
-# when the command-line program exists (its man page tools/velmora.1).
+# The packages are libvelmora1, libvelmora-dev and velmora-tools (the
+# command-line program and its man page).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -27,8 +27,7 @@ cmake --build "$build"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-packages=(libvelmora1 libvelmora-dev)
-[ -f tools/velmora.1 ] && packages+=(velmora-tools)
+packages=(libvelmora1 libvelmora-dev velmora-tools)
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
@@ -83,21 +82,19 @@ expect_depends libvelmora1 "libcjson1*"
   fail "libvelmora-dev depends on more than libvelmora1 (= $version)"
 dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
   fail "libvelmora1 has no ldconfig trigger"
-if [ -f tools/velmora.1 ]; then
-  expect_contents velmora-tools "./usr/bin/velmora
+expect_contents velmora-tools "./usr/bin/velmora
 ./usr/share/bash-completion/completions/velmora
 ./usr/share/doc/velmora-tools/README.md
 ./usr/share/doc/velmora-tools/changelog.gz
 ./usr/share/doc/velmora-tools/copyright
 ./usr/share/doc/velmora-tools/messages.md
 ./usr/share/man/man1/velmora.1.gz"
-  # The converter is built in: the program loads no libvelmora and says so.
-  case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
-    *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
-  esac
-  if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
-  "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
-fi
+# The converter is built in: the program loads no libvelmora and says so.
+case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
+  *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
+esac
+if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
+"$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
 
 # Debian's own checker: no error and no warning. The one tag overridden, with
 # its reason:

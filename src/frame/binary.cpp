@@ -70,6 +70,18 @@ size_t Padding(const char* text, size_t length) {
     return pads;
 }
 
+// The bytes of `value` in the opposite order: the 24 bits of a group, shifted
+// to the top, become its three bytes in memory order on a little-endian host.
+uint64_t Swapped(uint64_t value) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_bswap64(value);
+#else
+    uint64_t swapped = 0;
+    for (int i = 0; i < 8; ++i, value >>= 8) swapped = swapped << 8 | (value & 0xFF);
+    return swapped;
+#endif
+}
+
 }  // namespace
 
 size_t DecodedLength(const char* text, size_t length) {
@@ -79,21 +91,21 @@ size_t DecodedLength(const char* text, size_t length) {
 
 void DecodeBase64(const char* text, size_t length, uint8_t* out, size_t count) {
     // Three counted bytes come from a whole group of four characters. While
-    // a fourth byte fits, a group is stored as one four-byte word whose last
-    // byte the next group overwrites (the host is little-endian).
+    // eight bytes fit, two groups are stored as one eight-byte word whose
+    // last two bytes the next groups overwrite (the host is little-endian;
+    // only the low 24 bits of a group's sum are its bytes).
     const char* in = text;
     size_t w = 0;
-    for (; count - w >= 4; w += 3, in += 4) {
-        const uint32_t v = Group(in);
-        const uint32_t bytes = (v >> 16 & 0xFF) | (v & 0xFF00) | (v & 0xFF) << 16;
-        memcpy(out + w, &bytes, 4);
+    for (; count - w >= 8; w += 6, in += 8) {
+        const uint64_t first = Group(in), second = Group(in + 4) & 0xFFFFFF;
+        const uint64_t bytes = Swapped(first << 40 | second << 16);
+        memcpy(out + w, &bytes, 8);
     }
-    if (count - w == 3) {
+    for (; count - w >= 3; w += 3, in += 4) {
         const uint32_t v = Group(in);
         out[w] = uint8_t(v >> 16);
         out[w + 1] = uint8_t(v >> 8);
         out[w + 2] = uint8_t(v);
-        return;
     }
     if (w == count) return;
     // One or two bytes of the next group, which may be a short last one.
