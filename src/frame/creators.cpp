@@ -1,6 +1,5 @@
-// The item creators the writers call: the fast path or the portable twin,
-// chosen once from the cJSON the process loaded; and the decimal digits both
-// write.
+// The choice between the two builds of the item creators, made once from
+// the cJSON the process loaded; and the decimal digits both builds write.
 #include "frame/creators.h"
 
 #include <cstdlib>
@@ -41,9 +40,6 @@ bool FastPathFits(const char* version) {
 bool FastItemsBuilt() { return VELMORA_FAST_ITEMS; }
 
 #if VELMORA_FAST_ITEMS
-
-namespace {
-
 // Decided when the library is loaded, before any call can create an item,
 // and constant afterwards: one comparison per process, no lock and nothing
 // written later. cJSON_Version writes a static buffer of cJSON's, so it is
@@ -51,28 +47,7 @@ namespace {
 // Until the initializer has run (a static constructor of another object that
 // calls the library first) the flag reads false, the twin, which is correct
 // with any cJSON.
-const bool kFast = FastPathFits(cJSON_Version());
-
-}  // namespace
-
-bool FastItems() { return kFast; }
-
-cJSON* CreateInteger(int64_t value) { return kFast ? fast::CreateInteger(value) : twin::CreateInteger(value); }
-cJSON* CreateText(const char* chars, size_t length) {
-    return kFast ? fast::CreateText(chars, length) : twin::CreateText(chars, length);
-}
-cJSON* CreateBase64(const uint8_t* data, size_t length) {
-    return kFast ? fast::CreateBase64(data, length) : twin::CreateBase64(data, length);
-}
-
-#else  // the twin alone
-
-bool FastItems() { return false; }
-
-cJSON* CreateInteger(int64_t value) { return twin::CreateInteger(value); }
-cJSON* CreateText(const char* chars, size_t length) { return twin::CreateText(chars, length); }
-cJSON* CreateBase64(const uint8_t* data, size_t length) { return twin::CreateBase64(data, length); }
-
+const bool kFastItemsChosen = FastPathFits(cJSON_Version());
 #endif
 
 }  // namespace velmora

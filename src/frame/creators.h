@@ -1,6 +1,5 @@
-// The two builds of the item creators, for creators.cpp, which chooses
-// between them, and for the tests, which hold them to the same bytes. Also
-// the texts both builds fill in the same way.
+// What the two builds of the item creators (items.cpp, twin.cpp) share: the
+// texts both fill in the same way.
 #pragma once
 
 #include <cjson/cJSON.h>
@@ -12,21 +11,6 @@
 #include "frame/items.h"
 
 namespace velmora {
-
-// The fast path (items.cpp): the cJSON 1.7 item. Built unless
-// VELMORA_PORTABLE_ITEMS is 1.
-namespace fast {
-[[nodiscard]] cJSON* CreateInteger(int64_t value);
-[[nodiscard]] cJSON* CreateText(const char* chars, size_t length);
-[[nodiscard]] cJSON* CreateBase64(const uint8_t* data, size_t length);
-}  // namespace fast
-
-// The portable twin (twin.cpp): cJSON's public API alone. Always built.
-namespace twin {
-[[nodiscard]] cJSON* CreateInteger(int64_t value);
-[[nodiscard]] cJSON* CreateText(const char* chars, size_t length);
-[[nodiscard]] cJSON* CreateBase64(const uint8_t* data, size_t length);
-}  // namespace twin
 
 // True when JSON escapes none of the bytes ('"', '\\' and controls below
 // 0x20): cJSON prints such a text between quotes as it stands. Written as

@@ -33,24 +33,65 @@ size_t FormatDecimal(int64_t value, char* out);
 
 // Whether this library's objects hold the fast path (false: the twin alone).
 bool FastItemsBuilt();
-// Whether the creators below are the fast path: it is built, and the cJSON
-// the process loaded reports a version the fast path was built for
-// (FastPathFits). Decided once, when the library is loaded.
-bool FastItems();
 // Whether cJSON reporting `version` ("major.minor.patch", as cJSON_Version
 // gives it) has the item the fast path was compiled against: the major and
 // minor of the headers it was built with, and at least their patch.
 bool FastPathFits(const char* version);
 
-// A number item whose digits the printer copies as they stand (a Raw item),
-// or null when it cannot be created.
+// The two builds of the creators: the fast path (items.cpp), built unless
+// VELMORA_PORTABLE_ITEMS is 1, and the portable twin (twin.cpp), always.
+namespace fast {
 [[nodiscard]] cJSON* CreateInteger(int64_t value);
+[[nodiscard]] cJSON* CreateText(const char* chars, size_t length);
+[[nodiscard]] cJSON* CreateBase64(const uint8_t* data, size_t length);
+}  // namespace fast
+namespace twin {
+[[nodiscard]] cJSON* CreateInteger(int64_t value);
+[[nodiscard]] cJSON* CreateText(const char* chars, size_t length);
+[[nodiscard]] cJSON* CreateBase64(const uint8_t* data, size_t length);
+}  // namespace twin
+
+#if VELMORA_FAST_ITEMS
+// Whether the fast path serves this process: the cJSON it loaded reports a
+// version the fast path was built for (FastPathFits). Set once, when the
+// library is loaded (creators.cpp), and constant afterwards.
+extern const bool kFastItemsChosen;
+#endif
+
+// Whether the creators below are the fast path.
+inline bool FastItems() {
+#if VELMORA_FAST_ITEMS
+    return kFastItemsChosen;
+#else
+    return false;
+#endif
+}
+
+// A number item whose digits the printer copies as they stand (a Raw item),
+// or null when it cannot be created. Inline, like the other creators, so
+// that a writer calls the chosen build directly for every field.
+[[nodiscard]] inline cJSON* CreateInteger(int64_t value) {
+#if VELMORA_FAST_ITEMS
+    if (kFastItemsChosen) return fast::CreateInteger(value);
+#endif
+    return twin::CreateInteger(value);
+}
 // A string item with the `length` bytes at `chars`, none of them NUL (`chars`
 // may be null when `length` is 0), or null when it cannot be created.
-[[nodiscard]] cJSON* CreateText(const char* chars, size_t length);
+[[nodiscard]] inline cJSON* CreateText(const char* chars, size_t length) {
+#if VELMORA_FAST_ITEMS
+    if (kFastItemsChosen) return fast::CreateText(chars, length);
+#endif
+    return twin::CreateText(chars, length);
+}
 // A string item with the Base64 text of `length` bytes, or null when it
 // cannot be created.
-[[nodiscard]] cJSON* CreateBase64(const uint8_t* data, size_t length);
+[[nodiscard]] inline cJSON* CreateBase64(const uint8_t* data, size_t length) {
+#if VELMORA_FAST_ITEMS
+    if (kFastItemsChosen) return fast::CreateBase64(data, length);
+#endif
+    return twin::CreateBase64(data, length);
+}
 
 // Adds an item under a literal key; false when it could not be created (a
 // null item). The key is not copied, so linking itself cannot fail. Inline,

@@ -2,12 +2,14 @@
 // build the configuration asked for is the one in the library's objects,
 // both builds print every item alike (also texts far beyond the twin's
 // stack buffer), and the cJSON version decides which serves.
+#include "frame/items.h"
+
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "frame/creators.h"
+#include "frame/binary.h"
 
 using namespace velmora;
 
