@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "base64_params.h"
 #include "base64_plain.h"
 #include "describe.h"
 #include "frame/binary.h"
@@ -90,57 +91,19 @@ TEST(Base64, LongDataThroughEveryBase64Layout) {
         if (c.side != describe::Side::Write || !c.codec->packed) continue;
         const PackedLayout& layout = *c.codec->packed;
         for (size_t v = 0; v < layout.variants.size(); ++v) {
-            const PackedList parts = layout.variants[v];
-            bool base64 = false;
-            for (const PackedPart& p : parts) base64 |= p.piece == Piece::Base64 || p.piece == Piece::Base64Always;
-            if (!base64) continue;
+            if (vt::LongBase64(layout, v, 0).members.empty()) continue;
             ++layouts;
-            for (size_t size : {190u, 256u, 4096u, 65536u}) {
+            for (size_t size : vt::kLongBase64Sizes) {
                 SCOPED_TRACE(std::to_string(c.cmd) + " type " + std::to_string(c.type) + " variant " +
                              std::to_string(v) + " size " + std::to_string(size));
-                // The parts in order: Numbers are 1 (the selector its
-                // variant), a data part `size` bytes (as many as its length
-                // field holds), a text "abc", records none.
-                vt::Bytes params;
-                std::vector<uint32_t> values(parts.size(), 1);
-                std::vector<std::string> expected;
-                for (size_t i = 0; i < parts.size(); ++i) {
-                    const PackedPart& p = parts[i];
-                    if (p.piece != Piece::Number) continue;
-                    for (const PackedPart& q : parts) {
-                        if (q.piece == Piece::Number || q.lengthFrom != int8_t(i)) continue;
-                        const uint64_t most = p.width == 4 ? UINT32_MAX : (uint64_t{1} << (8 * p.width)) - 1;
-                        values[i] = q.piece == Piece::Records ? 0
-                                    : q.piece == Piece::Url || q.piece == Piece::Text
-                                        ? 3
-                                        : uint32_t(std::min<uint64_t>(size, most));
-                    }
-                    if (layout.select == int8_t(i)) values[i] = uint32_t(v);
-                }
-                for (size_t i = 0; i < parts.size(); ++i) {
-                    const PackedPart& p = parts[i];
-                    switch (p.piece) {
-                        case Piece::Number: vt::Put(params, values[i], p.width); break;
-                        case Piece::Text:
-                        case Piece::Url: params.insert(params.end(), {'a', 'b', 'c'}); break;
-                        case Piece::Records: params.resize(params.size() + size_t{p.limit} * p.element->size); break;
-                        case Piece::Base64:
-                        case Piece::Base64Always: {
-                            std::vector<uint8_t> data(values[size_t(p.lengthFrom)]);
-                            for (size_t k = 0; k < data.size(); ++k) data[k] = uint8_t(k * 37 + i);
-                            params.insert(params.end(), data.begin(), data.end());
-                            expected.push_back(std::string("\"") + p.key + "\":\"" + Encoded(data) + "\"");
-                            break;
-                        }
-                    }
-                }
-                const vt::Written w = vt::Write(describe::ExampleHeader(c.cmd, c.type), params);
+                const vt::Base64Params in = vt::LongBase64(layout, v, size);
+                const vt::Written w = vt::Write(describe::ExampleHeader(c.cmd, c.type), in.params);
                 ASSERT_EQ(w.status, StatusOk);
-                for (const std::string& e : expected) EXPECT_NE(w.text.find(e), std::string::npos);
+                for (const std::string& m : in.members) EXPECT_NE(w.text.find(m), std::string::npos);
                 if (!describe::Find(c.cmd, c.type, describe::Side::Read)) continue;
                 const vt::Read r = vt::ReadDoc(w.text);
                 ASSERT_EQ(r.status, StatusOk);
-                EXPECT_EQ(r.Params(), params);
+                EXPECT_EQ(r.Params(), in.params);
             }
         }
     }
