@@ -1,12 +1,10 @@
 # Debian packages, one per install component:
 #   cmake -S . -B build/pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 #   cmake --build build/pkg && (cd build/pkg && cpack -G DEB)
-# libvelmora1 (runtime), libvelmora-dev (dev) and, once the tools exist,
-# velmora-tools (tools). The tools' CMakeLists installs the program and the
-# man page with COMPONENT tools (the library holds the target name velmora,
-# so the program's target is named otherwise, with OUTPUT_NAME velmora):
-#   install(TARGETS <program> RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
-#   install(FILES velmora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+# libvelmora1 (runtime), libvelmora-dev (dev) and velmora-tools (tools).
+# tools/cli installs the program and the man page with COMPONENT tools (the
+# library holds the target name velmora, so the program's target is
+# velmora_cli, with OUTPUT_NAME velmora).
 # An install rule without a component lands in an extra package
 # velmora-unspecified, which scripts/package.sh refuses.
 

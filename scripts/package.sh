@@ -8,9 +8,9 @@
 # the C and C++ examples against that root through pkg-config, and a CMake
 # program through find_package.
 #
-# The packages are libvelmora1 and libvelmora-dev, and velmora-tools exactly
-# when the command-line program exists (its man page tools/velmora.1). A tree
-# with uncommitted changes gives packages versioned VERSION+dirty.
+# The packages are libvelmora1, libvelmora-dev and velmora-tools (the
+# command-line program and its man page). A tree with uncommitted changes
+# gives packages versioned VERSION+dirty.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -60,8 +60,7 @@ fi
 version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$build/CMakeCache.txt")
 [[ $version == *+dirty ]] && echo "package.sh: the tree has uncommitted changes; the packages are $version"
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-packages=(libvelmora1 libvelmora-dev)
-[ -f tools/velmora.1 ] && packages+=(velmora-tools)
+packages=(libvelmora1 libvelmora-dev velmora-tools)
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
@@ -132,8 +131,7 @@ exported=$(nm -D --defined-only "$build/libvelmora.so.1" | awk '$2 == "T" { prin
 listed=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -xO ./symbols | sed -n 's/^ \([A-Za-z_]*\)@Base .*/\1/p' |
   LC_ALL=C sort)
 [ "$exported" = "$listed" ] || fail "the symbols file lists"$'\n'"$listed"$'\n'"the library exports"$'\n'"$exported"
-if [ -f tools/velmora.1 ]; then
-  expect_contents velmora-tools "./usr/bin/velmora
+expect_contents velmora-tools "./usr/bin/velmora
 ./usr/share/bash-completion/completions/velmora
 ./usr/share/doc/velmora-tools/README.md
 ./usr/share/doc/velmora-tools/changelog.gz
@@ -141,13 +139,12 @@ if [ -f tools/velmora.1 ]; then
 ./usr/share/doc/velmora-tools/docs/messages.md
 ./usr/share/doc/velmora-tools/docs/performance.md
 ./usr/share/man/man1/velmora.1.gz"
-  # The converter is built in: the program loads no libvelmora and says so.
-  case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
-    *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
-  esac
-  if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
-  "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
-fi
+# The converter is built in: the program loads no libvelmora and says so.
+case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
+  *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
+esac
+if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
+"$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
 
 # Debian's own checker: no error and no warning, and no tag suppressed.
 debs=()

@@ -169,6 +169,17 @@ configure_target() {
   esac
   env "${run_env[@]}" cmake "${args[@]}" -B "$b" >"$b.configure.log" 2>&1 ||
     { tail -n 30 "$b.configure.log"; return 1; }
+  if [ "$t" = portable-items ]; then
+    # The twin alone: the option reaches the library's own objects (their
+    # compile lines), and the fast path's file is not among them. The suite
+    # checks the same from inside (Items.TheLibraryHoldsTheBuildTheConfigurationAskedFor).
+    local lines
+    lines=$(grep -A3 '^build CMakeFiles/velmora_core.dir/src/frame/creators.cpp.o:' "$b/build.ninja" | grep '^ *DEFINES')
+    if [[ $lines != *-DVELMORA_PORTABLE_ITEMS=1* ]] || grep -q 'velmora_core.dir/src/frame/items.cpp.o' "$b/build.ninja"; then
+      echo "portable-items: the library's objects are not built as the portable twin alone"
+      return 1
+    fi
+  fi
 }
 
 # The digest program of a build folder, run as the target runs programs.

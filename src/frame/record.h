@@ -107,9 +107,6 @@ struct Record {
 size_t ReadNumberArray(const cJSON* list, const Field& field, uint8_t* record, size_t limit);
 // Adds the fields of one record to `object`, in table order; false when an
 // item cannot be created.
-// (AddNumberArray and WriteFields are defined in items.cpp, beside the
-// creators they call for every field, so that no field's item costs a call
-// across files.)
 [[nodiscard]] bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
 // Fills a zero-filled record from the members of `object`.
 void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record);
