@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/codecs.h"
+#include "frame/envelope.h"
 #include "frame/packed.h"
 
 namespace velmora {
@@ -185,19 +186,35 @@ const char* VerdictText(Verdict verdict) {
     return "the pair is refused on this side";
 }
 
+namespace {
+
+// A refusal of the dispatch, with the header values it judged.
+void Refuse(Reason* why, Verdict verdict, ByteView header) {
+    if (!why) return;
+    why->cause = Cause::Verdict;
+    why->text = VerdictText(verdict);
+    why->verdict = verdict;
+    why->version = header.I32(offsetof(MessageHeader, Version));
+    why->type = header.I32(offsetof(MessageHeader, Type));
+    why->cmd = header.I32(offsetof(MessageHeader, Cmd));
+}
+
+}  // namespace
+
 int32_t DispatchWrite(const WriteCall& call) {
     const Decision d = Decide(call.header, Side::Write);
     if (d.verdict != Verdict::Served) {
-        Because(call, VerdictText(d.verdict));
+        Refuse(call.why, d.verdict, call.header);
         return StatusOf(d.verdict, Side::Write);
     }
     return Write(*d.codec, call);
 }
 
 int32_t DispatchRead(const ReadCall& call) {
-    const Decision d = Decide(ByteView{call.headerImage, kHeaderSize}, Side::Read);
+    const ByteView header{call.headerImage, kHeaderSize};
+    const Decision d = Decide(header, Side::Read);
     if (d.verdict != Verdict::Served) {
-        Because(call, VerdictText(d.verdict));
+        Refuse(call.why, d.verdict, header);
         return StatusOf(d.verdict, Side::Read);
     }
     return Read(*d.codec, call);
@@ -209,14 +226,25 @@ int32_t SerializeMessage(const WriteCall& call) {
     return DispatchWrite(call);
 }
 
+int32_t SerializeMessage(const uint8_t* header, const uint8_t* params, size_t paramsLen, char** outText,
+                         int32_t* outLen, Reason* why) {
+    return SerializeMessage(
+        WriteCall{ByteView{header, kHeaderSize}, ByteView{params, params ? paramsLen : 0}, outText, outLen, why});
+}
+
 int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why) {
-    const Parsed doc = ParseDocument(text);
+    const Parsed doc = ParseDocument(text, why ? &why->at : nullptr);
     if (!doc.root || !doc.header) {
-        if (why) *why = doc.root ? Reason{"absent", nullptr, "Header"} : Reason{"not a JSON text"};
+        if (why) {
+            why->cause = doc.root ? Cause::Absent : Cause::NotJson;
+            why->text = doc.root ? kAbsent : "not a JSON text";
+            why->key = doc.root ? "Header" : nullptr;
+        }
         return StatusBadDocument;
     }
     uint8_t image[kHeaderSize] = {};
-    ReadHeader(doc.header, image);
+    ReadHeader(doc.header, image, why ? &why->lenient : nullptr);
+    if (why && why->lenient.count) why->lenient.header = true;  // the header is read first
     return DispatchRead(ReadCall{doc.parameter, image, outBlock, outSize, why});
 }
 

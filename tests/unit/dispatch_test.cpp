@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/forms.h"
 #include "support.h"
 
 using namespace velmora;

@@ -157,7 +157,7 @@ public:
         path_.clear();
         Objects(&root, before, after);
         // The member the reader missed, as the reader itself says.
-        if (headerAlone_ && param && why.key && why.text == kAbsent) {
+        if (headerAlone_ && param && why.key && why.cause == Cause::Absent) {
             path_ = "Parameter.";
             if (why.object) path_ += std::string(why.object) + ".";
             path_ += why.key;
@@ -518,11 +518,9 @@ int Lint(const LintOptions& o) {
     std::vector<Finding> findings;
     while (reader.Next(text, at)) {
         int32_t size = 0;
-        void* raw = nullptr;
-        const int32_t status = text.size() < size_t(INT32_MAX)
-                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &raw, &size)
-                                   : StatusInvalidArgument;
-        const Block block(status == StatusOk ? raw : nullptr, FreeMemory);
+        int32_t status = StatusOk;
+        Reason why;  // the one conversion's reason, for every finding below
+        const Block block = DeserializeText(text, &size, &status, &why);
         if (!block) {
             // The header member that led to the refusal, then the refusal.
             refused = true;
@@ -530,7 +528,7 @@ int Lint(const LintOptions& o) {
             RefusedFindings(text, o.showSecrets, findings);
             found += linter.Print(at, findings);
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line));
+            Refusal(at, status, ExplainRead(status, text, at.line, why));
             continue;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
@@ -541,13 +539,14 @@ int Lint(const LintOptions& o) {
         char* written = nullptr;
         int32_t len = 0;
         const size_t params = size_t(size) - kHeaderSize;
-        const int32_t back = Serialize(&h, params ? bytes + kHeaderSize : nullptr, int32_t(params), &written, &len);
-        if (back != StatusOk || !codec) {
+        Reason back;
+        const int32_t wrote =
+            SerializeMessage(bytes, params ? bytes + kHeaderSize : nullptr, params, &written, &len, &back);
+        if (wrote != StatusOk || !codec) {
             // The block was read, but there is no document to compare it with.
             output.buffer() += std::string(at.file) + ":" + std::to_string(at.line) +
-                               ": Parameter: the block read does not write back: " + StatusName(back) + " (" +
-                               std::to_string(back) + "): " + ExplainWrite(back, bytes, bytes + kHeaderSize, params) +
-                               "\n";
+                               ": Parameter: the block read does not write back: " + StatusName(wrote) + " (" +
+                               std::to_string(wrote) + "): " + ExplainWrite(wrote, bytes, back) + "\n";
             ++found;
             continue;
         }
@@ -560,7 +559,6 @@ int Lint(const LintOptions& o) {
             Refusal(at, StatusNoMemory, "out of memory");
             continue;
         }
-        const Reason why = size_t(size) <= kHeaderSize ? describe::ReadReason(text) : Reason{};
         findings.clear();
         AcceptedFindings(linter.RootOf(*codec), *codec, before.get(), after.get(), o.showSecrets, findings);
         found += linter.Print(at, findings);
