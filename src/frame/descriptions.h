@@ -95,20 +95,20 @@ consteval Codec PackedCodec(const char* member, const PackedLayout& layout);  //
 // alone: a codec exists only as a factory made it, its rules checked.
 class Codec {
 public:
-    Form form;
-    const char* member = nullptr;          // Array, Object, Packed: the member of "Parameter"
-    const Record* record = nullptr;        // Single, Array, Object, List: the record layout
-    const Prefix* prefix = nullptr;        // Array: keys ahead of the array
-    const List* list = nullptr;            // Object, List: the counted list inside the record
-    const char* alsoRead = nullptr;        // Object: a second member name the reader accepts
-    const PackedLayout* packed = nullptr;  // Packed: the layout and its variants
-    uint32_t reserved = 0;                 // Reserved: size of the area
-
-    Codec(const Codec&) = default;
-    Codec& operator=(const Codec&) = delete;
+    const Form form;
+    const char* const member;          // Array, Object, Packed: the member of "Parameter"
+    const Record* const record;        // Single, Array, Object, List: the record layout
+    const Prefix* const prefix;        // Array: keys ahead of the array
+    const List* const list;            // Object, List: the counted list inside the record
+    const char* const alsoRead;        // Object: a second member name the reader accepts
+    const PackedLayout* const packed;  // Packed: the layout and its variants
+    const uint32_t reserved;           // Reserved: size of the area
 
 private:
-    constexpr explicit Codec(Form f) : form(f) {}
+    constexpr explicit Codec(Form f, const char* m = nullptr, const Record* r = nullptr, const Prefix* p = nullptr,
+                             const List* l = nullptr, const char* also = nullptr, const PackedLayout* layout = nullptr,
+                             uint32_t size = 0)
+        : form(f), member(m), record(r), prefix(p), list(l), alsoRead(also), packed(layout), reserved(size) {}
 
     friend consteval Codec RefusedCodec();
     friend consteval Codec HeaderOnlyCodec();
@@ -220,53 +220,37 @@ consteval Codec EmptyParameterCodec() { return Codec(Form::EmptyParameter); }
 
 consteval Codec SingleCodec(const Record& record) {
     RequireRecord(record);
-    Codec codec(Form::Single);
-    codec.record = &record;
-    return codec;
+    return Codec(Form::Single, nullptr, &record);
 }
 
 consteval Codec ArrayCodec(const char* member, const Record& record) {
     Require(member != nullptr, "an array has a member");
     RequireRecord(record);
-    Codec codec(Form::Array);
-    codec.member = member;
-    codec.record = &record;
-    return codec;
+    return Codec(Form::Array, member, &record);
 }
 consteval Codec ArrayCodec(const char* member, const Record& record, const Prefix& prefix) {
-    Codec codec = ArrayCodec(member, record);
+    (void)ArrayCodec(member, record);
     RequireRecord(prefix.record);
     Require(!prefix.keyRequired || !prefix.record.fields.empty(), "a required first prefix key exists");
-    codec.prefix = &prefix;
-    return codec;
+    return Codec(Form::Array, member, &record, &prefix);
 }
 
 consteval Codec ObjectCodec(const char* member, const Record& record, const List* list, const char* alsoRead) {
     Require(member != nullptr, "a member object has a member");
     RequireRecord(record);
     if (list) RequireList(record, *list);
-    Codec codec(Form::Object);
-    codec.member = member;
-    codec.record = &record;
-    codec.list = list;
-    codec.alsoRead = alsoRead;
-    return codec;
+    return Codec(Form::Object, member, &record, nullptr, list, alsoRead);
 }
 
 consteval Codec ListCodec(const Record& record, const List& list) {
     RequireRecord(record);
     RequireList(record, list);
-    Codec codec(Form::List);
-    codec.record = &record;
-    codec.list = &list;
-    return codec;
+    return Codec(Form::List, nullptr, &record, nullptr, &list);
 }
 
 consteval Codec ReservedCodec(uint32_t size) {
     Require(size > 0, "a reserved area has a size");
-    Codec codec(Form::Reserved);
-    codec.reserved = size;
-    return codec;
+    return Codec(Form::Reserved, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, size);
 }
 
 }  // namespace velmora

@@ -167,10 +167,7 @@ consteval Codec PackedCodec(const char* member, const PackedLayout& layout) {
         Require(PackedOffset(parts, parts[at].key) >= 0, "the selecting Number lies in the fixed head");
     }
     Require(layout.select < 0 || layout.variants.size() > 1, "a selected layout has variants to select");
-    Codec codec(Form::Packed);
-    codec.member = member;
-    codec.packed = &layout;
-    return codec;
+    return Codec(Form::Packed, member, nullptr, nullptr, nullptr, nullptr, &layout);
 }
 
 }  // namespace velmora
