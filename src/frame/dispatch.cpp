@@ -3,6 +3,7 @@
 #include "frame/dispatch.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "frame/codecs.h"
 #include "frame/envelope.h"
@@ -162,29 +163,32 @@ Decision Decide(ByteView header, Side side) {
     return {Verdict::Served, codec};
 }
 
+namespace {
+
+// What each verdict answers on each side, and its words, in the order of
+// the enum.
+struct VerdictRow {
+    int32_t write, read;
+    const char* text;
+};
+constexpr VerdictRow kVerdicts[] = {
+    {StatusOk, StatusOk, "served"},
+    {StatusFailed, StatusUnsupported, "the message type is not 0, 1 or 2"},
+    {StatusUnsupported, StatusUnsupported, "no such command"},
+    {StatusUnsupported, StatusUnsupported, "the pair is not listed"},
+    {StatusBadVersion, StatusBadVersion, "the Version is not the protocol version"},
+    {StatusUnsupported, StatusUnsupported, "the pair is refused on this side"},
+};
+static_assert(std::size(kVerdicts) == size_t(Verdict::Refused) + 1, "one row for each verdict");
+
+}  // namespace
+
 int32_t StatusOf(Verdict verdict, Side side) {
-    switch (verdict) {
-        case Verdict::Served: return StatusOk;
-        case Verdict::BadType: return side == Side::Write ? StatusFailed : StatusUnsupported;
-        case Verdict::BadVersion: return StatusBadVersion;
-        case Verdict::NoCommand:
-        case Verdict::NotListed:
-        case Verdict::Refused: break;
-    }
-    return StatusUnsupported;
+    const VerdictRow& row = kVerdicts[size_t(verdict)];
+    return side == Side::Write ? row.write : row.read;
 }
 
-const char* VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Served: return "served";
-        case Verdict::BadType: return "the message type is not 0, 1 or 2";
-        case Verdict::NoCommand: return "no such command";
-        case Verdict::NotListed: return "the pair is not listed";
-        case Verdict::BadVersion: return "the Version is not the protocol version";
-        case Verdict::Refused: break;
-    }
-    return "the pair is refused on this side";
-}
+const char* VerdictText(Verdict verdict) { return kVerdicts[size_t(verdict)].text; }
 
 namespace {
 

@@ -75,10 +75,11 @@ struct RootKey {
 constexpr RootKey kRootKeys[] = {{"Header"}, {"Parameter"}};
 
 Parsed ParseDocument(const char* text, size_t* stop) {
-    const char* end = nullptr;
+    // cJSON sets the end on every failure (to the byte it refused).
+    const char* end = text;
     Parsed doc{Tree{cJSON_ParseWithOpts(text, stop ? &end : nullptr, false)}, nullptr, nullptr};
     if (!doc.root) {
-        if (stop) *stop = end && end >= text ? size_t(end - text) : 0;
+        if (stop) *stop = size_t(end - text);
         return doc;
     }
     const cJSON* found[std::size(kRootKeys)];

@@ -105,7 +105,7 @@ void Note(Lenient* note, Leniency what, const cJSON* item, const char* key, int 
         note->what = what;
         note->given = KindOf(item);
         note->wanted = wanted;
-        if (key) CopyTextField(key, note->key, sizeof note->key);
+        CopyTextField(key, note->key, sizeof note->key);  // no key leaves it empty
     }
 }
 

@@ -108,6 +108,13 @@ TEST(TranControl, WritersKeepWithinTheBytesGiven) {
         {0xA019, 0, Cat({Le32(0), Le32(0), Le32(2), Str("ab")}),
          Req("\"Opt\":0,\"UrlSize\":0,\"DataSize\":2,\"BinaryData\":\"YWI=\"")},
         {0x8016, 1, Bytes{5}, Res("\"ResultCode\":0,\"TranControlId\":0,\"DataSize\":0")},
+        // A size field that is not 0 while the bytes end before its data:
+        // the key is still written, with an empty text.
+        {0xA018, 0, Le32(3), Req("\"DataSize\":3,\"BinaryData\":\"\"")},
+        {0xA019, 1, Cat({Le16(0), Le16(5)}), Res("\"ResultCode\":0,\"DataSize\":5,\"BinaryData\":\"\"")},
+        {0xA019, 0, Cat({Le32(1), Le32(4)}), Req("\"Opt\":1,\"UrlSize\":4,\"UrlData\":\"\",\"DataSize\":0")},
+        {0xA019, 0, Cat({Le32(1), Le32(0), Le32(2)}), Req("\"Opt\":1,\"UrlSize\":0,\"DataSize\":2,\"BinaryData\":\"\"")},
+        {0x8016, 0, Cat({Le16(9), Le32(3)}), Req("\"TranControlId\":9,\"DataSize\":3,\"DataBuffer\":\"\"")},
         {0xA017, 0, Cat({Le32(uint32_t(kLongText.size())), Str(kLongText), Bytes{0}}),
          Req("\"DataSize\":" + std::to_string(kLongText.size()) + ",\"BinaryData\":\"" + kLongText + "\"")},
     };
