@@ -124,8 +124,9 @@ void NoteArray(Lenient* note, const cJSON* item, const char* key) {
 
 namespace {
 
-// What reading `v` into the field did, when it did more than copy it.
-void NoteField(const Field& f, const cJSON* v, Lenient* note) {
+// What reading `v` into the field did, when it did more than copy it. Kept
+// out of the reader's loop, which the exported calls run without a note.
+[[gnu::noinline, gnu::cold]] void NoteField(const Field& f, const cJSON* v, Lenient* note) {
     switch (f.kind) {
         case Kind::Text:
             if (KindOf(v) != cJSON_String) return Note(note, Leniency::Kind, v, f.key, cJSON_String);
@@ -186,7 +187,7 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
             case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
         }
         // A copy narrows by design; its field of origin keeps the value.
-        if (note && !f.readOnly) NoteField(f, v, note);
+        if (note && !f.readOnly) [[unlikely]] NoteField(f, v, note);
     }
 }
 
