@@ -111,10 +111,12 @@ void Note(Lenient* note, Leniency what, const cJSON* item, const char* key, int 
 
 void NoteNumber(Lenient* note, Kind kind, const cJSON* item, const char* key) {
     if (KindOf(item) != cJSON_Number) return Note(note, Leniency::Kind, item, key, cJSON_Number);
-    const NumberReading read = ReadNumber(kind, item);
+    // What the field keeps, as the number it stands for: a view's
+    // replacement never equals the number it replaced.
+    const uint32_t bits = StoredNumber(kind, item);
     const bool isSigned = kind == Kind::I32 || kind == Kind::I32Array;
-    const double kept = isSigned ? double(int32_t(read.bits)) : double(read.bits);
-    if (read.replaced || kept != item->valuedouble) Note(note, Leniency::Narrowed, item, key);
+    const double kept = isSigned ? double(int32_t(bits)) : double(bits);
+    if (kept != item->valuedouble) Note(note, Leniency::Narrowed, item, key);
 }
 
 void NoteArray(Lenient* note, const cJSON* item, const char* key) {
@@ -126,7 +128,7 @@ namespace {
 
 // What reading `v` into the field did, when it did more than copy it. Kept
 // out of the reader's loop, which the exported calls run without a note.
-[[gnu::noinline, gnu::cold]] void NoteField(const Field& f, const cJSON* v, Lenient* note) {
+[[gnu::noinline]] void NoteField(const Field& f, const cJSON* v, Lenient* note) {
     switch (f.kind) {
         case Kind::Text:
             if (KindOf(v) != cJSON_String) return Note(note, Leniency::Kind, v, f.key, cJSON_String);
@@ -134,17 +136,7 @@ namespace {
             return;
         case Kind::I32Array:
         case Kind::U32Array:
-        case Kind::Bytes: {
-            NoteArray(note, v, f.key);
-            if (KindOf(v) != cJSON_Array) return;
-            size_t k = 0;
-            const cJSON* item = nullptr;
-            cJSON_ArrayForEach(item, v) {
-                if (k++ == f.count) return Note(note, Leniency::Beyond, v, f.key);
-                NoteNumber(note, f.kind, item, f.key);
-            }
-            return;
-        }
+        case Kind::Bytes: return NoteArray(note, v, f.key);  // its entries: as ReadNumberArray reads them
         case Kind::U8:
         case Kind::U16:
         case Kind::I32:
@@ -154,7 +146,7 @@ namespace {
 
 }  // namespace
 
-size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit) {
+size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit, Lenient* note) {
     const uint32_t width = EntryWidth(f.kind);
     limit = std::min<size_t>(limit, f.count);
     size_t k = 0;
@@ -162,9 +154,12 @@ size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_
     cJSON_ArrayForEach(item, list) {
         if (k < limit) {
             Store(record + f.offset + width * k, StoredNumber(f.kind, item), width);
+            if (note) [[unlikely]]
+                NoteNumber(note, f.kind, item, f.key);
         }
         ++k;
     }
+    if (note && k > f.count) Note(note, Leniency::Beyond, list, f.key);
     return k;
 }
 
@@ -184,10 +179,11 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
                 break;
             case Kind::I32Array:
             case Kind::U32Array:
-            case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
+            case Kind::Bytes: ReadNumberArray(v, f, record, f.count, f.readOnly ? nullptr : note); break;
         }
         // A copy narrows by design; its field of origin keeps the value.
-        if (note && !f.readOnly) [[unlikely]] NoteField(f, v, note);
+        if (note && !f.readOnly) [[unlikely]]
+            NoteField(f, v, note);
     }
 }
 

@@ -131,7 +131,8 @@ struct Record {
 [[nodiscard]] bool AddNumberArray(cJSON* object, const Field& field, ByteView record, uint32_t count);
 // Fills at most `limit` entries of an array field from the items of `list`;
 // returns the number of items (entries beyond the limit are counted, not stored).
-size_t ReadNumberArray(const cJSON* list, const Field& field, uint8_t* record, size_t limit);
+// Lenient reads of the entries go to `note`, when given.
+size_t ReadNumberArray(const cJSON* list, const Field& field, uint8_t* record, size_t limit, Lenient* note = nullptr);
 // Adds the fields of one record to `object`, in table order; false when an
 // item cannot be created.
 // (AddNumberArray and WriteFields are defined in items.cpp, beside the
