@@ -236,13 +236,19 @@ TEST(Reason, ABlockOver2GiBIsRefusedWithoutAnAllocation) {
 // table reads through them today (byte arrays).
 TEST(Reason, EveryKindOfFieldIsWrittenReadAndNotedAlike) {
     constexpr Field fields[] = {
-        {"U8", 0, Kind::U8},          {"U16", 1, Kind::U16},     {"U32", 3, Kind::U32},
-        {"I32", 7, Kind::I32},        {"Text", 11, Kind::Text, 4}, {"I32s", 15, Kind::I32Array, 2},
-        {"U32s", 23, Kind::U32Array, 2}, {"Bytes", 31, Kind::Bytes, 2},
+        {"U8", 0, Kind::U8},
+        {"U16", 1, Kind::U16},
+        {"U32", 3, Kind::U32},
+        {"I32", 7, Kind::I32},
+        {"Text", 11, Kind::Text, 4},
+        {"I32s", 15, Kind::I32Array, 2},
+        {"U32s", 23, Kind::U32Array, 2},
+        {"Bytes", 31, Kind::Bytes, 2},
         {"Copy", 33, Kind::U8, 1, true},
+        {"I32s", 34, Kind::I32Array, 2, true},
     };
-    uint8_t bytes[34] = {};
-    for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = uint8_t(i + 1);
+    uint8_t bytes[42] = {};
+    for (size_t i = 0; i < 34; ++i) bytes[i] = uint8_t(i + 1);
     bytes[14] = 0;  // the text's NUL
     const Tree written{cJSON_CreateObject()};
     ASSERT_TRUE(WriteFields(fields, written.get(), ByteView{bytes, sizeof bytes}));
@@ -255,10 +261,11 @@ TEST(Reason, EveryKindOfFieldIsWrittenReadAndNotedAlike) {
     cJSON_free(text);
     printed.insert(printed.size() - 1, ",\"Copy\":300");
     const Tree parsed{cJSON_Parse(printed.c_str())};
-    uint8_t read[34] = {};
+    uint8_t read[42] = {};
     Lenient note;
     ReadFields(fields, parsed.get(), read, &note);
-    bytes[33] = 300 & 0xFF;  // the copy narrows by design, unnoted
+    bytes[33] = 300 & 0xFF;             // the copy narrows by design, unnoted
+    memcpy(bytes + 34, bytes + 15, 8);  // the array's copy
     EXPECT_EQ(memcmp(read, bytes, sizeof bytes), 0);
     EXPECT_EQ(note.count, 0u);
 
@@ -274,6 +281,7 @@ TEST(Reason, EveryKindOfFieldIsWrittenReadAndNotedAlike) {
         {"{\"Bytes\":[256]}", Leniency::Narrowed, "Bytes"},
         {"{\"Bytes\":{\"a\":1}}", Leniency::Shape, "Bytes"},
         {"{\"Text\":\"abcd\"}", Leniency::Cut, "Text"},
+        {"{\"I32s\":[1.5]}", Leniency::Narrowed, "I32s"},  // once: its copy is not noted
         {"{\"I32\":-5,\"U32\":4294967295,\"U8\":255.0}", Leniency::None, ""},
     };
     // clang-format on
@@ -283,6 +291,7 @@ TEST(Reason, EveryKindOfFieldIsWrittenReadAndNotedAlike) {
         ReadFields(fields, object.get(), read, &n);
         EXPECT_EQ(n.what, c.what) << c.json;
         EXPECT_STREQ(n.key, c.key) << c.json;
+        EXPECT_EQ(n.count, c.what == Leniency::None ? 0u : 1u) << c.json;
     }
 }
 
