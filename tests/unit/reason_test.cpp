@@ -310,6 +310,9 @@ TEST(Reason, CompleteConversionsSayNothing) {
     for (const std::string& doc : {
              Doc(0x1014, 0, "{\"CurisePTZReq\":{\"Channel\":1,\"CuriseCmd\":0,\"CuriseRoute\":2}}"),
              Doc(0xA00E, 1, "{\"Count\":1,\"FindFileRes\":[{\"Channel\":1,\"Type\":100006}]}"),
+             // Members after every key was found: the walks end there.
+             Doc(0x1017, 0, "{\"TranPTZReq\":{\"Channel\":1,\"DataSize\":1,\"TranData\":\"AQ==\",\"More\":1}}"),
+             "{\"Header\":" + vt::HeaderJson(0x1003, 0) + ",\"Parameter\":{\"RealPlayReq\":[]},\"More\":1}",
          }) {
         const Outcome o = Convert(doc);
         EXPECT_EQ(o.status, StatusOk) << doc;
