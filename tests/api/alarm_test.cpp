@@ -293,8 +293,17 @@ TEST(AlarmRoundTrip, ReservedBytesNeverReachTheText) {
 
 // --- Allocation failures ------------------------------------------------------
 
-TEST(AlarmFailures, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
-    for (const vt::Layout& l : WriteCases()) vt::ExpectUnderFailures(l);
+// Every cell is swept under every allocation failure with its example (the
+// unit suite's Sweep); the empty parameter list and the documents read
+// leniently, which no example is, go through it here.
+TEST(AlarmFailures, RowsNoExampleReachesUnderEveryAllocationFailure) {
+    size_t empty = 0;
+    for (const vt::Layout& l : WriteCases()) {
+        if (std::string(l.name) != "parameter list, empty") continue;
+        ++empty;
+        vt::ExpectUnderFailures(l);
+    }
+    EXPECT_EQ(empty, 1u);
     for (const vt::Layout& l : ReadCases()) vt::ExpectUnderFailures(l);
 }
 

@@ -162,10 +162,6 @@ TEST(Playback, PrintsEachLayoutAndReadsItBack) {
     }
 }
 
-TEST(Playback, AllocationFailuresLeaveNothingBehind) {
-    for (const vt::Layout& l : Layouts()) vt::ExpectUnderFailures(l);
-}
-
 // Writers given fewer bytes than their layout read what lies wholly within
 // the bytes and zero for the rest; nothing outside the bytes is read.
 TEST(Playback, ShortAndOverfullInputsPrintWhatTheBytesHold) {
