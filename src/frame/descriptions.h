@@ -187,11 +187,15 @@ consteval void Require(bool holds, const char* rule) {
     if (!holds) DescriptionError(rule);
 }
 
-// Every field lies within the record, and a record has a size.
+// Every field has a key and bytes and lies within the record, a record has
+// a size, and one with hooks has both and says in words what they do.
 consteval void RequireRecord(const Record& record) {
     Require(record.size > 0, "a record has a size");
+    Require((record.write == nullptr) == (record.read == nullptr), "a record has both hooks or none");
+    Require((record.write == nullptr) == (record.rule == nullptr), "a record with hooks says what they do");
     for (const Field& f : record.fields) {
-        Require(f.key != nullptr, "every field has a key");
+        Require(f.key != nullptr && *f.key != 0, "every field has a key");
+        Require(f.Width() > 0, "every field has bytes");
         Require(f.offset + f.Width() <= record.size, "every field lies within its record");
     }
 }
