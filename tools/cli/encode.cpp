@@ -294,12 +294,14 @@ int Encode(const EncodeOptions& o) {
             }
             char* text = nullptr;
             int32_t len = 0;
-            const int32_t status = Serialize(&header, paramsLen ? message.data() + sizeof header : nullptr,
-                                             int32_t(paramsLen), &text, &len);
+            // The engine's own entry with a why slot: the reason of a refusal
+            // comes from this one call.
+            const auto* bytes = reinterpret_cast<const uint8_t*>(message.data());
+            Reason why;
+            const int32_t status =
+                SerializeMessage(bytes, paramsLen ? bytes + sizeof header : nullptr, paramsLen, &text, &len, &why);
             if (status != StatusOk) {
-                refuse(status,
-                       ExplainWrite(status, reinterpret_cast<const uint8_t*>(message.data()),
-                                    reinterpret_cast<const uint8_t*>(message.data()) + sizeof header, paramsLen));
+                refuse(status, ExplainWrite(status, bytes, why));
                 continue;
             }
             if (o.pretty) {
