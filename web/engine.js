@@ -9,13 +9,16 @@
  * node `const {loadEngine} = require('./engine.js')`. The module itself is
  * velmora-engine.js beside this file (one file, the wasm inside it), loaded by
  * loadEngine; `loadEngine({module: factory})` takes an already loaded factory.
+ * In a page, load velmora-engine.js with a <script> tag before engine.js
+ * (a page cannot load a script synchronously by itself).
  *
  *   const engine = await loadEngine();
  *
  * Once loaded every method is synchronous and every result is a plain object
  * (structured-clone and JSON safe; byte results are Uint8Array).
  *
- * engine.version() -> "0.9.0"   the library's version text (VersionString()).
+ * engine.version() -> "1.0.0"   the library's version (the package version the program reports);
+ * engine.versionText() -> the whole of `velmora --version`.
  *
  * engine.inspect(bytes: Uint8Array | string, options) ->
  *   { format: "json" | "hex-plain" | "framed" | "raw" | "empty",
@@ -24,11 +27,12 @@
  *     messages: [Message],
  *     errors: [Error] }      // everything wrong with the input, in input order
  *   options: { showPassword: false, limit: 2000, name: "input" }
- *   The format is detected as the program reads its inputs: text whose first
- *   non-blank character is "{" is JSON documents (velmora decode); text of hex
- *   digits, blanks and "#" comment lines is hex paragraphs (velmora encode
- *   --hex); anything else is binary, framed when it starts like a framed
- *   stream, else one raw block (velmora encode).
+ *   The format is told by the engine: text whose first non-blank character
+ *   is "{" is JSON documents (read as velmora decode reads them); other text
+ *   (no control characters but blanks) is hex paragraphs (velmora encode
+ *   --hex, which says where such text stops being hex); bytes are binary
+ *   (velmora encode: framed when it starts like a framed stream, else one
+ *   raw block).
  *
  *   Message = {
  *     index: 0-based,
@@ -62,11 +66,14 @@
  *     when one is known, else a short sample of the detected format).
  *
  * engine.encode(jsonText, options) ->
- *   { ok, json, hex, bytes: Uint8Array, status, statusName, reason, message: Message | null }
+ *   { ok, json, hex, bytes: Uint8Array, status, statusName, reason, lint: [finding], message: Message | null, errors }
  *   The edited document through the engine: read (Deserialize) and written
  *   back (Serialize); `json` is the canonical text, `hex` and `bytes` the new
  *   block, `message` the whole inspection of it (as inspect gives it).
  *   Refused: ok false, reason in the program's words, json/hex "" and bytes empty.
+ *   A value the reader takes but changes (a number beyond its field's range is
+ *   narrowed or replaced, as velmora lint reports) is ok with the change in
+ *   `lint` (the same findings as message.lint): show them beside the value.
  *
  * engine.reference(query) -> [Command]
  *   The `velmora list --format json` commands whose code, member name, struct
@@ -78,11 +85,12 @@
  *               rules: [text], example?: text } ] }
  *   (exactly the program's JSON; offset/width null where a part follows a variable one)
  *
- * engine.stats(bytes, onProgress?) -> the object `velmora stats --format json` prints:
+ * engine.stats(bytes, onProgress?, options?) -> the object `velmora stats --format json` prints:
  *   { documents, decoded, refused, commands: [ {cmd, request, response, notification} ],
  *     refusals: [ {status, code, count} ], answered, unanswered: [ {file, line, cmd, SeqNo} ],
  *     withoutRequest: [...] , format, errors: [Error] }
- *   onProgress(doneBytes, totalBytes) is called while the input is read.
+ *   onProgress(doneBytes, totalBytes) is called while the input is read;
+ *   options: { name: "capture" } (the file name the places in the answer carry).
  *
  * engine.convert(bytes, to, options) -> { ok, data: string | Uint8Array, mime, extension, errors: [Error] }
  *   to: "json" (JSON lines, one document a line), "hex" (hex paragraphs as
@@ -93,45 +101,133 @@
 'use strict';
 
 (function (root) {
-  // Until the module is built this stub answers with fixed data in the shapes
-  // above, so that the page can be written against them.
-  function stubEngine() {
-    const sampleMessage = {
-      index: 0,
-      at: { line: 1, block: null, offset: 0 },
-      source: '{"Version":1,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"admin","Pwd":"secret","Parameter":{}}',
-      ok: true,
-      refusal: null,
-      decode: {
-        file: 'input', line: 1, cmd: '0x1003', type: 'request', member: 'RealPlayReq', size: 100,
-        header: { Version: 1, Type: 0, Cmd: 4099, SeqNo: 42, Name: 'admin', Pwd: '***' },
-        records: [{ name: 'RealPlayReq[0]', offset: 96, fields: [
-          { key: 'Channel', offset: 96, width: 4, kind: 'int32', value: 1 }] }]
-      },
-      units: {},
-      hex: Array.from({ length: 100 }, () => '00').join(' '),
-      size: 100,
-      slots: [
-        { path: 'Header.Version', key: 'Version', group: 'Header', offset: 0, width: 4, kind: 'int32', record: 0, header: true, masked: false },
-        { path: 'RealPlayReq[0].Channel', key: 'Channel', group: 'RealPlayReq[0]', offset: 96, width: 4, kind: 'int32', record: 96, header: false, masked: false }],
-      lint: [],
-      json: '{"Version":1}'
-    };
-    return {
-      stub: true,
-      version: () => '0.0.0-stub',
-      inspect: () => ({ format: 'json', total: 1, truncated: false, messages: [sampleMessage], errors: [] }),
-      encode: (text) => ({ ok: true, json: text, hex: sampleMessage.hex, bytes: new Uint8Array(100), status: 0,
-        statusName: 'StatusOk', reason: '', message: sampleMessage }),
-      reference: () => [],
-      stats: () => ({ documents: 1, decoded: 1, refused: 0, commands: [{ cmd: '0x1003', request: 1, response: 0, notification: 0 }],
-        refusals: [], answered: 0, unanswered: [], withoutRequest: [], format: 'json', errors: [] }),
-      convert: () => ({ ok: true, data: '', mime: 'text/plain', extension: 'jsonl', errors: [] })
-    };
+  const kDir = '/velmora';
+
+  function parse(text) {
+    return JSON.parse(text);
   }
 
-  async function loadEngine() {
-    return stubEngine();
+  // The module's calls, with the input written to the module's file system
+  // first. `M` is the instantiated module.
+  function makeEngine(M) {
+    const FS = M.FS;
+    const call = (name, types, args) => parse(M.ccall(name, 'string', types, args));
+    const put = (file, bytes) => FS.writeFile(kDir + '/' + file, bytes);
+
+    // The input as the program reads it, calling onProgress(done, total) as
+    // its bytes are read (from the file system's read operation).
+    function putWatched(file, bytes, onProgress) {
+      put(file, bytes);
+      if (typeof onProgress !== 'function') return;
+      const node = FS.lookupPath(kDir + '/' + file).node;
+      const ops = node.stream_ops;
+      const total = bytes.length;
+      let next = 0;
+      node.stream_ops = Object.assign({}, ops, {
+        read(stream, buffer, offset, length, position) {
+          const n = ops.read(stream, buffer, offset, length, position);
+          if (position + n >= next) {
+            next = position + n + Math.max(65536, total / 100);
+            onProgress(Math.min(position + n, total), total);
+          }
+          return n;
+        }
+      });
+    }
+
+    function hexBytes(hex) {
+      const digits = (hex || '').replace(/\s+/g, '');
+      const out = new Uint8Array(digits.length / 2);
+      for (let i = 0; i < out.length; ++i) out[i] = parseInt(digits.substr(2 * i, 2), 16);
+      return out;
+    }
+
+    // The unmasked bytes go to encode() only.
+    function strip(result) {
+      for (const m of result.messages || []) delete m.blockHex;
+      return result;
+    }
+
+    const versionText = M.ccall('velmora_web_version', 'string', [], []);
+    const version = (/^velmora (\S+)/.exec(versionText) || [])[1] || '';
+
+    function inspect(bytes, options = {}) {
+      put('input', bytes);
+      return strip(call('velmora_web_inspect', ['string', 'string', 'number', 'number'],
+        ['input', options.name || 'input', options.showPassword ? 1 : 0, options.limit || 2000]));
+    }
+
+    function encode(jsonText, options = {}) {
+      put('edited.json', jsonText);
+      const r = call('velmora_web_inspect', ['string', 'string', 'number', 'number'],
+        ['edited.json', options.name || 'edited', options.showPassword ? 1 : 0, 1]);
+      const m = r.messages[0];
+      if (!m || !m.ok) {
+        const refusal = m ? m.refusal : null;
+        const reason = refusal ? refusal.reason : (r.errors[0] || {}).what || 'no document';
+        return { ok: false, json: '', hex: '', bytes: new Uint8Array(0), status: refusal ? refusal.status : 0,
+          statusName: refusal ? refusal.statusName : '', reason, lint: m ? m.lint : [], message: m ? strip({ messages: [m] }).messages[0] : null,
+          errors: r.errors };
+      }
+      const bytes = hexBytes(m.blockHex);
+      delete m.blockHex;
+      return { ok: true, json: m.json, hex: m.hex, bytes, status: 0, statusName: 'StatusOk', reason: '', lint: m.lint, message: m,
+        errors: r.errors };
+    }
+
+    function reference(query) {
+      return call('velmora_web_reference', ['string'], [String(query || '')]);
+    }
+
+    function stats(bytes, onProgress, options = {}) {
+      // The name the program's answer places documents in.
+      const name = String(options.name || 'capture').replace(/[^A-Za-z0-9._-]/g, '_').replace(/^[.-]/, '_');
+      putWatched(name, bytes, onProgress);
+      const r = call('velmora_web_stats', ['string'], [name]);
+      if (typeof onProgress === 'function') onProgress(bytes.length, bytes.length);
+      return r;
+    }
+
+    const kinds = {
+      json: { mime: 'application/x-ndjson', extension: 'jsonl', text: true },
+      hex: { mime: 'text/plain', extension: 'hex', text: true },
+      raw: { mime: 'application/octet-stream', extension: 'bin', text: false }
+    };
+
+    function convert(bytes, to, options = {}) {
+      const kind = kinds[to];
+      if (!kind) throw new Error('convert: "' + to + '" is none of json, hex, raw');
+      put('input', bytes);
+      const output = kDir + '/.converted';
+      const r = call('velmora_web_convert', ['string', 'string', 'number', 'string'],
+        ['input', to, options.showPassword ? 1 : 0, output]);
+      const data = FS.readFile(output);
+      return { ok: r.ok, data: kind.text ? new TextDecoder().decode(data) : data, mime: kind.mime,
+        extension: kind.extension, format: r.format, errors: r.errors };
+    }
+
+    return { version: () => version, versionText: () => versionText, inspect, encode, reference, stats, convert };
+  }
+
+  // The module's factory: given, already loaded (a <script> or importScripts
+  // of velmora-engine.js), or loaded here.
+  function factoryOf(options) {
+    if (options.module) return options.module;
+    if (root.VelmoraModule) return root.VelmoraModule;
+    if (typeof module === 'object' && module.exports && typeof require === 'function') {
+      return require(require('path').join(__dirname, 'velmora-engine.js'));
+    }
+    if (typeof importScripts === 'function') {
+      importScripts(options.moduleUrl || 'velmora-engine.js');
+      return root.VelmoraModule;
+    }
+    throw new Error('velmora-engine.js is not loaded: add <script src="velmora-engine.js"> before engine.js');
+  }
+
+  async function loadEngine(options = {}) {
+    const factory = factoryOf(options);
+    const M = await factory({ print: () => {}, printErr: () => {} });
+    return makeEngine(M);
   }
 
   if (typeof module === 'object' && module.exports) module.exports = { loadEngine };

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds the web page: the library, cJSON and the velmora program's layers
+# compiled for WebAssembly (Debian's emscripten) into one script beside the
+# page, written to build/web/ (index.html and a few files; it works opened
+# from disk, with no server).
+#
+#   scripts/web.sh            build build/web/
+#   scripts/web.sh --test     build, then the tests under node (the engine
+#                             against the native program, the digest) and in
+#                             headless chromium (tests/web/browser)
+#
+# Installs what it uses (emscripten, the cJSON source, node; chromium and its
+# driver for --test). Every run builds from scratch: the build is small.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+test=0
+for arg in "$@"; do
+  case $arg in
+    --test) test=1 ;;
+    *) echo "usage: scripts/web.sh [--test]" >&2; exit 64 ;;
+  esac
+done
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
+
+need=()
+command -v emcc >/dev/null || need+=(emscripten)
+command -v node >/dev/null || need+=(nodejs)
+command -v ninja >/dev/null || need+=(ninja-build)
+command -v cmake >/dev/null || need+=(cmake)
+command -v gzip >/dev/null || need+=(gzip)
+[ -d /usr/include/CLI ] || need+=(libcli11-dev)
+dpkg-query -W -f='${Status}' libcjson-dev 2>/dev/null | grep -q "ok installed" || need+=(libcjson-dev)
+if [ "$test" = 1 ]; then
+  command -v chromium >/dev/null || need+=(chromium)
+  command -v chromedriver >/dev/null || need+=(chromium-driver)
+  /usr/bin/python3 -c 'import selenium' 2>/dev/null || need+=(python3-selenium)
+fi
+if [ ${#need[@]} -gt 0 ]; then
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  $sudo DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${need[@]}" >/dev/null
+fi
+# emcc's optimizer needs Debian's acorn, which lives outside node's own path.
+export NODE_PATH=/usr/share/nodejs
+
+work=$top/build/web-work
+out=$top/build/web
+rm -rf "$work/cjson" "$work/prefix" "$work/engine" "$out"
+mkdir -p "$work" "$out"
+src=$("$top/scripts/cjson-source.sh" "$top/build/cjson-source")
+
+echo "web: cJSON for wasm32"
+emcmake cmake -S "$src" -B "$work/cjson" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" \
+  -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DBUILD_SHARED_LIBS=OFF -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
+  -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON >"$work/cjson.log" 2>&1 &&
+  cmake --build "$work/cjson" -j "$jobs" >>"$work/cjson.log" 2>&1 &&
+  cmake --install "$work/cjson" >>"$work/cjson.log" 2>&1 || { tail -n 30 "$work/cjson.log"; exit 1; }
+
+# CLI11 is header-only; its headers alone, apart from the build machine's others.
+mkdir -p "$work/cli11"
+ln -sfn /usr/include/CLI "$work/cli11/CLI"
+
+echo "web: the engine for wasm32"
+emcmake cmake -S "$top/web" -B "$work/engine" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="-fwasm-exceptions" -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
+  -DcJSON_DIR="$work/prefix/lib/cmake/cJSON" -DCLI11_INCLUDE_DIR="$work/cli11" >"$work/engine.log" 2>&1 &&
+  cmake --build "$work/engine" -j "$jobs" --target velmora_engine >>"$work/engine.log" 2>&1 ||
+  { tail -n 40 "$work/engine.log"; exit 1; }
+
+cp "$work/engine/velmora-engine.js" "$top/web/engine.js" "$out/"
+for f in index.html app.js worker.js style.css; do
+  [ -f "$top/web/$f" ] && cp "$top/web/$f" "$out/"
+done
+size=$(stat -c %s "$out/velmora-engine.js")
+gz=$(gzip -9c "$out/velmora-engine.js" | wc -c)
+echo "web: build/web/ written; velmora-engine.js $size bytes, $gz gzip-compressed"
+
+[ "$test" = 1 ] || exit 0
