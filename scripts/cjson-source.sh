@@ -46,7 +46,7 @@ trap restore EXIT
 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
 rm -rf "$dir/fetch" "$dir/src"
 mkdir -p "$dir/fetch"
-(cd "$dir/fetch" && apt-get source -qq --download-only "cjson=$version" >/dev/null &&
+(cd "$dir/fetch" && apt-get source -qq --download-only "cjson=$version" >fetch.log 2>&1 &&
   dpkg-source --no-check -x ./*.dsc "$dir/src" >/dev/null)
 rm -rf "$dir/fetch"
 echo "$dir/src"

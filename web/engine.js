@@ -57,6 +57,8 @@
  *                                    // labels it ("Header.SeqNo", "RealPlayReq[1].Channel"); record is the
  *                                    // offset of the record it belongs to
  *     lint: [ { path, what, before, after, text } ]   // text: the `velmora lint` line after "FILE:LINE: "
+ *     notes: [text]                  // what velmora decode noted of it beside the result ("the block
+ *                                    // holds the header alone; velmora lint says what the document lacks")
  *     json: text                     // the canonical JSON text of the block (Serialize), "" when refused
  *   }
  *   Error = { line, column, offset, what, example }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cjson/cJSON.h>
 #include <cstring>
+#include <deque>
 #include <emscripten/emscripten.h>
 #include <map>
 #include <memory>
@@ -99,14 +100,27 @@ std::vector<std::string> Lines(const std::string& text) {
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
-// "NAME:LINE: rest" -> LINE and rest; false when `s` is not placed so.
-bool Placed(const std::string& s, const std::string& name, uint64_t& line, std::string& rest) {
+// "NAME:LINE: rest" (or "NAME:LINE:COLUMN: rest" when `column` is given)
+// -> LINE and rest; false when `s` is not placed so.
+bool Placed(const std::string& s, const std::string& name, uint64_t& line, std::string& rest,
+            uint64_t* column = nullptr) {
     if (!StartsWith(s, name + ":")) return false;
     size_t p = name.size() + 1;
-    const size_t digits = p;
-    line = 0;
-    while (p < s.size() && s[p] >= '0' && s[p] <= '9') line = line * 10 + uint64_t(s[p++] - '0');
-    if (p == digits || s.compare(p, 2, ": ") != 0) return false;
+    auto number = [&](uint64_t& v) {
+        const size_t from = p;
+        v = 0;
+        while (p < s.size() && s[p] >= '0' && s[p] <= '9') v = v * 10 + uint64_t(s[p++] - '0');
+        return p > from;
+    };
+    if (!number(line)) return false;
+    if (column) {
+        *column = 0;
+        if (s[p] == ':' && p + 1 < s.size() && s[p + 1] >= '0' && s[p + 1] <= '9') {
+            ++p;
+            number(*column);
+        }
+    }
+    if (s.compare(p, 2, ": ") != 0) return false;
     rest = s.substr(p + 2);
     return true;
 }
@@ -305,14 +319,15 @@ cJSON* Slots(const uint8_t* block, size_t size, const std::vector<bool>& hidden)
 
 // "NAME:LINE" paragraphs of `decode --format hex-plain`: line -> the bytes as
 // text ("**" where masked).
-std::map<uint64_t, std::string> HexDumps(const std::string& out, const std::string& name) {
-    std::map<uint64_t, std::string> dumps;
+std::map<uint64_t, std::deque<std::string>> HexDumps(const std::string& out, const std::string& name) {
+    std::map<uint64_t, std::deque<std::string>> dumps;
     std::string* current = nullptr;
     for (const std::string& l : Lines(out)) {
         uint64_t line = 0;
         std::string rest;
         if (StartsWith(l, "# ") && Placed(l.substr(2) + ": ", name, line, rest)) {
-            current = &dumps[line];
+            dumps[line].emplace_back();
+            current = &dumps[line].back();
         } else if (current && !l.empty()) {
             if (!current->empty()) *current += ' ';
             *current += l;
@@ -364,6 +379,7 @@ void Refuse(cJSON* m, int32_t status, const std::string& name, const std::string
     cJSON_AddStringToObject(m, "hex", "");
     cJSON_AddNumberToObject(m, "size", 0);
     cJSON_AddArrayToObject(m, "slots");
+    cJSON_AddArrayToObject(m, "notes");
     cJSON_AddArrayToObject(m, "lint");
     cJSON_AddStringToObject(m, "json", "");
 }
@@ -507,7 +523,9 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         const Ran decoded = with({"decode", "--format", "json"});
         const Ran dumped = with({"decode", "--format", "hex-plain"});
         const Ran linted = with({"lint"});
-        std::map<uint64_t, cJSON*> decodes;
+        // Each answer of the program by the line its document starts on, in
+        // order: two documents may start on one line.
+        std::map<uint64_t, std::deque<cJSON*>> decodes;
         for (const std::string& l : Lines(decoded.out)) {
             cJSON* d = cJSON_Parse(l.c_str());
             const cJSON* line = d ? cJSON_GetObjectItem(d, "line") : nullptr;
@@ -515,78 +533,100 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
                 cJSON_Delete(d);
                 continue;
             }
-            decodes[uint64_t(line->valuedouble)] = d;
+            decodes[uint64_t(line->valuedouble)].push_back(d);
         }
-        // The reasons of refused documents, and what the reader said of the input.
-        std::map<uint64_t, std::string> refusals;
+        // The reasons of refused documents, what the program noted of a
+        // document it decoded, and what the reader said of the input.
+        std::map<uint64_t, std::deque<std::string>> refusals;
+        std::map<uint64_t, std::vector<std::string>> notes;
         for (const std::string& what : Diagnostics(decoded.err, "decode")) {
-            uint64_t line = 0;
+            uint64_t line = 0, column = 0;
             std::string rest;
-            if (Placed(what, docsName, line, rest)) {
-                if (StartsWith(rest, "Status")) {
-                    refusals[line] = rest;
+            if (Placed(what, docsName, line, rest, &column)) {
+                if (StartsWith(rest, "Status") && !column) {
+                    refusals[line].push_back(rest);
+                    continue;
+                }
+                if (decodes.count(line) && !column) {
+                    notes[line].push_back(rest);
                     continue;
                 }
                 if (in.format == Format::Json) {
                     cJSON* e = Error(in.errors, rest, ExampleJson(kExampleCmd, 0));
                     SetNumber(e, "line", double(line));
+                    if (column) SetNumber(e, "column", double(column));
                     continue;
                 }
             }
             Error(in.errors, what, ExampleJson(kExampleCmd, 0));
         }
-        const std::map<uint64_t, std::string> dumps = HexDumps(dumped.out, docsName);
+        std::map<uint64_t, std::deque<std::string>> dumps = HexDumps(dumped.out, docsName);
         std::map<uint64_t, std::vector<std::string>> findings;
         for (const std::string& l : Lines(linted.out)) {
             uint64_t line = 0;
             std::string rest;
             if (Placed(l, docsName, line, rest)) findings[line].push_back(rest);
         }
+        // Lint places findings by line only: when documents share a line the
+        // first of them carries them.
+        auto take = [](auto& byLine, uint64_t line) {
+            auto& all = byLine[line];
+            auto taken = std::move(all);
+            all.clear();
+            return taken;
+        };
+        auto next = [](auto& byLine, uint64_t line, auto none) {
+            auto& queue = byLine[line];
+            if (queue.empty()) return none;
+            auto front = queue.front();
+            queue.pop_front();
+            return front;
+        };
         for (Message& msg : in.messages) {
             if (!msg.docLine) continue;
             cJSON* m = msg.item;
-            const auto refused = refusals.find(msg.docLine);
-            if (refused != refusals.end()) {
-                int32_t status;
+            int32_t size = 0, status = 0;
+            const Block block = DeserializeText(msg.text, &size, &status);
+            if (!block) {
+                std::string said = next(refusals, msg.docLine, std::string());
+                if (said.empty())
+                    said = StatusName(status) + " (" + std::to_string(status) +
+                           "): " + ExplainRead(status, msg.text, msg.docLine);
+                int32_t code;
                 std::string statusName, reason;
-                SplitStatus(refused->second, status, statusName, reason);
-                Refuse(m, status, statusName, reason);
-                cJSON* e = Error(in.errors, refused->second, ExampleFor(msg.text));
+                SplitStatus(said, code, statusName, reason);
+                Refuse(m, code, statusName, reason);
+                cJSON* e = Error(in.errors, said, ExampleFor(msg.text));
                 const cJSON* at = cJSON_GetObjectItem(m, "at");
                 cJSON_ReplaceItemInObject(e, "line", cJSON_Duplicate(cJSON_GetObjectItem(at, "line"), true));
                 cJSON_ReplaceItemInObject(e, "offset", cJSON_Duplicate(cJSON_GetObjectItem(at, "offset"), true));
                 if (in.format == Format::Json) LineColumn(reason, e);
-                for (const std::string& f : findings[msg.docLine])
+                for (const std::string& f : take(findings, msg.docLine))
                     cJSON_AddItemToArray(cJSON_GetObjectItem(m, "lint"), Finding(f));
                 continue;
             }
-            int32_t size = 0, status = 0;
-            const Block block = DeserializeText(msg.text, &size, &status);
-            const auto d = decodes.find(msg.docLine);
-            if (!block || d == decodes.end()) {
-                Refuse(m, status, StatusName(status), ExplainRead(status, msg.text, msg.docLine));
-                continue;
-            }
+            cJSON* decode = next(decodes, msg.docLine, static_cast<cJSON*>(nullptr));
+            if (!decode) decode = cJSON_CreateObject();
             cJSON_AddBoolToObject(m, "ok", true);
             cJSON_AddNullToObject(m, "refusal");
             // The place is the page's, not the file's of documents.
-            cJSON* decode = d->second;
-            decodes.erase(d);
             cJSON_ReplaceItemInObject(decode, "file", cJSON_CreateString(display.c_str()));
             cJSON_ReplaceItemInObject(decode, "line",
                                       cJSON_Duplicate(cJSON_GetObjectItem(cJSON_GetObjectItem(m, "at"), "line"), true));
             cJSON_AddItemToObject(m, "decode", decode);
             cJSON_AddObjectToObject(m, "units");  // the descriptions give no units yet
-            const auto dump = dumps.find(msg.docLine);
-            const std::string hex = dump == dumps.end() ? std::string() : dump->second;
+            const std::string hex = next(dumps, msg.docLine, std::string());
             cJSON_AddStringToObject(m, "hex", hex.c_str());
             cJSON_AddNumberToObject(m, "size", size);
             std::vector<bool> hidden(size_t(size), false);
             for (size_t i = 0; i * 3 < hex.size() && i < hidden.size(); ++i) hidden[i] = hex[i * 3] == '*';
             const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
             cJSON_AddItemToObject(m, "slots", Slots(bytes, size_t(size), hidden));
+            cJSON* said = cJSON_AddArrayToObject(m, "notes");
+            for (const std::string& n : take(notes, msg.docLine))
+                cJSON_AddItemToArray(said, cJSON_CreateString(n.c_str()));
             cJSON* lint = cJSON_AddArrayToObject(m, "lint");
-            for (const std::string& f : findings[msg.docLine]) cJSON_AddItemToArray(lint, Finding(f));
+            for (const std::string& f : take(findings, msg.docLine)) cJSON_AddItemToArray(lint, Finding(f));
             // The canonical text: the block written back.
             MessageHeader h;
             memcpy(&h, bytes, sizeof h);
@@ -601,7 +641,9 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
             }
             cJSON_AddStringToObject(m, "blockHex", HexOf(bytes, size_t(size)).c_str());
         }
-        for (auto& left : decodes) cJSON_Delete(left.second);
+        for (auto& left : decodes) {
+            for (cJSON* d : left.second) cJSON_Delete(d);
+        }
     }
     cJSON_AddNumberToObject(answer.root, "total", double(in.total));
     cJSON_AddBoolToObject(answer.root, "truncated", in.total > in.messages.size());
