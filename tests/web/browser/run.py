@@ -1,0 +1,513 @@
+#!/usr/bin/python3
+"""The inspector page in a real browser: Debian's headless chromium driven
+through chromium-driver and python3-selenium (run with /usr/bin/python3).
+
+    run.py [PAGE] [--shots DIR] [--readme-shot FILE] [--big-mb N]
+
+Opens PAGE (default build/web/index.html) from file://, pastes captures, drops
+a framed .bin, hovers and edits fields, pastes markup as a Name, checks that no
+request left the page, saves screenshots at 1280x800 and 390x844 and reports
+the page's first render and the time it takes over a capture of N MB (10).
+Exits 1 when a check fails.
+"""
+
+import argparse
+import base64
+import json
+import os
+import pathlib
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+
+
+def ensure_packages():
+    missing = [p for p, found in (("chromium", shutil.which("chromium")),
+                                  ("chromium-driver", shutil.which("chromedriver"))) if not found]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        missing.append("python3-selenium")
+    if not missing:
+        return
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    print("run.py: installing " + " ".join(missing), flush=True)
+    subprocess.run(sudo + ["apt-get", "-o", "DPkg::Lock::Timeout=600", "install", "-y"] + missing, check=True)
+
+
+ensure_packages()
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+# One document of each kind the checks need; the second has what lint reports.
+REQUEST = ('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},'
+           '"Parameter":{"RealPlayReq":[{"Channel":1,"StreamType":0},{"Channel":2,"StreamType":1}]}}')
+REPLY = ('{"Header":{"Version":65536,"Type":1,"Cmd":4099,"SeqNo":42,"Name":"operator"},'
+         '"Parameter":{"RealPlayRes":[{"ResultCode":70000,"channel":1,"StreamType":0.5,"Bitrate":4096}]}}')
+LINT = [
+    "Header.Pwd: absent, read as zero (absent -> \"\")",
+    "Parameter.RealPlayRes[0].ResultCode: narrowed to 16 bits (70000 -> 4464)",
+    "Parameter.RealPlayRes[0].channel: key matched only by letter case (\"channel\" -> \"Channel\")",
+    "Parameter.RealPlayRes[0].StreamType: fraction truncated (0.5 -> 0)",
+    "Parameter.RealPlayRes[0].Bitrate: ignored: unknown key (4096 -> not read)",
+]
+MARKUP = '<img src=x onerror=__hit=1>'
+
+
+class Page:
+    def __init__(self, url, user_dir):
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium")
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--disable-dev-shm-usage", "--window-size=1280,800", "--user-data-dir=" + user_dir):
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+        self.driver.set_script_timeout(120)
+        self.url = url
+        # Whatever the browser loads before the page (its new-tab page) is not the page's.
+        self.driver.get("about:blank")
+        self.driver.get_log("performance")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait(self, script, what, timeout=30.0, *args):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = self.js(script, *args)
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    def size(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.js("window.dispatchEvent(new Event('resize'))")
+        time.sleep(0.3)
+
+    # The page's answer to the input now in it: waits for a new inspection.
+    def generation(self):
+        return self.js("return window.VELMORA_PAGE.generation")
+
+    # Waits for the inspection after `before` to be drawn and the worker idle.
+    def settled(self, before, what, timeout=60.0):
+        self.wait("return window.VELMORA_PAGE.generation > arguments[0] && "
+                  "document.getElementById('stop').hidden", what, timeout, before)
+
+    def paste(self, text):
+        before = self.generation()
+        self.js("const box = document.getElementById('input'); box.focus(); box.value = arguments[0];"
+                "box.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));", text)
+        self.settled(before, "the pasted input")
+
+    def drop(self, name, data):
+        before = self.generation()
+        self.js("""
+            const bytes = Uint8Array.from(atob(arguments[1]), (c) => c.charCodeAt(0));
+            const t = new DataTransfer();
+            t.items.add(new File([bytes], arguments[0], {type: 'application/octet-stream'}));
+            const target = document.getElementById('input');
+            for (const type of ['dragenter', 'dragover', 'drop'])
+              target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: t}));
+        """, name, base64.b64encode(data).decode())
+        self.settled(before, "the dropped file")
+
+    def result(self):
+        return self.js("return window.VELMORA_PAGE.result")
+
+    def select_message(self, index):
+        self.js("const s = document.getElementById('message-select'); s.selectedIndex = arguments[0];"
+                "s.dispatchEvent(new Event('change'));", index)
+
+    def cell(self, path):
+        return self.driver.find_element(By.CSS_SELECTOR, "input.cell[aria-label^='%s ']" % path)
+
+    def lit(self):
+        return self.js("return [...document.querySelectorAll('.hex .b.lit')].map((b) => Number(b.dataset.o))")
+
+    def errors(self):
+        return self.js("return [...document.querySelectorAll('#error-list li')].map((e) => e.textContent)")
+
+
+class Checks:
+    def __init__(self, only=None):
+        self.failed = []
+        self.passed = 0
+        self.only = only
+
+    def run(self, name, fn, *args):
+        if self.only and self.only not in name and not name.startswith("opens"):
+            return
+        try:
+            fn(*args)
+            self.passed += 1
+            print("ok      " + name, flush=True)
+        except Exception as e:  # noqa: BLE001 - every failure is reported, the run goes on
+            self.failed.append(name)
+            print("FAILED  " + name + ": " + (str(e) or type(e).__name__), flush=True)
+            if not isinstance(e, AssertionError):
+                traceback.print_exc()
+
+
+def expect(cond, what):
+    if not cond:
+        raise AssertionError(what)
+
+
+def slot(message, path):
+    for s in message["slots"]:
+        if s["path"] == path:
+            return s
+    raise AssertionError("no slot " + path)
+
+
+# --- the checks -----------------------------------------------------------------------
+
+def check_opens(p, report):
+    p.driver.get(p.url)
+    p.wait("return window.VELMORA_PAGE && window.VELMORA_PAGE.firstRender !== null", "the first render", 30)
+    report["firstRenderMs"] = p.js("return window.VELMORA_PAGE.firstRender")
+    expect(p.js("return !window.VELMORA_PAGE.result || window.VELMORA_PAGE.result.messages.length") > 1,
+           "the example capture is not shown")
+    reads = p.driver.find_element(By.ID, "reads").text
+    for word in ("JSON", "hex", "framed"):
+        expect(word in reads, "the page does not say it reads " + word)
+    # Its last document is refused, and said so beside the input.
+    errors = p.errors()
+    expect(len(errors) == 1 and "StatusBadVersion" in errors[0], "the example's errors: %r" % errors)
+
+
+def check_table(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    r = p.result()
+    expect(r["format"] == "json" and r["total"] == 2, "read as %s, %s messages" % (r["format"], r["total"]))
+    p.select_message(0)
+    expect(p.cell("Header.SeqNo").get_attribute("value") == "42", "SeqNo is not 42")
+    expect(p.cell("Header.Name").get_attribute("value") == "operator", "Name is not operator")
+    expect(p.cell("Header.Pwd").get_attribute("value") != "secret", "the Pwd is shown unmasked")
+    rows = p.js("return [...document.querySelectorAll('table.records-table tbody tr')].map((tr) => "
+                "[...tr.querySelectorAll('input.cell')].map((i) => i.value))")
+    expect(rows == [["1", "0"], ["2", "1"]], "records %r" % rows)
+    heads = p.js("return [...document.querySelectorAll('table.records-table thead th')].map((t) => t.textContent)")
+    expect(heads[2:] == ["Channel", "StreamType"], "columns %r" % heads)
+    ranges = p.js("return [...document.querySelectorAll('table.records-table td.range')].map((t) => t.textContent)")
+    expect(ranges == ["96–115", "116–135"], "byte ranges %r" % ranges)
+    # Asked for, the Pwd is shown.
+    p.js("document.getElementById('show-pwd').click()")
+    p.wait("return document.querySelector(\"input.cell[aria-label^='Header.Pwd ']\").value === 'secret'",
+           "the Pwd shown when asked", 20)
+    p.js("document.getElementById('show-pwd').click()")
+    p.wait("return document.querySelector(\"input.cell[aria-label^='Header.Pwd ']\").value !== 'secret'",
+           "the Pwd masked again", 20)
+
+
+def check_lint(p):
+    p.select_message(1)
+    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+    expect(shown == LINT, "lint findings %r" % shown)
+    cell = p.cell("Parameter.RealPlayRes[0].ResultCode")
+    expect(cell.get_attribute("value") == "4464", "ResultCode reads %r" % cell.get_attribute("value"))
+    td = cell.find_element(By.XPATH, "..")
+    expect("linted" in td.get_attribute("class") and "narrowed to 16 bits" in td.text,
+           "the finding is not at the ResultCode cell")
+    expect("unknown key" in p.js("return [...document.querySelectorAll('tr.finding-row')].map((r) => r.textContent).join()"),
+           "the ignored key is not shown at its record")
+
+
+def check_hover(p):
+    p.select_message(0)
+    m = p.result()["messages"][0]
+    s = slot(m, "Parameter.RealPlayReq[1].Channel")
+    ActionChains(p.driver).move_to_element(p.cell("Parameter.RealPlayReq[1].Channel")).perform()
+    p.cell("Parameter.RealPlayReq[1].Channel").click()
+    lit = p.js("return [...document.querySelectorAll('.hex .b.sel')].map((b) => Number(b.dataset.o))")
+    expect(lit == list(range(s["offset"], s["offset"] + s["width"])), "lit bytes %r for %r" % (lit, s))
+    # Pointing at a byte lights its field.
+    q = slot(m, "Header.SeqNo")
+    byte = p.driver.find_element(By.CSS_SELECTOR, ".hex .b[data-o='%d']" % (q["offset"] + 1))
+    ActionChains(p.driver).move_to_element(byte).perform()
+    expect(p.lit() == list(range(q["offset"], q["offset"] + q["width"])), "bytes lit by a byte: %r" % p.lit())
+    td = p.cell("Header.SeqNo").find_element(By.XPATH, "..")
+    expect("lit" in td.get_attribute("class").split(), "pointing at a SeqNo byte does not light its cell")
+    expect("Header.SeqNo" in p.driver.find_element(By.ID, "value-path").text, "the value box does not name SeqNo")
+    expect(p.driver.find_element(By.ID, "value").text == "42", "the value box does not show 42")
+
+
+def check_edit(p):
+    p.select_message(0)
+    cell = p.cell("Parameter.RealPlayReq[0].StreamType")
+    cell.click()
+    cell.send_keys(Keys.CONTROL, "a")
+    cell.send_keys("3", Keys.ENTER)
+    p.wait("const e = document.getElementById('edit-result'); return e && e.className === 'encoded'", "the re-encoded text")
+    text = p.js("return document.getElementById('json-text').value")
+    doc = json.loads(text)
+    expect(doc["Parameter"]["RealPlayReq"][0]["StreamType"] == 3, "re-encoded text %s" % text)
+    expect(p.cell("Parameter.RealPlayReq[0].StreamType").get_attribute("value") == "3", "the table does not show 3")
+    s = slot(p.result()["messages"][0], "Parameter.RealPlayReq[0].StreamType")
+    hexes = p.js("return document.querySelector('.encoded-hex').textContent").split()
+    expect(hexes[s["offset"]] == "03", "the new bytes have %r at %d" % (hexes[s["offset"]], s["offset"]))
+    changed = p.js("return [...document.querySelectorAll('.hex .b.chg')].map((b) => Number(b.dataset.o))")
+    expect(changed == [s["offset"]], "changed bytes marked %r" % changed)
+    # A value that is no number is refused with the engine's reason.
+    cell = p.cell("Parameter.RealPlayReq[0].Channel")
+    cell.click()
+    cell.send_keys(Keys.CONTROL, "a")
+    cell.send_keys("[1,2]", Keys.ENTER)
+    p.wait("const e = document.getElementById('edit-result'); return e && e.className === 'refusal' || "
+           "(e && document.querySelector('.lint-box'))", "the refusal or finding of a wrong value")
+    said = p.js("return document.getElementById('edit-result').textContent")
+    expect(len(said) > 20, "no reason given: %r" % said)
+
+
+def framed(*blocks):
+    return b"".join(struct.pack("<I", len(b)) + b for b in blocks)
+
+
+def block_from_hex(path):
+    words = [w for line in path.read_text().splitlines() if not line.startswith("#") for w in line.split()]
+    return bytes(int(w, 16) for w in words)
+
+
+def check_drop(p):
+    block = block_from_hex(ROOT / "tests/cli/req.hex")
+    p.drop("capture.bin", framed(block, block))
+    r = p.result()
+    expect(r["format"] == "framed" and r["total"] == 2, "dropped .bin read as %s with %s messages" % (r["format"], r["total"]))
+    expect(r["messages"][0]["decode"]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["decode"]["cmd"])
+    expect(p.js("return document.getElementById('message-select').options.length") == 2, "two messages are not listed")
+    # A truncated frame says so beside the input.
+    p.drop("cut.bin", framed(block)[:-7])
+    expect(p.errors() or any(not m["ok"] for m in p.result()["messages"]), "a truncated frame gives no message")
+
+
+def check_open_file(p, tmp):
+    f = pathlib.Path(tmp) / "req.hex"
+    shutil.copy(ROOT / "tests/cli/req.hex", f)
+    before = p.generation()
+    p.driver.find_element(By.ID, "file").send_keys(str(f))
+    p.settled(before, "the opened file")
+    r = p.result()
+    expect(r["format"] == "hex-plain" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
+
+
+def check_markup(p):
+    doc = REQUEST.replace('"operator"', json.dumps(MARKUP), 1)
+    p.paste(doc + "\nnot a document " + MARKUP + "\n")
+    p.select_message(0)
+    expect(p.js("return typeof window.__hit") == "undefined", "the pasted markup ran")
+    expect(p.js("return document.querySelectorAll('img').length") == 0, "the pasted markup made an element")
+    expect(p.cell("Header.Name").get_attribute("value") == MARKUP, "the Name is not shown as text")
+    expect(any(MARKUP in e or "not a document" in e or "line 2" in e for e in p.errors()), "no error for line 2: %r" % p.errors())
+    time.sleep(0.5)
+    expect(p.js("return typeof window.__hit") == "undefined", "the pasted markup ran later")
+
+
+def check_bad_input(p):
+    cases = [
+        ("binary garbage", bytes(range(256)) * 40),
+        ("invalid UTF-8", b'{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":1,"Name":"\xff\xfe"}}\n'),
+        ("100000 nesting levels", b"{\"Header\":" + b"[" * 100000 + b"]" * 100000 + b"}\n"),
+    ]
+    for name, data in cases:
+        p.drop(name.replace(" ", "-") + ".bin", data)
+        said = p.errors() or [m["refusal"]["reason"] for m in p.result()["messages"] if not m["ok"]]
+        expect(said, name + " gives no message in the page")
+        expect(p.js("return 1 + 1") == 2, "the page does not answer after " + name)
+
+
+def check_reference(p):
+    box = p.driver.find_element(By.ID, "ref-query")
+    box.clear()
+    box.send_keys("0x1003")
+    p.wait("return document.querySelectorAll('#ref-results details[open] .strip .part').length > 0",
+           "the layout of 0x1003 drawn as bytes")
+    expect("0x1003" in p.driver.find_element(By.ID, "ref-results").text, "0x1003 is not listed")
+    box.clear()
+    box.send_keys("StreamType")
+    p.wait("return /match \"StreamType\"/.test(document.getElementById('ref-count').textContent)", "the search by key")
+    expect("0x1003" in p.driver.find_element(By.ID, "ref-results").text, "the key search misses 0x1003")
+
+
+def check_summary(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.wait("return document.querySelector('#summary-body table')", "the capture summary")
+    text = p.driver.find_element(By.ID, "summary-body").text
+    expect("0x1003" in text and "2 messages" in text, "summary %r" % text)
+    expect(p.js("const b = document.getElementById('progress'); return b.value === b.max"), "the progress bar is not full")
+
+
+def check_keyboard(p):
+    p.js("document.activeElement && document.activeElement.blur(); window.scrollTo(0, 0)")
+    body = p.driver.find_element(By.TAG_NAME, "body")
+    body.click()
+    reached = set()
+    unseen_focus = []
+    for _ in range(400):
+        ActionChains(p.driver).send_keys(Keys.TAB).perform()
+        info = p.js("""const e = document.activeElement; const s = getComputedStyle(e);
+            if (e === document.body) return ['body', false];
+            return [e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 30),
+                    s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2]""")
+        reached.add(info[0])
+        if not info[1] and info[0] != "body":
+            unseen_focus.append(info[0])
+    for control in ("input", "inspect", "file", "example", "show-pwd", "message-select", "json-text", "ref-query"):
+        expect(control in reached, control + " is not reached by Tab")
+    expect(any(r.startswith("Header.SeqNo") for r in reached), "the table's cells are not reached by Tab")
+    expect(not unseen_focus, "no visible focus on %r" % sorted(set(unseen_focus))[:10])
+    unlabelled = p.js("""return [...document.querySelectorAll('input, select, textarea')].filter((e) =>
+        !(e.labels && e.labels.length) && !e.getAttribute('aria-label') && e.type !== 'hidden').map((e) => e.outerHTML.slice(0, 80))""")
+    expect(not unlabelled, "inputs without a label: %r" % unlabelled)
+
+
+CONTRAST = """
+function rgb(c) { const m = c.match(/[\\d.]+/g); return m ? m.map(Number) : [0, 0, 0, 0]; }
+function lum([r, g, b]) { const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b); }
+function background(e) { for (; e; e = e.parentElement) { const c = rgb(getComputedStyle(e).backgroundColor);
+  if (c.length < 4 || c[3] > 0.5) return c; } return [255, 255, 255]; }
+const bad = [];
+for (const e of document.querySelectorAll('body *')) {
+  if (!e.offsetParent && getComputedStyle(e).position !== 'fixed') continue;
+  const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()) || e.tagName === 'INPUT' && e.value;
+  if (!own || e.closest('.visually-hidden')) continue;
+  const a = lum(rgb(getComputedStyle(e).color)), b = lum(background(e));
+  const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+  if (ratio < 4.5) bad.push(e.tagName + '.' + e.className + ' "' + (e.value || e.textContent).trim().slice(0, 20) + '" ' + ratio.toFixed(2));
+}
+return bad.slice(0, 20);
+"""
+
+
+def check_contrast(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(1)
+    ActionChains(p.driver).move_to_element(p.cell("Parameter.RealPlayRes[0].ResultCode")).perform()
+    p.cell("Parameter.RealPlayRes[0].ResultCode").click()
+    bad = p.js(CONTRAST)
+    expect(not bad, "contrast below 4.5:1: %r" % bad)
+
+
+def check_no_request(p):
+    entries = p.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+    bad = [u for u in entries if not u.startswith(("file:", "data:", "blob:"))]
+    expect(not bad, "resource requests %r" % bad)
+    sent = []
+    for entry in p.driver.get_log("performance"):
+        m = json.loads(entry["message"])["message"]
+        if m.get("method") == "Network.requestWillBeSent":
+            sent.append(m["params"]["request"]["url"])
+    bad = [u for u in sent if not u.startswith(("file:", "data:", "blob:"))]
+    expect(not bad, "requests that left the page: %r" % bad[:5])
+    expect(sent, "the network log is empty (is logging on?)")
+
+
+def check_layout(p, width, height, shot):
+    p.size(width, height)
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.js("window.scrollTo(0, 0)")
+    overflow = p.js("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+    expect(overflow <= 0, "the page is %d px wider than %d" % (overflow, width))
+    p.driver.save_screenshot(str(shot))
+    # The whole page too, to look at.
+    full = p.js("return document.documentElement.scrollHeight")
+    p.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                             {"width": width, "height": min(full, 6000), "deviceScaleFactor": 1, "mobile": False})
+    time.sleep(0.3)
+    p.driver.save_screenshot(str(shot.with_name(shot.stem + "-full.png")))
+    p.size(width, height)
+
+
+def check_big(p, report, megabytes, tmp):
+    lines = []
+    size = 0
+    seq = 0
+    while size < megabytes * 1_000_000:
+        seq += 1
+        line = REQUEST.replace('"SeqNo":42', '"SeqNo":%d' % seq) + "\n" + REPLY.replace('"SeqNo":42', '"SeqNo":%d' % seq) + "\n"
+        lines.append(line)
+        size += len(line)
+    f = pathlib.Path(tmp) / "big.json"
+    f.write_text("".join(lines))
+    before = p.generation()
+    started = time.monotonic()
+    p.driver.find_element(By.ID, "file").send_keys(str(f))
+    p.wait("return window.VELMORA_PAGE.generation > arguments[0]", "the big capture", 300, before)
+    shown = time.monotonic() - started
+    p.wait("return window.VELMORA_PAGE.timings.stats && window.VELMORA_PAGE.timings.stats.bytes === arguments[0]",
+           "the big capture's summary", 300, f.stat().st_size)
+    t = p.js("return window.VELMORA_PAGE.timings")
+    r = p.result()
+    expect(r["total"] == 2 * seq, "the big capture has %s messages, not %d" % (r["total"], 2 * seq))
+    report["big"] = {"bytes": f.stat().st_size, "messages": r["total"], "inspectWorkerMs": round(t["inspect"]["workerMs"]),
+                     "inspectPageMs": round(t["inspect"]["pageMs"]), "statsWorkerMs": round(t["stats"]["workerMs"]),
+                     "secondsToShown": round(shown, 3)}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("page", nargs="?", default=str(ROOT / "build/web/index.html"))
+    ap.add_argument("--shots", default=None)
+    ap.add_argument("--readme-shot", default=None)
+    ap.add_argument("--big-mb", type=float, default=10)
+    ap.add_argument("--only", default=None, help="run the checks whose name has this text")
+    a = ap.parse_args()
+    page = pathlib.Path(a.page).resolve()
+    if not page.exists():
+        sys.exit("run.py: no page " + str(page) + " (scripts/web.sh builds it)")
+    shots = pathlib.Path(a.shots) if a.shots else page.parent / "screenshots"
+    shots.mkdir(parents=True, exist_ok=True)
+    report = {}
+    checks = Checks(a.only)
+    with tempfile.TemporaryDirectory(prefix="velmora-web-") as tmp:
+        p = Page(page.as_uri(), os.path.join(tmp, "profile"))
+        try:
+            checks.run("opens from file:// with the example", check_opens, p, report)
+            if checks.failed:
+                raise SystemExit(1)
+            checks.run("a pasted capture's table", check_table, p)
+            checks.run("lint findings at their members", check_lint, p)
+            checks.run("a field lights its bytes, a byte its field", check_hover, p)
+            checks.run("an edited value encoded again", check_edit, p)
+            checks.run("a dropped framed .bin", check_drop, p)
+            checks.run("an opened hex file", check_open_file, p, tmp)
+            checks.run("markup in a Name stays text", check_markup, p)
+            checks.run("bad input gives a message", check_bad_input, p)
+            checks.run("the message reference", check_reference, p)
+            checks.run("the capture summary", check_summary, p)
+            checks.run("keyboard and labels", check_keyboard, p)
+            checks.run("contrast", check_contrast, p)
+            checks.run("1280x800", check_layout, p, 1280, 800, shots / "page-1280x800.png")
+            checks.run("390x844", check_layout, p, 390, 844, shots / "page-390x844.png")
+            if a.big_mb > 0:
+                p.size(1280, 800)
+                checks.run("a %g MB capture" % a.big_mb, check_big, p, report, a.big_mb, tmp)
+            checks.run("no request left the page", check_no_request, p)
+        finally:
+            p.driver.quit()
+    if a.readme_shot and (shots / "page-1280x800.png").exists():
+        shutil.copy(shots / "page-1280x800.png", a.readme_shot)
+    print("timings: " + json.dumps(report))
+    print("%d passed, %d failed%s" % (checks.passed, len(checks.failed), (": " + ", ".join(checks.failed)) if checks.failed else ""))
+    sys.exit(1 if checks.failed else 0)
+
+
+if __name__ == "__main__":
+    main()
