@@ -284,6 +284,9 @@ struct ListOptions {
 };
 int List(const ListOptions& options);
 
+// Prints the path of the installed web page; `open`: opens it with xdg-open.
+int Web(bool open);
+
 int Push(const std::string& tokens, const std::string& message);
 int BadTokens(const std::vector<std::string>& files);
 
