@@ -37,6 +37,8 @@ if [ "$test" = 1 ]; then
   command -v chromium >/dev/null || need+=(chromium)
   command -v chromedriver >/dev/null || need+=(chromium-driver)
   /usr/bin/python3 -c 'import selenium' 2>/dev/null || need+=(python3-selenium)
+  [ -d /usr/src/googletest ] || need+=(googletest)
+  dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "ok installed" || need+=(libgtest-dev)
 fi
 if [ ${#need[@]} -gt 0 ]; then
   $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
@@ -69,12 +71,68 @@ emcmake cmake -S "$top/web" -B "$work/engine" -G Ninja -DCMAKE_BUILD_TYPE=Releas
   cmake --build "$work/engine" -j "$jobs" --target velmora_engine >>"$work/engine.log" 2>&1 ||
   { tail -n 40 "$work/engine.log"; exit 1; }
 
-cp "$work/engine/velmora-engine.js" "$top/web/engine.js" "$out/"
-for f in index.html app.js worker.js style.css; do
-  [ -f "$top/web/$f" ] && cp "$top/web/$f" "$out/"
-done
+# The page: the module and whatever web/ holds beside the glue.
+cp "$work/engine/velmora-engine.js" "$out/"
+find "$top/web" -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.css' -o -name '*.svg' \) \
+  -exec cp {} "$out/" \;
+# The page in one file that works from disk: web/bundle.js puts the style,
+# the page's script and the worker (module, engine.js, worker.js) inline.
+node "$top/web/bundle.js" "$out"
 size=$(stat -c %s "$out/velmora-engine.js")
 gz=$(gzip -9c "$out/velmora-engine.js" | wc -c)
 echo "web: build/web/ written; velmora-engine.js $size bytes, $gz gzip-compressed"
 
 [ "$test" = 1 ] || exit 0
+
+# --- Tests -------------------------------------------------------------------------
+
+echo "web: GoogleTest for wasm32"
+emcmake cmake -S /usr/src/googletest -B "$work/gtest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$work/prefix" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON \
+  -DCMAKE_CXX_FLAGS="-fwasm-exceptions" >"$work/gtest.log" 2>&1 &&
+  cmake --build "$work/gtest" -j "$jobs" >>"$work/gtest.log" 2>&1 &&
+  cmake --install "$work/gtest" >>"$work/gtest.log" 2>&1 || { tail -n 30 "$work/gtest.log"; exit 1; }
+emcmake cmake -S "$top/web" -B "$work/engine" -DGTest_DIR="$work/prefix/lib/cmake/GTest" >>"$work/engine.log" 2>&1 &&
+  cmake --build "$work/engine" -j "$jobs" --target velmora_digest_wasm velmora_unit_wasm velmora_api_wasm \
+    >>"$work/engine.log" 2>&1 || { tail -n 40 "$work/engine.log"; exit 1; }
+
+echo "web: the native program and digest to compare with"
+native=$top/build/web-native
+cmake -S "$top" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=ON -DVELMORA_SANITIZE= \
+  >"$work/native.log" 2>&1 &&
+  cmake --build "$native" -j "$jobs" --target velmora_cli velmora_digest >>"$work/native.log" 2>&1 ||
+  { tail -n 30 "$work/native.log"; exit 1; }
+
+status=0
+expected=$("$native/tests/velmora_digest")
+got=$(node "$work/engine/velmora-digest.js")
+if [ "$got" = "$expected" ]; then
+  echo "web: wasm32 digest is the native one ($got)"
+else
+  echo "web: wasm32 digest DIFFERS: $got, native $expected"
+  status=1
+fi
+# The suites under node; threads are not built for wasm32, so the stress
+# test that runs eight of them is left out.
+for suite in unit api; do
+  if node "$work/engine/velmora-$suite.js" --gtest_brief=1 --gtest_filter=-Stress.EveryFamilyOnEightThreads* \
+    >"$work/$suite.log" 2>&1; then
+    echo "web: wasm32 $suite suite: $(grep -E '^\[  PASSED  \]' "$work/$suite.log")"
+  else
+    echo "web: wasm32 $suite suite FAILED"
+    tail -n 30 "$work/$suite.log"
+    status=1
+  fi
+done
+node "$top/tests/web/node/parity.js" "$out" "$native/bin/velmora" || status=1
+node "$top/tests/web/node/speed.js" "$out" "$native/bin/velmora" || status=1
+
+# The page in headless chromium (tests/web/browser).
+if [ -x "$top/tests/web/browser/run.sh" ]; then
+  "$top/tests/web/browser/run.sh" "$out/index.html" || status=1
+elif [ -f "$top/tests/web/browser/run.py" ]; then
+  /usr/bin/python3 "$top/tests/web/browser/run.py" "$out/index.html" || status=1
+else
+  echo "web: no browser tests (tests/web/browser)"
+fi
+exit $status

@@ -98,6 +98,7 @@
  *   to: "json" (JSON lines, one document a line), "hex" (hex paragraphs as
  *   `velmora decode --format hex-plain` writes them), "raw" (binary: one block
  *   as it is, several framed by their length, as `velmora decode --format raw`).
+ *   "decoded" (the text of `velmora decode --format json`, one line a message).
  *   options: { showPassword: false } (masked hex cannot be encoded again).
  */
 'use strict';
@@ -193,12 +194,13 @@
     const kinds = {
       json: { mime: 'application/x-ndjson', extension: 'jsonl', text: true },
       hex: { mime: 'text/plain', extension: 'hex', text: true },
-      raw: { mime: 'application/octet-stream', extension: 'bin', text: false }
+      raw: { mime: 'application/octet-stream', extension: 'bin', text: false },
+      decoded: { mime: 'application/x-ndjson', extension: 'decoded.jsonl', text: true }
     };
 
     function convert(bytes, to, options = {}) {
       const kind = kinds[to];
-      if (!kind) throw new Error('convert: "' + to + '" is none of json, hex, raw');
+      if (!kind) throw new Error('convert: "' + to + '" is none of json, hex, raw, decoded');
       put('input', bytes);
       const output = kDir + '/.converted';
       const r = call('velmora_web_convert', ['string', 'string', 'number', 'string'],

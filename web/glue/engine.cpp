@@ -713,7 +713,8 @@ std::string Convert(const std::string& name, const std::string& to, bool showPas
         WriteFile(output, ran.out);
         for (const std::string& what : Diagnostics(ran.err, "encode")) Error(errors.root, what, "");
     } else {
-        std::vector<std::string> args{"decode", "--format", to == "hex" ? "hex-plain" : "raw"};
+        const char* format = to == "hex" ? "hex-plain" : to == "decoded" ? "json" : "raw";
+        std::vector<std::string> args{"decode", "--format", format};
         if (showPassword) args.push_back("--show-secrets");
         args.push_back(docs);
         ran = Run(args);
