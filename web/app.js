@@ -85,7 +85,9 @@
           e.preventDefault();
           const what = 'the engine stopped: ' + (e.message || 'an error in the worker');
           reject(new Error(what));
-          this.fail(what);
+          const job = this.current;
+          this.restart();
+          if (job) this.finish(job, null, new Error(what));
         };
       });
       this.ready.catch(() => {});
@@ -122,8 +124,8 @@
       this.ready.then(() => {
         if (this.current !== job) return;
         const limit = job.options.limit || 20000;
-        job.timer = setTimeout(() => this.stop('stopped after ' + (limit / 1000).toFixed(0) +
-          ' s: the input takes too long (the engine was restarted)'), limit);
+        job.timer = setTimeout(() => this.stop('stopped after ' + (limit >= 1000 ? Math.round(limit / 1000) + ' s' : limit + ' ms') +
+          ': the input takes too long (the engine was restarted)'), limit);
         this.worker.postMessage({ id: job.id, op: job.op, args: job.args }, job.options.transfer || []);
       }, (e) => this.finish(job, null, e));
     },
@@ -135,8 +137,14 @@
         if (job.options.onProgress) job.options.onProgress(m.progress[0], m.progress[1]);
         return;
       }
-      if (m.ok) this.finish(job, Object.assign(m.result || {}, { workerMs: m.ms }));
-      else this.finish(job, null, new Error(m.error));
+      if (m.ok) {
+        this.finish(job, Object.assign(m.result || {}, { workerMs: m.ms }));
+      } else {
+        // The engine threw (out of memory, say): its state is not to be
+        // trusted, so the next job gets a new worker.
+        this.restart();
+        this.finish(job, null, new Error(m.error));
+      }
     },
 
     finish(job, result, error) {
@@ -146,10 +154,6 @@
       else job.resolve(result);
       busy(!!this.current || this.queue.length > 0);
       this.pump();
-    },
-
-    fail(what) {
-      if (this.current) this.finish(this.current, null, new Error(what));
     },
 
     // Stops the running job (the Stop button, or its time limit).
@@ -165,7 +169,7 @@
   }
 
   // Time allowed for a job over `size` bytes.
-  const limitFor = (size) => Math.min(300000, 20000 + Math.ceil(size / 1e6) * 1500);
+  const limitFor = (size) => state.limitMs || Math.min(300000, 20000 + Math.ceil(size / 1e6) * 1500);
 
   // --- state ---------------------------------------------------------------------
 
@@ -181,6 +185,7 @@
     narrow: false,
     firstRender: null,
     timings: {},
+    limitMs: 0, // when set, the time limit of every job (the tests set it)
   };
   self.VELMORA_PAGE = state; // read by the browser tests
 
@@ -396,6 +401,9 @@
     if (!m.ok && m.refusal) {
       detail.append(el('div', { class: 'refusal', role: 'note' },
         el('strong', null, 'Refused: '), m.refusal.statusName + ' (' + m.refusal.status + '): ', m.refusal.reason));
+    }
+    if (m.notes && m.notes.length) {
+      detail.append(el('ul', { class: 'notes' }, m.notes.map((n) => el('li', null, n))));
     }
     const findings = placeFindings(m);
     if (m.lint && m.lint.length) {
@@ -889,6 +897,9 @@
     box.className = 'encoded';
     box.append(el('p', null, el('strong', null, 'Encoded again' + (path ? ' after editing ' + path : '') + ': '),
       plural(r.bytes ? r.bytes.length : 0, 'byte') + ', ' + plural(changed || 0, 'byte') + ' changed (underlined in the hex).'),
+    r.lint && r.lint.length
+      ? el('div', { class: 'lint-box' }, el('p', null, 'The reader changed what was given:'), el('ul', null, r.lint.map((f) => el('li', null, f.text))))
+      : null,
     el('p', { class: 'muted' }, 'JSON text:'), el('pre', { class: 'encoded-json' }, r.message ? shownJson(r.message) : r.json),
     el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex));
   }
@@ -1112,6 +1123,13 @@
       const f = e.dataTransfer && e.dataTransfer.files && e.dataTransfer.files[0];
       if (f) { state.index = 0; fromFile(f); }
     });
+    // Pointing at a field's cell lights its bytes.
+    $('detail').addEventListener('mouseover', (e) => {
+      const td = e.target.closest && e.target.closest('td[data-slot]');
+      if (td) hover(Number(td.dataset.slot));
+      else if (!e.target.closest('.hex')) hover(null);
+    });
+    $('detail').addEventListener('mouseleave', () => hover(null));
     window.addEventListener('error', (e) => addError('the page failed: ' + e.message));
     window.addEventListener('unhandledrejection', (e) => addError('the page failed: ' + ((e.reason && e.reason.message) || e.reason)));
 

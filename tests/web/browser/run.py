@@ -234,6 +234,7 @@ def check_hover(p):
     m = p.result()["messages"][0]
     s = slot(m, "Parameter.RealPlayReq[1].Channel")
     ActionChains(p.driver).move_to_element(p.cell("Parameter.RealPlayReq[1].Channel")).perform()
+    expect(p.lit() == list(range(s["offset"], s["offset"] + s["width"])), "bytes lit by pointing: %r for %r" % (p.lit(), s))
     p.cell("Parameter.RealPlayReq[1].Channel").click()
     lit = p.js("return [...document.querySelectorAll('.hex .b.sel')].map((b) => Number(b.dataset.o))")
     expect(lit == list(range(s["offset"], s["offset"] + s["width"])), "lit bytes %r for %r" % (lit, s))
@@ -331,6 +332,19 @@ def check_bad_input(p):
         expect(p.js("return 1 + 1") == 2, "the page does not answer after " + name)
 
 
+def check_time_limit(p):
+    # A job past its limit stops the worker; the page says so and the next job
+    # runs on a new worker.
+    p.js("window.VELMORA_PAGE.limitMs = 5")
+    try:
+        p.paste((REQUEST + "\n") * 20000)
+        p.wait("return /stopped after/.test(document.getElementById('error-list').textContent)", "the stopped job's message")
+    finally:
+        p.js("window.VELMORA_PAGE.limitMs = 0")
+    p.paste(REQUEST + "\n")
+    expect(p.result() and p.result()["total"] == 1, "the restarted engine does not read the next input")
+
+
 def check_reference(p):
     box = p.driver.find_element(By.ID, "ref-query")
     box.clear()
@@ -426,6 +440,18 @@ def check_layout(p, width, height, shot):
     overflow = p.js("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
     expect(overflow <= 0, "the page is %d px wider than %d" % (overflow, width))
     p.driver.save_screenshot(str(shot))
+    # The messages with a lint finding and a field selected, its bytes lit.
+    p.select_message(1)
+    p.js("document.querySelector('#detail .records').scrollIntoView()")
+    p.cell("Parameter.RealPlayRes[0].ResultCode").click()
+    ActionChains(p.driver).move_to_element(p.driver.find_element(By.ID, "messages-h")).perform()
+    tall = p.js("return document.documentElement.scrollHeight")
+    p.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                             {"width": width, "height": min(tall, 6000), "deviceScaleFactor": 1, "mobile": False})
+    time.sleep(0.3)
+    p.driver.find_element(By.ID, "messages").screenshot(str(shot.with_name(shot.stem + "-messages.png")))
+    p.size(width, height)
+    p.select_message(0)
     # The whole page too, to look at.
     full = p.js("return document.documentElement.scrollHeight")
     p.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -490,6 +516,7 @@ def main():
             checks.run("an opened hex file", check_open_file, p, tmp)
             checks.run("markup in a Name stays text", check_markup, p)
             checks.run("bad input gives a message", check_bad_input, p)
+            checks.run("a job past its time limit", check_time_limit, p)
             checks.run("the message reference", check_reference, p)
             checks.run("the capture summary", check_summary, p)
             checks.run("keyboard and labels", check_keyboard, p)
@@ -502,8 +529,8 @@ def main():
             checks.run("no request left the page", check_no_request, p)
         finally:
             p.driver.quit()
-    if a.readme_shot and (shots / "page-1280x800.png").exists():
-        shutil.copy(shots / "page-1280x800.png", a.readme_shot)
+    if a.readme_shot and (shots / "page-1280x800-messages.png").exists():
+        shutil.copy(shots / "page-1280x800-messages.png", a.readme_shot)
     print("timings: " + json.dumps(report))
     print("%d passed, %d failed%s" % (checks.passed, len(checks.failed), (": " + ", ".join(checks.failed)) if checks.failed else ""))
     sys.exit(1 if checks.failed else 0)
