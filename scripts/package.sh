@@ -21,7 +21,10 @@ CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+# velmora-web when scripts/web.sh has built the page.
+web=()
+[ -f build/web/index.html ] && web=(-DVELMORA_WEB_DIR="$PWD/build/web")
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr "${web[@]}" >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB -B "$PWD/deb" >/dev/null)
 
@@ -29,10 +32,16 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 packages=(libvelmora1 libvelmora-dev)
 [ -f tools/velmora.1 ] && packages+=(velmora-tools)
+[ ${#web[@]} -gt 0 ] && packages+=(velmora-web)
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
-deb() { echo "$build/deb/$1_${version}_$(dpkg --print-architecture).deb"; }
+deb() {
+  local arch
+  arch=$(dpkg --print-architecture)
+  [ "$1" = velmora-web ] && arch=all
+  echo "$build/deb/$1_${version}_$arch.deb"
+}
 
 # Every file and link of a package (directories left out), one per line.
 contents() { dpkg-deb -c "$(deb "$1")" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | LC_ALL=C sort; }
@@ -97,6 +106,13 @@ if [ -f tools/velmora.1 ]; then
   esac
   if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
   "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
+fi
+
+if [ ${#web[@]} -gt 0 ]; then
+  expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
+./usr/share/doc/velmora-web/copyright
+./usr/share/velmora/web/index.html"
+  [ "$(dpkg-deb -f "$(deb velmora-web)" Architecture)" = all ] || fail "velmora-web is not Architecture: all"
 fi
 
 # Debian's own checker: no error and no warning. The one tag overridden, with
