@@ -345,7 +345,7 @@
     const r = state.result;
     const messages = r ? r.messages : [];
     $('format').textContent = r ? 'Read as ' + formatName(r.format) + '.' : '';
-    messages.forEach((m, i) => select.append(el('option', { value: String(i), text: label(m) })));
+    messages.forEach((m, i) => select.append(el('option', { value: String(i), text: label(m), title: label(m) })));
     select.size = Math.max(2, Math.min(state.narrow ? 4 : 10, messages.length));
     $('message-more').textContent = r && r.truncated
       ? 'The first ' + messages.length + ' of ' + r.total + ' messages are listed; the summary counts all.' : '';
@@ -1045,27 +1045,61 @@
         (cell.member ? ': member "' + cell.member + '"' : '') + (cell.struct ? ' (' + cell.struct + ')' : '')));
       for (const t of cell.tables || []) box.append(layout(t));
       if (cell.rules && cell.rules.length) box.append(el('ul', { class: 'rules' }, cell.rules.map((r) => el('li', null, r))));
-      if (cell.example) box.append(el('pre', { class: 'example' }, typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example)));
+      if (cell.example) box.append(el('p', { class: 'muted' }, 'Example:'), el('pre', { class: 'example' }, typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example)));
       details.append(box);
     }
     return details;
   }
 
-  // A layout as a row of bytes: each field spans its width, reserved bytes in
-  // grey, a part after a variable one drawn after a gap.
+  // A layout drawn as bytes, 16 to a line (8 on a narrow screen): each field
+  // spans its bytes, wrapping onto the next line; whole lines of one long
+  // field are drawn as one line; parts after a variable one follow dashed.
   function layout(t) {
-    const box = el('div', { class: 'layout' }, el('p', null, el('strong', null, t.title || ''),
-      t.size != null ? ' (' + plural(t.size, 'byte') + (t.packed ? ', packed' : '') + ')' : ''));
-    const strip = el('div', { class: 'strip', role: 'img', 'aria-label': (t.title || 'layout') + ' drawn as bytes' });
-    (t.rows || []).forEach((r, n) => {
-      const width = r.width == null ? 4 : r.width;
-      const cols = Math.max(1, Math.min(state.narrow ? 8 : 16, width));
-      const name = r.reserved ? '(reserved)' : (r.key || '') + (r.variable ? ' …' : '');
-      const part = el('span', { class: 'part ' + (r.reserved ? 'r' : 'c' + (n % 8)) + (r.width == null ? ' var' : ''),
-        title: (r.offset != null ? 'offset ' + r.offset + ', ' : '') + (r.width != null ? plural(r.width, 'byte') : 'variable') + ', ' + (r.type || '') + ' ' + name },
-      el('span', { class: 'part-name' }, name), el('span', { class: 'part-off' }, (r.offset != null ? String(r.offset) : '…') + (r.width != null ? ' +' + r.width : '')));
-      part.style.gridColumn = 'span ' + cols;
+    const title = t.title || '';
+    const box = el('div', { class: 'layout' }, el('p', null, el('strong', null, title),
+      t.size != null && !/bytes/.test(title) ? ' (' + plural(t.size, 'byte') + ')' : '', t.packed ? ' packed' : ''));
+    const cols = state.narrow ? 8 : 16;
+    const strip = el('div', { class: 'strip', role: 'img', 'aria-label': (title || 'layout') + ' drawn as bytes' });
+    strip.style.gridTemplateColumns = 'repeat(' + cols + ', minmax(0, 1fr))';
+    let line = 1;
+    let col = 0;
+    const piece = (r, n, from, span, extra) => {
+      const name = r.reserved ? '(reserved)' : (r.key || '');
+      const part = el('span', {
+        class: 'part ' + (r.reserved ? 'r' : 'c' + (n % 8)) + (r.width == null ? ' var' : ''),
+        title: (r.offset != null ? 'offset ' + r.offset + ', ' : '') + (r.width != null ? plural(r.width, 'byte') : 'variable') +
+          ', ' + (r.type || '') + ' ' + name,
+      }, el('span', { class: 'part-name' }, name), el('span', { class: 'part-off' }, extra));
+      part.style.gridRow = String(line);
+      part.style.gridColumn = (col + 1) + ' / span ' + span;
       strip.append(part);
+      void from;
+    };
+    (t.rows || []).forEach((r, n) => {
+      if (r.offset == null || r.width == null) {
+        if (col + 4 > cols) { line += 1; col = 0; }
+        piece(r, n, null, 4, r.variable ? 'variable' : '…');
+        col += 4;
+        return;
+      }
+      let at = r.offset;
+      let left = r.width;
+      while (left > 0) {
+        if (col === 0 && left >= 2 * cols) {
+          const whole = Math.floor(left / cols) * cols;
+          piece(r, n, at, cols, at + ' … ' + (at + whole - 1) + ' (' + plural(whole, 'byte') + ')');
+          at += whole;
+          left -= whole;
+          line += 1;
+          continue;
+        }
+        const take = Math.min(left, cols - col);
+        piece(r, n, at, take, at === r.offset ? at + ' +' + r.width : '…');
+        at += take;
+        left -= take;
+        col += take;
+        if (col === cols) { line += 1; col = 0; }
+      }
     });
     box.append(strip);
     if (t.rule) box.append(el('p', { class: 'muted' }, t.rule));
@@ -1084,6 +1118,7 @@
     if (narrow === state.narrow) return;
     state.narrow = narrow;
     if (state.result) drawMessages();
+    reference();
   }
 
   function init() {

@@ -347,6 +347,65 @@ def check_time_limit(p):
     expect(p.result() and p.result()["total"] == 1, "the restarted engine does not read the next input")
 
 
+def native_program():
+    for c in (os.environ.get("VELMORA"), ROOT / "build/web-native/bin/velmora", ROOT / "build/native/bin/velmora",
+              shutil.which("velmora")):
+        if c and os.access(str(c), os.X_OK):
+            return str(c)
+    return None
+
+
+# A spot check of what the node suite compares in full: the page's decode and
+# lint of fixture captures equal the program's.
+def check_same_as_program(p):
+    program = native_program()
+    expect(program, "no native velmora to compare with (set VELMORA)")
+    for name in ("capture.json", "lint.json", "pretty.json"):
+        path = ROOT / "tests/cli" / name
+        p.paste(path.read_text())
+        r = p.result()
+        out = subprocess.run([program, "decode", "--format", "json", str(path)], capture_output=True, text=True).stdout
+        want = [json.loads(line) for line in out.splitlines() if line.strip()]
+        got = [m["decode"] for m in r["messages"] if m["ok"]]
+        for w in want:
+            w.pop("file", None)
+        for g in got:
+            g.pop("file", None)
+        expect(got == want, "%s: the page decodes %r, the program %r" % (name, got[:1], want[:1]))
+        out = subprocess.run([program, "lint", str(path)], capture_output=True, text=True).stdout
+        want = [line.split(": ", 1)[1] for line in out.splitlines() if ": " in line]
+        got = [f["text"] for m in r["messages"] for f in m["lint"]]
+        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+        expect(got == want, "%s: the page's lint %r, the program's %r" % (name, got[:2], want[:2]))
+        first = [f["text"] for f in r["messages"][0]["lint"]] if r["messages"] else []
+        expect(shown == first, "%s: the page shows %r" % (name, shown[:2]))
+
+
+def check_copy_and_download(p, tmp):
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    downloads = pathlib.Path(tmp) / "downloads"
+    downloads.mkdir()
+    p.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.cell("Header.SeqNo").click()
+    p.driver.find_element(By.ID, "copy-value").click()
+    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    expect(copied == "42", "copied %r, not the SeqNo" % copied)
+    p.driver.find_element(By.XPATH, "//button[text()='Copy hex']").click()
+    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    expect(copied == p.result()["messages"][0]["hex"], "copied %r, not the hex" % copied[:40])
+    p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='raw']").click()
+    f = downloads / "input.bin"
+    end = time.monotonic() + 20
+    while not f.exists() and time.monotonic() < end:
+        time.sleep(0.1)
+    data = f.read_bytes()
+    n = struct.unpack("<I", data[:4])[0]
+    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "input.bin is not two framed blocks")
+    expect(data[4 + 48:4 + 54] == b"secret", "the downloaded block lacks the Pwd the input has")
+
+
 def check_reference(p):
     box = p.driver.find_element(By.ID, "ref-query")
     box.clear()
@@ -520,6 +579,8 @@ def main():
             checks.run("markup in a Name stays text", check_markup, p)
             checks.run("bad input gives a message", check_bad_input, p)
             checks.run("a job past its time limit", check_time_limit, p)
+            checks.run("the same answers as the program", check_same_as_program, p)
+            checks.run("copy and download", check_copy_and_download, p, tmp)
             checks.run("the message reference", check_reference, p)
             checks.run("the capture summary", check_summary, p)
             checks.run("keyboard and labels", check_keyboard, p)
