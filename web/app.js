@@ -617,6 +617,9 @@
     const v = view.values.get(i);
     $('value-path').textContent = s.path + ' · bytes ' + range(s) + ' (' + plural(s.width, 'byte') + ', ' + s.kind + ')';
     $('value').textContent = v === undefined ? '' : typeof v.value === 'string' ? v.value : JSON.stringify(v.value);
+    // A text that is no UTF-8 reads with U+FFFD; its bytes say what it holds.
+    if (v && v.field && v.field.hex) $('value-path').textContent += ' · bytes ' + v.field.hex;
+    if (v && v.field && v.field.copy) $('value-path').textContent += ' · a copy the writer fills in';
   }
 
   function light(i, cls, on) {
@@ -1142,7 +1145,11 @@
     });
     $('inspect').addEventListener('click', () => { clearTimeout(typingTimer); if (state.fromText) fromTextBox(); inspect(); });
     $('example').addEventListener('click', () => { box.value = EXAMPLE; box.placeholder = ''; fromTextBox(); state.index = 0; inspect(); });
-    $('file').addEventListener('change', (e) => { const f = e.target.files && e.target.files[0]; if (f) { state.index = 0; fromFile(f); } });
+    $('file').addEventListener('change', (e) => {
+      const f = e.target.files && e.target.files[0];
+      e.target.value = ''; // the same file opened again is read again
+      if (f) { state.index = 0; fromFile(f); }
+    });
     $('show-pwd').addEventListener('change', () => { if (state.fromText) fromTextBox(); inspect(); });
     $('stop').addEventListener('click', () => Engine.stop('stopped: the engine was restarted'));
     $('message-select').addEventListener('change', (e) => { state.index = Number(e.target.value); state.selected = null; state.changed = null; drawDetail(); });

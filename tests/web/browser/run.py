@@ -276,6 +276,15 @@ def check_edit(p):
            "(e && document.querySelector('.lint-box'))", "the refusal or finding of a wrong value")
     said = p.js("return document.getElementById('edit-result').textContent")
     expect(len(said) > 20, "no reason given: %r" % said)
+    # A command the engine does not serve is refused, with its reason, at the cell.
+    cell = p.cell("Header.Cmd")
+    cell.click()
+    cell.send_keys(Keys.CONTROL, "a")
+    cell.send_keys("1", Keys.ENTER)
+    p.wait("const e = document.getElementById('edit-result'); return e && e.className === 'refusal'", "the refusal of Cmd 1")
+    said = p.js("return document.getElementById('edit-result').textContent")
+    expect("Status" in said and "refused" in said, "the refusal says %r" % said)
+    expect(p.cell("Header.Cmd").get_attribute("aria-invalid") == "true", "the refused cell is not marked")
 
 
 def framed(*blocks):
@@ -446,6 +455,15 @@ def check_keyboard(p):
         expect(control in reached, control + " is not reached by Tab")
     expect(any(r.startswith("Header.SeqNo") for r in reached), "the table's cells are not reached by Tab")
     expect(not unseen_focus, "no visible focus on %r" % sorted(set(unseen_focus))[:10])
+    # The hex view takes the arrow keys: the byte under the cursor lights its field.
+    p.select_message(0)
+    hexview = p.driver.find_element(By.CSS_SELECTOR, ".hex")
+    p.js("arguments[0].focus()", hexview)
+    ActionChains(p.driver).send_keys(*([Keys.ARROW_RIGHT] * 13)).perform()
+    expect(p.lit() == [12, 13, 14, 15], "the 13th byte lights %r, not SeqNo" % p.lit())
+    ActionChains(p.driver).send_keys(Keys.ENTER).perform()
+    expect(p.js("return document.activeElement.getAttribute('aria-label') || ''").startswith("Header.SeqNo"),
+           "Enter on a byte does not go to its field")
     unlabelled = p.js("""return [...document.querySelectorAll('input, select, textarea')].filter((e) =>
         !(e.labels && e.labels.length) && !e.getAttribute('aria-label') && e.type !== 'hidden').map((e) => e.outerHTML.slice(0, 80))""")
     expect(not unlabelled, "inputs without a label: %r" % unlabelled)
@@ -536,8 +554,16 @@ def check_big(p, report, megabytes, tmp):
     before = p.generation()
     started = time.monotonic()
     p.driver.find_element(By.ID, "file").send_keys(str(f))
-    p.wait("return window.VELMORA_PAGE.generation > arguments[0]", "the big capture", 300, before)
+    # The page answers while the worker reads.
+    lag = 0.0
+    while not p.js("return window.VELMORA_PAGE.generation > arguments[0]", before):
+        t = time.monotonic()
+        p.js("return document.getElementById('status').textContent")
+        lag = max(lag, time.monotonic() - t)
+        expect(time.monotonic() - started < 300, "the big capture is not read in 300 s")
+        time.sleep(0.02)
     shown = time.monotonic() - started
+    expect(lag < 0.5, "the page took %.2f s to answer while the worker read" % lag)
     p.wait("return window.VELMORA_PAGE.timings.stats && window.VELMORA_PAGE.timings.stats.bytes === arguments[0]",
            "the big capture's summary", 300, f.stat().st_size)
     t = p.js("return window.VELMORA_PAGE.timings")
@@ -545,7 +571,7 @@ def check_big(p, report, megabytes, tmp):
     expect(r["total"] == 2 * seq, "the big capture has %s messages, not %d" % (r["total"], 2 * seq))
     report["big"] = {"bytes": f.stat().st_size, "messages": r["total"], "inspectWorkerMs": round(t["inspect"]["workerMs"]),
                      "inspectPageMs": round(t["inspect"]["pageMs"]), "statsWorkerMs": round(t["stats"]["workerMs"]),
-                     "secondsToShown": round(shown, 3)}
+                     "secondsToShown": round(shown, 3), "pageLagMs": round(lag * 1000)}
 
 
 def main():
