@@ -251,13 +251,20 @@ def check_hover(p):
     expect(p.driver.find_element(By.ID, "value").text == "42", "the value box does not show 42")
 
 
-def check_edit(p):
-    p.select_message(0)
-    cell = p.cell("Parameter.RealPlayReq[0].StreamType")
+# Types a value into a field's cell, presses Enter and waits for the engine's
+# answer: the edit result's class ("encoded" or "refusal").
+def edit(p, path, text):
+    p.js("const e = document.getElementById('edit-result'); if (e) e.className = ''")
+    cell = p.cell(path)
     cell.click()
     cell.send_keys(Keys.CONTROL, "a")
-    cell.send_keys("3", Keys.ENTER)
-    p.wait("const e = document.getElementById('edit-result'); return e && e.className === 'encoded'", "the re-encoded text")
+    cell.send_keys(text, Keys.ENTER)
+    return p.wait("const e = document.getElementById('edit-result'); return e && e.className", "the answer to " + path)
+
+
+def check_edit(p):
+    p.select_message(0)
+    expect(edit(p, "Parameter.RealPlayReq[0].StreamType", "3") == "encoded", "StreamType 3 is not encoded")
     text = p.js("return document.getElementById('json-text').value")
     doc = json.loads(text)
     expect(doc["Parameter"]["RealPlayReq"][0]["StreamType"] == 3, "re-encoded text %s" % text)
@@ -267,21 +274,12 @@ def check_edit(p):
     expect(hexes[s["offset"]] == "03", "the new bytes have %r at %d" % (hexes[s["offset"]], s["offset"]))
     changed = p.js("return [...document.querySelectorAll('.hex .b.chg')].map((b) => Number(b.dataset.o))")
     expect(changed == [s["offset"]], "changed bytes marked %r" % changed)
-    # A value that is no number is refused with the engine's reason.
-    cell = p.cell("Parameter.RealPlayReq[0].Channel")
-    cell.click()
-    cell.send_keys(Keys.CONTROL, "a")
-    cell.send_keys("[1,2]", Keys.ENTER)
-    p.wait("const e = document.getElementById('edit-result'); return e && e.className === 'refusal' || "
-           "(e && document.querySelector('.lint-box'))", "the refusal or finding of a wrong value")
+    # A value beyond its field is read narrowed, and the page says so.
+    expect(edit(p, "Parameter.RealPlayReq[0].Channel", "70000") == "encoded", "Channel 70000 is not encoded")
     said = p.js("return document.getElementById('edit-result').textContent")
-    expect(len(said) > 20, "no reason given: %r" % said)
+    expect("narrowed to 16 bits (70000 -> 4464)" in said, "the narrowed value is not reported: %r" % said)
     # A command the engine does not serve is refused, with its reason, at the cell.
-    cell = p.cell("Header.Cmd")
-    cell.click()
-    cell.send_keys(Keys.CONTROL, "a")
-    cell.send_keys("1", Keys.ENTER)
-    p.wait("const e = document.getElementById('edit-result'); return e && e.className === 'refusal'", "the refusal of Cmd 1")
+    expect(edit(p, "Header.Cmd", "1") == "refusal", "Cmd 1 is not refused")
     said = p.js("return document.getElementById('edit-result').textContent")
     expect("Status" in said and "refused" in said, "the refusal says %r" % said)
     expect(p.cell("Header.Cmd").get_attribute("aria-invalid") == "true", "the refused cell is not marked")
