@@ -9,8 +9,10 @@
  * node `const {loadEngine} = require('./engine.js')`. The module itself is
  * velmora-engine.js beside this file (one file, the wasm inside it), loaded by
  * loadEngine; `loadEngine({module: factory})` takes an already loaded factory.
- * In a page, load velmora-engine.js with a <script> tag before engine.js
- * (a page cannot load a script synchronously by itself).
+ * The page itself carries the module, engine.js and worker.js inline and
+ * starts its worker from them (web/bundle.js), since chromium loads no worker
+ * script from file://; elsewhere a <script> tag of velmora-engine.js before
+ * engine.js does.
  *
  *   const engine = await loadEngine();
  *

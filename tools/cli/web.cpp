@@ -5,7 +5,9 @@
 #include <string>
 #include <sys/stat.h>
 
-#ifndef _WIN32
+// Windows and WebAssembly start no other program.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#define VELMORA_SPAWN 1
 #include <spawn.h>
 #include <sys/wait.h>
 extern char** environ;
@@ -30,7 +32,7 @@ int Web(bool open) {
     fputc('\n', stdout);
     const int status = FinishStdout(kExitOk);
     if (!open || status != kExitOk) return status;
-#ifdef _WIN32
+#ifndef VELMORA_SPAWN
     Diagnostic("--open needs xdg-open; open the page in a browser");
     return kExitRefused;
 #else

@@ -425,9 +425,9 @@ void CutBinary(const std::string& content, const std::string& name, Inspection& 
             answers.back() += "\n" + l;
         }
     }
-    const std::string example = hex ? ExampleHex() : "a binary message: the 96-byte MessageHeader and its parameters";
+    const std::string example = ExampleHex();  // the bytes of a message, as hex shows them
     if (pieces.empty()) {
-        for (const std::string& a : answers) Error(in.errors, a.substr(1), hex ? ExampleHex() : example);
+        for (const std::string& a : answers) Error(in.errors, a.substr(1), example);
         return;
     }
     std::string docs;
