@@ -365,8 +365,12 @@
     const values = new Map(); // slot index -> { value, field }
     const d = m.decode;
     if (d) {
+      // A header text that is no UTF-8 is followed by "hex", its bytes.
+      const keys = Object.keys(d.header || {});
       slots.forEach((s, i) => {
-        if (s.header && d.header && s.key in d.header) values.set(i, { value: d.header[s.key] });
+        if (!s.header || !d.header || !(s.key in d.header)) return;
+        const next = keys[keys.indexOf(s.key) + 1];
+        values.set(i, { value: d.header[s.key], field: next === 'hex' ? { hex: d.header.hex } : undefined });
       });
       for (const r of d.records || []) {
         for (const f of r.fields || []) {

@@ -301,9 +301,6 @@ def check_drop(p):
     expect(r["format"] == "framed" and r["total"] == 2, "dropped .bin read as %s with %s messages" % (r["format"], r["total"]))
     expect(r["messages"][0]["decode"]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["decode"]["cmd"])
     expect(p.js("return document.getElementById('message-select').options.length") == 2, "two messages are not listed")
-    # A truncated frame says so beside the input.
-    p.drop("cut.bin", framed(block)[:-7])
-    expect(p.errors() or any(not m["ok"] for m in p.result()["messages"]), "a truncated frame gives no message")
 
 
 def check_open_file(p, tmp):
@@ -330,14 +327,18 @@ def check_markup(p):
 
 def check_bad_input(p):
     cases = [
-        ("binary garbage", bytes(range(256)) * 40),
-        ("invalid UTF-8", b'{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":1,"Name":"\xff\xfe"}}\n'),
-        ("100000 nesting levels", b"{\"Header\":" + b"[" * 100000 + b"]" * 100000 + b"}\n"),
+        ("binary garbage", bytes(range(256)) * 40, "StatusFailed"),
+        ("invalid UTF-8", b'{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":1,"Name":"\xff\xfe"}}\n', "not valid UTF-8"),
+        ("100000 nesting levels", b"{\"Header\":" + b"[" * 100000 + b"]" * 100000 + b"}\n", "Status"),
+        ("a truncated frame", framed(block_from_hex(ROOT / "tests/cli/req.hex"))[:-7], ""),
     ]
-    for name, data in cases:
+    for name, data, words in cases:
         p.drop(name.replace(" ", "-") + ".bin", data)
-        said = p.errors() or [m["refusal"]["reason"] for m in p.result()["messages"] if not m["ok"]]
-        expect(said, name + " gives no message in the page")
+        # Said beside the input, as a refusal, or as a lint finding at its field.
+        said = " ".join(p.errors() + p.js("return [...document.querySelectorAll('#detail .refusal, #detail .lint-box')]"
+                                          ".map((e) => e.textContent)"))
+        expect(said.strip(), name + " gives no message in the page")
+        expect(words in said, "%s: the page says %r" % (name, said[:200]))
         expect(p.js("return 1 + 1") == 2, "the page does not answer after " + name)
 
 
@@ -516,6 +517,7 @@ def check_layout(p, width, height, shot):
     p.js("window.scrollTo(0, 0)")
     overflow = p.js("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
     expect(overflow <= 0, "the page is %d px wider than %d" % (overflow, width))
+    ActionChains(p.driver).move_to_element(p.driver.find_element(By.TAG_NAME, "h1")).perform()
     p.driver.save_screenshot(str(shot))
     # The messages with a lint finding and a field selected, its bytes lit.
     p.select_message(1)
