@@ -21,6 +21,13 @@ for arg in "$@"; do
     *) echo "usage: scripts/web.sh [--test]" >&2; exit 64 ;;
   esac
 done
+# One run at a time in a tree: each starts build/web-work and build/web afresh.
+mkdir -p "$top/build"
+exec 8>"$top/build/.web.lock"
+if ! flock -n 8; then
+  echo "web: another scripts/web.sh runs in this tree; waiting for it"
+  flock 8
+fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
