@@ -445,7 +445,12 @@
     const header = [];
     for (const f of m.lint || []) {
       const p = bare(f.path);
-      const i = exact.has(p) ? exact.get(p) : folded.get(p.toLowerCase());
+      let i = exact.has(p) ? exact.get(p) : folded.get(p.toLowerCase());
+      // A part of an array field ("ChanStatus[4..255]") is at the field.
+      if (i === undefined) {
+        const k = slots.findIndex((s) => p.startsWith(bare(s.path) + '['));
+        if (k >= 0) i = k;
+      }
       if (i !== undefined) {
         target.push(i);
         if (!atSlot.has(i)) atSlot.set(i, []);
