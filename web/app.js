@@ -1051,15 +1051,27 @@
     const names = [...new Set((c.cells || []).map((x) => x.member).filter(Boolean))].join(', ');
     const details = el('details', { class: 'command', open },
       el('summary', null, el('strong', null, c.cmd), ' ' + (c.code != null ? '(' + c.code + ') ' : '') + names));
-    details.append(el('p', { class: 'muted' }, 'Serialize: ' + sides(c, 'Serialize')), el('p', { class: 'muted' }, 'Deserialize: ' + sides(c, 'Deserialize')));
-    for (const cell of c.cells || []) {
-      const box = el('div', { class: 'cell-box' }, el('h4', null, [cell.type, cell.sides, cell.form].filter(Boolean).join(' · ') +
-        (cell.member ? ': member "' + cell.member + '"' : '') + (cell.struct ? ' (' + cell.struct + ')' : '')));
-      for (const t of cell.tables || []) box.append(layout(t));
-      if (cell.rules && cell.rules.length) box.append(el('ul', { class: 'rules' }, cell.rules.map((r) => el('li', null, r))));
-      if (cell.example) box.append(el('p', { class: 'muted' }, 'Example:'), el('pre', { class: 'example' }, typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example)));
-      details.append(box);
-    }
+    // The cells are drawn when the entry is first opened: the whole list has
+    // a hundred commands.
+    const fill = () => {
+      if (details.dataset.filled) return;
+      details.dataset.filled = '1';
+      details.append(el('p', { class: 'muted' }, 'Serialize: ' + sides(c, 'Serialize')),
+        el('p', { class: 'muted' }, 'Deserialize: ' + sides(c, 'Deserialize')));
+      for (const cell of c.cells || []) {
+        const box = el('div', { class: 'cell-box' }, el('h4', null, [cell.type, cell.sides, cell.form].filter(Boolean).join(' · ') +
+          (cell.member ? ': member "' + cell.member + '"' : '') + (cell.struct ? ' (' + cell.struct + ')' : '')));
+        for (const t of cell.tables || []) box.append(layout(t));
+        if (cell.rules && cell.rules.length) box.append(el('ul', { class: 'rules' }, cell.rules.map((r) => el('li', null, r))));
+        if (cell.example) {
+          box.append(el('p', { class: 'muted' }, 'Example:'),
+            el('pre', { class: 'example' }, typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example)));
+        }
+        details.append(box);
+      }
+    };
+    if (open) fill();
+    details.addEventListener('toggle', () => { if (details.open) fill(); });
     return details;
   }
 

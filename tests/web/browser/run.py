@@ -425,6 +425,11 @@ def check_reference(p):
     box.send_keys("StreamType")
     p.wait("return /match \"StreamType\"/.test(document.getElementById('ref-count').textContent)", "the search by key")
     expect("0x1003" in p.driver.find_element(By.ID, "ref-results").text, "the key search misses 0x1003")
+    # An entry opened from the keyboard draws its layouts.
+    summary = p.driver.find_element(By.CSS_SELECTOR, "#ref-results details summary")
+    p.js("arguments[0].focus()", summary)
+    ActionChains(p.driver).send_keys(Keys.ENTER).perform()
+    p.wait("return document.querySelector('#ref-results details[open] .strip .part')", "an opened entry's layout")
 
 
 def check_summary(p):
