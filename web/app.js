@@ -575,7 +575,7 @@
           }
           body.append(tr);
           for (const f of findings.atGroup.get(row.group) || []) {
-            body.append(el('tr', { class: 'finding-row' }, el('td', { colspan: String(keys.length + 2) }, note2(f))));
+            body.append(el('tr', { class: 'finding-row' }, el('td', { colspan: String(keys.length + 2) }, el('span', { class: 'finding' }, f.text))));
           }
         }
       };
@@ -605,10 +605,6 @@
     for (const s of view.slots) if (!s.header && s.record > row.offset && s.record < next) next = s.record;
     const fields = Math.max(...row.slots.map((i) => view.slots[i].offset + view.slots[i].width));
     return Math.max(fields, next) - 1;
-  }
-
-  function note2(f) {
-    return el('span', { class: 'finding' }, f.text);
   }
 
   // --- the selected field ----------------------------------------------------------
@@ -1087,7 +1083,7 @@
     strip.style.gridTemplateColumns = 'repeat(' + cols + ', minmax(0, 1fr))';
     let line = 1;
     let col = 0;
-    const piece = (r, n, from, span, extra) => {
+    const piece = (r, n, span, extra) => {
       const name = r.reserved ? '(reserved)' : (r.key || '');
       const part = el('span', {
         class: 'part ' + (r.reserved ? 'r' : 'c' + (n % 8)) + (r.width == null ? ' var' : ''),
@@ -1097,12 +1093,11 @@
       part.style.gridRow = String(line);
       part.style.gridColumn = (col + 1) + ' / span ' + span;
       strip.append(part);
-      void from;
     };
     (t.rows || []).forEach((r, n) => {
       if (r.offset == null || r.width == null) {
         if (col + 4 > cols) { line += 1; col = 0; }
-        piece(r, n, null, 4, r.variable ? 'variable' : '…');
+        piece(r, n, 4, r.variable ? 'variable' : '…');
         col += 4;
         return;
       }
@@ -1111,14 +1106,14 @@
       while (left > 0) {
         if (col === 0 && left >= 2 * cols) {
           const whole = Math.floor(left / cols) * cols;
-          piece(r, n, at, cols, at + ' … ' + (at + whole - 1) + ' (' + plural(whole, 'byte') + ')');
+          piece(r, n, cols, at + ' … ' + (at + whole - 1) + ' (' + plural(whole, 'byte') + ')');
           at += whole;
           left -= whole;
           line += 1;
           continue;
         }
         const take = Math.min(left, cols - col);
-        piece(r, n, at, take, at === r.offset ? at + ' +' + r.width : '…');
+        piece(r, n, take, at === r.offset ? at + ' +' + r.width : '…');
         at += take;
         left -= take;
         col += take;
