@@ -78,10 +78,8 @@ emcmake cmake -S "$top/web" -B "$work/engine" -G Ninja -DCMAKE_BUILD_TYPE=Releas
   cmake --build "$work/engine" -j "$jobs" --target velmora_engine >>"$work/engine.log" 2>&1 ||
   { tail -n 40 "$work/engine.log"; exit 1; }
 
-# The page: the module and whatever web/ holds beside the glue.
-cp "$work/engine/velmora-engine.js" "$out/"
-find "$top/web" -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.css' -o -name '*.svg' \) \
-  -exec cp {} "$out/" \;
+# The module and engine.js beside the page, for node and for scripts.
+cp "$work/engine/velmora-engine.js" "$top/web/engine.js" "$out/"
 # The page in one file that works from disk: web/bundle.js puts the style,
 # the page's script and the worker (module, engine.js, worker.js) inline.
 node "$top/web/bundle.js" "$out"

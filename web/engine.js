@@ -93,6 +93,9 @@
  *   { documents, decoded, refused, commands: [ {cmd, request, response, notification} ],
  *     refusals: [ {status, code, count} ], answered, unanswered: [ {file, line, cmd, SeqNo} ],
  *     withoutRequest: [...] , format, errors: [Error] }
+ *   For hex or binary input the program counts the documents velmora encode
+ *   makes of the blocks; each block encode refuses counts as a refused
+ *   document too (under its status, or "not a message" with code 0).
  *   onProgress(doneBytes, totalBytes) is called while the input is read;
  *   options: { name: "capture" } (the file name the places in the answer carry).
  *

@@ -12,6 +12,7 @@
 #include <emscripten/emscripten.h>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,29 @@
 #include "pieces.h"
 
 int velmora_program_main(int argc, char** argv);  // tools/cli/main.cpp's main
+
+// Every file the program opens gets a large buffer: the file system lives in
+// JavaScript, and each refill of the C library's small default buffer is a
+// call out of the module (linked with --wrap=fopen).
+// The buffers live until the program's inputs are closed (--wrap=fclose).
+extern "C" FILE* __real_fopen(const char* path, const char* mode);
+extern "C" int __real_fclose(FILE* f);
+namespace {
+std::map<FILE*, std::unique_ptr<char[]>> buffers;
+}
+extern "C" FILE* __wrap_fopen(const char* path, const char* mode) {
+    FILE* f = __real_fopen(path, mode);
+    if (!f) return f;
+    constexpr size_t kBuffer = size_t{1} << 18;
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBuffer]);
+    if (buffer && setvbuf(f, buffer.get(), _IOFBF, kBuffer) == 0) buffers[f] = std::move(buffer);
+    return f;
+}
+extern "C" int __wrap_fclose(FILE* f) {
+    const int status = __real_fclose(f);
+    buffers.erase(f);
+    return status;
+}
 
 namespace {
 
@@ -42,13 +66,16 @@ struct Tree {
     Tree& operator=(const Tree&) = delete;
 };
 
-std::string ReadFile(const char* path) {
+// The file's content, or its first `limit` bytes.
+std::string ReadFile(const char* path, size_t limit = SIZE_MAX) {
     std::string content;
     FILE* f = fopen(path, "rb");
     if (!f) return content;
     char buffer[65536];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
+    while (content.size() < limit && (n = fread(buffer, 1, std::min(sizeof buffer, limit - content.size()), f)) > 0) {
+        content.append(buffer, n);
+    }
     fclose(f);
     return content;
 }
@@ -68,22 +95,34 @@ struct Ran {
 
 // Runs `velmora ARGS...` in kDir. Standard output and standard error go to
 // files; `merged` puts both in one, in the order the program wrote them.
-Ran Run(std::vector<std::string> args, bool merged = false) {
+// `to`, when given, takes standard output instead (and `out` stays empty):
+// a large output is not copied. `reserve` sizes that file ahead: the file
+// system would otherwise copy a growing file over and over.
+Ran Run(std::vector<std::string> args, bool merged = false, const char* to = nullptr, size_t reserve = 0) {
     args.insert(args.begin(), "velmora");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     fflush(stdout);
     fflush(stderr);
-    WriteFile(kOut, "");
+    const char* out = to ? to : kOut;
+    WriteFile(out, "");
     WriteFile(kErr, "");
     // Appending: with `merged` both streams write at the end of one file.
-    if (!freopen(kOut, "a", stdout) || !freopen(merged ? kOut : kErr, "a", stderr)) return {kExitRefused, "", ""};
+    if (!freopen(out, "a", stdout) || !freopen(merged ? out : kErr, "a", stderr)) return {kExitRefused, "", ""};
     setvbuf(stderr, nullptr, _IONBF, 0);
+    if (to && reserve && !merged) {
+        if (!freopen(to, "w", stdout)) return {kExitRefused, "", ""};
+        if (ftruncate(fileno(stdout), off_t(reserve)) != 0) reserve = 0;
+    }
     const int status = velmora_program_main(int(args.size()), argv.data());
     fflush(stdout);
     fflush(stderr);
-    return {status, ReadFile(kOut), merged ? std::string() : ReadFile(kErr)};
+    if (to && reserve && !merged) {
+        const long written = ftell(stdout);
+        if (written >= 0 && ftruncate(fileno(stdout), off_t(written)) != 0) return {kExitRefused, "", ""};
+    }
+    return {status, to ? std::string() : ReadFile(kOut), merged ? std::string() : ReadFile(kErr)};
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -656,10 +695,12 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
 // The documents of an input as the program reads them: the input itself
 // when it is JSON, else what velmora encode makes of it (its diagnostics in
 // `errors`).
-std::string Documents(const std::string& name, Format& format, cJSON* errors) {
-    const std::string content = ReadFile((std::string(kDir) + "/" + name).c_str());
-    format = Detect(content);
+std::string Documents(const std::string& name, Format& format, cJSON* errors,
+                      std::vector<std::string>* refusedBlocks = nullptr) {
+    // JSON shows in its first characters; other formats need the whole input.
+    format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str(), 4096));
     if (format == Format::Json) return name;
+    format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str()));
     if (format == Format::Empty) {
         Error(errors, "the input is empty", ExampleJson(kExampleCmd, 0));
         WriteFile(kDocs, "");
@@ -671,7 +712,9 @@ std::string Documents(const std::string& name, Format& format, cJSON* errors) {
     const Ran ran = Run(args);
     WriteFile(kDocs, ran.out);
     for (const std::string& what : Diagnostics(ran.err, "encode")) {
-        Error(errors, what, format == Format::Hex ? ExampleHex() : "");
+        Error(errors, what, ExampleHex());
+        // One diagnostic a block encode did not take, but for an input of none.
+        if (refusedBlocks && !StartsWith(what, "no message in ")) refusedBlocks->push_back(what);
     }
     return kDocs;
 }
@@ -679,11 +722,42 @@ std::string Documents(const std::string& name, Format& format, cJSON* errors) {
 std::string Stats(const std::string& name) {
     const Tree errors{cJSON_CreateArray()};
     Format format;
-    const std::string docs = Documents(name, format, errors.root);
+    std::vector<std::string> refusedBlocks;
+    const std::string docs = Documents(name, format, errors.root, &refusedBlocks);
     const Ran ran = Run({"stats", "--format", "json", docs});
     cJSON* root = cJSON_Parse(ran.out.c_str());
     if (!root) root = cJSON_CreateObject();
     const Tree answer{root};
+    // The blocks of a binary input that are no document count as refused
+    // documents, by the status encode gave ("not a message" when none).
+    for (const std::string& what : refusedBlocks) {
+        int32_t status;
+        std::string statusName, reason;
+        // After the place: "NAME:LINE: " or "NAME: block N: ".
+        size_t place = what.find(": ");
+        if (place != std::string::npos && what.compare(place + 2, 6, "block ") == 0) place = what.find(": ", place + 2);
+        SplitStatus(place == std::string::npos ? what : what.substr(place + 2), status, statusName, reason);
+        if (statusName.empty()) statusName = "not a message";
+        SetNumber(root, "documents", cJSON_GetNumberValue(cJSON_GetObjectItem(root, "documents")) + 1);
+        SetNumber(root, "refused", cJSON_GetNumberValue(cJSON_GetObjectItem(root, "refused")) + 1);
+        cJSON* refusals = cJSON_GetObjectItem(root, "refusals");
+        cJSON* entry = nullptr;
+        cJSON* r = nullptr;
+        cJSON_ArrayForEach(r, refusals) {
+            if (cJSON_IsString(cJSON_GetObjectItem(r, "status")) &&
+                statusName == cJSON_GetObjectItem(r, "status")->valuestring) {
+                entry = r;
+            }
+        }
+        if (!entry) {
+            entry = cJSON_CreateObject();
+            cJSON_AddStringToObject(entry, "status", statusName.c_str());
+            cJSON_AddNumberToObject(entry, "code", status);
+            cJSON_AddNumberToObject(entry, "count", 0);
+            cJSON_AddItemToArray(refusals, entry);
+        }
+        SetNumber(entry, "count", cJSON_GetNumberValue(cJSON_GetObjectItem(entry, "count")) + 1);
+    }
     cJSON_AddStringToObject(root, "format", FormatName(format));
     for (const std::string& what : Diagnostics(ran.err, "stats")) {
         uint64_t line = 0;
@@ -699,6 +773,14 @@ std::string Stats(const std::string& name) {
     return out;
 }
 
+// What an output made from the file `name` is likely to take: `times` its
+// size, at most 256 MiB ahead.
+size_t Reserve(const std::string& name, size_t times) {
+    struct stat st {};
+    if (stat((std::string(kDir) + "/" + name).c_str(), &st) != 0) return 0;
+    return std::min(size_t(st.st_size) * times + 65536, size_t{256} << 20);
+}
+
 std::string Convert(const std::string& name, const std::string& to, bool showPassword, const std::string& output) {
     const Tree errors{cJSON_CreateArray()};
     Format format;
@@ -709,16 +791,15 @@ std::string Convert(const std::string& name, const std::string& to, bool showPas
         const Ran raw = Run({"decode", "--format", "raw", docs});
         for (const std::string& what : Diagnostics(raw.err, "decode")) Error(errors.root, what, "");
         WriteFile(std::string(kDir) + "/.raw", raw.out);
-        ran = raw.out.empty() ? Ran{0, "", ""} : Run({"encode", ".raw"});
-        WriteFile(output, ran.out);
+        WriteFile(output, "");
+        if (!raw.out.empty()) ran = Run({"encode", ".raw"}, false, output.c_str(), Reserve(".raw", 8));
         for (const std::string& what : Diagnostics(ran.err, "encode")) Error(errors.root, what, "");
     } else {
         const char* format = to == "hex" ? "hex-plain" : to == "decoded" ? "json" : "raw";
         std::vector<std::string> args{"decode", "--format", format};
         if (showPassword) args.push_back("--show-secrets");
         args.push_back(docs);
-        ran = Run(args);
-        WriteFile(output, ran.out);
+        ran = Run(args, false, output.c_str(), Reserve(docs, 4));
         for (const std::string& what : Diagnostics(ran.err, "decode")) Error(errors.root, what, "");
     }
     const Tree answer{cJSON_CreateObject()};

@@ -39,8 +39,15 @@ function best(times, run) {
   const t0 = process.hrtime.bigint();
   const engine = await loadEngine();
   const loadMs = Number(process.hrtime.bigint() - t0) / 1e6;
-  const nat = best(3, () => spawnSync(native, ['decode', '--format', 'json', file], { maxBuffer: 1 << 30 }));
-  const wasm = best(3, () => engine.convert(capture, 'decoded'));
+  // Side by side, taking turns, the best of five each: the machine may be
+  // busy with other work now and then.
+  const nat = { ms: Infinity }, wasm = { ms: Infinity };
+  for (let round = 0; round < 5; ++round) {
+    const n = best(1, () => spawnSync(native, ['decode', '--format', 'json', file], { maxBuffer: 1 << 30 }));
+    const w = best(1, () => engine.convert(capture, 'decoded'));
+    if (n.ms < nat.ms) Object.assign(nat, n);
+    if (w.ms < wasm.ms) Object.assign(wasm, w);
+  }
   const same = nat.result.stdout.toString('utf8') === wasm.result.data.replace(/"file":"input"/g,
     '"file":' + JSON.stringify(file));
   const inspect = best(1, () => engine.inspect(capture, { limit: 2000 }));
