@@ -541,8 +541,10 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
     const Tree answer{cJSON_CreateObject()};
     cJSON_AddStringToObject(answer.root, "format", FormatName(in.format));
     if (in.format == Format::Empty) {
-        Error(in.errors, "the input is empty: paste or open JSON documents, hex paragraphs or binary messages",
-              ExampleJson(kExampleCmd, 0));
+        // The program's words for it ("no document in NAME").
+        for (const std::string& what : Diagnostics(Run({"decode", name}).err, "decode")) {
+            Error(in.errors, what, ExampleJson(kExampleCmd, 0));
+        }
     } else if (in.format == Format::Json) {
         CutJson(content, name, in, limit, in.docsFile);
     } else {

@@ -140,7 +140,15 @@ function checkBinary(engine, name, content, hex) {
   for (const f of fs.readdirSync(fixtures).sort()) {
     const content = fs.readFileSync(path.join(fixtures, f));
     if (f.endsWith('.json')) {
-      if (content.toString().trim() === '') continue;  // no document: the reader's own case, below
+      if (content.toString().trim() === '') {
+        // No document: the program's words.
+        fs.writeFileSync(path.join(work, f), content);
+        const r = engine.inspect(content, { name: f });
+        same([r.format, r.total, r.errors.map((e) => e.what)],
+          ['empty', 0, lines(program(['decode', f]).err).map((l) => l.replace('velmora: decode: ', '').replace(f, 'input'))],
+          f);
+        continue;
+      }
       checkJson(engine, f, content);
     } else if (f.endsWith('.hex')) {
       checkBinary(engine, f, content, true);
