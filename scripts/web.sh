@@ -63,7 +63,7 @@ src=$("$top/scripts/cjson-source.sh" "$top/build/cjson-source")
 echo "web: cJSON for wasm32"
 emcmake cmake -S "$src" -B "$work/cjson" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/prefix" \
   -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DBUILD_SHARED_LIBS=OFF -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
-  -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON >"$work/cjson.log" 2>&1 &&
+  -DCMAKE_C_FLAGS="-mbulk-memory" -DCMAKE_EXPORT_NO_PACKAGE_REGISTRY=ON >"$work/cjson.log" 2>&1 &&
   cmake --build "$work/cjson" -j "$jobs" >>"$work/cjson.log" 2>&1 &&
   cmake --install "$work/cjson" >>"$work/cjson.log" 2>&1 || { tail -n 30 "$work/cjson.log"; exit 1; }
 
@@ -72,8 +72,13 @@ mkdir -p "$work/cli11"
 ln -sfn /usr/include/CLI "$work/cli11/CLI"
 
 echo "web: the engine for wasm32"
+# -O2 with bulk memory (memory.copy for memcpy) and libc++'s string code
+# compiled here rather than called in the prebuilt library: a decoded capture
+# takes about 60 % of the time -Os takes, for a module of 0.4 MiB compressed.
+fast="-mbulk-memory -D_LIBCPP_DISABLE_EXTERN_TEMPLATE=1"
 emcmake cmake -S "$top/web" -B "$work/engine" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS="-fwasm-exceptions" -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS="-fwasm-exceptions $fast" -DCMAKE_C_FLAGS="$fast" -DCMAKE_EXE_LINKER_FLAGS="-mbulk-memory" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DcJSON_DIR="$work/prefix/lib/cmake/cJSON" -DCLI11_INCLUDE_DIR="$work/cli11" >"$work/engine.log" 2>&1 &&
   cmake --build "$work/engine" -j "$jobs" --target velmora_engine >>"$work/engine.log" 2>&1 ||
   { tail -n 40 "$work/engine.log"; exit 1; }
