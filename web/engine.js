@@ -51,7 +51,7 @@
  *         header: { Version, Type, Cmd, SeqNo, Name, Pwd, ... },
  *         records: [ { name, offset, fields: [ { key, offset, width, kind, value, copy?, hex? } ] } ] }
  *       (field offsets count from the start of the block, header included)
- *     units: { "<key>": "ms" ... }   // units the descriptions give for keys of this message ({} when none)
+ *     units: {}                      // units by key, once the descriptions give units (they give none yet)
  *     hex: "00 01 ..."               // the block, bytes space separated, "**" for masked bytes
  *     size: n,                       // bytes of the block
  *     slots: [ { path, key, group, offset, width, kind, record, header: bool, masked: bool } ]
