@@ -934,6 +934,7 @@
   // converting is shown beside the input.
   async function download(to) {
     const bytes = state.bytes;
+    const started = performance.now();
     let r;
     try {
       r = await Engine.call('convert', [bytes, to, { showPassword: true }], { limit: limitFor(bytes.length) });
@@ -941,6 +942,7 @@
       showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
       return;
     }
+    state.timings.convert = { to, bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
     const size = r.data ? r.data.length : 0;
     if (r.errors && r.errors.length) showErrors(r.errors);
     if (!size) {

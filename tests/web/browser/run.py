@@ -18,6 +18,7 @@ import base64
 import json
 import os
 import pathlib
+import re
 import shutil
 import struct
 import subprocess
@@ -546,16 +547,13 @@ def check_layout(p, width, height, shot):
 
 
 def check_big(p, report, megabytes, tmp):
-    lines = []
-    size = 0
-    seq = 0
-    while size < megabytes * 1_000_000:
-        seq += 1
-        line = REQUEST.replace('"SeqNo":42', '"SeqNo":%d' % seq) + "\n" + REPLY.replace('"SeqNo":42', '"SeqNo":%d' % seq) + "\n"
-        lines.append(line)
-        size += len(line)
+    # The capture tests/web/node/speed.js times under node: the reference's
+    # examples over and over.
+    examples = re.findall(r"```json\n([\s\S]*?)\n```", (ROOT / "docs/messages.md").read_text())
+    unit = "\n".join(e.strip() for e in examples) + "\n"
+    capture = unit * -(-int(megabytes * 1048576) // len(unit))
     f = pathlib.Path(tmp) / "big.json"
-    f.write_text("".join(lines))
+    f.write_text(capture)
     before = p.generation()
     started = time.monotonic()
     p.driver.find_element(By.ID, "file").send_keys(str(f))
@@ -574,12 +572,33 @@ def check_big(p, report, megabytes, tmp):
            "the engine is loaded in the page itself")
     p.wait("return window.VELMORA_PAGE.timings.stats && window.VELMORA_PAGE.timings.stats.bytes === arguments[0]",
            "the big capture's summary", 300, f.stat().st_size)
-    t = p.js("return window.VELMORA_PAGE.timings")
     r = p.result()
-    expect(r["total"] == 2 * seq, "the big capture has %s messages, not %d" % (r["total"], 2 * seq))
+    expect(r["total"] == capture.count("\n"), "the big capture has %s messages, not %d" % (r["total"], capture.count("\n")))
+    # The page's decode of the whole capture (the "decoded" download, the text
+    # of velmora decode --format json) beside the native program's, best of three.
+    downloads = pathlib.Path(tmp) / "big-downloads"
+    downloads.mkdir()
+    p.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    page_ms = []
+    for _ in range(3):
+        p.js("window.VELMORA_PAGE.timings.convert = null")
+        p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='decoded']").click()
+        t = p.wait("return window.VELMORA_PAGE.timings.convert", "the decoded download", 300)
+        page_ms.append((t["workerMs"], t["pageMs"]))
+    t = p.js("return window.VELMORA_PAGE.timings")
     report["big"] = {"bytes": f.stat().st_size, "messages": r["total"], "inspectWorkerMs": round(t["inspect"]["workerMs"]),
                      "inspectPageMs": round(t["inspect"]["pageMs"]), "statsWorkerMs": round(t["stats"]["workerMs"]),
-                     "secondsToShown": round(shown, 3), "pageLagMs": round(lag * 1000)}
+                     "secondsToShown": round(shown, 3), "pageLagMs": round(lag * 1000),
+                     "decodeWorkerMs": round(min(w for w, _ in page_ms)), "decodePageMs": round(min(q for _, q in page_ms))}
+    program = native_program()
+    if program:
+        native = []
+        for _ in range(3):
+            t0 = time.monotonic()
+            subprocess.run([program, "decode", "--format", "json", str(f)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            native.append(time.monotonic() - t0)
+        report["big"]["nativeDecodeMs"] = round(min(native) * 1000)
+        report["big"]["ratio"] = round(report["big"]["decodePageMs"] / report["big"]["nativeDecodeMs"], 2)
 
 
 def main():
