@@ -119,7 +119,13 @@
   // first. `M` is the instantiated module.
   function makeEngine(M) {
     const FS = M.FS;
-    const call = (name, types, args) => parse(M.ccall(name, 'string', types, args));
+    // An answer {error} is the module running out of memory: thrown, so that
+    // the caller (the page's worker) starts afresh.
+    const call = (name, types, args) => {
+      const r = parse(M.ccall(name, 'string', types, args));
+      if (r && !Array.isArray(r) && typeof r.error === 'string') throw new Error('the engine failed: ' + r.error);
+      return r;
+    };
     const put = (file, bytes) => FS.writeFile(kDir + '/' + file, bytes);
 
     // The input as the program reads it, calling onProgress(done, total) as

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <emscripten/emscripten.h>
+#include <exception>
 #include <map>
 #include <memory>
 #include <new>
@@ -860,8 +861,17 @@ std::string Reference(const std::string& query) {
 // Each answer stays valid until the next call.
 std::string answer;
 
-const char* Answer(std::string text) {
-    answer = std::move(text);
+// The answer of `make`, or {"error": what} when it throws (out of memory):
+// no exception leaves the module.
+template <class Make>
+const char* Answer(Make make) {
+    try {
+        answer = make();
+    } catch (const std::exception& e) {
+        const Tree error{cJSON_CreateObject()};
+        cJSON_AddStringToObject(error.root, "error", e.what());
+        answer = Print(error.root);
+    }
     return answer.c_str();
 }
 
@@ -870,26 +880,29 @@ const char* Answer(std::string text) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_web_version() {
-    const Ran ran = Run({"--version"});
-    return Answer(ran.out);
+    return Answer([] { return Run({"--version"}).out; });
 }
 
 // Each call takes the input from the file NAME in /velmora, written there by
 // the caller.
 EMSCRIPTEN_KEEPALIVE const char* velmora_web_inspect(const char* name, const char* display, int showPassword,
                                                      int limit) {
-    return Answer(Inspect(name, display, showPassword != 0, limit > 0 ? size_t(limit) : 2000));
+    return Answer([&] { return Inspect(name, display, showPassword != 0, limit > 0 ? size_t(limit) : 2000); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velmora_web_stats(const char* name) { return Answer(Stats(name)); }
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_stats(const char* name) {
+    return Answer([&] { return Stats(name); });
+}
 
 // The converted input goes to the file OUTPUT.
 EMSCRIPTEN_KEEPALIVE const char* velmora_web_convert(const char* name, const char* to, int showPassword,
                                                      const char* output) {
-    return Answer(Convert(name, to, showPassword != 0, output));
+    return Answer([&] { return Convert(name, to, showPassword != 0, output); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velmora_web_reference(const char* query) { return Answer(Reference(query)); }
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_reference(const char* query) {
+    return Answer([&] { return Reference(query); });
+}
 
 }  // extern "C"
 
