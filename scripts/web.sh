@@ -135,6 +135,7 @@ for suite in unit api; do
   fi
 done
 node "$top/tests/web/node/parity.js" "$out" "$native/bin/velmora" || status=1
+node "$top/tests/web/node/engine.js" "$out" || status=1
 node "$top/tests/web/node/speed.js" "$out" "$native/bin/velmora" || status=1
 
 # The page in headless chromium (tests/web/browser).
