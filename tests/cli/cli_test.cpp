@@ -1200,4 +1200,21 @@ TEST(Examples, EveryCellDecodesLintsCleanAndEncodesBack) {
     Expect(Velmora("encode --hex" + files), 0, expected);
 }
 
+// velmora web names the page of the velmora-web package, or says that the
+// package is missing; --open is its one option.
+TEST(Web, NamesTheInstalledPageOrSaysItIsMissing) {
+    const Outcome r = Velmora("web");
+    if (r.status == 0) {
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        EXPECT_NE(r.out.find("/velmora/web/index.html\n"), std::string::npos) << r.out;
+    } else {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_NE(r.err.find("velmora: web: the page is not installed (no /"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("): install the package velmora-web\n"), std::string::npos) << r.err;
+    }
+    EXPECT_NE(Velmora("web --help").out.find("--open"), std::string::npos);
+    EXPECT_EQ(Velmora("web --bogus").status, 64);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pieces.h"
 #include "velmora.h"
 
 struct cJSON;
@@ -221,20 +222,6 @@ private:
     Progress progress_;
 };
 
-// The messages encode reads from an input's bytes.
-struct InputMessage {
-    std::string bytes;
-    uint64_t line;      // hex text: the line it starts on (of its fault); framed: its block number
-    std::string error;  // set when the piece is not a message
-};
-// Hex text: one message per paragraph (paragraphs are separated by blank
-// lines); lines starting with '#' are comments.
-std::vector<InputMessage> HexPieces(const std::string& content);
-// Whether bytes are a framed stream: each block after its length, 4 bytes little-endian.
-bool Framed(const std::string& content);
-// The blocks of a framed stream; one that the stream cuts is an error.
-std::vector<InputMessage> FramePieces(const std::string& content);
-
 // The whole content of one input ("-" is standard input); false after
 // reporting an error.
 bool ReadAll(const std::string& file, std::string& content);
@@ -360,6 +347,9 @@ struct ListOptions {
     std::string format = "text";        // text, markdown, json
 };
 int List(const ListOptions& options);
+
+// Prints the path of the installed web page; `open`: opens it with xdg-open.
+int Web(bool open);
 
 int Push(const std::string& tokens, const std::string& message);
 int BadTokens(const std::vector<std::string>& files);

@@ -133,6 +133,11 @@ int Run(int argc, char** argv) {
     badCmd->add_option("FILE", replies, "replies as for decode; - or none is standard input");
     badCmd->footer(Statuses("badtokens"));
 
+    bool openPage = false;
+    CLI::App* webCmd = app.add_subcommand("web", "the path of the inspector page for a browser (package velmora-web)");
+    webCmd->add_flag("--open", openPage, "open the page with xdg-open");
+    webCmd->footer(Statuses("web"));
+
     std::string helpOf;
     CLI::App* helpCmd = app.add_subcommand("help", "the help of one subcommand, or of the program");
     helpCmd->add_option("SUBCOMMAND", helpOf, "a subcommand");
@@ -192,6 +197,7 @@ int Run(int argc, char** argv) {
     if (*statsCmd) return Stats(stats);
     if (*listCmd) return List(list);
     if (*pushCmd) return Push(tokens, message);
+    if (*webCmd) return Web(openPage);
     return BadTokens(replies);
 }
 
