@@ -446,9 +446,10 @@ struct Inspection {
 // refuses, one line a message, in input order.
 void CutBinary(const std::string& content, const std::string& name, Inspection& in, size_t limit) {
     const bool hex = in.format == Format::Hex, framed = in.format == Format::Framed;
-    const std::vector<cli::InputMessage> pieces = hex      ? HexPieces(content)
-                                           : framed ? FramePieces(content)
-                                                    : std::vector<cli::InputMessage>{{content, 1, std::string()}};
+    const std::vector<cli::InputMessage> pieces = hex ? HexPieces(content)
+                                                  : framed
+                                                      ? FramePieces(content)
+                                                      : std::vector<cli::InputMessage>{{content, 1, std::string()}};
     std::vector<std::string> args{"encode"};
     if (hex) args.push_back("--hex");
     args.push_back(name);
