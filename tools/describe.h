@@ -100,7 +100,7 @@ std::string SlotPath(const SlotRef& slot);
 // A slot's value as text: numbers in decimal, texts quoted with JSON escapes,
 // arrays in brackets, data bytes in hex. The Append form adds it to `out`.
 std::string FormatSlot(const Slot& slot, const uint8_t* block);
-void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* at);
+void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* p);
 // `n` bytes as a JSON string literal: quotes, escapes for control characters.
 void AppendQuoted(std::string& out, const char* s, size_t n);
 
@@ -128,14 +128,6 @@ struct Node {
 // "Parameter" with the keys of the form (for a packed layout, the keys of
 // every variant).
 Node DocumentNode(const Codec& codec);
-
-// What the reader says of a document: why it refused it, or why its block
-// holds the header alone (no text when neither).
-Reason ReadReason(const std::string& text);
-
-// What the writer says of a message: why it refused it (no text when it
-// did not). `header` is the caller's 96-byte image.
-Reason WriteReason(const uint8_t* header, const uint8_t* params, size_t paramsLen);
 
 // --- The reference, as data --------------------------------------------------------
 

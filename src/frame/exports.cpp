@@ -2,11 +2,15 @@
 // dispatch or the push-alarm operations. Nothing is written on a refusal.
 #include "alarm/push.h"
 #include "frame/dispatch.h"
+#include "frame/envelope.h"
 
 using namespace velmora;
 
 extern "C" {
 
+// outLen is the C interface's int32_t*: the length is written through the
+// WriteCall, which clang-tidy does not follow.
+// NOLINTBEGIN(readability-non-const-parameter)
 VELMORA_API int32_t Serialize(const MessageHeader* header, const void* params, int32_t paramsLen, char** outText,
                               int32_t* outLen) {
     if (!header || !outText || !outLen) return StatusInvalidArgument;
@@ -15,6 +19,7 @@ VELMORA_API int32_t Serialize(const MessageHeader* header, const void* params, i
                          outText, outLen};
     return SerializeMessage(call);
 }
+// NOLINTEND(readability-non-const-parameter)
 
 VELMORA_API int32_t Deserialize(const char* text, int32_t textLen, void** outBlock, int32_t* outSize) {
     if (!text || !outBlock || !outSize || textLen <= 0) return StatusInvalidArgument;

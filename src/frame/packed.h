@@ -7,9 +7,12 @@
 #include <span>
 #include <string_view>
 
-#include "frame/forms.h"
+#include "frame/descriptions.h"
 
 namespace velmora {
+
+struct WriteCall;  // frame/envelope.h
+struct ReadCall;
 
 enum class Piece : uint8_t {
     Number,        // unsigned little-endian integer of `width` bytes
@@ -157,14 +160,14 @@ consteval Codec PackedCodec(const char* member, const PackedLayout& layout) {
         Require(ValidList(parts), "a variant is a valid list of parts");
         if (layout.select < 0) continue;
         const PackedList first = layout.variants[0];
-        const size_t at = size_t(layout.select);
+        const size_t at = size_t(uint8_t(layout.select));  // not negative here
         Require(at < parts.size() && parts[at].piece == Piece::Number && at < first.size() &&
                     std::string_view(parts[at].key) == first[at].key && parts[at].width == first[at].width,
                 "the selecting Number stands at the same place in every variant");
         Require(PackedOffset(parts, parts[at].key) >= 0, "the selecting Number lies in the fixed head");
     }
     Require(layout.select < 0 || layout.variants.size() > 1, "a selected layout has variants to select");
-    return Codec{.form = Form::Packed, .member = member, .packed = &layout};
+    return Codec(Form::Packed, member, nullptr, nullptr, nullptr, nullptr, &layout);
 }
 
 }  // namespace velmora
