@@ -1485,7 +1485,7 @@ inline Result<Block> DeserializeText(const char* text, std::size_t size) noexcep
 // string_view form copies the view into a NUL-terminated buffer first (the
 // view need not be terminated), and so costs that copy.
 [[nodiscard]] inline Result<Block> deserialize(const char* text) noexcept {
-    if (!text) return detail::Refuse<Block>(Status::InvalidArgument, detail::Refusal::Empty, "text pointer (null)");
+    if (!text) return detail::Refuse<Block>(Status::InvalidArgument, detail::Refusal::Empty, "text (a null pointer)");
     return detail::DeserializeText(text, std::strlen(text));
 }
 [[nodiscard]] inline Result<Block> deserialize(const std::string& text) noexcept {
