@@ -146,10 +146,11 @@ A shared library with a plain C interface that converts the messages of a
 video-surveillance device protocol between fixed-layout binary records and
 JSON text, and builds push-alarm payloads.")
 # libc6 and the other libraries with the versions the library needs, from
-# its symbols; cJSON bounded to the 1.7 series while the items are built in
-# cJSON 1.7's layout (the portable items need only the symbols).
+# its symbols; cJSON bounded to the 1.7 series while the fast item path is
+# built in cJSON 1.7's layout (VELMORA_FAST_ITEMS, decided by the one version
+# gate in CMakeLists.txt; the portable items alone need only the symbols).
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-if(NOT VELMORA_PORTABLE_ITEMS)
+if(VELMORA_FAST_ITEMS)
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libcjson1 (>= 1.7.15), libcjson1 (<< 1.8)")
 endif()
 # The symbols file (the version that introduced each of the six functions)

@@ -22,7 +22,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=cl
 cmake --build "$build"
 rm -rf "$build/profiles"
 # Each test program once, all its tests in one process.
-for program in velmora_unit velmora_api velmora_c99; do
+for program in velmora_unit velmora_api velmora_c99 velmora_items_stub; do
   LLVM_PROFILE_FILE="$build/profiles/$program-%m.profraw" "$build/tests/$program" > "$build/$program.log" ||
     { cat "$build/$program.log"; exit 1; }
   tail -n 1 "$build/$program.log"

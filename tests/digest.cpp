@@ -44,6 +44,18 @@ void Read(Digest& d, const std::string& document) {
     FreeMemory(block);
 }
 
+// A text Serialize accepts, then the block reading it back gives; nothing
+// for a refusal.
+void WriteAndReadBack(Digest& d, const MessageHeader& header, const std::vector<uint8_t>& params) {
+    char* text = nullptr;
+    int32_t length = 0;
+    if (Serialize(&header, params.data(), int32_t(params.size()), &text, &length) == StatusOk) {
+        d.Add(text, size_t(length));
+        Read(d, text);
+    }
+    FreeMemory(text);
+}
+
 }  // namespace
 
 int main() {
@@ -62,27 +74,11 @@ int main() {
             for (size_t size : vt::kLongBase64Sizes) {
                 const vt::Base64Params in = vt::LongBase64(*cell.codec->packed, v, size);
                 if (in.members.empty()) break;
-                const MessageHeader header = ExampleHeader(cell.cmd, cell.type);
-                char* text = nullptr;
-                int32_t length = 0;
-                if (Serialize(&header, in.params.data(), int32_t(in.params.size()), &text, &length) == StatusOk) {
-                    d.Add(text, size_t(length));
-                    Read(d, text);
-                }
-                FreeMemory(text);
+                WriteAndReadBack(d, ExampleHeader(cell.cmd, cell.type), in.params);
             }
         }
     }
-    for (const vt::Message& m : vt::Messages()) {
-        const MessageHeader header = vt::Header(m.cmd, m.type, 7);
-        char* text = nullptr;
-        int32_t length = 0;
-        if (Serialize(&header, m.params.data(), int32_t(m.params.size()), &text, &length) == StatusOk) {
-            d.Add(text, size_t(length));
-            Read(d, text);
-        }
-        FreeMemory(text);
-    }
+    for (const vt::Message& m : vt::Messages()) WriteAndReadBack(d, vt::Header(m.cmd, m.type, 7), m.params);
     printf("digest %016llx of %zu results\n", static_cast<unsigned long long>(d.h), d.results);
     return 0;
 }

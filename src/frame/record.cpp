@@ -148,7 +148,6 @@ namespace {
                 return;
             }
             return Note(note, Leniency::Kind, v, f.key, cJSON_String);
-            return;
         case Kind::I32Array:
         case Kind::U32Array:
         case Kind::Bytes: return NoteArray(note, v, f.key);  // its entries: as ReadNumberArray reads them

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/binary.h"
+#include "support.h"
 
 using namespace velmora;
 
@@ -96,6 +97,40 @@ TEST(Items, EveryBuildPrintsEveryItemAsCJsonWould) {
             EXPECT_EQ(Printed(b.text(plain.data(), n)), Printed(cJSON_CreateString(plain.c_str()))) << n;
             EXPECT_EQ(Printed(b.text(escaped.data(), n)), Printed(cJSON_CreateString(escaped.c_str()))) << n;
             EXPECT_EQ(Printed(b.base64(data.data(), n)), "\"" + base64 + "\"") << n;
+        }
+    }
+}
+
+// Each creator of each build, with each of its allocations failing in turn:
+// no item, and nothing left allocated. Texts and Base64 beyond the twin's
+// stack buffer take an allocation of their own there.
+TEST(Items, EveryBuildFailsCleanlyUnderEachAllocationFailure) {
+    using Create = cJSON* (*)();
+    static const std::string plain(300, 'x');
+    static const std::vector<uint8_t> data(300, 0xA5);
+    std::vector<std::pair<const char*, Create>> creators = {
+        {"twin integer", [] { return twin::CreateInteger(42); }},
+        {"twin short text", [] { return twin::CreateText(plain.data(), 10); }},
+        {"twin long text", [] { return twin::CreateText(plain.data(), plain.size()); }},
+        {"twin long Base64", [] { return twin::CreateBase64(data.data(), data.size()); }},
+#if VELMORA_FAST_ITEMS
+        {"fast integer", [] { return fast::CreateInteger(42); }},
+        {"fast long text", [] { return fast::CreateText(plain.data(), plain.size()); }},
+        {"fast long Base64", [] { return fast::CreateBase64(data.data(), data.size()); }},
+#endif
+    };
+    for (const auto& [name, create] : creators) {
+        SCOPED_TRACE(name);
+        for (size_t failAt = 1;; ++failAt) {
+            vt::FailingHeap::Install(failAt);
+            cJSON* item = create();
+            const bool tripped = vt::FailingHeap::Tripped();
+            EXPECT_TRUE(!tripped || item == nullptr) << failAt;
+            cJSON_Delete(item);
+            const long live = vt::FailingHeap::Live();
+            vt::FailingHeap::Remove();
+            EXPECT_EQ(live, 0) << failAt;
+            if (!tripped) break;
         }
     }
 }
