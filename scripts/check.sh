@@ -40,7 +40,8 @@ cmake --build build/fuzz --target deserialize_fuzz serialize_fuzz roundtrip_fuzz
 build/fuzz/velmora_fuzz_dict > build/fuzz/keys.dict
 rm -rf build/fuzz/work build/fuzz/artifacts
 mkdir -p build/fuzz/artifacts
-for target in deserialize_fuzz serialize_fuzz roundtrip_fuzz base64_fuzz typed_fuzz cli_input_fuzz; do
+fuzzers=(deserialize_fuzz serialize_fuzz roundtrip_fuzz base64_fuzz typed_fuzz cli_input_fuzz)
+for target in "${fuzzers[@]}"; do
   options=()
   case $target in
     serialize_fuzz) ;;
@@ -67,4 +68,4 @@ if [ -n "$(ls -A build/fuzz/artifacts)" ]; then
   echo "the fuzzers left crash inputs behind"
   exit 1
 fi
-echo "fuzzing: 4 passed, 0 failed"
+echo "fuzzing: ${#fuzzers[@]} passed, 0 failed"
