@@ -10,7 +10,7 @@
 #define VELMORA_SPAWN 1
 #include <spawn.h>
 #include <sys/wait.h>
-extern char** environ;
+#include <unistd.h>  // environ
 #endif
 
 #include "cli.h"
