@@ -1,21 +1,89 @@
 # Debian packages, one per install component:
 #   cmake -S . -B build/pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 #   cmake --build build/pkg && (cd build/pkg && cpack -G DEB)
-# libvelmora1 (runtime), libvelmora-dev (dev) and, once the tools exist,
-# velmora-tools (tools). The tools' CMakeLists installs the program and the
-# man page with COMPONENT tools (the library holds the target name velmora,
-# so the program's target is named otherwise, with OUTPUT_NAME velmora):
-#   install(TARGETS <program> RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
-#   install(FILES velmora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+# libvelmora1 (runtime), libvelmora-dev (dev) and velmora-tools (tools).
+# tools/cli installs the program and the man page with COMPONENT tools (the
+# library holds the target name velmora, so the program's target is
+# velmora_cli, with OUTPUT_NAME velmora).
 # An install rule without a component lands in an extra package
 # velmora-unspecified, which scripts/package.sh refuses.
 
 set(VELMORA_MAINTAINER "velmora maintainers <packaging@velmora.org>" CACHE STRING
   "Maintainer field of the Debian packages")
 
+# The version of the packages: the project's, marked "+dirty" when the tree
+# they are built from differs from its last commit (a changed or new file),
+# so that such a package can never pass for a release.
+set(VELMORA_PACKAGE_VERSION ${PROJECT_VERSION})
+find_package(Git QUIET)
+if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  # GIT_OPTIONAL_LOCKS=0: only a look, no refresh of the index under another git.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env GIT_OPTIONAL_LOCKS=0 ${GIT_EXECUTABLE} status --porcelain
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE VELMORA_GIT_CHANGES RESULT_VARIABLE VELMORA_GIT_STATUS ERROR_QUIET)
+  if(NOT VELMORA_GIT_STATUS EQUAL 0 OR NOT VELMORA_GIT_CHANGES STREQUAL "")
+    string(APPEND VELMORA_PACKAGE_VERSION "+dirty")
+    message(STATUS "The tree has uncommitted changes: packages are versioned ${VELMORA_PACKAGE_VERSION}")
+  endif()
+endif()
+set(VELMORA_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION} CACHE INTERNAL "version of the packages")
+
+if(WIN32)
+  # One ZIP that runs where it is unpacked: the DLL, the program, cJSON's DLL
+  # and the compiler's runtime DLLs in bin/, the import library and the
+  # definitions (for MSVC's lib /def) in lib/, headers, CMake package files,
+  # a relocatable velmora.pc, the licence and a short README.
+  # The DLLs as the ZIP carries them: stripped of their debugging information
+  # (Debian's libstdc++-6.dll has 23 MB of it).
+  set(VELMORA_DLLS)
+  foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "the compiler's runtime ${dll} is not found (${CMAKE_CXX_COMPILER})")
+    endif()
+    list(APPEND VELMORA_DLLS ${path})
+  endforeach()
+  get_target_property(VELMORA_CJSON_TYPE cjson TYPE)
+  if(VELMORA_CJSON_TYPE STREQUAL "SHARED_LIBRARY")
+    get_target_property(VELMORA_CJSON_DLL cjson LOCATION)
+  else()
+    find_file(VELMORA_CJSON_DLL NAMES libcjson.dll cjson.dll PATH_SUFFIXES bin REQUIRED)
+  endif()
+  list(APPEND VELMORA_DLLS ${VELMORA_CJSON_DLL})
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+  foreach(path IN LISTS VELMORA_DLLS)
+    get_filename_component(dll ${path} NAME)
+    if(CMAKE_STRIP)
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-debug -o ${CMAKE_CURRENT_BINARY_DIR}/runtime/${dll} ${path}
+        RESULT_VARIABLE stripped)
+    endif()
+    if(NOT CMAKE_STRIP OR NOT stripped EQUAL 0)
+      file(COPY ${path} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+    endif()
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/runtime/${dll} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  endforeach()
+  install(FILES src/velmora.def DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+  # The README with Windows line ends, for Notepad.
+  configure_file(cmake/windows/README-windows.txt ${CMAKE_CURRENT_BINARY_DIR}/README-windows.txt @ONLY
+    NEWLINE_STYLE WIN32)
+  install(FILES LICENSE ${CMAKE_CURRENT_BINARY_DIR}/README-windows.txt DESTINATION . COMPONENT runtime)
+
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME velmora)
+  set(CPACK_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME velmora-${VELMORA_PACKAGE_VERSION}-windows-x64)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
 # What Debian asks of every package: its copyright file and its changelog
 # (compressed, as the changelog of a native package) in /usr/share/doc/NAME;
-# the documentation for those who build with the library or read messages.
+# the documentation for those who build with the library or read messages,
+# laid out as in the source tree so that the README's links resolve there.
 set(VELMORA_DEBIAN ${CMAKE_CURRENT_LIST_DIR}/debian)
 configure_file(${VELMORA_DEBIAN}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog @ONLY)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
@@ -29,9 +97,12 @@ foreach(pair runtime:libvelmora1 dev:libvelmora-dev tools:velmora-tools)
   install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endforeach()
-install(FILES README.md docs/messages.md docs/ARCHITECTURE.md
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev COMPONENT dev)
-install(FILES README.md docs/messages.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools COMPONENT tools)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev COMPONENT dev)
+install(FILES docs/messages.md docs/performance.md docs/ARCHITECTURE.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev/docs COMPONENT dev)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools COMPONENT tools)
+install(FILES docs/messages.md docs/performance.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools/docs COMPONENT tools)
 
 # The inspector page, when scripts/web.sh has built it (VELMORA_WEB_DIR is
 # its build/web): velmora-web, one file for every architecture.
@@ -44,7 +115,7 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
 # The packages hold the paths that velmora.pc was configured with.
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
@@ -74,22 +145,35 @@ set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "video-surveillance messages between binary
 A shared library with a plain C interface that converts the messages of a
 video-surveillance device protocol between fixed-layout binary records and
 JSON text, and builds push-alarm payloads.")
-# libc6 and libcjson1 with the versions the library needs, from its symbols.
+# libc6 and the other libraries with the versions the library needs, from
+# its symbols; cJSON bounded to the 1.7 series while the items are built in
+# cJSON 1.7's layout (the portable items need only the symbols).
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-# ldconfig runs when the library is installed or removed.
-# CPack would add postinst and postrm scripts that call ldconfig themselves;
-# these take their place and leave it to the trigger.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${VELMORA_DEBIAN}/triggers ${VELMORA_DEBIAN}/postinst
-  ${VELMORA_DEBIAN}/postrm)
-# A shlibs file, so that programs packaged against the library depend on it.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+if(NOT VELMORA_PORTABLE_ITEMS)
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libcjson1 (>= 1.7.15), libcjson1 (<< 1.8)")
+endif()
+# The symbols file (the version that introduced each of the six functions)
+# and the shlibs file make packaged programs depend on what they use; the
+# ldconfig trigger updates the linker's cache. CPack would also add postinst
+# and postrm scripts that call ldconfig themselves, for any library under
+# /usr/lib; the names postinst and postrm among the control files stop that,
+# and, as no such file exists, none is shipped.
+configure_file(${VELMORA_DEBIAN}/symbols.in ${CMAKE_CURRENT_BINARY_DIR}/debian/symbols @ONLY)
+configure_file(${VELMORA_DEBIAN}/shlibs.in ${CMAKE_CURRENT_BINARY_DIR}/debian/shlibs @ONLY)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${VELMORA_DEBIAN}/triggers
+  ${CMAKE_CURRENT_BINARY_DIR}/debian/symbols ${CMAKE_CURRENT_BINARY_DIR}/debian/shlibs
+  ${CMAKE_CURRENT_BINARY_DIR}/debian/no-such-file/postinst ${CMAKE_CURRENT_BINARY_DIR}/debian/no-such-file/postrm)
+# The library and its development files of several architectures install
+# side by side (their paths hold the multiarch triplet, their shared files
+# are the same bytes); the program serves any architecture's users. CPack
+# writes no Multi-Arch field of its own, so it rides on the Section line.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION "libs\nMulti-Arch: same")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvelmora-dev)
-set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION "libdevel\nMulti-Arch: same")
 # The header needs only the C library's headers, and programs link the
 # library alone (cJSON stays its private dependency).
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libvelmora1 (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libvelmora1 (= ${VELMORA_PACKAGE_VERSION})")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "development files for libvelmora1
 The header velmora.h, the header-only C++ interface velmora.hpp, the
 pkg-config file velmora.pc and the CMake package that provides the target
@@ -97,13 +181,15 @@ velmora::velmora, with the README, the message reference and the
 architecture notes.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME velmora-tools)
-set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION "utils\nMulti-Arch: foreign")
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION "command-line program for velmora messages
 The program velmora, its manual page velmora(1) and its bash completion.
 The converter is built into the program, which does not load libvelmora1.")
 # The program links the library's code statically: its dependencies (libc6,
-# libcjson1, libstdc++6, ...) come from its symbols alone.
+# libcjson1, libstdc++6, ...) come from its symbols, with the same bounds on
+# cJSON as the library's.
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
 
 set(CPACK_DEBIAN_WEB_PACKAGE_NAME velmora-web)
 set(CPACK_DEBIAN_WEB_PACKAGE_ARCHITECTURE all)

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Builds the Debian packages with CPack in build/pkg, with Debian's hardening
-# flags, checks their control fields and contents, runs lintian on them
-# (errors and warnings fail), unpacks them into a scratch root and builds and
-# runs the C example against that root through pkg-config, and a CMake
+# Builds the Debian packages with CPack, with Debian's hardening flags, twice:
+# in build/pkg and again in build/pkg-again, and requires the two builds to
+# give the same bytes for every package. Then checks their control fields
+# (Multi-Arch, the cJSON bounds, the symbols file against the library's
+# exports) and contents, runs lintian on them (errors and warnings fail; no
+# tag is suppressed), unpacks them into a scratch root and builds and runs
+# the C and C++ examples against that root through pkg-config, and a CMake
 # program through find_package.
 #
-# The packages are libvelmora1 and libvelmora-dev, and velmora-tools exactly
-# when the command-line program exists (its man page tools/velmora.1).
+# The packages are libvelmora1, libvelmora-dev and velmora-tools (the
+# command-line program and its man page). A tree with uncommitted changes
+# gives packages versioned VERSION+dirty.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
-build=build/pkg
-# The flags are read when the build folder is configured first: start afresh.
-rm -rf "$build"
+fail() { echo "package.sh: $*" >&2; exit 1; }
+
+# Every date inside the packages is the last commit's.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || fail "not a git checkout: no commit date for SOURCE_DATE_EPOCH"
+export SOURCE_DATE_EPOCH
 # Debian's build flags with every hardening feature (bind-now among them);
 # CMake takes no CPPFLAGS, so the preprocessor's (fortify) go with the others.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -24,14 +30,40 @@ export CFLAGS CXXFLAGS LDFLAGS
 # velmora-web when scripts/web.sh has built the page.
 web=()
 [ -f build/web/index.html ] && web=(-DVELMORA_WEB_DIR="$PWD/build/web")
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr "${web[@]}" >/dev/null
-cmake --build "$build"
-(cd "$build" && cpack -G DEB -B "$PWD/deb" >/dev/null)
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# The flags are read when the build folder is configured first: start afresh.
+build_debs() {
+  rm -rf "$1"
+  cmake --preset package -B "$1" "${web[@]}" >/dev/null
+  cmake --build "$1"
+  # CPack's log (with its warning that the two maintainer scripts it is told
+  # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
+  (cd "$1" && cpack -G DEB -B "$PWD/deb" >cpack.log 2>&1) || { cat "$1/cpack.log"; fail "cpack failed in $1"; }
+}
+build=build/pkg
+again=build/pkg-again
+build_debs "$build"
+build_debs "$again"
+# Byte-identical rebuilds: the build folder and the time of the build leave
+# no trace (-ffile-prefix-map, SOURCE_DATE_EPOCH, gzip -n).
+differ=()
+for d in "$build"/deb/*.deb; do
+  cmp -s "$d" "$again/deb/${d##*/}" || differ+=("${d##*/}")
+done
+if ((${#differ[@]})); then
+  for d in "${differ[@]}"; do
+    mkdir -p "$build/differ/${d%.deb}"/{1,2}
+    dpkg-deb -R "$build/deb/$d" "$build/differ/${d%.deb}/1"
+    dpkg-deb -R "$again/deb/$d" "$build/differ/${d%.deb}/2"
+    diff -r "$build/differ/${d%.deb}/1" "$build/differ/${d%.deb}/2" | head -n 20 || true
+  done
+  fail "two builds of the same commit differ: ${differ[*]}"
+fi
+
+version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$build/CMakeCache.txt")
+[[ $version == *+dirty ]] && echo "package.sh: the tree has uncommitted changes; the packages are $version"
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-packages=(libvelmora1 libvelmora-dev)
-[ -f tools/velmora.1 ] && packages+=(velmora-tools)
+packages=(libvelmora1 libvelmora-dev velmora-tools)
 [ ${#web[@]} -gt 0 ] && packages+=(velmora-web)
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
@@ -82,31 +114,46 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./usr/include/velmora.h
 ./usr/include/velmora.hpp
 ./usr/include/velmora/messages.hpp
-./usr/share/doc/libvelmora-dev/ARCHITECTURE.md
 ./usr/share/doc/libvelmora-dev/README.md
 ./usr/share/doc/libvelmora-dev/changelog.gz
 ./usr/share/doc/libvelmora-dev/copyright
-./usr/share/doc/libvelmora-dev/messages.md"
-expect_depends libvelmora1 "libcjson1*"
+./usr/share/doc/libvelmora-dev/docs/ARCHITECTURE.md
+./usr/share/doc/libvelmora-dev/docs/messages.md
+./usr/share/doc/libvelmora-dev/docs/performance.md"
+# cJSON bounded to the series whose item layout the fast path is built on.
+expect_depends libvelmora1 "libcjson1 (>= 1.7.15)"
+expect_depends libvelmora1 "libcjson1 (<< 1.8)"
 [ "$(dpkg-deb -f "$(deb libvelmora-dev)" Depends)" = "libvelmora1 (= $version)" ] ||
   fail "libvelmora-dev depends on more than libvelmora1 (= $version)"
+for p in "${packages[@]}"; do
+  want=same
+  [ "$p" = velmora-tools ] && want=foreign
+  [ "$(dpkg-deb -f "$(deb "$p")" Multi-Arch)" = "$want" ] || fail "$p is not Multi-Arch: $want"
+done
+control=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -t | LC_ALL=C sort | tr '\n' ' ')
+[ "$control" = "./control ./md5sums ./shlibs ./symbols ./triggers " ] ||
+  fail "libvelmora1's control files are $control (no maintainer script: the trigger runs ldconfig)"
 dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
   fail "libvelmora1 has no ldconfig trigger"
-if [ -f tools/velmora.1 ]; then
-  expect_contents velmora-tools "./usr/bin/velmora
+# The symbols file names exactly the functions the library exports.
+exported=$(nm -D --defined-only "$build/libvelmora.so.1" | awk '$2 == "T" { print $3 }' | LC_ALL=C sort)
+listed=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -xO ./symbols | sed -n 's/^ \([A-Za-z_]*\)@Base .*/\1/p' |
+  LC_ALL=C sort)
+[ "$exported" = "$listed" ] || fail "the symbols file lists"$'\n'"$listed"$'\n'"the library exports"$'\n'"$exported"
+expect_contents velmora-tools "./usr/bin/velmora
 ./usr/share/bash-completion/completions/velmora
 ./usr/share/doc/velmora-tools/README.md
 ./usr/share/doc/velmora-tools/changelog.gz
 ./usr/share/doc/velmora-tools/copyright
-./usr/share/doc/velmora-tools/messages.md
+./usr/share/doc/velmora-tools/docs/messages.md
+./usr/share/doc/velmora-tools/docs/performance.md
 ./usr/share/man/man1/velmora.1.gz"
-  # The converter is built in: the program loads no libvelmora and says so.
-  case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
-    *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
-  esac
-  if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
-  "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
-fi
+# The converter is built in: the program loads no libvelmora and says so.
+case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
+  *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
+esac
+if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
+"$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
 
 if [ ${#web[@]} -gt 0 ]; then
   expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
@@ -115,15 +162,14 @@ if [ ${#web[@]} -gt 0 ]; then
   [ "$(dpkg-deb -f "$(deb velmora-web)" Architecture)" = all ] || fail "velmora-web is not Architecture: all"
 fi
 
-# Debian's own checker: no error and no warning. The one tag overridden, with
-# its reason:
-#   maintainer-script-empty: libvelmora1's postinst and postrm do nothing on
-#     purpose; they stand in for the ones CPack would add, which call ldconfig
-#     although the package's trigger does that (cmake/debian/postinst).
+# Debian's own checker: no error and no warning, and no tag suppressed.
 debs=()
 for p in "${packages[@]}"; do debs+=("$(deb "$p")"); done
-report=$(lintian --fail-on error,warning --suppress-tags maintainer-script-empty "${debs[@]}" 2>&1) ||
-  fail "lintian:"$'\n'"$report"
+report=$(lintian --fail-on error,warning "${debs[@]}" 2>&1) || fail "lintian:"$'\n'"$report"
+# And, at its info level, what every build of the packages must have: relro,
+# bind-now, fortified calls, a symbols file.
+must=hardening-no-relro,hardening-no-bindnow,hardening-no-fortify-functions,no-symbols-control-file
+report=$(lintian --tags "$must" --fail-on error,warning,info "${debs[@]}" 2>&1) || fail "lintian:"$'\n'"$report"
 
 # Unpacked into a scratch root, the packages alone build and run a program.
 root=$PWD/$build/root

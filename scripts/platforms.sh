@@ -2,11 +2,22 @@
 # Builds the library and its whole test suite for other targets and runs the
 # suite there: natively (i686), under qemu-user (aarch64, armhf), under wine64
 # (windows-x64), with clang and libc++ (libcxx), and with the items built on
-# cJSON's public API alone (portable-items). Also builds the Debian packages
-# for arm64 and armhf and checks them. Every target's digest of the texts and
-# blocks the library makes for a fixed set of inputs must equal the native one.
+# cJSON's public API alone (portable-items). Every target's digest of the texts
+# and blocks the library makes for a fixed set of inputs must equal the native
+# one. Also builds and checks the release of each board:
+#   i686, aarch64, armhf: the Debian packages for i386, arm64 and armhf
+#     (multiarch paths, Multi-Arch fields, lintian with no tag suppressed);
+#     for aarch64 also the amd64 ones, unpacked beside the arm64 ones into a
+#     scratch root, and a program cross-built against that root;
+#   windows-x64: build/platforms/velmora-VERSION-windows-x64.zip, unpacked into
+#     an empty folder and run from there under wine in a fresh prefix, and C
+#     and C++ programs built against it with CMake and with pkg-config.
 #
 #   scripts/platforms.sh [TARGET...]   none given: all of them
+#   scripts/platforms.sh --prerequisites windows-x64
+#       only installs the cross tools and builds cJSON (and GoogleTest) for
+#       Windows into build/platforms/windows-x64/prefix, and prints that prefix:
+#       the VELMORA_TARGET_PREFIX of a Windows build by hand
 #
 # Prints one line per target (tests passed and failed, the digest, the time)
 # and exits 0 only when every target passes. Installs what it needs from
@@ -16,6 +27,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all=(i686 aarch64 armhf windows-x64 libcxx portable-items)
+prerequisites=no
+if [ "${1:-}" = --prerequisites ]; then
+  prerequisites=yes
+  shift
+  [ "$*" = windows-x64 ] || { echo "platforms.sh: --prerequisites serves windows-x64 only" >&2; exit 64; }
+fi
 targets=("$@")
 ((${#targets[@]})) || targets=("${all[@]}")
 for t in "${targets[@]}"; do
@@ -24,46 +41,28 @@ done
 top=$PWD
 out=$top/build/platforms
 mkdir -p "$out"
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 # --- What each target needs --------------------------------------------------------
 
-./scripts/setup.sh
 packages=()
-arches=()
 for t in "${targets[@]}"; do
   case $t in
-    i686) arches+=(i386)
-      packages+=(g++-i686-linux-gnu libcjson-dev:i386 libgtest-dev:i386 libasan8:i386 libubsan1:i386) ;;
-    aarch64) arches+=(arm64)
-      packages+=(g++-aarch64-linux-gnu qemu-user libcjson-dev:arm64 libgtest-dev:arm64 libasan8:arm64
-                 libubsan1:arm64 dpkg-dev file) ;;
-    armhf) arches+=(armhf)
-      packages+=(g++-arm-linux-gnueabihf qemu-user libcjson-dev:armhf libgtest-dev:armhf libasan8:armhf
-                 libubsan1:armhf dpkg-dev file) ;;
-    windows-x64) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 dpkg-dev) ;;
+    i686) packages+=(g++-i686-linux-gnu libcjson-dev:i386 libgtest-dev:i386 libasan8:i386 libubsan1:i386) ;;
+    aarch64) packages+=(g++-aarch64-linux-gnu qemu-user libcjson-dev:arm64 libgtest-dev:arm64 libasan8:arm64
+                        libubsan1:arm64) ;;
+    armhf) packages+=(g++-arm-linux-gnueabihf qemu-user libcjson-dev:armhf libgtest-dev:armhf libasan8:armhf
+                      libubsan1:armhf) ;;
+    windows-x64) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 unzip) ;;
     libcxx) packages+=(clang libc++-dev libc++abi-dev googletest) ;;
     portable-items) ;;
   esac
 done
-updated=no
-for a in "${arches[@]}"; do
-  if ! dpkg --print-foreign-architectures | grep -qx "$a"; then
-    $sudo dpkg --add-architecture "$a"
-    updated=stale
-  fi
-done
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+# The build's own packages and these, through the one installer.
+./scripts/setup.sh "${packages[@]}"
+lock=(-o DPkg::Lock::Timeout=600)
 
 # --- Prerequisites built for a target ----------------------------------------------
 
@@ -100,6 +99,15 @@ build_windows_cjson() {
   touch "$prefix/.cjson-built"
 }
 
+if [ "$prerequisites" = yes ]; then
+  mkdir -p "$out/windows-x64/prefix"
+  build_windows_cjson "$out/windows-x64/prefix"
+  build_gtest "$out/windows-x64/prefix" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" \
+    -Dgtest_disable_pthreads=ON
+  echo "$out/windows-x64/prefix"
+  exit 0
+fi
+
 # --- One target ---------------------------------------------------------------------
 
 declare -A result digest seconds
@@ -107,12 +115,13 @@ run_env=()
 
 configure_target() {
   local t=$1 b=$2
-  local args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_TESTS=ON)
+  # The toolchain and the options of each target are its preset's
+  # (CMakePresets.json); the folder is the preset's too.
+  local args=(--preset "$t")
   run_env=()
   case $t in
-    i686) args+=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/i686.cmake") ;;
+    i686) ;;
     aarch64 | armhf)
-      args+=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/$t.cmake")
       # LeakSanitizer cannot run under qemu (it needs ptrace); the rest of
       # ASan and UBSan does, test discovery at build time included.
       run_env=(ASAN_OPTIONS=detect_leaks=0) ;;
@@ -123,8 +132,6 @@ configure_target() {
       build_gtest "$prefix" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" \
         -Dgtest_disable_pthreads=ON
       # MinGW has no sanitizer runtimes: the suite runs unsanitized there.
-      args+=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" -DVELMORA_TARGET_PREFIX="$prefix"
-             -DVELMORA_SANITIZE=)
       local gcc_dir
       gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
       run_env=(WINEPREFIX="$out/windows-x64/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -141,14 +148,22 @@ configure_target() {
       local prefix=$out/libcxx/prefix
       mkdir -p "$prefix"
       build_gtest "$prefix" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
-        -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DCMAKE_SHARED_LINKER_FLAGS=-stdlib=libc++
-      args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
-             -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DCMAKE_SHARED_LINKER_FLAGS=-stdlib=libc++
-             -DCMAKE_PREFIX_PATH="$prefix") ;;
+        -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DCMAKE_SHARED_LINKER_FLAGS=-stdlib=libc++ ;;
     portable-items) args+=(-DVELMORA_PORTABLE_ITEMS=ON) ;;
   esac
-  env "${run_env[@]}" cmake -S . -B "$b" "${args[@]}" >"$b.configure.log" 2>&1 ||
+  env "${run_env[@]}" cmake "${args[@]}" -B "$b" >"$b.configure.log" 2>&1 ||
     { tail -n 30 "$b.configure.log"; return 1; }
+  if [ "$t" = portable-items ]; then
+    # The twin alone: the option reaches the library's own objects (their
+    # compile lines), and the fast path's file is not among them. The suite
+    # checks the same from inside (Items.TheLibraryHoldsTheBuildTheConfigurationAskedFor).
+    local lines
+    lines=$(grep -A3 '^build CMakeFiles/velmora_core.dir/src/frame/creators.cpp.o:' "$b/build.ninja" | grep '^ *DEFINES')
+    if [[ $lines != *-DVELMORA_PORTABLE_ITEMS=1* ]] || grep -q 'velmora_core.dir/src/frame/items.cpp.o' "$b/build.ninja"; then
+      echo "portable-items: the library's objects are not built as the portable twin alone"
+      return 1
+    fi
+  fi
 }
 
 # The digest program of a build folder, run as the target runs programs.
@@ -206,39 +221,184 @@ run_target() {
   seconds[$t]=$((SECONDS - start))
 }
 
-# --- Debian packages for the boards ------------------------------------------------
+# --- Releases of the targets ------------------------------------------------------
 
-# Builds the three packages for a Debian architecture with CPack and checks
-# their architecture, that the library in them is of that architecture and
-# that each holds what the native packages hold.
+# Builds the packages of a target's Debian architecture with CPack (its
+# "-package" preset; "native" is the machine's own, into $out/native-pkg) and
+# checks them: their architecture and Multi-Arch fields, the library of that
+# machine in /usr/lib/TRIPLET, and lintian with no tag suppressed.
 package_target() {
-  local t=$1 arch=$2 machine=$3 b=$out/$1/pkg start=$SECONDS
+  local t=$1 arch=$2 machine=$3 triplet=$4 b=$out/$1/pkg preset=$1-package start=$SECONDS
+  [ "$t" = native ] && { b=$out/native-pkg; preset=package; }
   result[$t-deb]="failed"
   digest[$t-deb]="-"
-  if cmake -S . -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-       -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/$t.cmake" >"$b.configure.log" 2>&1 &&
+  rm -rf "$b"
+  mkdir -p "$(dirname "$b")"
+  if cmake --preset "$preset" -B "$b" >"$b.configure.log" 2>&1 &&
      cmake --build "$b" -j "$jobs" >"$b.build.log" 2>&1 &&
-     (cd "$b" && rm -rf deb && cpack -G DEB -B deb) >"$b.cpack.log" 2>&1; then
-    local ok=yes n=0 deb
+     (cd "$b" && cpack -G DEB -B "$b/deb") >"$b.cpack.log" 2>&1; then
+    local ok=yes n=0 deb name want
     for deb in "$b"/deb/*.deb; do
       n=$((n + 1))
+      name=$(dpkg-deb -f "$deb" Package)
       [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || { echo "$deb: not $arch"; ok=no; }
-      dpkg-deb -c "$deb" >"$deb.contents"
+      want=same
+      [ "$name" = velmora-tools ] && want=foreign
+      [ "$(dpkg-deb -f "$deb" Multi-Arch)" = "$want" ] || { echo "$deb: not Multi-Arch: $want"; ok=no; }
     done
     ((n == 3)) || { echo "$t: $n packages, not 3"; ok=no; }
     local lib
     rm -rf "$b/root" && mkdir -p "$b/root"
     for deb in "$b"/deb/libvelmora1_*.deb; do dpkg-deb -x "$deb" "$b/root"; done
-    lib=$(find "$b/root" -name 'libvelmora.so.1.*' -type f | head -n 1)
-    if [ -z "$lib" ] || ! file -b "$lib" | grep -q "$machine"; then
-      echo "$t: the packaged library is not $machine: $(file -b "$lib" 2>/dev/null)"
+    lib=$b/root/usr/lib/$triplet/libvelmora.so.1.0.0
+    if [ ! -f "$lib" ] || ! file -b "$lib" | grep -q "$machine"; then
+      echo "$t: no $machine library in /usr/lib/$triplet: $(cd "$b/root" && find . -name 'libvelmora.so*')"
       ok=no
     fi
+    local report
+    report=$(lintian --fail-on error,warning "$b"/deb/*.deb 2>&1) || { echo "$t: lintian:"; echo "$report"; ok=no; }
+    # Built from the preset alone, without dpkg-buildflags: the hardening is CMake's own.
+    report=$(lintian --tags hardening-no-relro,hardening-no-bindnow,hardening-no-fortify-functions,no-symbols-control-file \
+      --fail-on error,warning,info "$b"/deb/*.deb 2>&1) || { echo "$t: lintian:"; echo "$report"; ok=no; }
     [ "$ok" = yes ] && result[$t-deb]="$n packages, $arch"
   else
-    tail -n 30 "$b.cpack.log" "$b.build.log" 2>/dev/null || true
+    tail -n 30 "$b.cpack.log" "$b.build.log" "$b.configure.log" 2>/dev/null || true
   fi
   seconds[$t-deb]=$((SECONDS - start))
+}
+
+# The amd64 and arm64 libvelmora1 and libvelmora-dev unpacked side by side:
+# every path they share holds the same bytes (what dpkg requires of
+# Multi-Arch: same packages), and a program cross-built for arm64 through
+# pkg-config against that root runs under qemu on the arm64 library.
+coinstall() {
+  local start=$SECONDS w=$out/coinstall ok=yes
+  result[coinstall]="failed"
+  digest[coinstall]="-"
+  rm -rf "$w" && mkdir -p "$w/root"
+  local p a deb f
+  for p in libvelmora1 libvelmora-dev; do
+    for a in amd64 arm64; do
+      if [ $a = amd64 ]; then deb=$out/native-pkg/deb; else deb=$out/aarch64/pkg/deb; fi
+      deb=$(find "$deb" -maxdepth 1 -name "${p}_*_$a.deb" | head -n 1)
+      [ -n "$deb" ] || { echo "coinstall: no $p for $a"; seconds[coinstall]=$((SECONDS - start)); return 0; }
+      mkdir -p "$w/$p-$a" && dpkg-deb -x "$deb" "$w/$p-$a" && dpkg-deb -x "$deb" "$w/root"
+      dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$w/$p-$a.files"
+    done
+    while read -r f; do
+      cmp -s "$w/$p-amd64/$f" "$w/$p-arm64/$f" || { echo "coinstall: $p amd64 and arm64 differ in $f"; ok=no; }
+    done < <(LC_ALL=C comm -12 "$w/$p-amd64.files" "$w/$p-arm64.files")
+  done
+  local flags
+  flags=$(PKG_CONFIG_SYSROOT_DIR="$w/root" PKG_CONFIG_LIBDIR="$w/root/usr/lib/aarch64-linux-gnu/pkgconfig" \
+    pkg-config --cflags --libs velmora) || ok=no
+  # shellcheck disable=SC2086  # the flags are words
+  if aarch64-linux-gnu-gcc -std=c99 -Wall -Wextra -Werror examples/roundtrip.c -o "$w/roundtrip" $flags \
+       >"$w/roundtrip.out" 2>&1 && file -b "$w/roundtrip" | grep -q aarch64 &&
+     LD_LIBRARY_PATH="$w/root/usr/lib/aarch64-linux-gnu" qemu-aarch64 "$w/roundtrip" >>"$w/roundtrip.out" 2>&1; then
+    :
+  else
+    echo "coinstall: the arm64 program (flags: $flags) did not build or run:"
+    cat "$w/roundtrip.out"
+    ok=no
+  fi
+  # The amd64 half of the same root serves a native program as well.
+  flags=$(PKG_CONFIG_SYSROOT_DIR="$w/root" PKG_CONFIG_LIBDIR="$w/root/usr/lib/x86_64-linux-gnu/pkgconfig" \
+    pkg-config --cflags --libs velmora) || ok=no
+  # shellcheck disable=SC2086
+  cc -std=c99 examples/roundtrip.c -o "$w/roundtrip-amd64" $flags &&
+    LD_LIBRARY_PATH="$w/root/usr/lib/x86_64-linux-gnu" "$w/roundtrip-amd64" >/dev/null ||
+    { echo "coinstall: the amd64 program did not build or run"; ok=no; }
+  [ "$ok" = yes ] && result[coinstall]="amd64 + arm64 co-installed"
+  seconds[coinstall]=$((SECONDS - start))
+}
+
+# The Windows ZIP, built by CPack from a Release build, unpacked into an empty
+# folder and used from there alone: the program under wine in a fresh prefix
+# (no WINEPATH: every DLL must be in the ZIP), and C and C++ programs built
+# against the unpacked tree with find_package and with pkg-config.
+windows_zip() {
+  local start=$SECONDS b=$out/windows-x64/pkg w=$out/windows-x64/zip ok=yes
+  result[windows-zip]="failed"
+  digest[windows-zip]="-"
+  rm -rf "$b" "$w" && mkdir -p "$w"
+  if ! { cmake --preset windows-x64-package -B "$b" >"$b.configure.log" 2>&1 &&
+         cmake --build "$b" -j "$jobs" >"$b.build.log" 2>&1 &&
+         (cd "$b" && cpack -G ZIP -B "$b/zip") >"$b.cpack.log" 2>&1; }; then
+    tail -n 30 "$b.cpack.log" "$b.build.log" "$b.configure.log" 2>/dev/null || true
+    seconds[windows-zip]=$((SECONDS - start))
+    return 0
+  fi
+  local zip version d=$w/unpacked f dll
+  version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$b/CMakeCache.txt")
+  zip=$out/velmora-$version-windows-x64.zip
+  cp "$b/zip/velmora-$version-windows-x64.zip" "$zip"
+  mkdir -p "$d" && (cd "$d" && unzip -q "$zip")
+  for f in bin/velmora.dll bin/velmora.exe bin/libcjson.dll bin/libgcc_s_seh-1.dll bin/libstdc++-6.dll \
+           bin/libwinpthread-1.dll lib/libvelmora.dll.a lib/velmora.def include/velmora.h include/velmora.hpp \
+           include/velmora/messages.hpp lib/cmake/velmora/velmoraConfig.cmake lib/pkgconfig/velmora.pc \
+           LICENSE README-windows.txt; do
+    [ -f "$d/$f" ] || { echo "windows-zip: no $f"; ok=no; }
+  done
+  # Nothing of a Debian system: no doc files, man page or bash completion.
+  [ ! -e "$d/share" ] || { echo "windows-zip: holds $(cd "$d" && find share -type f)"; ok=no; }
+  # Every DLL that the program and the DLLs import is in bin/ or is Windows' own.
+  for dll in $(x86_64-w64-mingw32-objdump -p "$d"/bin/*.exe "$d"/bin/*.dll | sed -n 's/^\tDLL Name: //p' | sort -u); do
+    [ -f "$d/bin/$dll" ] || [[ ${dll,,} =~ ^(kernel32|msvcrt|user32|advapi32|ws2_32|bcrypt|ntdll)\.dll$ ]] ||
+      [[ ${dll,,} == api-ms-win-* ]] || { echo "windows-zip: $dll is imported but not in bin/"; ok=no; }
+  done
+  # A fresh prefix and no WINEPATH: the unpacked folder alone.
+  local wenv=(WINEPREFIX="$w/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
+  env "${wenv[@]}" /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+  env "${wenv[@]}" /usr/lib/wine/wineserver64 -w
+  local got
+  got=$(cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe --version 2>&1 | tr -d '\r') || true
+  [[ $got == *velmora.dll* ]] || { echo "windows-zip: velmora.exe --version says: ${got:-nothing}"; ok=no; }
+  local doc='{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},"Parameter":{"RealPlayReq":[{"Channel":1,"StreamType":0},{"Channel":2,"StreamType":1}]}}'
+  printf '%s\n' "$doc" >"$d/m.json"
+  (cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe decode --format raw ../m.json >"$d/m.bin" &&
+   env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe encode ../m.bin | tr -d '\r' >"$d/back.json") || true
+  [ "$(cat "$d/back.json" 2>/dev/null)" = "$doc" ] ||
+    { echo "windows-zip: decode and encode under wine gave: $(head -c 300 "$d/back.json" 2>/dev/null)"; ok=no; }
+  # Programs built against the unpacked tree, found by CMake and by pkg-config.
+  mkdir -p "$w/consumer"
+  cat >"$w/consumer/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(consumer C CXX)
+find_package(velmora REQUIRED)
+if(NOT velmora_DIR MATCHES "^${ROOT}/")
+  message(FATAL_ERROR "velmora found outside the unpacked ZIP: ${velmora_DIR}")
+endif()
+add_executable(roundtrip ${EXAMPLES}/roundtrip.c)
+target_link_libraries(roundtrip PRIVATE velmora::velmora)
+add_executable(roundtrip_cpp ${EXAMPLES}/roundtrip.cpp)
+target_compile_features(roundtrip_cpp PRIVATE cxx_std_17)
+target_link_libraries(roundtrip_cpp PRIVATE velmora::velmora)
+CMAKE
+  local flags
+  flags=$(PKG_CONFIG_LIBDIR="$d/lib/pkgconfig" pkg-config --cflags --libs velmora) || ok=no
+  # shellcheck disable=SC2086  # the flags are words
+  if cmake -S "$w/consumer" -B "$w/consumer/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+       -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" -DVELMORA_TARGET_PREFIX="$d" \
+       -DROOT="$d" -DEXAMPLES="$top/examples" >"$w/consumer.log" 2>&1 &&
+     cmake --build "$w/consumer/build" >>"$w/consumer.log" 2>&1 &&
+     x86_64-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -Werror examples/roundtrip.c -o "$w/roundtrip-pc.exe" \
+       $flags >>"$w/consumer.log" 2>&1 &&
+     x86_64-w64-mingw32-g++-posix -std=c++17 -Wall -Wextra -Werror examples/roundtrip.cpp \
+       -o "$w/roundtrip-pc-cpp.exe" $flags >>"$w/consumer.log" 2>&1; then
+    # Beside their DLLs' folder, through PATH as the README-windows.txt says.
+    for f in "$w/consumer/build/roundtrip.exe" "$w/consumer/build/roundtrip_cpp.exe" "$w/roundtrip-pc.exe" \
+             "$w/roundtrip-pc-cpp.exe"; do
+      env "${wenv[@]}" "WINEPATH=Z:${d//\//\\}\\bin" /usr/lib/wine/wine64 "$f" >"$f.out" 2>&1 ||
+        { echo "windows-zip: $f failed:"; cat "$f.out"; ok=no; }
+    done
+  else
+    echo "windows-zip: the programs against the ZIP did not build (pkg-config flags: $flags):"
+    tail -n 30 "$w/consumer.log"
+    ok=no
+  fi
+  [ "$ok" = yes ] && result[windows-zip]="${zip##*/}"
+  seconds[windows-zip]=$((SECONDS - start))
 }
 
 rows=()
@@ -247,8 +407,14 @@ for t in "${targets[@]}"; do
   run_target "$t"
   rows+=("$t")
   case $t in
-    aarch64) package_target aarch64 arm64 "ARM aarch64"; rows+=(aarch64-deb) ;;
-    armhf) package_target armhf armhf "ARM, EABI5"; rows+=(armhf-deb) ;;
+    i686) package_target i686 i386 "Intel 80386" i386-linux-gnu; rows+=(i686-deb) ;;
+    aarch64)
+      package_target aarch64 arm64 "ARM aarch64" aarch64-linux-gnu
+      package_target native "$(dpkg --print-architecture)" x86-64 x86_64-linux-gnu
+      coinstall
+      rows+=(aarch64-deb native-deb coinstall) ;;
+    armhf) package_target armhf armhf "ARM, EABI5" arm-linux-gnueabihf; rows+=(armhf-deb) ;;
+    windows-x64) windows_zip; rows+=(windows-zip) ;;
   esac
 done
 
@@ -258,9 +424,10 @@ printf '%-16s %-28s %-10s %s\n' target tests digest time
 for r in "${rows[@]}"; do
   printf '%-16s %-28s %-10s %s s\n' "$r" "${result[$r]}" "${digest[$r]}" "${seconds[$r]}"
   case ${result[$r]} in
-    *" passed, 0 failed" | *" packages, "*) ;;
+    *" passed, 0 failed" | *" packages, "* | *" co-installed" | *.zip) ;;
     *) status=1 ;;
   esac
-  [[ $r == *-deb ]] || [ "${digest[$r]}" = same ] || status=1
+  # A release row has no digest of its own.
+  [[ $r == *-deb || $r == coinstall || $r == windows-zip ]] || [ "${digest[$r]}" = same ] || status=1
 done
 exit $status

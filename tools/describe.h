@@ -100,7 +100,7 @@ std::string SlotPath(const SlotRef& slot);
 // A slot's value as text: numbers in decimal, texts quoted with JSON escapes,
 // arrays in brackets, data bytes in hex. The Append form adds it to `out`.
 std::string FormatSlot(const Slot& slot, const uint8_t* block);
-void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* at);
+void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* p);
 // `n` bytes as a JSON string literal: quotes, escapes for control characters.
 void AppendQuoted(std::string& out, const char* s, size_t n);
 
@@ -161,11 +161,12 @@ struct Row {
 
 // A record layout, or one variant of a packed layout.
 struct Table {
-    std::string title;    // "Record (20 bytes)", "Variant for CuriseCmd 0", or "" for a packed list
+    std::string title;  // "Record (20 bytes, struct LoginRes_1002)", "Variant for CuriseCmd 0", or "" for a packed list
     bool packed = false;  // the type column holds packed kinds
     std::vector<Row> rows;
-    const char* rule = nullptr;  // what a record's hooks do differently
-    int64_t size = -1;           // a record's size in bytes; -1 for a packed list
+    const char* rule = nullptr;        // what a record's hooks do differently
+    int64_t size = -1;                 // a record's size in bytes; -1 for a packed list
+    const char* structName = nullptr;  // a record's C struct (velmora.h), null for a packed list
 };
 
 // A served (command, type) pair, merged over both sides when one codec serves both.

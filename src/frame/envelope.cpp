@@ -42,9 +42,9 @@ int32_t Document::Begin(const WriteCall& call, bool withParameter) {
 }
 
 // A document's length counts its NUL.
-int32_t Document::Finish(const WriteCall& call) { return HandOver(root, call.outText, call.outLen, true); }
+int32_t Document::Finish(const WriteCall& call) const { return HandOver(root, call.outText, call.outLen, true); }
 
-int32_t Document::Fail(const WriteCall& call, int32_t status) {
+int32_t Document::Fail(const WriteCall& call, int32_t status) const {
     *call.outLen = 0;
     return status;
 }

@@ -71,11 +71,13 @@ struct Document {
 
     [[nodiscard]] int32_t Begin(const WriteCall& call, bool withParameter = true);
     // Prints the root without white space and hands the text over.
-    [[nodiscard]] int32_t Finish(const WriteCall& call);
+    [[nodiscard]] int32_t Finish(const WriteCall& call) const;
     // The failure of the call after an item could not be created.
-    [[nodiscard]] int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory);
+    [[nodiscard]] int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory) const;
     // Finish when every item was created, Fail otherwise.
-    [[nodiscard]] int32_t End(const WriteCall& call, bool complete) { return complete ? Finish(call) : Fail(call); }
+    [[nodiscard]] int32_t End(const WriteCall& call, bool complete) const {
+        return complete ? Finish(call) : Fail(call);
+    }
 };
 
 // Prints `root` without white space and hands the text to the caller, the

@@ -7,6 +7,9 @@ using namespace velmora;
 
 extern "C" {
 
+// outLen is the C interface's int32_t*: the length is written through the
+// WriteCall, which clang-tidy does not follow.
+// NOLINTBEGIN(readability-non-const-parameter)
 VELMORA_API int32_t Serialize(const MessageHeader* header, const void* params, int32_t paramsLen, char** outText,
                               int32_t* outLen) {
     if (!header || !outText || !outLen) return StatusInvalidArgument;
@@ -15,6 +18,7 @@ VELMORA_API int32_t Serialize(const MessageHeader* header, const void* params, i
                          outText, outLen};
     return SerializeMessage(call);
 }
+// NOLINTEND(readability-non-const-parameter)
 
 VELMORA_API int32_t Deserialize(const char* text, int32_t textLen, void** outBlock, int32_t* outSize) {
     if (!text || !outBlock || !outSize || textLen <= 0) return StatusInvalidArgument;

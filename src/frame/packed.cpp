@@ -136,8 +136,8 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
             continue;
         }
         if (p.piece == Piece::Records) continue;
-        if (KindOf(item) == cJSON_String) {
-            s.text = item->valuestring;
+        if (const char* text = TextOf(item)) {
+            s.text = text;
             s.length = strlen(s.text);
             const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
             s.copy = std::min<size_t>(value[p.lengthFrom], available);

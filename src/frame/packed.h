@@ -157,7 +157,7 @@ consteval Codec PackedCodec(const char* member, const PackedLayout& layout) {
         Require(ValidList(parts), "a variant is a valid list of parts");
         if (layout.select < 0) continue;
         const PackedList first = layout.variants[0];
-        const size_t at = size_t(layout.select);
+        const size_t at = size_t(uint8_t(layout.select));  // not negative here
         Require(at < parts.size() && parts[at].piece == Piece::Number && at < first.size() &&
                     std::string_view(parts[at].key) == first[at].key && parts[at].width == first[at].width,
                 "the selecting Number stands at the same place in every variant");

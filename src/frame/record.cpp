@@ -82,7 +82,7 @@ size_t CountItems(const cJSON* item) {
 NumberReading ReadNumber(Kind kind, const cJSON* item) {
     bool replaced = false;
     if (KindOf(item) == cJSON_Number) {
-        const double v = item->valuedouble;
+        const double v = NumberOf(item);
         switch (kind) {
             case Kind::U32: replaced = !InU32Range(v); break;
             case Kind::U32Array: replaced = !InWideRange(v); break;
@@ -95,6 +95,18 @@ NumberReading ReadNumber(Kind kind, const cJSON* item) {
         }
     }
     return {StoredNumber(kind, item), replaced};
+}
+
+bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, f.key, array)) return false;
+    const uint32_t width = EntryWidth(f.kind);
+    for (uint32_t k = 0; k < count; ++k) {
+        const size_t at = f.offset + width * size_t{k};
+        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
+    }
+    return true;
 }
 
 size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit) {
@@ -111,6 +123,29 @@ size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_
     return k;
 }
 
+bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+    for (const Field& f : fields) {
+        if (f.readOnly) continue;
+        bool added = false;
+        switch (f.kind) {
+            case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
+            case Kind::U16: added = AddNumber(object, f.key, record.U16(f.offset)); break;
+            case Kind::U32: added = AddNumber(object, f.key, record.U32(f.offset)); break;
+            case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::Text:
+                // A text field cut short by the byte count reads as empty.
+                added =
+                    AddText(object, f.key, record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr, f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array:
+            case Kind::Bytes: added = AddNumberArray(object, f, record, f.count); break;
+        }
+        if (!added) return false;
+    }
+    return true;
+}
+
 void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record) {
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
@@ -122,9 +157,7 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
             case Kind::U16: Store(at, StoredNumber(Kind::U16, v), 2); break;
             case Kind::I32: Store(at, StoredNumber(Kind::I32, v), 4); break;
             case Kind::U32: Store(at, StoredNumber(Kind::U32, v), 4); break;
-            case Kind::Text:
-                if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
-                break;
+            case Kind::Text: CopyTextField(TextOf(v), reinterpret_cast<char*>(at), f.count); break;
             case Kind::I32Array:
             case Kind::U32Array:
             case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;

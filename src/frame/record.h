@@ -95,6 +95,7 @@ struct Record {
     ElementWriter write = nullptr;  // replaces the generic walk when set
     ElementReader read = nullptr;
     const char* rule = nullptr;
+    const char* name = nullptr;  // the public struct's, for tools and the C++ header's generator
 };
 
 // Adds an I32Array, U32Array or Bytes field as an array of its numbers, the
@@ -106,9 +107,6 @@ struct Record {
 size_t ReadNumberArray(const cJSON* list, const Field& field, uint8_t* record, size_t limit);
 // Adds the fields of one record to `object`, in table order; false when an
 // item cannot be created.
-// (AddNumberArray and WriteFields are defined in items.cpp, beside the
-// creators they call for every field, so that no field's item costs a call
-// across files.)
 [[nodiscard]] bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
 // Fills a zero-filled record from the members of `object`.
 void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record);
@@ -156,4 +154,4 @@ consteval Field ReadOnly(Field field, const char* key) {
     ::velmora::CheckedField<::velmora::Kind::kind, sizeof(Rec::name), sizeof(Rec::name) / sizeof(Rec::name[0])>( \
         #name, offsetof(Rec, name))
 #define VM_RECORD(Rec, fields) \
-    ::velmora::Record { fields, sizeof(Rec) }
+    ::velmora::Record { fields, sizeof(Rec), nullptr, nullptr, nullptr, #Rec }

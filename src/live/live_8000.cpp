@@ -33,7 +33,7 @@ void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record)
 }
 
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_8003), WriteRealPlayReq, ReadRealPlayReq,
-                                    kChannelRule};
+                                    kChannelRule, "RealPlayReq_8003"};
 
 // clang-format off
 constexpr Field kRealPlayRes[] = {
@@ -97,9 +97,9 @@ constexpr const char* kControlRule =
     "when the low 16 bits of Command are 6, 7 or 8, \"ZeroParam\" (as many byte values as the high 16 bits "
     "of Command say, at most 16) stands in place of \"Param\" and holds the 16 bytes of Param";
 constexpr Record kCtrlRealPlayReqRecord{kCtrlRealPlayReq, sizeof(CtrlRealPlayReq_8005), WriteControl, ReadControl,
-                                        kControlRule};
+                                        kControlRule,     "CtrlRealPlayReq_8005"};
 constexpr Record kCtrlRealPlayResRecord{kCtrlRealPlayRes, sizeof(CtrlRealPlayRes_8005), WriteControl, ReadControl,
-                                        kControlRule};
+                                        kControlRule,     "CtrlRealPlayRes_8005"};
 
 // --- Stop by channel ---------------------------------------------------------------
 

@@ -32,7 +32,7 @@ void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record)
 }
 
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_A002), WriteRealPlayReq, ReadRealPlayReq,
-                                    kChannelRule};
+                                    kChannelRule, "RealPlayReq_A002"};
 
 // clang-format off
 constexpr Field kStopRealPlayReq[] = {

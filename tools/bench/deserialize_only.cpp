@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
             if (c.side == describe::Side::Read) docs.push_back(describe::ExampleDocument(c.cmd, c.type));
         }
         std::ofstream out(argv[3]);
-        const long n = atol(argv[2]);
+        const long n = strtol(argv[2], nullptr, 10);
         for (long i = 0; i < n; ++i) out << docs[size_t(i) % docs.size()] << '\n';
         return out ? 0 : 1;
     }

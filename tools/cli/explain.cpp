@@ -40,9 +40,41 @@ std::string Why(int32_t status, const uint8_t* image, Side side, const char* wri
     return "refused";
 }
 
+// How many objects and arrays are open before byte `at` of `text`, outside strings.
+size_t NestingAt(const std::string& text, size_t at) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < at && i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth) {
+            --depth;
+        }
+    }
+    return depth;
+}
+
 }  // namespace
 
 std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) {
+    // Neither is the document's fault, and a second parse could not say so.
+    if (status == StatusNoMemory) {
+        return "out of memory: the library could not hold the " + std::to_string(text.size()) +
+               "-byte document and its block";
+    }
+    if (status == StatusInvalidArgument && text.size() > kMaxDocument) {
+        return "the document has " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(kMaxDocument) + " the library takes";
+    }
     const char* end = nullptr;
     cJSON* root = cJSON_ParseWithOpts(text.c_str(), &end, false);
     if (!root) {
@@ -50,6 +82,10 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) 
         const size_t at = end && end >= text.c_str() ? size_t(end - text.c_str()) : 0;
         if (text.find_first_not_of(" \t\r\n", at) == std::string::npos) {
             return "not a JSON text (the document ends unfinished)";
+        }
+        if (NestingAt(text, at) >= CJSON_NESTING_LIMIT) {
+            return "nested deeper than the " + std::to_string(CJSON_NESTING_LIMIT) +
+                   " levels of objects and arrays the parser takes";
         }
         uint64_t column = 1;
         for (size_t i = 0; i < at && i < text.size(); ++i) {

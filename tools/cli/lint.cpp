@@ -192,9 +192,7 @@ private:
 
     void Report(const std::string& what, const std::string& before, const std::string& after) {
         ++found_;
-        out_ += at_.file;
-        out_ += ':';
-        out_ += std::to_string(at_.line);
+        AppendPlace(out_, at_);
         out_ += ": ";
         out_ += path_;
         out_ += ": ";
@@ -516,21 +514,20 @@ int Lint(const LintOptions& o) {
     bool refused = false;
     size_t found = 0;
     std::vector<Finding> findings;
-    while (reader.Next(text, at)) {
-        int32_t size = 0;
-        void* raw = nullptr;
-        const int32_t status = text.size() < size_t(INT32_MAX)
-                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &raw, &size)
-                                   : StatusInvalidArgument;
-        const Block block(status == StatusOk ? raw : nullptr, FreeMemory);
+    while (!output.failed() && reader.Next(text, at)) {
+        int32_t size = 0, status = StatusOk;
+        const Block block = DeserializeText(text, &size, &status);
         if (!block) {
-            // The header member that led to the refusal, then the refusal.
+            // The header member that led to the refusal, then the refusal;
+            // not when the header as read is one the filters leave out.
+            std::string why;
+            if (!filter.MayMatch(text, why)) continue;
             refused = true;
             findings.clear();
             RefusedFindings(text, o.showSecrets, findings);
             found += linter.Print(at, findings);
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line));
+            Refusal(at, status, ExplainRead(status, text, at.line) + why);
             continue;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
@@ -544,10 +541,9 @@ int Lint(const LintOptions& o) {
         const int32_t back = Serialize(&h, params ? bytes + kHeaderSize : nullptr, int32_t(params), &written, &len);
         if (back != StatusOk || !codec) {
             // The block was read, but there is no document to compare it with.
-            output.buffer() += std::string(at.file) + ":" + std::to_string(at.line) +
-                               ": Parameter: the block read does not write back: " + StatusName(back) + " (" +
-                               std::to_string(back) + "): " + ExplainWrite(back, bytes, bytes + kHeaderSize, params) +
-                               "\n";
+            output.buffer() += PlaceText(at) + ": Parameter: the block read does not write back: " + StatusName(back) +
+                               " (" + std::to_string(back) +
+                               "): " + ExplainWrite(back, bytes, bytes + kHeaderSize, params) + "\n";
             ++found;
             continue;
         }

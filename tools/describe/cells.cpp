@@ -52,7 +52,7 @@ const char* PieceName(Piece piece) {
     switch (piece) {
         case Piece::Number: return "number";
         case Piece::Text: return "text";
-        case Piece::Base64: return "Base64 data";
+        case Piece::Base64:
         case Piece::Base64Always: return "Base64 data";
         case Piece::Url: return "text";
         case Piece::Records: return "records";

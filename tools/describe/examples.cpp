@@ -28,14 +28,16 @@ struct Values {
                 case Kind::I32: Store(p, uint32_t(-int32_t(Number(4))), 4); break;
                 case Kind::Text: {
                     const std::string text = std::string(f.key) + "-" + std::to_string(next++);
+                    // The record is zeroed: the last byte of the field stays its NUL.
+                    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
                     memcpy(p, text.data(), std::min<size_t>(text.size(), f.count - 1));
                     break;
                 }
                 case Kind::I32Array:
-                    for (uint32_t k = 0; k < f.count; ++k) Store(p + 4 * k, uint32_t(-int32_t(Number(4))), 4);
+                    for (uint32_t k = 0; k < f.count; ++k) Store(p + size_t{4} * k, uint32_t(-int32_t(Number(4))), 4);
                     break;
                 case Kind::U32Array:
-                    for (uint32_t k = 0; k < f.count; ++k) Store(p + 4 * k, Number(4), 4);
+                    for (uint32_t k = 0; k < f.count; ++k) Store(p + size_t{4} * k, Number(4), 4);
                     break;
                 case Kind::Bytes:
                     for (uint32_t k = 0; k < f.count; ++k) p[k] = uint8_t(1 + k);
@@ -48,7 +50,7 @@ struct Values {
         Fill(record, at);
         if (!list) return;
         Store(at + list->countAt, 2, 2);
-        for (uint32_t i = 0; i < 2; ++i) Fill(*list->element, at + list->at + i * list->element->size);
+        for (uint32_t i = 0; i < 2; ++i) Fill(*list->element, at + list->at + size_t(i) * list->element->size);
     }
 };
 
@@ -93,8 +95,9 @@ Bytes ExamplePacked(const PackedLayout& layout, Values& values) {
                 for (uint32_t k = 0; k < kExampleData; ++k) out.push_back(uint8_t(0xA0 + k));
                 break;
             case Piece::Records: {
-                Bytes entries(kExampleEntries * p.element->size);
-                for (uint32_t k = 0; k < kExampleEntries; ++k) values.Fill(*p.element, &entries[k * p.element->size]);
+                Bytes entries(size_t{kExampleEntries} * p.element->size);
+                for (uint32_t k = 0; k < kExampleEntries; ++k)
+                    values.Fill(*p.element, &entries[size_t(k) * p.element->size]);
                 out.insert(out.end(), entries.begin(), entries.end());
                 break;
             }

@@ -21,7 +21,6 @@
 
 #include "cli.h"
 #include "describe.h"
-#include "pieces.h"
 
 int velmora_program_main(int argc, char** argv);  // tools/cli/main.cpp's main
 
@@ -446,9 +445,9 @@ struct Inspection {
 // refuses, one line a message, in input order.
 void CutBinary(const std::string& content, const std::string& name, Inspection& in, size_t limit) {
     const bool hex = in.format == Format::Hex, framed = in.format == Format::Framed;
-    const std::vector<cli::Piece> pieces = hex      ? HexPieces(content)
-                                           : framed ? FramePieces(content)
-                                                    : std::vector<cli::Piece>{{content, 1, std::string()}};
+    const std::vector<InputMessage> pieces = hex      ? HexPieces(content)
+                                             : framed ? FramePieces(content)
+                                                      : std::vector<InputMessage>{{content, 1, std::string()}};
     std::vector<std::string> args{"encode"};
     if (hex) args.push_back("--hex");
     args.push_back(name);
@@ -475,7 +474,7 @@ void CutBinary(const std::string& content, const std::string& name, Inspection& 
     size_t offset = framed ? 4 : 0;
     in.total = pieces.size();
     for (size_t k = 0; k < pieces.size() && k < limit; ++k) {
-        const cli::Piece& p = pieces[k];
+        const InputMessage& p = pieces[k];
         cJSON* m = NewMessage(k, NumberOrNull(hex, double(p.line)), NumberOrNull(framed, double(p.line)),
                               NumberOrNull(!hex, double(offset)));
         offset += p.bytes.size() + 4;
