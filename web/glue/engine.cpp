@@ -27,6 +27,28 @@ int velmora_program_main(int argc, char** argv);  // tools/cli/main.cpp's main
 // Every file the program opens gets a large buffer: the file system lives in
 // JavaScript, and each refill of the C library's small default buffer is a
 // call out of the module (linked with --wrap=fopen).
+// Numbers that are integers of up to 15 digits, as documents mostly hold,
+// are read without the C library's general path, which works in software
+// 128-bit floating point on this target (--wrap=strtod). Such an integer is
+// a double exactly, so the result is the one strtod gives; anything else
+// (fractions, exponents, longer numbers, blanks first) goes to strtod.
+extern "C" double __real_strtod(const char* text, char** end);
+extern "C" double __wrap_strtod(const char* text, char** end) {
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const char* digits = p;
+    int64_t value = 0;
+    while (*p >= '0' && *p <= '9' && p - digits < 16) value = value * 10 + (*p++ - '0');
+    const char c = *p;
+    const bool plain = p > digits && p - digits <= 15 && !(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E' &&
+                       c != 'x' && c != 'X' && c != 'p' && c != 'P';
+    if (!plain) return __real_strtod(text, end);
+    if (end) *end = const_cast<char*>(p);
+    const double v = double(value);
+    return negative ? -v : v;
+}
+
 // The buffers live until the program's inputs are closed (--wrap=fclose).
 extern "C" FILE* __real_fopen(const char* path, const char* mode);
 extern "C" int __real_fclose(FILE* f);
