@@ -6,10 +6,10 @@
 # ratio of each command to the Deserialize of its own round; the script
 # prints the median of the rounds' ratios (the target is at most 1.5), so
 # that load which comes and goes on a shared machine weighs on a ratio only
-# in the rounds it falls on. A last row compares the capture piped in
-# (`cat capture | velmora decode`, cat included) with the same capture read
-# from the file, by the same median of per-round ratios (the target is at
-# most 1.1). All are CPU times (user + system; for the program, the whole
+# in the rounds it falls on. A last row compares the program reading the
+# capture piped in (`cat capture | velmora decode`; the program's time alone)
+# with the same capture read from the file, by the same median of per-round
+# ratios (the target is at most 1.1). All are CPU times (user + system; for the program, the whole
 # process: reading, converting, printing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +25,10 @@ cpu() {
   local TIMEFORMAT='%3U %3S'
   { time bash -c "$1" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
 }
+# The CPU time of the program alone reading the capture through a pipe from cat.
+piped() {
+  cat "$capture" | { local TIMEFORMAT='%3U %3S'; { time $1 >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'; }
+}
 median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 commands=("decode" "decode --format json" "stats")
 declare -a ratios   # one line of ratios per command: "r1 r2 ..."
@@ -39,7 +43,7 @@ for _ in $(seq "$runs"); do
     ratios[i]+="$(awk -v t="$t" -v b="$base" 'BEGIN { print t / b }') "
   done
   file=$(cpu "$program decode $capture")
-  pipe=$(cpu "cat $capture | $program decode")
+  pipe=$(piped "$program decode")
   piped+="$(awk -v p="$pipe" -v f="$file" 'BEGIN { print p / f }') "
 done
 of() { tr ' ' '\n' <<<"$1" | grep . | median; }

@@ -129,14 +129,6 @@ struct Node {
 // every variant).
 Node DocumentNode(const Codec& codec);
 
-// What the reader says of a document: why it refused it, or why its block
-// holds the header alone (no text when neither).
-Reason ReadReason(const std::string& text);
-
-// What the writer says of a message: why it refused it (no text when it
-// did not). `header` is the caller's 96-byte image.
-Reason WriteReason(const uint8_t* header, const uint8_t* params, size_t paramsLen);
-
 // --- The reference, as data --------------------------------------------------------
 
 // One row of a layout table; offsets and widths are text, since a packed

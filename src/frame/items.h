@@ -3,6 +3,12 @@
 // reaches items through cJSON's public API or through the functions below.
 #pragma once
 
+// The tools read the descriptions (frame/descriptions.h, frame/packed.h,
+// frame/dispatch.h) and never the engine's items: their build defines this.
+#ifdef VELMORA_DESCRIPTIONS_ONLY
+#error "frame/items.h is the engine's; a tool includes frame/descriptions.h, frame/packed.h or frame/dispatch.h"
+#endif
+
 #include <cjson/cJSON.h>
 #include <cstddef>
 #include <cstdint>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frame/items.h"
+
 namespace velmora {
 
 namespace {
@@ -109,7 +111,57 @@ bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t cou
     return true;
 }
 
-size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit) {
+void Note(Lenient* note, Leniency what, const cJSON* item, const char* key, int wanted) {
+    if (!note) return;
+    if (note->count++ == 0) {
+        note->what = what;
+        note->given = KindOf(item);
+        note->wanted = wanted;
+        CopyTextField(key, note->key, sizeof note->key);  // no key leaves it empty
+    }
+}
+
+void NoteNumber(Lenient* note, Kind kind, const cJSON* item, const char* key) {
+    if (KindOf(item) != cJSON_Number) return Note(note, Leniency::Kind, item, key, cJSON_Number);
+    // What the field keeps, as the number it stands for: a view's
+    // replacement never equals the number it replaced.
+    const uint32_t bits = StoredNumber(kind, item);
+    const bool isSigned = kind == Kind::I32 || kind == Kind::I32Array;
+    const double kept = isSigned ? double(int32_t(bits)) : double(bits);
+    if (kept != NumberOf(item)) Note(note, Leniency::Narrowed, item, key);
+}
+
+void NoteArray(Lenient* note, const cJSON* item, const char* key) {
+    if (KindOf(item) == cJSON_Array) return;
+    Note(note, KindOf(item) == cJSON_Object ? Leniency::Shape : Leniency::Kind, item, key, cJSON_Array);
+}
+
+namespace {
+
+// What reading `v` into the field did, when it did more than copy it. Kept
+// out of the reader's loop, which the exported calls run without a note.
+[[gnu::noinline]] void NoteField(const Field& f, const cJSON* v, Lenient* note) {
+    switch (f.kind) {
+        case Kind::Text:
+            if (const char* text = TextOf(v)) {
+                if (strlen(text) >= f.count) Note(note, Leniency::Cut, v, f.key);
+                return;
+            }
+            return Note(note, Leniency::Kind, v, f.key, cJSON_String);
+            return;
+        case Kind::I32Array:
+        case Kind::U32Array:
+        case Kind::Bytes: return NoteArray(note, v, f.key);  // its entries: as ReadNumberArray reads them
+        case Kind::U8:
+        case Kind::U16:
+        case Kind::I32:
+        case Kind::U32: return NoteNumber(note, f.kind, v, f.key);
+    }
+}
+
+}  // namespace
+
+size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit, Lenient* note) {
     const uint32_t width = EntryWidth(f.kind);
     limit = std::min<size_t>(limit, f.count);
     size_t k = 0;
@@ -117,9 +169,12 @@ size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_
     cJSON_ArrayForEach(item, list) {
         if (k < limit) {
             Store(record + f.offset + width * k, StoredNumber(f.kind, item), width);
+            if (note) [[unlikely]]
+                NoteNumber(note, f.kind, item, f.key);
         }
         ++k;
     }
+    if (note && k > f.count) Note(note, Leniency::Beyond, list, f.key);
     return k;
 }
 
@@ -146,7 +201,7 @@ bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) 
     return true;
 }
 
-void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record) {
+void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record, Lenient* note) {
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const cJSON* v = found[i];
@@ -160,17 +215,20 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
             case Kind::Text: CopyTextField(TextOf(v), reinterpret_cast<char*>(at), f.count); break;
             case Kind::I32Array:
             case Kind::U32Array:
-            case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
+            case Kind::Bytes: ReadNumberArray(v, f, record, f.count, f.readOnly ? nullptr : note); break;
         }
+        // A copy narrows by design; its field of origin keeps the value.
+        if (note && !f.readOnly) [[unlikely]]
+            NoteField(f, v, note);
     }
 }
 
-void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record, Lenient* note) {
     const cJSON* found[kMaxFields];
     for (size_t at = 0; at < fields.size(); at += kMaxFields) {
         const std::span<const Field> part = fields.subspan(at, std::min(kMaxFields, fields.size() - at));
         FindMembers(part, object, found);
-        ReadFound(part, found, record);
+        ReadFound(part, found, record, note);
     }
 }
 
@@ -178,11 +236,11 @@ bool WriteRecord(const Record& record, cJSON* object, ByteView bytes) {
     return record.write ? record.write(record, object, bytes) : WriteFields(record.fields, object, bytes);
 }
 
-void ReadRecord(const Record& record, const cJSON* object, uint8_t* out) {
+void ReadRecord(const Record& record, const cJSON* object, uint8_t* out, Lenient* note) {
     if (record.read) {
-        record.read(record, object, out);
+        record.read(record, object, out, note);
     } else {
-        ReadFields(record.fields, object, out);
+        ReadFields(record.fields, object, out, note);
     }
 }
 
@@ -199,12 +257,19 @@ bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView
     return true;
 }
 
-size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count) {
+size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count, Lenient* note) {
     size_t i = 0;
     const cJSON* element = nullptr;
     cJSON_ArrayForEach(element, list) {
-        if (i == count) break;
-        ReadRecord(record, element, out + i++ * record.size);
+        if (i == count) {
+            Note(note, Leniency::Beyond, list, list->string);
+            break;
+        }
+        // The entries of a list that is no array were noted with the list.
+        if (note && KindOf(element) != cJSON_Object && KindOf(list) == cJSON_Array) {
+            Note(note, Leniency::Kind, element, list->string, cJSON_Object);
+        }
+        ReadRecord(record, element, out + i++ * record.size, note);
     }
     return i;
 }

@@ -28,8 +28,8 @@ constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 1)
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
     return WriteChannelLayout(kRealPlayReqLayout, object, record);
 }
-void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
-    ReadChannelLayout(kRealPlayReqLayout, layout, object, record);
+void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record, Lenient* note) {
+    ReadChannelLayout(kRealPlayReqLayout, layout, object, record, note);
 }
 
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_8003), WriteRealPlayReq, ReadRealPlayReq,
@@ -65,16 +65,16 @@ bool WriteControl(const Record& layout, cJSON* object, ByteView record) {
 
 // The count is not stored: the high half of Command stays what "Command" gave.
 // "ZeroParam" is looked up only for the commands that use it.
-void ReadControl(const Record& layout, const cJSON* object, uint8_t* record) {
+void ReadControl(const Record& layout, const cJSON* object, uint8_t* record, Lenient* note) {
     const std::span<const Field> head = layout.fields.first(layout.fields.size() - 1);
     const Field& param = layout.fields.back();
     const cJSON* found[kMaxFields];
     FindMembers(layout.fields, object, found);
-    ReadFound(head, found, record);
+    ReadFound(head, found, record, note);
     if (UsesZeroParam(ByteView{record, layout.size}.U32(head.back().offset))) {
-        ReadZeroParam(Member(object, "ZeroParam"), record + param.offset, layout.size - param.offset);
+        ReadZeroParam(Member(object, "ZeroParam"), record + param.offset, layout.size - param.offset, note);
     } else {
-        ReadFound({&param, 1}, found + head.size(), record);
+        ReadFound({&param, 1}, found + head.size(), record, note);
     }
 }
 

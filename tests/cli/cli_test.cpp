@@ -197,6 +197,35 @@ TEST(Decode, HintsAtLintWhenTheBlockHoldsTheHeaderAlone) {
               "lacks\n");
 }
 
+// One hint line a document whenever the engine read it leniently, from the
+// reason of the one conversion; a clean document gets none, and a header
+// value of the wrong kind is named as the cause of the refusal it leads to.
+TEST(Decode, HintsAtLintOnceWhenReadingWasLenient) {
+    const std::string h = "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":";
+    const std::string p = ",\"Pwd\":\"\"},\"Parameter\":{\"RealPlayReq\":";
+    std::ofstream(Scratch("lenient.json"))
+        << h << "4099,\"SeqNo\":1,\"Name\":\"\"" << p << "{\"Channel\":1}}}\n"
+        << h << "4099,\"SeqNo\":2,\"Name\":\"\"" << p << "[{\"Channel\":\"1\",\"StreamType\":0}]}}\n"
+        << h << "4099,\"SeqNo\":3,\"Name\":\"\"" << p << "[{\"Channel\":70000,\"StreamType\":0.5}]}}\n"
+        << h << "4099,\"SeqNo\":4,\"Name\":\"" << std::string(40, 'n') << "\"" << p
+        << "[{\"Channel\":1,\"StreamType\":0}]}}\n"
+        << h << "4099,\"SeqNo\":5,\"Name\":\"\"" << p << "[{\"Channel\":1,\"StreamType\":0},1]}}\n"
+        << h << "4099,\"SeqNo\":6,\"Name\":\"\"" << p << "[{\"Channel\":1,\"StreamType\":0}]}}\n"
+        << h << "\"4099\",\"SeqNo\":7,\"Name\":\"\"" << p << "[]}}\n";
+    const Outcome r = Velmora("decode '" + Scratch("lenient.json") + "'");
+    EXPECT_EQ(r.status, 2);
+    const std::string at = "velmora: decode: " + Scratch("lenient.json") + ":";
+    const std::string lint = "; velmora lint names every change\n";
+    EXPECT_EQ(r.err, at + "1: read leniently: RealPlayReq is an object where the reader takes an array" + lint + at +
+                         "2: read leniently: Channel is a string where the reader takes a number" + lint + at +
+                         "3: read leniently: Channel: a number changed to fit its field (and 1 more)" + lint + at +
+                         "4: read leniently: Header.Name: cut at its field's width or length" + lint + at +
+                         "5: read leniently: RealPlayReq is a number where the reader takes an object" + lint + at +
+                         "7: StatusUnsupported (3): Header.Cmd is a string where a number is needed (read as 0): "
+                         "there is no command 0x0000\n");
+    EXPECT_NE(r.out.find(":6: 0x1003 RealPlayReq request SeqNo=6"), std::string::npos) << r.out;
+}
+
 TEST(Decode, FiltersByCommandTypeAndSeqNo) {
     const std::string notification = "capture.json:4: 0x1001 notification SeqNo=3 Name=\"\" Pwd=\"\"\n";
     const std::string refusal =
@@ -231,8 +260,8 @@ TEST(Decode, FiltersByCommandTypeAndSeqNo) {
     Expect(Velmora("decode --cmd 0x1006 --seq 5 '" + file + "'"), 2, "", second);
     Expect(Velmora("decode --cmd 0x1006 --seq 4 '" + file + "'"), 2, "",
            "velmora: decode: " + file +
-               ":1: StatusUnsupported (3): there is no command 0x0000 (shown although --cmd is given: its Cmd gives "
-               "no number)\n" +
+               ":1: StatusUnsupported (3): Header.Cmd is a string where a number is needed (read as 0): there is no "
+               "command 0x0000 (shown although --cmd is given: its Cmd gives no number)\n" +
                second);
     Expect(Velmora("decode --cmd 0x4099 capture.json"), 64, "",
            "velmora: decode: --cmd 0x4099 is not a command code (velmora list shows them all)\n");
@@ -714,10 +743,12 @@ TEST(Lint, HeaderMembersThatLedToARefusalOrWereMisspelt) {
     ExpectLint("HeaderMembersThatLedToARefusalOrWereMisspelt", {
         {"{\"Header\":{\"Version\":\"65536\",\"Type\":0,\"Cmd\":4099,\"SeqNo\":1" + kTail,
          "Header.Version: ignored: a string where the field takes int32 (\"65536\" -> 0)\n",
-         "StatusBadVersion (2): Version 0 is not the protocol version 65536"},
+         "StatusBadVersion (2): Header.Version is a string where a number is needed (read as 0): Version 0 is not "
+         "the protocol version 65536"},
         {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4099\",\"SeqNo\":1" + kTail,
          "Header.Cmd: ignored: a string where the field takes int32 (\"4099\" -> 0)\n",
-         "StatusUnsupported (3): there is no command 0x0000"},
+         "StatusUnsupported (3): Header.Cmd is a string where a number is needed (read as 0): there is no command "
+         "0x0000"},
         {"{\"Header\":{\"Version\":65536,\"Type\":0,\"cmd\":4099,\"Cmnd\":4099,\"SeqNo\":1" + kTail,
          "Header.cmd: key matched only by letter case (\"cmd\" -> \"Cmd\")\n"
          "Header.Cmnd: ignored: unknown key (4099 -> not read)\n",
@@ -728,7 +759,8 @@ TEST(Lint, HeaderMembersThatLedToARefusalOrWereMisspelt) {
          "StatusUnsupported (3): there is no command 0x0000"},
         {"{\"Header\":{\"Version\":65536,\"Type\":\"2\",\"Cmd\":4097,\"SeqNo\":1" + kTail,
          "Header.Type: ignored: a string where the field takes int32 (\"2\" -> 0)\n",
-         "StatusUnsupported (3): Deserialize does not serve command 0x1001 request"},
+         "StatusUnsupported (3): Header.Type is a string where a number is needed (read as 0): Deserialize does not "
+         "serve command 0x1001 request"},
         {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + kTail,
          "Header.Type: not a message type (0 request, 1 response, 2 notification) (3 -> 3)\n",
          "StatusUnsupported (3): message type 3 is not 0, 1 or 2"},

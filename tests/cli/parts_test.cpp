@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli.h"
+#include "frame/reason.h"
 
 namespace {
 
@@ -19,8 +20,17 @@ const char kDocument[] =
     "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"operator\",\"Pwd\":\"secret\"},"
     "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}}";
 
+// What the program says of a document it could not convert, from the engine's
+// one conversion.
+std::string Explained(const std::string& text) {
+    int32_t size = 0, status = StatusOk;
+    Reason why;
+    const Block block = DeserializeText(text, &size, &status, &why);
+    return ExplainRead(status, text, 1, why);
+}
+
 TEST(Explain, ALackOfMemoryIsNotBlamedOnTheDocument) {
-    const std::string why = ExplainRead(StatusNoMemory, kDocument, 1);
+    const std::string why = ExplainRead(StatusNoMemory, kDocument, 1, Reason{});
     EXPECT_EQ(why, "out of memory: the library could not hold the " + std::to_string(sizeof kDocument - 1) +
                        "-byte document and its block");
 }
@@ -28,10 +38,10 @@ TEST(Explain, ALackOfMemoryIsNotBlamedOnTheDocument) {
 TEST(Explain, NestingBeyondTheParsersLimitIsNamedAsSuch) {
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += "{\"a\":";
-    EXPECT_EQ(ExplainRead(StatusBadDocument, deep + "1" + std::string(100000, '}'), 1),
+    EXPECT_EQ(Explained(deep + "1" + std::string(100000, '}')),
               "nested deeper than the 1000 levels of objects and arrays the parser takes");
     // A syntax error inside a string of braces is not taken for nesting.
-    EXPECT_EQ(ExplainRead(StatusBadDocument, "{\"a\":\"" + std::string(2000, '{') + "\",x}", 1),
+    EXPECT_EQ(Explained("{\"a\":\"" + std::string(2000, '{') + "\",x}"),
               "not a JSON text (the parser stops at line 1, column 2010)");
 }
 

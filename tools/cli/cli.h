@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "pieces.h"
 #include "velmora.h"
 
 struct cJSON;
 namespace velmora {
-struct Codec;
-}
+class Codec;
+struct Reason;
+}  // namespace velmora
 namespace velmora::describe {
 struct Node;
 }
@@ -109,9 +111,10 @@ using Block = std::unique_ptr<void, int32_t (*)(void*)>;
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
                           int32_t* result = nullptr);
 // The two halves of it: the block of `text` (null on a refusal, with
-// `status` set), and the report of a refusal.
-Block DeserializeText(const std::string& text, int32_t* size, int32_t* status);
-void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status);
+// `status` set) and the engine's reason in `why` (when given), from the one
+// conversion; and the report of a refusal, worded from that reason.
+Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, Reason* why = nullptr);
+void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why);
 
 // A progress line on standard error (bytes done of the total), shown only
 // when standard error is a terminal, standard output is not, and the input
@@ -219,20 +222,6 @@ private:
     Progress progress_;
 };
 
-// The messages encode reads from an input's bytes.
-struct InputMessage {
-    std::string bytes;
-    uint64_t line;      // hex text: the line it starts on (of its fault); framed: its block number
-    std::string error;  // set when the piece is not a message
-};
-// Hex text: one message per paragraph (paragraphs are separated by blank
-// lines); lines starting with '#' are comments.
-std::vector<InputMessage> HexPieces(const std::string& content);
-// Whether bytes are a framed stream: each block after its length, 4 bytes little-endian.
-bool Framed(const std::string& content);
-// The blocks of a framed stream; one that the stream cuts is an error.
-std::vector<InputMessage> FramePieces(const std::string& content);
-
 // The whole content of one input ("-" is standard input); false after
 // reporting an error.
 bool ReadAll(const std::string& file, std::string& content);
@@ -240,12 +229,15 @@ bool ReadAll(const std::string& file, std::string& content);
 // The name diagnostics use for an input.
 const char* DisplayName(const std::string& file);
 
-// What was wrong with a document Deserialize refused with `status`; the
-// document starts on line `line` of its input.
-std::string ExplainRead(int32_t status, const std::string& text, uint64_t line);
-// What was wrong with a message Serialize refused: `header` is its first 96
-// bytes, `params` the bytes after them.
-std::string ExplainWrite(int32_t status, const uint8_t* header, const uint8_t* params, size_t paramsLen);
+// What was wrong with a document the engine refused with `status`, from the
+// reason of that conversion; the document starts on line `line` of its input.
+std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, const Reason& why);
+// What was wrong with a message the engine's writer refused: `header` is its
+// first 96 bytes, `why` the reason of that conversion.
+std::string ExplainWrite(int32_t status, const uint8_t* header, const Reason& why);
+// One line saying that reading took something leniently and what came first
+// ("" when nothing), from the reason of the conversion.
+std::string LenientHint(const Reason& why);
 
 // The length of the UTF-8 character at `p` (of `n` bytes left), or 0 when
 // the bytes there are no complete, shortest-form character; `cut` is set

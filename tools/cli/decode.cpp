@@ -546,13 +546,13 @@ int Decode(const DecodeOptions& o) {
     std::string first;
     const char* jsonFileOf = nullptr;  // the input jsonFile quotes
     std::string jsonFile;
-    const auto handle = [&](const std::string& text, const Place& at, const Block& block, int32_t size,
-                            int32_t status) {
+    const auto handle = [&](const std::string& text, const Place& at, const Block& block, int32_t size, int32_t status,
+                            const Reason& why) {
         if (!block) {
-            std::string why;
-            if (!filter.MayMatch(text, why)) return;
+            std::string shown;  // why a refusal is shown under a filter
+            if (!filter.MayMatch(text, shown)) return;
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line) + why);
+            Refusal(at, status, ExplainRead(status, text, at.line, why) + shown);
             refused = true;
             return;
         }
@@ -560,15 +560,15 @@ int Decode(const DecodeOptions& o) {
         MessageHeader h;
         memcpy(&h, bytes, sizeof h);
         if (!filter.Match(h)) return;
-        // A block with the header alone where the cell has records is what
-        // lint explains (the member the reader needed and did not find).
-        if (size_t(size) <= kHeaderSize) {
-            const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
-            if (codec && codec->form != Form::HeaderOnly) {
-                output.Flush(true);
-                Diagnostic(PlaceText(at) +
-                           ": the block holds the header alone; velmora lint says what the document lacks");
-            }
+        // What the engine said of the one conversion: the header alone for
+        // want of a member, or values it took leniently; lint says more.
+        const bool alone = why.cause == Cause::Absent || why.cause == Cause::NotAString;
+        if (alone || why.lenient.count) {
+            output.Flush(true);
+            const std::string place = PlaceText(at) + ": ";
+            if (alone)
+                Diagnostic(place + "the block holds the header alone; velmora lint says what the document lacks");
+            if (why.lenient.count) Diagnostic(place + LenientHint(why));
         }
         if (o.format == "raw") {
             const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
@@ -609,6 +609,7 @@ int Decode(const DecodeOptions& o) {
         Block block{nullptr, FreeMemory};
         int32_t size = 0;
         int32_t status = StatusOk;
+        Reason why;
     };
     std::vector<Held> batch(kBatch);
     for (bool more = true; more;) {
@@ -619,14 +620,15 @@ int Decode(const DecodeOptions& o) {
         }
         for (size_t k = 0; k < n; ++k) {
             Held& d = batch[k];
-            d.block = DeserializeText(d.text, &d.size, &d.status);
+            d.why = Reason{};
+            d.block = DeserializeText(d.text, &d.size, &d.status, &d.why);
         }
         for (size_t k = 0; k < n; ++k) {
             // After a failed write nothing more is handled (as one at a time,
             // the document after it has been read).
             if (k && output.failed()) return output.Finish(kExitRefused);
             Held& d = batch[k];
-            handle(d.text, d.at, d.block, d.size, d.status);
+            handle(d.text, d.at, d.block, d.size, d.status, d.why);
             d.block.reset();
         }
     }

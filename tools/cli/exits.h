@@ -42,7 +42,7 @@ inline constexpr CommandExits kCommandExits[] = {
     {"badtokens", {{0, "success"}, {1, "an entry that is not a text was left out (said on standard error)"},
                    {2, "a reply was refused, an input could not be read whole or output failed (2 wins over 1)"},
                    {64, kUsageMeaning}, {141, kPipeMeaning}}},
-    {"web", {{0, "success"}, {2, "the page is not installed, xdg-open did not open it, or output failed"},
+    {"web", {{0, "success"}, {2, "the page is not installed, it could not be opened or output failed"},
              {64, kUsageMeaning}, {141, kPipeMeaning}}},
     {"help", {{0, "success"}, {2, "output failed"}, {64, kUsageMeaning}, {141, kPipeMeaning}}},
 };

@@ -204,24 +204,25 @@ void Refusal(const Place& at, int32_t status, const std::string& what) {
     Diagnostic(PlaceText(at) + ": " + StatusName(status) + " (" + std::to_string(status) + "): " + what);
 }
 
-Block DeserializeText(const std::string& text, int32_t* size, int32_t* status) {
+Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, Reason* why) {
     void* block = nullptr;
     *size = 0;
-    *status = text.size() <= kMaxDocument ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
-                                          : StatusInvalidArgument;
+    // The engine's own entry, as Deserialize calls it after its argument checks.
+    *status = text.size() <= kMaxDocument ? DeserializeMessage(text.c_str(), &block, size, why) : StatusInvalidArgument;
     return Block(*status == StatusOk ? block : nullptr, FreeMemory);
 }
 
-void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status) {
+void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why) {
     output.Flush(true);
-    Refusal(at, status, ExplainRead(status, text, at.line));
+    Refusal(at, status, ExplainRead(status, text, at.line, why));
 }
 
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {
     int32_t status = StatusOk;
-    Block block = DeserializeText(text, size, &status);
+    Reason why;
+    Block block = DeserializeText(text, size, &status, &why);
     if (result) *result = status;
-    if (!block) ReportRead(text, at, output, status);
+    if (!block) ReportRead(text, at, output, status, why);
     return block;
 }
 

@@ -5,7 +5,7 @@
 
 #include "cli.h"
 #include "describe.h"
-#include "frame/envelope.h"
+#include "frame/descriptions.h"
 #include "frame/json.h"
 
 namespace velmora::cli {

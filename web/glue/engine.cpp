@@ -649,12 +649,13 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
             if (!msg.docLine) continue;
             cJSON* m = msg.item;
             int32_t size = 0, status = 0;
-            const Block block = DeserializeText(msg.text, &size, &status);
+            Reason why;
+            const Block block = DeserializeText(msg.text, &size, &status, &why);
             if (!block) {
                 std::string said = next(refusals, msg.docLine, std::string());
                 if (said.empty())
                     said = StatusName(status) + " (" + std::to_string(status) +
-                           "): " + ExplainRead(status, msg.text, msg.docLine);
+                           "): " + ExplainRead(status, msg.text, msg.docLine, why);
                 int32_t code;
                 std::string statusName, reason;
                 SplitStatus(said, code, statusName, reason);
