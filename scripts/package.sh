@@ -117,6 +117,7 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./$libdir/pkgconfig/velmora.pc
 ./usr/include/velmora.h
 ./usr/include/velmora.hpp
+./usr/include/velmora/catalogue.hpp
 ./usr/include/velmora/messages.hpp
 ./usr/share/doc/libvelmora-dev/README.md
 ./usr/share/doc/libvelmora-dev/changelog.gz
