@@ -194,7 +194,8 @@ set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}"
 
 set(CPACK_DEBIAN_WEB_PACKAGE_NAME velmora-web)
 set(CPACK_DEBIAN_WEB_PACKAGE_ARCHITECTURE all)
-set(CPACK_DEBIAN_WEB_PACKAGE_SECTION web)
+# The page serves every architecture (as the program does, Multi-Arch: foreign).
+set(CPACK_DEBIAN_WEB_PACKAGE_SECTION "web\nMulti-Arch: foreign")
 set(CPACK_DEBIAN_WEB_DESCRIPTION "inspector page for velmora messages in a web browser
 One page, opened from disk with no server, that decodes, lints, edits and
 re-encodes JSON documents, hex dumps and binary captures with the library's

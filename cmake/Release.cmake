@@ -16,8 +16,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     $<${VELMORA_OPTIMISED}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>)
 endif()
 # MinGW's fortify and stack protector need its libssp, which the ZIP would
-# have to carry as one more DLL: the hardening is for ELF targets.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32 AND NOT APPLE)
+# have to carry as one more DLL: the hardening is for ELF targets (not for
+# WebAssembly either, whose C library has no stack protector).
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32 AND NOT APPLE AND NOT EMSCRIPTEN)
   # Flags given from outside (dpkg-buildflags) keep their own fortify level.
   if(NOT "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS}" MATCHES "_FORTIFY_SOURCE")
     add_compile_definitions($<${VELMORA_OPTIMISED}:_FORTIFY_SOURCE=2>)

@@ -27,9 +27,14 @@ LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
-# velmora-web when scripts/web.sh has built the page.
+# velmora-web when scripts/web.sh has built the page: a copy of it, taken
+# while no scripts/web.sh writes build/web, serves both builds.
 web=()
-[ -f build/web/index.html ] && web=(-DVELMORA_WEB_DIR="$PWD/build/web")
+if [ -f build/web/index.html ]; then
+  rm -rf build/pkg-web && mkdir -p build/pkg-web
+  flock build/.web.lock cp build/web/index.html build/pkg-web/
+  web=(-DVELMORA_WEB_DIR="$PWD/build/pkg-web")
+fi
 
 # The flags are read when the build folder is configured first: start afresh.
 build_debs() {
@@ -127,7 +132,7 @@ expect_depends libvelmora1 "libcjson1 (<< 1.8)"
   fail "libvelmora-dev depends on more than libvelmora1 (= $version)"
 for p in "${packages[@]}"; do
   want=same
-  [ "$p" = velmora-tools ] && want=foreign
+  case $p in velmora-tools | velmora-web) want=foreign ;; esac
   [ "$(dpkg-deb -f "$(deb "$p")" Multi-Arch)" = "$want" ] || fail "$p is not Multi-Arch: $want"
 done
 control=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -t | LC_ALL=C sort | tr '\n' ' ')

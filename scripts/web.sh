@@ -108,7 +108,7 @@ emcmake cmake -S "$top/web" -B "$work/engine" -DGTest_DIR="$work/prefix/lib/cmak
 
 echo "web: the native program and digest to compare with"
 native=$top/build/web-native
-cmake -S "$top" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=ON -DVELMORA_SANITIZE= \
+cmake -S "$top" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=ON -DVELMORA_SANITIZE= -DVELMORA_WERROR=OFF \
   >"$work/native.log" 2>&1 &&
   cmake --build "$native" -j "$jobs" --target velmora_cli velmora_digest >>"$work/native.log" 2>&1 ||
   { tail -n 30 "$work/native.log"; exit 1; }

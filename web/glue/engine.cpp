@@ -21,13 +21,34 @@
 
 #include "cli.h"
 #include "describe.h"
-#include "pieces.h"
 
 int velmora_program_main(int argc, char** argv);  // tools/cli/main.cpp's main
 
 // Every file the program opens gets a large buffer: the file system lives in
 // JavaScript, and each refill of the C library's small default buffer is a
 // call out of the module (linked with --wrap=fopen).
+// Numbers that are integers of up to 15 digits, as documents mostly hold,
+// are read without the C library's general path, which works in software
+// 128-bit floating point on this target (--wrap=strtod). Such an integer is
+// a double exactly, so the result is the one strtod gives; anything else
+// (fractions, exponents, longer numbers, blanks first) goes to strtod.
+extern "C" double __real_strtod(const char* text, char** end);
+extern "C" double __wrap_strtod(const char* text, char** end) {
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const char* digits = p;
+    int64_t value = 0;
+    while (*p >= '0' && *p <= '9' && p - digits < 16) value = value * 10 + (*p++ - '0');
+    const char c = *p;
+    const bool plain = p > digits && p - digits <= 15 && !(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E' &&
+                       c != 'x' && c != 'X' && c != 'p' && c != 'P';
+    if (!plain) return __real_strtod(text, end);
+    if (end) *end = const_cast<char*>(p);
+    const double v = double(value);
+    return negative ? -v : v;
+}
+
 // The buffers live until the program's inputs are closed (--wrap=fclose).
 extern "C" FILE* __real_fopen(const char* path, const char* mode);
 extern "C" int __real_fclose(FILE* f);
@@ -446,10 +467,9 @@ struct Inspection {
 // refuses, one line a message, in input order.
 void CutBinary(const std::string& content, const std::string& name, Inspection& in, size_t limit) {
     const bool hex = in.format == Format::Hex, framed = in.format == Format::Framed;
-    const std::vector<cli::InputMessage> pieces = hex ? HexPieces(content)
-                                                  : framed
-                                                      ? FramePieces(content)
-                                                      : std::vector<cli::InputMessage>{{content, 1, std::string()}};
+    const std::vector<InputMessage> pieces = hex      ? HexPieces(content)
+                                             : framed ? FramePieces(content)
+                                                      : std::vector<InputMessage>{{content, 1, std::string()}};
     std::vector<std::string> args{"encode"};
     if (hex) args.push_back("--hex");
     args.push_back(name);
@@ -476,7 +496,7 @@ void CutBinary(const std::string& content, const std::string& name, Inspection& 
     size_t offset = framed ? 4 : 0;
     in.total = pieces.size();
     for (size_t k = 0; k < pieces.size() && k < limit; ++k) {
-        const cli::InputMessage& p = pieces[k];
+        const InputMessage& p = pieces[k];
         cJSON* m = NewMessage(k, NumberOrNull(hex, double(p.line)), NumberOrNull(framed, double(p.line)),
                               NumberOrNull(!hex, double(offset)));
         offset += p.bytes.size() + 4;
@@ -629,12 +649,13 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
             if (!msg.docLine) continue;
             cJSON* m = msg.item;
             int32_t size = 0, status = 0;
-            const Block block = DeserializeText(msg.text, &size, &status);
+            Reason why;
+            const Block block = DeserializeText(msg.text, &size, &status, &why);
             if (!block) {
                 std::string said = next(refusals, msg.docLine, std::string());
                 if (said.empty())
                     said = StatusName(status) + " (" + std::to_string(status) +
-                           "): " + ExplainRead(status, msg.text, msg.docLine);
+                           "): " + ExplainRead(status, msg.text, msg.docLine, why);
                 int32_t code;
                 std::string statusName, reason;
                 SplitStatus(said, code, statusName, reason);

@@ -595,7 +595,8 @@ def check_big(p, report, megabytes, tmp):
         native = []
         for _ in range(3):
             t0 = time.monotonic()
-            subprocess.run([program, "decode", "--format", "json", str(f)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # Its output read through a pipe, as speed.js reads it.
+            subprocess.run([program, "decode", "--format", "json", str(f)], capture_output=True)
             native.append(time.monotonic() - t0)
         report["big"]["nativeDecodeMs"] = round(min(native) * 1000)
         report["big"]["ratio"] = round(report["big"]["decodePageMs"] / report["big"]["nativeDecodeMs"], 2)

@@ -21,7 +21,7 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
   frame.writeUInt32LE(65536, 4);
   const bad = [
     ['binary garbage', Buffer.from(Array.from({ length: 4096 }, (_, i) => (i * 7919) & 255)), 'raw', /message type|bytes/],
-    ['100000 nesting levels', '{"Header":' + '['.repeat(100000) + ']'.repeat(100000) + '}', 'json', /not a JSON text/],
+    ['100000 nesting levels', '{"Header":' + '['.repeat(100000) + ']'.repeat(100000) + '}', 'json', /nested deeper than the 1000 levels/],
     ['an unclosed document', '{"Header":{"Version":65536', 'json', /ends unfinished/],
     ['a truncated frame', frame, 'framed', /announces 200 bytes and the stream holds 16/],
     ['text that is no hex', 'hello, world\n', 'hex-plain', /not hex text/],

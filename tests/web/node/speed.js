@@ -43,17 +43,23 @@ function best(times, run) {
   // busy with other work now and then.
   const nat = { ms: Infinity }, wasm = { ms: Infinity };
   for (let round = 0; round < 5; ++round) {
-    const n = best(1, () => spawnSync(native, ['decode', '--format', 'json', file], { maxBuffer: 1 << 30 }));
+    // The native output goes to a file: no pipe to node's side slows it.
+    const n = best(1, () => {
+      const fd = fs.openSync(file + '.out', 'w');
+      spawnSync(native, ['decode', '--format', 'json', file], { stdio: ['ignore', fd, 'ignore'] });
+      fs.closeSync(fd);
+    });
     const w = best(1, () => engine.convert(capture, 'decoded'));
     if (n.ms < nat.ms) Object.assign(nat, n);
     if (w.ms < wasm.ms) Object.assign(wasm, w);
   }
-  const same = nat.result.stdout.toString('utf8') === wasm.result.data.replace(/"file":"input"/g,
+  const same = fs.readFileSync(file + '.out', 'utf8') === wasm.result.data.replace(/"file":"input"/g,
     '"file":' + JSON.stringify(file));
   const inspect = best(1, () => engine.inspect(capture, { limit: 2000 }));
   const module = fs.readFileSync(path.join(webDir, 'velmora-engine.js'));
   const gz = zlib.gzipSync(module, { level: 9 }).length;
   fs.rmSync(file);
+  fs.rmSync(file + '.out');
   const ratio = wasm.ms / nat.ms;
   console.log(`speed: ${(capture.length / 1048576).toFixed(1)} MiB capture, ${capture.toString().split('\n').length - 1} messages`);
   console.log(`speed: native velmora decode --format json ${nat.ms.toFixed(0)} ms; wasm under node ${wasm.ms.toFixed(0)} ms (${ratio.toFixed(2)}x); same output: ${same}`);
