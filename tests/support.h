@@ -20,6 +20,16 @@ namespace vt {
 using Bytes = std::vector<uint8_t>;
 
 // The "Header" object as the library prints it for Header(cmd, type, seq).
+// The unformatted text of an item, which is then released ("<none>" for no
+// item or one that cannot be printed).
+inline std::string Printed(cJSON* item) {
+    char* text = item ? cJSON_PrintUnformatted(item) : nullptr;
+    std::string s = text ? text : "<none>";
+    cJSON_free(text);
+    cJSON_Delete(item);
+    return s;
+}
+
 inline std::string HeaderJson(int32_t cmd, int32_t type, uint32_t seq = 1) {
     return "{\"Version\":65536,\"Type\":" + std::to_string(type) + ",\"Cmd\":" + std::to_string(cmd) +
            ",\"SeqNo\":" + std::to_string(seq) + ",\"Name\":\"\",\"Pwd\":\"\"}";

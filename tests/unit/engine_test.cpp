@@ -8,6 +8,7 @@
 #include "frame/envelope.h"
 #include "frame/items.h"
 #include "frame/packed.h"
+#include "support.h"
 
 using namespace velmora;
 
@@ -198,18 +199,7 @@ TEST(Engine, ByteViewNeverReadsPastItsBytes) {
     EXPECT_EQ(v.From(2).U16(0), 0x0403u);
 }
 
-namespace {
-
-// The unformatted text of an item, which is then released.
-std::string Printed(cJSON* item) {
-    char* text = item ? cJSON_PrintUnformatted(item) : nullptr;
-    std::string s = text ? text : "<none>";
-    cJSON_free(text);
-    cJSON_Delete(item);
-    return s;
-}
-
-}  // namespace
+using vt::Printed;
 
 // Every count of digits, both signs, and the ends of the protocol's range:
 // the digits are what "%1.15g" gives, and the item prints as cJSON prints

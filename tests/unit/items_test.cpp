@@ -14,18 +14,7 @@
 
 using namespace velmora;
 
-namespace {
-
-std::string Printed(cJSON* item) {
-    if (!item) return "<null>";
-    char* text = cJSON_PrintUnformatted(item);
-    std::string s = text ? text : "<unprintable>";
-    cJSON_free(text);
-    cJSON_Delete(item);
-    return s;
-}
-
-}  // namespace
+using vt::Printed;
 
 // VELMORA_EXPECT_TWIN comes from the build's option, not through the
 // library's own definitions: an option that did not reach the library's
