@@ -36,10 +36,11 @@ static_assert(sizeof(cJSON) == sizeof(Item17) && offsetof(cJSON, type) == offset
 
 namespace {
 
-// An item of `type` (cJSON_Raw or cJSON_String) that owns `text`, from
-// cJSON_malloc; null, with the text released, when it cannot be created.
+// An item of `type` (cJSON_Raw or cJSON_String) that owns `text`, which the
+// caller allocated with cJSON_malloc and filled (never null); null, with the
+// text released, when the item cannot be created.
 cJSON* Adopt(char* text, int type) {
-    cJSON* item = text ? cJSON_CreateNull() : nullptr;
+    cJSON* item = cJSON_CreateNull();
     if (!item) {
         cJSON_free(text);
         return nullptr;
