@@ -23,7 +23,7 @@ public:
         if (!records_.empty()) memcpy(records_.data(), m.params.data(), records_.size() * sizeof(T));
     }
     void Serialize() const override {
-        velmora::Result<velmora::Text> t = velmora::serialize(header_, records_);
+        velmora::Result<velmora::Text> t = Write();
         benchmark::DoNotOptimize(t);
     }
     void Deserialize() const override {
@@ -32,8 +32,14 @@ public:
         benchmark::DoNotOptimize(r->data());
     }
     std::string Text() const override {
-        const auto t = velmora::serialize(header_, records_);
+        const auto t = Write();
         return t.ok() ? std::string(t->view()) : std::string();
+    }
+
+private:
+    // No records: the header-only document, which the records form refuses.
+    velmora::Result<velmora::Text> Write() const {
+        return records_.empty() ? velmora::serialize(header_) : velmora::serialize(header_, records_);
     }
 
 private:

@@ -1,12 +1,10 @@
 # Debian packages, one per install component:
 #   cmake -S . -B build/pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 #   cmake --build build/pkg && (cd build/pkg && cpack -G DEB)
-# libvelmora1 (runtime), libvelmora-dev (dev) and, once the tools exist,
-# velmora-tools (tools). The tools' CMakeLists installs the program and the
-# man page with COMPONENT tools (the library holds the target name velmora,
-# so the program's target is named otherwise, with OUTPUT_NAME velmora):
-#   install(TARGETS <program> RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
-#   install(FILES velmora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+# libvelmora1 (runtime), libvelmora-dev (dev) and velmora-tools (tools).
+# tools/cli installs the program and the man page with COMPONENT tools (the
+# library holds the target name velmora, so the program's target is
+# velmora_cli, with OUTPUT_NAME velmora).
 # An install rule without a component lands in an extra package
 # velmora-unspecified, which scripts/package.sh refuses.
 
@@ -106,6 +104,15 @@ install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools C
 install(FILES docs/messages.md docs/performance.md
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools/docs COMPONENT tools)
 
+# The inspector page, when scripts/web.sh has built it (VELMORA_WEB_DIR is
+# its build/web): velmora-web, one file for every architecture.
+set(VELMORA_WEB_DIR "" CACHE PATH "The folder scripts/web.sh wrote (build/web), packaged as velmora-web")
+if(VELMORA_WEB_DIR)
+  install(FILES ${VELMORA_WEB_DIR}/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/web COMPONENT web)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-web COMPONENT web)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION})
@@ -183,5 +190,16 @@ The converter is built into the program, which does not load libvelmora1.")
 # cJSON as the library's.
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
+
+set(CPACK_DEBIAN_WEB_PACKAGE_NAME velmora-web)
+set(CPACK_DEBIAN_WEB_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_WEB_PACKAGE_SECTION web)
+set(CPACK_DEBIAN_WEB_DESCRIPTION "inspector page for velmora messages in a web browser
+One page, opened from disk with no server, that decodes, lints, edits and
+re-encodes JSON documents, hex dumps and binary captures with the library's
+own engine compiled to WebAssembly, and shows every field on its bytes.
+Nothing leaves the machine. velmora web (in velmora-tools) prints its path.")
+# The page runs in any browser; velmora web, which names it, is suggested.
+set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${PROJECT_VERSION})")
 
 include(CPack)

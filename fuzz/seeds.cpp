@@ -1,6 +1,6 @@
 // Writes the seed corpus of the fuzzers from the table of realistic messages
 // (tests/messages.h): the printed document of each message for
-// deserialize_fuzz, the command choice and parameter bytes for serialize_fuzz,
+// deserialize_fuzz and typed_fuzz, the command choice and parameter bytes for serialize_fuzz,
 // and both for roundtrip_fuzz. Usage: velmora_fuzz_seeds DIR (the corpus
 // root, fuzz/corpus in the repository).
 #include <cstdio>
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> bytes = Choice(m.cmd, m.type);
         bytes.insert(bytes.end(), m.params.begin(), m.params.end());
         const std::string name = m.name;
-        if (!Put(root + "/deserialize_fuzz/" + name, doc) || !Put(root + "/serialize_fuzz/" + name, bytes) ||
-            !Put(root + "/roundtrip_fuzz/" + name + ".json", doc) ||
+        if (!Put(root + "/deserialize_fuzz/" + name, doc) || !Put(root + "/typed_fuzz/" + name, doc) ||
+            !Put(root + "/serialize_fuzz/" + name, bytes) || !Put(root + "/roundtrip_fuzz/" + name + ".json", doc) ||
             !Put(root + "/roundtrip_fuzz/" + name + ".bin", bytes)) {
             fprintf(stderr, "%s: cannot write under %s\n", m.name, root.c_str());
             return 1;

@@ -1,44 +1,57 @@
 #!/usr/bin/env bash
 # Measures `velmora decode`, `velmora decode --format json` and
 # `velmora stats` on a capture of 100 000 documents against Deserialize alone
-# on the same documents (held in memory), in a Release build, and prints each
-# ratio (the target is at most 1.5). All are CPU
-# times (user + system; for the program, the whole process: reading,
-# converting, printing), the least of 11 runs each, so that other work on
-# the machine does not count.
+# on the same documents (held in memory), in a Release build. Each round
+# times Deserialize alone and then each command, back to back, and takes the
+# ratio of each command to the Deserialize of its own round; the script
+# prints the median of the rounds' ratios (the target is at most 1.5), so
+# that load which comes and goes on a shared machine weighs on a ratio only
+# in the rounds it falls on. A last row compares the program reading the
+# capture piped in (`cat capture | velmora decode`; the program's time alone)
+# with the same capture read from the file, by the same median of per-round
+# ratios (the target is at most 1.1). All are CPU times (user + system; for the program, the whole
+# process: reading, converting, printing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-100000}
-runs=${RUNS:-11}  # rounds; each command keeps its least time
+runs=${RUNS:-11}  # rounds
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench --target velmora_cli deserialize_only >/dev/null
 capture=build/bench/capture.jsonl
 build/bench/deserialize_only --make "$n" "$capture"
-least() { sort -g | head -n 1; }
-# The CPU time of one run of the program with the arguments given.
+program=build/bench/bin/velmora
+# The CPU time of one command line (user + system of every process in it).
 cpu() {
   local TIMEFORMAT='%3U %3S'
-  # shellcheck disable=SC2068  # the arguments are words
-  { time build/bench/bin/velmora $@ "$capture" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
+  { time bash -c "$1" >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
 }
-# Rounds alternate the baseline and every command, so that load which comes
-# and goes on a shared machine falls on all of them alike; each keeps its
-# least time.
+# The CPU time of the program alone reading the capture through a pipe from cat.
+piped() {
+  cat "$capture" | { local TIMEFORMAT='%3U %3S'; { time $1 >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'; }
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 commands=("decode" "decode --format json" "stats")
-declare -a best
-for _ in $(seq $runs); do
-  times=("$(build/bench/deserialize_only "$capture" 2>/dev/null)")
-  for args in "${commands[@]}"; do times+=("$(cpu "$args")"); done
-  for i in "${!times[@]}"; do
-    if [ -z "${best[$i]:-}" ] || awk -v a="${times[$i]}" -v b="${best[$i]}" 'BEGIN { exit !(a < b) }'; then
-      best[$i]=${times[$i]}
-    fi
+declare -a ratios   # one line of ratios per command: "r1 r2 ..."
+declare -a times    # the same for the seconds of each command
+baselines="" piped=""
+for _ in $(seq "$runs"); do
+  base=$(build/bench/deserialize_only "$capture" 2>/dev/null)
+  baselines+="$base "
+  for i in "${!commands[@]}"; do
+    t=$(cpu "$program ${commands[$i]} $capture")
+    times[i]+="$t "
+    ratios[i]+="$(awk -v t="$t" -v b="$base" 'BEGIN { print t / b }') "
   done
+  file=$(cpu "$program decode $capture")
+  pipe=$(piped "$program decode")
+  piped+="$(awk -v p="$pipe" -v f="$file" 'BEGIN { print p / f }') "
 done
-awk -v n="$n" -v b="${best[0]}" -v size="$(stat -c %s "$capture")" 'BEGIN {
-  printf "%d documents, %.1f MB\nDeserialize alone:             %.3f s\n", n, size / 1e6, b
+of() { tr ' ' '\n' <<<"$1" | grep . | median; }
+awk -v n="$n" -v b="$(of "$baselines")" -v size="$(stat -c %s "$capture")" -v runs="$runs" 'BEGIN {
+  printf "%d documents, %.1f MB, %d rounds (medians)\nDeserialize alone:                  %.3f s\n", n, size / 1e6, runs, b
 }'
 for i in "${!commands[@]}"; do
-  awk -v b="${best[0]}" -v t="${best[$((i + 1))]}" -v what="velmora ${commands[$i]}:" \
-    'BEGIN { printf "%-30s %.3f s, ratio %.2f\n", what, t, t / b }'
+  awk -v t="$(of "${times[$i]}")" -v r="$(of "${ratios[$i]}")" -v what="velmora ${commands[$i]}:" \
+    'BEGIN { printf "%-35s %.3f s, ratio %.2f\n", what, t, r }'
 done
+awk -v r="$(of "$piped")" 'BEGIN { printf "%-35s ratio %.2f to the file read directly\n", "cat capture | velmora decode:", r }'

@@ -3,7 +3,8 @@
 # ASan and UBSan), for CI and for developers:
 #   1. the whole suite built by clang under ASan and UBSan, warnings as errors;
 #   2. the multi-threaded tests under ThreadSanitizer;
-#   3. every libFuzzer target for a bounded time from the checked-in corpus
+#   3. every libFuzzer target (the library's, the Base64 decoders compared among them, the C++
+#      interface's typed_fuzz and the program's input parsers) for a bounded time from the checked-in corpus
 #      (fuzz/corpus), with the dictionary printed from the record tables.
 # FUZZ_SECONDS (default 60) bounds each fuzzer, FUZZ_FORKS (default: the
 # cores, at most 8) sets its parallel processes. A crash, leak, timeout,
@@ -35,13 +36,19 @@ cmake --build build/tsan --target velmora_api
 
 echo "== libFuzzer: ${fuzz_seconds} s per target, ${fuzz_forks} processes"
 cmake -S . -B build/fuzz "${clang[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_FUZZERS=ON >/dev/null
-cmake --build build/fuzz --target deserialize_fuzz serialize_fuzz roundtrip_fuzz velmora_fuzz_dict
+cmake --build build/fuzz --target deserialize_fuzz serialize_fuzz roundtrip_fuzz base64_fuzz typed_fuzz cli_input_fuzz velmora_fuzz_dict
 build/fuzz/velmora_fuzz_dict > build/fuzz/keys.dict
 rm -rf build/fuzz/work build/fuzz/artifacts
 mkdir -p build/fuzz/artifacts
-for target in deserialize_fuzz serialize_fuzz roundtrip_fuzz; do
+for target in deserialize_fuzz serialize_fuzz roundtrip_fuzz base64_fuzz typed_fuzz cli_input_fuzz; do
   options=()
-  [ "$target" = serialize_fuzz ] || options+=(-dict=build/fuzz/keys.dict)
+  case $target in
+    serialize_fuzz) ;;
+    base64_fuzz) options+=(-dict=fuzz/base64.dict) ;;
+    *) options+=(-dict=build/fuzz/keys.dict) ;;
+  esac
+  # The program's parsers report what they skip on standard error.
+  [ "$target" = cli_input_fuzz ] && options+=(-close_fd_mask=2)
   mkdir -p "build/fuzz/work/$target"
   echo "-- $target"
   # New inputs go to the work directory; the checked-in corpus is only read.
@@ -60,4 +67,4 @@ if [ -n "$(ls -A build/fuzz/artifacts)" ]; then
   echo "the fuzzers left crash inputs behind"
   exit 1
 fi
-echo "fuzzing: 3 passed, 0 failed"
+echo "fuzzing: 4 passed, 0 failed"

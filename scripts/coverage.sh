@@ -2,8 +2,10 @@
 # Builds the test suite with clang's source-based coverage (in build/coverage,
 # still under ASan and UBSan), runs it, and prints the line and branch
 # coverage of every file of src/. Then lists the lines of src/ that no test
-# executes: those named in scripts/coverage-exempt.txt are known exceptions;
-# any other one is reported and makes the script exit non-zero.
+# executes and the branches that no test takes: those on a line named in
+# scripts/coverage-exempt.txt are known exceptions; any other one is
+# reported and makes the script exit non-zero, as does a branch coverage of
+# src/ below BRANCH_MIN percent (default 98).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -29,7 +31,7 @@ llvm-profdata merge -sparse "$build"/profiles/*.profraw -o "$build/tests.profdat
 
 objects=("$build/tests/velmora_api" -object "$build/libvelmora.so" -object "$build/tests/velmora_unit")
 llvm-cov report -instr-profile="$build/tests.profdata" "${objects[@]}" -show-region-summary=false \
-  -show-instantiation-summary=false src
+  -show-instantiation-summary=false src | tee "$build/report.txt"
 
 # Unexecuted lines: the lcov form lists every line with its count.
 llvm-cov export -format=lcov -instr-profile="$build/tests.profdata" "${objects[@]}" src \
@@ -41,9 +43,12 @@ awk -F'[:,]' -v root="$PWD/" '
 
 # Each exemption is "file | fragment | reason": it covers every line of the
 # file that contains the fragment and, when such a line opens a block (more
-# "{" than "}"), the whole block up to its closing brace.
+# "{" than "}"), the whole block up to its closing brace. An exemption
+# written "branch file | fragment | reason" covers the untaken branches of
+# the lines that contain the fragment, those lines alone.
 awk -F' [|] ' '
   /^[[:space:]]*(#|$)/ { next }
+  /^branch / { next }
   {
     n = 0
     while ((getline text < $1) > 0) {
@@ -61,16 +66,45 @@ awk -F' [|] ' '
 
 left=$(comm -23 <(sort -u "$build/unexecuted.txt") "$build/exempt.txt")
 exempt=$(comm -12 <(sort -u "$build/unexecuted.txt") "$build/exempt.txt" | wc -l)
-echo "Branches that no test takes (not counted as a failure):"
+# Branches: "file:line" once for each branch of the line that no test takes
+# (in any instantiation of a template).
 awk -F'[:,]' -v root="$PWD/" '
   /^SF:/ { file = substr($0, 4); sub("^" root, "", file) }
-  /^BRDA:/ && ($5 == "0" || $5 == "-") { print "  " file ":" $2 }
-' "$build/tests.lcov" | sort -t: -k1,1 -k2,2n | uniq -c | awk '{ print $2 " (" $1 " of its branches)" }'
+  /^BRDA:/ && ($5 == "0" || $5 == "-") { print file ":" $2 }
+' "$build/tests.lcov" | sort -t: -k1,1 -k2,2n > "$build/untaken.txt"
+awk -F' [|] ' '
+  /^branch / {
+    file = substr($1, 8)
+    n = 0
+    while ((getline text < file) > 0) if (index(text, $2)) print file ":" ++n; else ++n
+    close(file)
+  }
+' scripts/coverage-exempt.txt | sort -u > "$build/exempt-branches.txt"
+untaken=$(wc -l < "$build/untaken.txt")
+untakenLeft=$(sort -u "$build/untaken.txt" | comm -23 - "$build/exempt.txt" | comm -23 - "$build/exempt-branches.txt")
 if [ -n "$left" ]; then
   echo "Lines of src/ that no test executes and no exemption names:"
   while IFS=: read -r file line; do
     printf '  %s:%s: %s\n' "$file" "$line" "$(sed -n "${line}p" "$file" | sed 's/^[[:space:]]*//')"
   done <<< "$left"
 fi
+if [ -n "$untakenLeft" ]; then
+  echo "Branches of src/ that no test takes and no exemption names:"
+  while IFS=: read -r file line; do
+    printf '  %s:%s (%s of its branches): %s\n' "$file" "$line" "$(grep -cx "$file:$line" "$build/untaken.txt")" \
+      "$(sed -n "${line}p" "$file" | sed 's/^[[:space:]]*//')"
+  done <<< "$untakenLeft"
+fi
+# The figure is the report's: its TOTAL row ends with the branches, those
+# missed and the percentage.
+min=${BRANCH_MIN:-98}
+read -r branches missed percent < <(awk '$1 == "TOTAL" { print $(NF-2), $(NF-1), $NF }' "$build/report.txt")
+percent=${percent%\%}
 echo "unexecuted lines of src/: $exempt exempt, $(grep -c . <<< "$left" || true) not exempt"
-[ -z "$left" ]
+echo "untaken branches of src/ (per instantiation): $untaken, on $(sort -u "$build/untaken.txt" | grep -c . || true)" \
+  "lines, $(grep -c . <<< "$untakenLeft" || true) of them not exempt"
+echo "branch coverage of src/: $percent % ($((branches - missed)) of $branches); at least $min % required"
+ok=1
+[ -z "$left" ] && [ -z "$untakenLeft" ] || ok=0
+awk -v p="$percent" -v m="$min" 'BEGIN { exit !(p >= m) }' || { echo "branch coverage below $min %"; ok=0; }
+[ "$ok" = 1 ]

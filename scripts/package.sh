@@ -8,14 +8,12 @@
 # the C and C++ examples against that root through pkg-config, and a CMake
 # program through find_package.
 #
-# The packages are libvelmora1 and libvelmora-dev, and velmora-tools exactly
-# when the command-line program exists (its man page tools/velmora.1). A tree
-# with uncommitted changes gives packages versioned VERSION+dirty.
+# The packages are libvelmora1, libvelmora-dev and velmora-tools (the
+# command-line program and its man page). A tree with uncommitted changes
+# gives packages versioned VERSION+dirty.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-
-fail() { echo "package.sh: $*" >&2; exit 1; }
 
 # Every date inside the packages is the last commit's.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || fail "not a git checkout: no commit date for SOURCE_DATE_EPOCH"
@@ -27,11 +25,16 @@ CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
+fail() { echo "package.sh: $*" >&2; exit 1; }
+
+# velmora-web when scripts/web.sh has built the page.
+web=()
+[ -f build/web/index.html ] && web=(-DVELMORA_WEB_DIR="$PWD/build/web")
 
 # The flags are read when the build folder is configured first: start afresh.
 build_debs() {
   rm -rf "$1"
-  cmake --preset package -B "$1" >/dev/null
+  cmake --preset package -B "$1" "${web[@]}" >/dev/null
   cmake --build "$1"
   # CPack's log (with its warning that the two maintainer scripts it is told
   # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
@@ -60,12 +63,16 @@ fi
 version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$build/CMakeCache.txt")
 [[ $version == *+dirty ]] && echo "package.sh: the tree has uncommitted changes; the packages are $version"
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-packages=(libvelmora1 libvelmora-dev)
-[ -f tools/velmora.1 ] && packages+=(velmora-tools)
+packages=(libvelmora1 libvelmora-dev velmora-tools)
+[ ${#web[@]} -gt 0 ] && packages+=(velmora-web)
 
-fail() { echo "package.sh: $*" >&2; exit 1; }
 
-deb() { echo "$build/deb/$1_${version}_$(dpkg --print-architecture).deb"; }
+deb() {
+  local arch
+  arch=$(dpkg --print-architecture)
+  [ "$1" = velmora-web ] && arch=all
+  echo "$build/deb/$1_${version}_$arch.deb"
+}
 
 # Every file and link of a package (directories left out), one per line.
 contents() { dpkg-deb -c "$(deb "$1")" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | LC_ALL=C sort; }
@@ -132,8 +139,7 @@ exported=$(nm -D --defined-only "$build/libvelmora.so.1" | awk '$2 == "T" { prin
 listed=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -xO ./symbols | sed -n 's/^ \([A-Za-z_]*\)@Base .*/\1/p' |
   LC_ALL=C sort)
 [ "$exported" = "$listed" ] || fail "the symbols file lists"$'\n'"$listed"$'\n'"the library exports"$'\n'"$exported"
-if [ -f tools/velmora.1 ]; then
-  expect_contents velmora-tools "./usr/bin/velmora
+expect_contents velmora-tools "./usr/bin/velmora
 ./usr/share/bash-completion/completions/velmora
 ./usr/share/doc/velmora-tools/README.md
 ./usr/share/doc/velmora-tools/changelog.gz
@@ -141,12 +147,18 @@ if [ -f tools/velmora.1 ]; then
 ./usr/share/doc/velmora-tools/docs/messages.md
 ./usr/share/doc/velmora-tools/docs/performance.md
 ./usr/share/man/man1/velmora.1.gz"
-  # The converter is built in: the program loads no libvelmora and says so.
-  case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
-    *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
-  esac
-  if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
-  "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
+# The converter is built in: the program loads no libvelmora and says so.
+case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
+  *libvelmora*) fail "velmora-tools depends on libvelmora1, which its program does not load" ;;
+esac
+if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
+"$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
+
+if [ ${#web[@]} -gt 0 ]; then
+  expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
+./usr/share/doc/velmora-web/copyright
+./usr/share/velmora/web/index.html"
+  [ "$(dpkg-deb -f "$(deb velmora-web)" Architecture)" = all ] || fail "velmora-web is not Architecture: all"
 fi
 
 # Debian's own checker: no error and no warning, and no tag suppressed.

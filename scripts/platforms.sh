@@ -81,29 +81,13 @@ build_gtest() {
 }
 
 # cJSON for Windows, from the source package of the very version Debian
-# ships (libcjson-dev's), through a deb-src entry that exists only meanwhile.
+# ships (libcjson-dev's; scripts/cjson-source.sh fetches it).
 build_windows_cjson() {
   local prefix=$1 work=$1.cjson
   [ -f "$prefix/.cjson-built" ] && return 0
-  local version src list=/etc/apt/sources.list.d/velmora-deb-src.sources
-  version=$(dpkg-query -W -f='${Version}' libcjson-dev:amd64 2>/dev/null ||
-            dpkg-query -W -f='${Version}' libcjson-dev)
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
-  else
-    list=/etc/apt/sources.list.d/velmora-deb-src.list
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee "$list" >/dev/null
-  fi
-  trap '$sudo rm -f '"$list"'' EXIT
-  $sudo apt-get "${lock[@]}" update -qq
-  rm -rf "$work" && mkdir -p "$work/src"
-  # Debian's patches (its security fixes among them) are applied as it ships them.
-  (cd "$work/src" && apt-get source -qq --download-only "cjson=$version" >/dev/null &&
-   dpkg-source --no-check -x ./*.dsc src >/dev/null)
-  $sudo rm -f "$list"
-  trap - EXIT
-  $sudo apt-get "${lock[@]}" update -qq
-  src=$work/src/src
+  local src
+  rm -rf "$work" && mkdir -p "$work"
+  src=$("$top/scripts/cjson-source.sh" "$work/source")
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DBUILD_SHARED_LIBS=ON -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
@@ -169,6 +153,17 @@ configure_target() {
   esac
   env "${run_env[@]}" cmake "${args[@]}" -B "$b" >"$b.configure.log" 2>&1 ||
     { tail -n 30 "$b.configure.log"; return 1; }
+  if [ "$t" = portable-items ]; then
+    # The twin alone: the option reaches the library's own objects (their
+    # compile lines), and the fast path's file is not among them. The suite
+    # checks the same from inside (Items.TheLibraryHoldsTheBuildTheConfigurationAskedFor).
+    local lines
+    lines=$(grep -A3 '^build CMakeFiles/velmora_core.dir/src/frame/creators.cpp.o:' "$b/build.ninja" | grep '^ *DEFINES')
+    if [[ $lines != *-DVELMORA_PORTABLE_ITEMS=1* ]] || grep -q 'velmora_core.dir/src/frame/items.cpp.o' "$b/build.ninja"; then
+      echo "portable-items: the library's objects are not built as the portable twin alone"
+      return 1
+    fi
+  fi
 }
 
 # The digest program of a build folder, run as the target runs programs.

@@ -1,11 +1,12 @@
 // Prints one digest of every text and block the library produces for a fixed
 // set of inputs: each served cell's example (written by Serialize, or read by
-// Deserialize) and each realistic message of the tests, written and read
-// back. Built for every target; the same digest everywhere means the same
-// bytes everywhere.
+// Deserialize), Base64 data of 190 bytes to 64 KiB through every Base64
+// layout, and each realistic message of the tests, written and read back. Built for every target; the same digest
+// everywhere means the same bytes everywhere.
 #include <cstdio>
 #include <string>
 
+#include "base64_params.h"
 #include "describe.h"
 #include "messages.h"
 
@@ -53,6 +54,23 @@ int main() {
             Write(d, ExampleHeader(cell.cmd, cell.type), ExampleParams(*cell.codec));
         } else {
             Read(d, ExampleDocument(cell.cmd, cell.type));
+        }
+    }
+    for (const Cell& cell : Cells()) {
+        if (cell.side != Side::Write || !cell.codec->packed) continue;
+        for (size_t v = 0; v < cell.codec->packed->variants.size(); ++v) {
+            for (size_t size : vt::kLongBase64Sizes) {
+                const vt::Base64Params in = vt::LongBase64(*cell.codec->packed, v, size);
+                if (in.members.empty()) break;
+                const MessageHeader header = ExampleHeader(cell.cmd, cell.type);
+                char* text = nullptr;
+                int32_t length = 0;
+                if (Serialize(&header, in.params.data(), int32_t(in.params.size()), &text, &length) == StatusOk) {
+                    d.Add(text, size_t(length));
+                    Read(d, text);
+                }
+                FreeMemory(text);
+            }
         }
     }
     for (const vt::Message& m : vt::Messages()) {

@@ -1,20 +1,18 @@
-// Prints include/velmora/messages.hpp: for every served (command, type) pair
-// what a decoded block holds after the header, as C++ types for velmora.hpp.
+// Writes include/velmora/messages.hpp and include/velmora/catalogue.hpp: for
+// every served (command, type) pair what a decoded block holds after the
+// header, as C++ types for velmora.hpp, and the fields of every struct.
 //
-// The layouts come from the descriptions the codecs run on. The names of the
-// C structs come from the public header itself: every record a description
-// uses is matched against the structs whose size and field offsets the
-// header checks (VELMORA_SIZE, VELMORA_AT). Structs of the same layout are
-// told apart by the command code in their name, then by the member name; a
-// record that still matches none or several stops the program.
+// The layouts and the names of the C structs come from the descriptions the
+// codecs run on (each record table names the struct it was made from), so
+// the generated header compiles only while the descriptions and velmora.h
+// agree.
 //
-//   velmora_cpp_messages include/velmora.h > include/velmora/messages.hpp
+//   velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,132 +29,71 @@ using describe::Side;
     exit(2);
 }
 
-// The structs of the public header: size and the offsets of their members.
-struct Struct {
-    std::string name;
-    uint32_t size = 0;
-    std::map<std::string, uint32_t> at;
-};
-
-std::vector<Struct> ReadStructs(const char* path) {
-    std::ifstream in(path);
-    if (!in) Die(std::string("cannot read ") + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    std::map<std::string, Struct> byName;
-    std::vector<std::string> order;
-    const std::regex size(R"(VELMORA_SIZE\((\w+), (\d+)\);)");
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), size); it != std::sregex_iterator(); ++it) {
-        Struct& st = byName[(*it)[1]];
-        st.name = (*it)[1];
-        st.size = uint32_t(std::stoul((*it)[2]));
-        order.push_back(st.name);
-    }
-    const std::regex at(R"(VELMORA_AT\((\w+), (\w+), (\d+)\);)");
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), at); it != std::sregex_iterator(); ++it) {
-        byName[(*it)[1]].at[(*it)[2]] = uint32_t(std::stoul((*it)[3]));
-    }
-    std::vector<Struct> out;
-    for (const std::string& n : order) {
-        if (n != "MessageHeader") out.push_back(byName[n]);
-    }
-    return out;
-}
-
-// What a struct must have to be a record's: its size and a member at the
-// offset of every key (a reader's second copy has no member of its name).
-bool Fits(const Struct& st, const Record& r, const List* list) {
-    if (st.size != r.size) return false;
-    auto has = [&](const char* key, uint32_t offset) {
-        const auto m = st.at.find(key);
-        return m != st.at.end() && m->second == offset;
-    };
-    for (const Field& f : r.fields) {
-        if (!f.readOnly && !has(f.key, f.offset)) return false;
-    }
-    return !list || (has(list->key, list->at) && has(list->countName, list->countAt));
-}
-
 std::string Suffix(int32_t cmd) { return describe::Hex(cmd).substr(2); }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+// The struct a record table was made from.
+std::string NameOf(const Record& r) {
+    if (!r.name) Die("a record table of " + std::to_string(r.size) + " bytes names no struct");
+    return r.name;
 }
 
-// One record layout as the descriptions share it, with the cells using it.
-struct Group {
-    const Record* record;
-    const List* list;
-    std::vector<const Cell*> cells;
-    std::string name;  // the struct
-};
-
-enum Role { kRecord, kPrefix, kElement };
-
-// Records are shared through their field tables (a prefix is copied by value
-// into each of its users), so the table identifies the struct.
-using GroupKey = std::tuple<int, const void*, uint32_t, const List*>;
-
-class Matcher {
+// The fields of every struct, each once, in the order first met: what
+// for_each_field walks.
+class Structs {
 public:
-    explicit Matcher(std::vector<Struct> structs) : structs_(std::move(structs)) {}
-
-    void Add(Role role, const Record& r, const List* list, const Cell* cell) {
-        Group& g = groups_[GroupKey{role, r.fields.data(), r.size, list}];
-        g.record = &r;
-        g.list = list;
-        if (cell) g.cells.push_back(cell);
+    void Add(const Record& r, const List* list) {
+        const std::string name = NameOf(r);
+        if (seen_.insert(name).second) order_.push_back({name, &r, list});
+        if (list) Add(*list->element, nullptr);
     }
-
-    void Resolve() {
-        for (auto& entry : groups_) {
-            Group& g = entry.second;
-            std::vector<const Struct*> fit;
-            for (const Struct& st : structs_) {
-                if (Fits(st, *g.record, g.list)) fit.push_back(&st);
-            }
-            // Same layouts: the one named for a command of its cells, then for its member.
-            auto narrow = [&](auto pred) {
-                std::vector<const Struct*> keep;
-                for (const Struct* st : fit) {
-                    if (pred(*st)) keep.push_back(st);
-                }
-                if (!keep.empty()) fit = keep;
+    std::string Text() const {
+        std::string out;
+        for (const Entry& e : order_) {
+            struct Item {
+                uint32_t offset;
+                std::string call;
             };
-            if (fit.size() > 1) {
-                narrow([&](const Struct& st) {
-                    for (const Cell* c : g.cells) {
-                        if (EndsWith(st.name, "_" + Suffix(c->cmd))) return true;
-                    }
-                    return false;
-                });
+            std::vector<Item> items;
+            for (const Field& f : e.record->fields) {
+                if (f.readOnly) continue;  // a second copy: no member of its own
+                const std::string member = std::string("r.") + f.key;
+                std::string value = member;
+                if (f.kind == Kind::Text) {
+                    value = "detail::TextField(" + member + ")";
+                } else if (f.kind == Kind::I32Array || f.kind == Kind::U32Array || f.kind == Kind::Bytes) {
+                    value = "detail::ArrayField(" + member + ")";
+                }
+                items.push_back({f.offset, std::string("f(\"") + f.key + "\", " + value + ");"});
             }
-            if (fit.size() > 1) {
-                narrow([&](const Struct& st) {
-                    for (const Cell* c : g.cells) {
-                        const std::string member = describe::MemberName(*c->codec);
-                        if (!member.empty() && st.name.rfind(member + "_", 0) == 0) return true;
-                    }
-                    return false;
-                });
+            if (e.list) {
+                const List& l = *e.list;
+                bool counted = false;
+                for (const Item& i : items) counted |= i.offset == l.countAt;
+                if (!counted)
+                    items.push_back({l.countAt, std::string("f(\"") + l.countName + "\", r." + l.countName + ");"});
+                items.push_back({l.at, std::string("f(\"") + l.key + "\", detail::ListField(r." + l.key + ", r." +
+                                           l.countName + "));"});
             }
-            if (fit.size() != 1) {
-                std::string where;
-                for (const Cell* c : g.cells) where += " " + describe::Hex(c->cmd) + "/" + describe::TypeName(c->type);
-                Die(std::to_string(fit.size()) + " structs of the header fit the record of" + where);
-            }
-            g.name = fit[0]->name;
+            std::stable_sort(items.begin(), items.end(),
+                             [](const Item& a, const Item& b) { return a.offset < b.offset; });
+            out += "template <> struct FieldsOf<" + e.name + "> {\n    static constexpr bool known = true;\n";
+            out += "    static constexpr const char* name = \"" + e.name + "\";\n";
+            out += "    template <class F>\n    static void each(const " + e.name + "& r, F& f) {\n";
+            if (items.empty()) out += "        (void)r;\n        (void)f;\n";
+            for (const Item& i : items) out += "        " + i.call + "\n";
+            out += "    }\n};\n";
         }
-    }
-
-    const std::string& Name(Role role, const Record& r, const List* list) const {
-        return groups_.at(GroupKey{role, r.fields.data(), r.size, list}).name;
+        return out;
     }
 
 private:
-    std::vector<Struct> structs_;
-    std::map<GroupKey, Group> groups_;
+    struct Entry {
+        std::string name;
+        const Record* record;
+        const List* list;
+    };
+    std::set<std::string> seen_;
+    std::vector<Entry> order_;
 };
 
 const char* FormName(Form form) {
@@ -244,7 +181,7 @@ const char* PieceName(Piece p) {
     return "?";
 }
 
-std::string LayoutText(const Layout& l, const Matcher& m) {
+std::string LayoutText(const Layout& l) {
     const PackedLayout& pl = *l.layout;
     std::string parts, variants, keys;
     size_t first = 0;
@@ -265,9 +202,7 @@ std::string LayoutText(const Layout& l, const Matcher& m) {
                 case Piece::Url: k = "TextKey<" + l.name + ">"; break;
                 case Piece::Base64:
                 case Piece::Base64Always: k = "BytesKey<" + l.name + ">"; break;
-                case Piece::Records:
-                    k = "RecordsKey<" + l.name + ", " + m.Name(kElement, *p.element, nullptr) + ">";
-                    break;
+                case Piece::Records: k = "RecordsKey<" + l.name + ", " + NameOf(*p.element) + ">"; break;
             }
             if (!kind[size_t(id)].empty() && kind[size_t(id)] != k) Die(l.name + "." + p.key + " changes its kind");
             kind[size_t(id)] = k;
@@ -280,6 +215,7 @@ std::string LayoutText(const Layout& l, const Matcher& m) {
         keys += "    static constexpr " + kind[i] + " " + l.keys[i] + "{" + std::to_string(i) + "};\n";
     }
     std::string out = "struct " + l.name + " {\n";
+    out += "    static constexpr const char* name = \"" + l.name + "\";\n";
     out += "    static constexpr const char* member = \"" + std::string(l.member) + "\";\n";
     out += "    static constexpr int select = " + std::to_string(pl.select) + ";\n";
     out += "    static constexpr uint8_t keys = " + std::to_string(l.keys.size()) + ";\n";
@@ -295,11 +231,24 @@ std::string LayoutText(const Layout& l, const Matcher& m) {
 
 }  // namespace
 
+// Writes `text` to `path`, or stops the program.
+void Write(const char* path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out.flush()) Die(std::string("cannot write ") + path);
+}
+
+std::string Names(const std::vector<std::string>& names, const std::string& ns) {
+    std::string s;
+    for (size_t i = 0; i < names.size(); ++i) s += (i ? ",\n    " : "\n    ") + ns + names[i];
+    return s;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) Die("usage: velmora_cpp_messages include/velmora.h");
-    Matcher matcher(ReadStructs(argv[1]));
+    if (argc != 3) Die("usage: velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp");
     const std::vector<Cell> cells = describe::Cells();
 
+    Structs structs;
     std::vector<Layout> layouts;
     auto layoutOf = [&](const PackedLayout* pl) -> Layout* {
         for (Layout& l : layouts) {
@@ -307,10 +256,24 @@ int main(int argc, char** argv) {
         }
         return nullptr;
     };
+    // The uses of every record and prefix type, in the order first met.
+    std::vector<std::string> recordOrder, prefixOrder;
+    std::map<std::string, std::vector<Use>> recordUses, prefixUses;
     for (const Cell& c : cells) {
         const Codec& k = *c.codec;
-        if (HasRecord(k)) matcher.Add(kRecord, *k.record, ListOf(k), &c);
-        if (k.form == Form::Array && k.prefix) matcher.Add(kPrefix, k.prefix->record, nullptr, &c);
+        if (HasRecord(k)) {
+            structs.Add(*k.record, ListOf(k));
+            const uint32_t prefix = k.form == Form::Array && k.prefix ? k.prefix->record.size : 0;
+            const std::string name = NameOf(*k.record);
+            if (!recordUses.count(name)) recordOrder.push_back(name);
+            AddUse(recordUses[name], {c.cmd, c.type, SideBit(c.side), prefix, k.form == Form::Array});
+            if (prefix) {
+                structs.Add(k.prefix->record, nullptr);
+                const std::string p = NameOf(k.prefix->record);
+                if (!prefixUses.count(p)) prefixOrder.push_back(p);
+                AddUse(prefixUses[p], {c.cmd, c.type, SideBit(c.side), 0, false});
+            }
+        }
         if (k.form != Form::Packed) continue;
         Layout* l = layoutOf(k.packed);
         if (!l) {
@@ -319,50 +282,36 @@ int main(int argc, char** argv) {
             for (PackedList list : k.packed->variants) {
                 for (const PackedPart& p : list) {
                     if (KeyId(*l, p.key) < 0) l->keys.push_back(p.key);
-                    if (p.element) matcher.Add(kElement, *p.element, nullptr, nullptr);
+                    if (p.element) structs.Add(*p.element, nullptr);
                 }
             }
         }
         AddUse(l->uses, {c.cmd, c.type, SideBit(c.side), 0, false});
     }
-    matcher.Resolve();
-
-    // The uses of every record and prefix type, in the order first met.
-    std::vector<std::string> recordOrder, prefixOrder;
-    std::map<std::string, std::vector<Use>> recordUses, prefixUses;
-    for (const Cell& c : cells) {
-        const Codec& k = *c.codec;
-        if (!HasRecord(k)) continue;
-        const uint32_t prefix = k.form == Form::Array && k.prefix ? k.prefix->record.size : 0;
-        const std::string& name = matcher.Name(kRecord, *k.record, ListOf(k));
-        if (!recordUses.count(name)) recordOrder.push_back(name);
-        AddUse(recordUses[name], {c.cmd, c.type, SideBit(c.side), prefix, k.form == Form::Array});
-        if (prefix) {
-            const std::string& p = matcher.Name(kPrefix, k.prefix->record, nullptr);
-            if (!prefixUses.count(p)) prefixOrder.push_back(p);
-            AddUse(prefixUses[p], {c.cmd, c.type, SideBit(c.side), 0, false});
-        }
-    }
 
     std::string out;
     out +=
         "// What a decoded block holds after its header, for every served (command,\n"
-        "// type) pair. Generated from the message descriptions by velmora_cpp_messages;\n"
-        "// do not edit. Included by velmora.hpp.\n"
+        "// type) pair, and the fields of every struct of the messages. Generated from\n"
+        "// the message descriptions by velmora_cpp_messages; do not edit. Included by\n"
+        "// velmora.hpp.\n"
         "#ifndef VELMORA_MESSAGES_HPP\n#define VELMORA_MESSAGES_HPP\n\n"
         "#ifndef VELMORA_HPP\n#error \"include velmora.hpp, not velmora/messages.hpp\"\n#endif\n\n"
         "namespace velmora {\nnamespace messages {\n\n";
-
     out += "// Record types: the pairs whose parameters are records of the type.\n";
     for (const std::string& n : recordOrder) {
         out += "template <> struct RecordOf<" + n + "> {\n    static constexpr bool known = true;\n";
+        out += "    static constexpr const char* name = \"" + n + "\";\n";
         out += "    static constexpr Use uses[] = {\n" + UseList(recordUses[n]) + "    };\n};\n";
     }
     out += "\n// Prefix types: the pairs whose records follow one of the type.\n";
     for (const std::string& n : prefixOrder) {
         out += "template <> struct PrefixOf<" + n + "> {\n    static constexpr bool known = true;\n";
+        out += "    static constexpr const char* name = \"" + n + "\";\n";
         out += "    static constexpr Use uses[] = {\n" + UseList(prefixUses[n]) + "    };\n};\n";
     }
+    out += "\n// The fields of each struct in layout order, as for_each_field walks them.\n";
+    out += structs.Text();
     out += "\n}  // namespace messages\n\n";
 
     out +=
@@ -371,67 +320,79 @@ int main(int argc, char** argv) {
         "using messages::BytesKey;\nusing messages::LengthKey;\nusing messages::NumberKey;\n"
         "using messages::Part;\nusing messages::Piece;\nusing messages::RecordsKey;\nusing messages::Side;\n"
         "using messages::TextKey;\nusing messages::Use;\nusing messages::Variant;\n\n";
-    for (const Layout& l : layouts) out += LayoutText(l, matcher) + "\n";
+    for (const Layout& l : layouts) out += LayoutText(l) + "\n";
     out += "}  // namespace packed\n\n";
 
     // The pairs, both sides merged.
-    out +=
-        "// Every served pair: its forms on each side (Form::None where that side does\n"
-        "// not serve it), its member, and the types its block holds (void for none).\n";
-    out += "template <int32_t Cmd, int32_t Type>\nstruct Message;\n\n";
     std::map<std::pair<int32_t, int32_t>, std::pair<const Codec*, const Codec*>> pairs;
-    std::vector<std::string> messageNames;
     for (const Cell& c : cells) {
         auto& p = pairs[{c.cmd, c.type}];
         (c.side == Side::Write ? p.first : p.second) = c.codec;
     }
+    std::string table, catalogue;
+    std::vector<std::string> messageNames;
     for (const auto& [key, codecs] : pairs) {
         const Codec* w = codecs.first;
         const Codec* r = codecs.second;
-        std::string record = "void", prefix = "void", layout = "void", member;
+        std::string record, prefix, layout, member;
         for (const Codec* k : {w, r}) {
             if (!k) continue;
-            std::string rec = "void", pre = "void", lay = "void";
-            if (HasRecord(*k)) rec = matcher.Name(kRecord, *k->record, ListOf(*k));
-            if (k->form == Form::Array && k->prefix) pre = matcher.Name(kPrefix, k->prefix->record, nullptr);
-            if (k->form == Form::Packed) lay = "packed::" + layoutOf(k->packed)->name;
-            if (k == w || record == "void") record = rec;
-            if (k == w || prefix == "void") prefix = pre;
-            if (k == w || layout == "void") layout = lay;
-            if ((rec != "void" && rec != record) || (pre != "void" && pre != prefix) ||
-                (lay != "void" && lay != layout)) {
+            std::string rec, pre, lay;
+            if (HasRecord(*k)) rec = NameOf(*k->record);
+            if (k->form == Form::Array && k->prefix) pre = NameOf(k->prefix->record);
+            if (k->form == Form::Packed) lay = layoutOf(k->packed)->name;
+            if (k == w || record.empty()) record = rec;
+            if (k == w || prefix.empty()) prefix = pre;
+            if (k == w || layout.empty()) layout = lay;
+            if ((!rec.empty() && rec != record) || (!pre.empty() && pre != prefix) || (!lay.empty() && lay != layout)) {
                 Die(Hex(key.first) + " " + describe::TypeName(key.second) + ": the sides hold different types");
             }
             if (member.empty()) member = describe::MemberName(*k);
         }
-        out += "template <>\nstruct Message<" + Hex(key.first) + ", " + std::to_string(key.second) + "> {  // " +
-               describe::TypeName(key.second) + "\n";
-        out += "    static constexpr int32_t cmd = " + Hex(key.first) + ";\n";
-        out += "    static constexpr int32_t type = " + std::to_string(key.second) + ";\n";
+        auto quoted = [](const std::string& n) { return n.empty() ? std::string("nullptr") : "\"" + n + "\""; };
+        const std::string wf = w ? FormName(w->form) : "None", rf = r ? FormName(r->form) : "None";
+        table += "    {" + Hex(key.first) + ", " + std::to_string(key.second) + ", Form::" + wf + ", Form::" + rf +
+                 ", " + quoted(record) + ", " + quoted(prefix) + ", " + quoted(layout) + "},\n";
+        auto type = [](const std::string& n, const std::string& ns) {
+            return n.empty() ? std::string("void") : ns + n;
+        };
+        catalogue += "template <>\nstruct Message<" + Hex(key.first) + ", " + std::to_string(key.second) + "> {  // " +
+                     describe::TypeName(key.second) + "\n";
+        catalogue += "    static constexpr int32_t cmd = " + Hex(key.first) + ";\n";
+        catalogue += "    static constexpr int32_t type = " + std::to_string(key.second) + ";\n";
+        catalogue += "    static constexpr messages::Form write = messages::Form::" + wf + ";\n";
+        catalogue += "    static constexpr messages::Form read = messages::Form::" + rf + ";\n";
+        catalogue += "    static constexpr const char* member = \"" + member + "\";\n";
+        catalogue += "    using Record = " + type(record, "") + ";\n    using Prefix = " + type(prefix, "") +
+                     ";\n    using Layout = " + type(layout, "packed::") + ";\n};\n";
         messageNames.push_back("Message<" + Hex(key.first) + ", " + std::to_string(key.second) + ">");
-        out += "    static constexpr messages::Form write = messages::Form::" +
-               std::string(w ? FormName(w->form) : "None") + ";\n";
-        out += "    static constexpr messages::Form read = messages::Form::" +
-               std::string(r ? FormName(r->form) : "None") + ";\n";
-        out += "    static constexpr const char* member = \"" + member + "\";\n";
-        out += "    using Record = " + record + ";\n    using Prefix = " + prefix + ";\n    using Layout = " + layout +
-               ";\n";
-        out += "};\n";
     }
-
-    auto list = [](const std::vector<std::string>& names, const std::string& ns) {
-        std::string s;
-        for (size_t i = 0; i < names.size(); ++i) s += (i ? ",\n    " : "\n    ") + ns + names[i];
-        return s;
-    };
     std::vector<std::string> layoutNames;
     for (const Layout& l : layouts) layoutNames.push_back(l.name);
-    out += "\nnamespace messages {\n\n// Every type above, for code that walks them all.\n";
-    out += "using RecordTypes = TypeList<" + list(recordOrder, "") + ">;\n";
-    out += "using PrefixTypes = TypeList<" + list(prefixOrder, "") + ">;\n";
-    out += "using PackedLayouts = TypeList<" + list(layoutNames, "packed::") + ">;\n";
-    out += "using Messages = TypeList<" + list(messageNames, "") + ">;\n\n";
+    out += "namespace messages {\n\n";
+    out +=
+        "// Every served pair: its forms on each side (Form::None where that side does\n"
+        "// not serve it) and the structs or layout its block holds.\n";
+    out += "inline constexpr Pair kPairs[] = {\n" + table + "};\n\n";
+    out += "// Every type above, for code that walks them all.\n";
+    out += "using RecordTypes = TypeList<" + Names(recordOrder, "") + ">;\n";
+    out += "using PrefixTypes = TypeList<" + Names(prefixOrder, "") + ">;\n";
+    out += "using PackedLayouts = TypeList<" + Names(layoutNames, "packed::") + ">;\n\n";
     out += "}  // namespace messages\n}  // namespace velmora\n\n#endif  // VELMORA_MESSAGES_HPP\n";
-    fputs(out.c_str(), stdout);
+    Write(argv[1], out);
+
+    std::string cat =
+        "// The catalogue of the served pairs as types: velmora::Message<Cmd, Type> for\n"
+        "// every (command, type) pair, with its forms, member and the types its block\n"
+        "// holds (void for none). Generated from the message descriptions by\n"
+        "// velmora_cpp_messages; do not edit. Opt-in: include it after velmora.hpp.\n"
+        "#ifndef VELMORA_CATALOGUE_HPP\n#define VELMORA_CATALOGUE_HPP\n\n"
+        "#include \"velmora.hpp\"\n\nnamespace velmora {\n\n"
+        "template <int32_t Cmd, int32_t Type>\nstruct Message;\n\n";
+    cat += catalogue;
+    cat += "\nnamespace messages {\n\n// Every pair above, for code that walks them all.\n";
+    cat += "using Messages = TypeList<" + Names(messageNames, "") + ">;\n\n";
+    cat += "}  // namespace messages\n}  // namespace velmora\n\n#endif  // VELMORA_CATALOGUE_HPP\n";
+    Write(argv[2], cat);
     return 0;
 }

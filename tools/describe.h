@@ -129,14 +129,6 @@ struct Node {
 // every variant).
 Node DocumentNode(const Codec& codec);
 
-// What the reader says of a document: why it refused it, or why its block
-// holds the header alone (no text when neither).
-Reason ReadReason(const std::string& text);
-
-// What the writer says of a message: why it refused it (no text when it
-// did not). `header` is the caller's 96-byte image.
-Reason WriteReason(const uint8_t* header, const uint8_t* params, size_t paramsLen);
-
 // --- The reference, as data --------------------------------------------------------
 
 // One row of a layout table; offsets and widths are text, since a packed
@@ -161,11 +153,12 @@ struct Row {
 
 // A record layout, or one variant of a packed layout.
 struct Table {
-    std::string title;    // "Record (20 bytes)", "Variant for CuriseCmd 0", or "" for a packed list
+    std::string title;  // "Record (20 bytes, struct LoginRes_1002)", "Variant for CuriseCmd 0", or "" for a packed list
     bool packed = false;  // the type column holds packed kinds
     std::vector<Row> rows;
-    const char* rule = nullptr;  // what a record's hooks do differently
-    int64_t size = -1;           // a record's size in bytes; -1 for a packed list
+    const char* rule = nullptr;        // what a record's hooks do differently
+    int64_t size = -1;                 // a record's size in bytes; -1 for a packed list
+    const char* structName = nullptr;  // a record's C struct (velmora.h), null for a packed list
 };
 
 // A served (command, type) pair, merged over both sides when one codec serves both.

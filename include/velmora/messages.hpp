@@ -1,6 +1,7 @@
 // What a decoded block holds after its header, for every served (command,
-// type) pair. Generated from the message descriptions by velmora_cpp_messages;
-// do not edit. Included by velmora.hpp.
+// type) pair, and the fields of every struct of the messages. Generated from
+// the message descriptions by velmora_cpp_messages; do not edit. Included by
+// velmora.hpp.
 #ifndef VELMORA_MESSAGES_HPP
 #define VELMORA_MESSAGES_HPP
 
@@ -14,24 +15,28 @@ namespace messages {
 // Record types: the pairs whose parameters are records of the type.
 template <> struct RecordOf<DeviceInfo_1000> {
     static constexpr bool known = true;
+    static constexpr const char* name = "DeviceInfo_1000";
     static constexpr Use uses[] = {
         {0x1000, 2, Side::Both, 0, false},  // notification
     };
 };
 template <> struct RecordOf<ChanStatus_1001> {
     static constexpr bool known = true;
+    static constexpr const char* name = "ChanStatus_1001";
     static constexpr Use uses[] = {
         {0x1001, 2, Side::Both, 0, false},  // notification
     };
 };
 template <> struct RecordOf<LoginRes_1002> {
     static constexpr bool known = true;
+    static constexpr const char* name = "LoginRes_1002";
     static constexpr Use uses[] = {
         {0x1002, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<RealPlayReq_1003> {
     static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayReq_1003";
     static constexpr Use uses[] = {
         {0x1003, 0, Side::Both, 0, true},  // request
         {0x1004, 0, Side::Both, 0, true},  // request
@@ -39,6 +44,7 @@ template <> struct RecordOf<RealPlayReq_1003> {
 };
 template <> struct RecordOf<RealPlayRes_1003> {
     static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayRes_1003";
     static constexpr Use uses[] = {
         {0x1003, 1, Side::Both, 0, true},  // response
         {0x1004, 1, Side::Both, 0, true},  // response
@@ -46,6 +52,7 @@ template <> struct RecordOf<RealPlayRes_1003> {
 };
 template <> struct RecordOf<CtrlRealPlayReq_1005> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayReq_1005";
     static constexpr Use uses[] = {
         {0x1005, 0, Side::Both, 0, true},  // request
         {0xA004, 0, Side::Both, 0, true},  // request
@@ -53,12 +60,14 @@ template <> struct RecordOf<CtrlRealPlayReq_1005> {
 };
 template <> struct RecordOf<CtrlRealPlayRes_1005> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayRes_1005";
     static constexpr Use uses[] = {
         {0x1005, 1, Side::Both, 0, true},  // response
     };
 };
 template <> struct RecordOf<ReplayReq_1008> {
     static constexpr bool known = true;
+    static constexpr const char* name = "ReplayReq_1008";
     static constexpr Use uses[] = {
         {0x1008, 0, Side::Both, 0, true},  // request
         {0x8008, 0, Side::Both, 80, true},  // request
@@ -66,6 +75,7 @@ template <> struct RecordOf<ReplayReq_1008> {
 };
 template <> struct RecordOf<ReplayRes_1008> {
     static constexpr bool known = true;
+    static constexpr const char* name = "ReplayRes_1008";
     static constexpr Use uses[] = {
         {0x1008, 1, Side::Both, 4, true},  // response
         {0x8008, 1, Side::Both, 80, true},  // response
@@ -73,18 +83,21 @@ template <> struct RecordOf<ReplayRes_1008> {
 };
 template <> struct RecordOf<StopRealPlayReq_1009> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_1009";
     static constexpr Use uses[] = {
         {0x1009, 0, Side::Both, 0, true},  // request
     };
 };
 template <> struct RecordOf<StopReplayRes_1009> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopReplayRes_1009";
     static constexpr Use uses[] = {
         {0x1009, 1, Side::Both, 0, true},  // response
     };
 };
 template <> struct RecordOf<CtrlReplayReq_100A> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlReplayReq_100A";
     static constexpr Use uses[] = {
         {0x100A, 0, Side::Both, 4, true},  // request
         {0x800A, 0, Side::Both, 80, true},  // request
@@ -93,6 +106,7 @@ template <> struct RecordOf<CtrlReplayReq_100A> {
 };
 template <> struct RecordOf<CtrlReplayRes_100A> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlReplayRes_100A";
     static constexpr Use uses[] = {
         {0x100A, 1, Side::Both, 4, true},  // response
         {0x800A, 1, Side::Both, 80, true},  // response
@@ -100,6 +114,7 @@ template <> struct RecordOf<CtrlReplayRes_100A> {
 };
 template <> struct RecordOf<AlarmReq_100B> {
     static constexpr bool known = true;
+    static constexpr const char* name = "AlarmReq_100B";
     static constexpr Use uses[] = {
         {0x100B, 0, Side::Both, 0, true},  // request
         {0x100C, 0, Side::Both, 0, true},  // request
@@ -109,6 +124,7 @@ template <> struct RecordOf<AlarmReq_100B> {
 };
 template <> struct RecordOf<AlarmRes_100B> {
     static constexpr bool known = true;
+    static constexpr const char* name = "AlarmRes_100B";
     static constexpr Use uses[] = {
         {0x100B, 1, Side::Both, 0, true},  // response
         {0x100C, 1, Side::Both, 0, true},  // response
@@ -118,6 +134,7 @@ template <> struct RecordOf<AlarmRes_100B> {
 };
 template <> struct RecordOf<AlarmNotify_100D> {
     static constexpr bool known = true;
+    static constexpr const char* name = "AlarmNotify_100D";
     static constexpr Use uses[] = {
         {0x100D, 2, Side::Both, 0, true},  // notification
         {0x800D, 2, Side::Both, 0, true},  // notification
@@ -125,6 +142,7 @@ template <> struct RecordOf<AlarmNotify_100D> {
 };
 template <> struct RecordOf<CtrlPTZReq_100E> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlPTZReq_100E";
     static constexpr Use uses[] = {
         {0x100E, 0, Side::Both, 0, true},  // request
         {0x800E, 0, Side::Both, 0, true},  // request
@@ -134,6 +152,7 @@ template <> struct RecordOf<CtrlPTZReq_100E> {
 };
 template <> struct RecordOf<CtrlPTZResult_100E> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlPTZResult_100E";
     static constexpr Use uses[] = {
         {0x100E, 1, Side::Both, 0, true},  // response
         {0x800E, 1, Side::Both, 0, true},  // response
@@ -141,6 +160,7 @@ template <> struct RecordOf<CtrlPTZResult_100E> {
 };
 template <> struct RecordOf<FindFileReq_100F> {
     static constexpr bool known = true;
+    static constexpr const char* name = "FindFileReq_100F";
     static constexpr Use uses[] = {
         {0x100F, 0, Side::Both, 0, true},  // request
         {0x800F, 0, Side::Both, 0, true},  // request
@@ -148,6 +168,7 @@ template <> struct RecordOf<FindFileReq_100F> {
 };
 template <> struct RecordOf<FindFileRes_100F> {
     static constexpr bool known = true;
+    static constexpr const char* name = "FindFileRes_100F";
     static constexpr Use uses[] = {
         {0x100F, 1, Side::Both, 0, true},  // response
         {0x800F, 1, Side::Both, 0, true},  // response
@@ -155,6 +176,7 @@ template <> struct RecordOf<FindFileRes_100F> {
 };
 template <> struct RecordOf<TalkReq_1010> {
     static constexpr bool known = true;
+    static constexpr const char* name = "TalkReq_1010";
     static constexpr Use uses[] = {
         {0x1010, 0, Side::Both, 0, true},  // request
         {0x1011, 0, Side::Both, 0, true},  // request
@@ -167,6 +189,7 @@ template <> struct RecordOf<TalkReq_1010> {
 };
 template <> struct RecordOf<TalkRes_1010> {
     static constexpr bool known = true;
+    static constexpr const char* name = "TalkRes_1010";
     static constexpr Use uses[] = {
         {0x1010, 1, Side::Both, 0, true},  // response
         {0x1011, 1, Side::Both, 0, true},  // response
@@ -176,36 +199,42 @@ template <> struct RecordOf<TalkRes_1010> {
 };
 template <> struct RecordOf<CurisePTZRes_1014> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CurisePTZRes_1014";
     static constexpr Use uses[] = {
         {0x1014, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<QueryCuriseRes_1015> {
     static constexpr bool known = true;
+    static constexpr const char* name = "QueryCuriseRes_1015";
     static constexpr Use uses[] = {
         {0x1015, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<TrackPTZRes_1016> {
     static constexpr bool known = true;
+    static constexpr const char* name = "TrackPTZRes_1016";
     static constexpr Use uses[] = {
         {0x1016, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<TranPTZRes_1017> {
     static constexpr bool known = true;
+    static constexpr const char* name = "TranPTZRes_1017";
     static constexpr Use uses[] = {
         {0x1017, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<DeviceInfoRes_8000> {
     static constexpr bool known = true;
+    static constexpr const char* name = "DeviceInfoRes_8000";
     static constexpr Use uses[] = {
         {0x8000, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<ResultOnly_8001> {
     static constexpr bool known = true;
+    static constexpr const char* name = "ResultOnly_8001";
     static constexpr Use uses[] = {
         {0x8001, 1, Side::Both, 0, false},  // response
         {0xA001, 1, Side::Both, 0, false},  // response
@@ -220,30 +249,35 @@ template <> struct RecordOf<ResultOnly_8001> {
 };
 template <> struct RecordOf<TimeCheckReq_8002> {
     static constexpr bool known = true;
+    static constexpr const char* name = "TimeCheckReq_8002";
     static constexpr Use uses[] = {
         {0x8002, 0, Side::Both, 0, false},  // request
     };
 };
 template <> struct RecordOf<TimeCheckRes_8002> {
     static constexpr bool known = true;
+    static constexpr const char* name = "TimeCheckRes_8002";
     static constexpr Use uses[] = {
         {0x8002, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<RealPlayReq_8003> {
     static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayReq_8003";
     static constexpr Use uses[] = {
         {0x8003, 0, Side::Both, 0, true},  // request
     };
 };
 template <> struct RecordOf<RealPlayRes_8003> {
     static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayRes_8003";
     static constexpr Use uses[] = {
         {0x8003, 1, Side::Both, 80, true},  // response
     };
 };
 template <> struct RecordOf<StopRealPlayReq_8004> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_8004";
     static constexpr Use uses[] = {
         {0x8004, 0, Side::Both, 0, true},  // request
         {0x8004, 2, Side::Both, 0, true},  // notification
@@ -253,6 +287,7 @@ template <> struct RecordOf<StopRealPlayReq_8004> {
 };
 template <> struct RecordOf<StopRealPlayRes_8004> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayRes_8004";
     static constexpr Use uses[] = {
         {0x8004, 1, Side::Both, 0, true},  // response
         {0x8009, 1, Side::Both, 0, true},  // response
@@ -260,6 +295,7 @@ template <> struct RecordOf<StopRealPlayRes_8004> {
 };
 template <> struct RecordOf<CtrlRealPlayReq_8005> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayReq_8005";
     static constexpr Use uses[] = {
         {0x8005, 0, Side::Both, 80, true},  // request
         {0x8005, 2, Side::Both, 80, true},  // notification
@@ -267,18 +303,21 @@ template <> struct RecordOf<CtrlRealPlayReq_8005> {
 };
 template <> struct RecordOf<CtrlRealPlayRes_8005> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayRes_8005";
     static constexpr Use uses[] = {
         {0x8005, 1, Side::Both, 80, true},  // response
     };
 };
 template <> struct RecordOf<UuidRes_8014> {
     static constexpr bool known = true;
+    static constexpr const char* name = "UuidRes_8014";
     static constexpr Use uses[] = {
         {0x8014, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<StopRealPlayReq_8015> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_8015";
     static constexpr Use uses[] = {
         {0x8015, 0, Side::Both, 80, true},  // request
         {0x8015, 2, Side::Both, 80, true},  // notification
@@ -286,24 +325,28 @@ template <> struct RecordOf<StopRealPlayReq_8015> {
 };
 template <> struct RecordOf<StopRealPlayRes_8015> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayRes_8015";
     static constexpr Use uses[] = {
         {0x8015, 1, Side::Both, 80, true},  // response
     };
 };
 template <> struct RecordOf<DeviceInfoRes_A000> {
     static constexpr bool known = true;
+    static constexpr const char* name = "DeviceInfoRes_A000";
     static constexpr Use uses[] = {
         {0xA000, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<RealPlayReq_A002> {
     static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayReq_A002";
     static constexpr Use uses[] = {
         {0xA002, 0, Side::Both, 0, true},  // request
     };
 };
 template <> struct RecordOf<RealPlayRes_A002> {
     static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayRes_A002";
     static constexpr Use uses[] = {
         {0xA002, 1, Side::Both, 0, true},  // response
         {0xA003, 1, Side::Both, 0, true},  // response
@@ -312,36 +355,42 @@ template <> struct RecordOf<RealPlayRes_A002> {
 };
 template <> struct RecordOf<StopRealPlayReq_A003> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_A003";
     static constexpr Use uses[] = {
         {0xA003, 0, Side::Both, 0, true},  // request
     };
 };
 template <> struct RecordOf<ReplayReq_A007> {
     static constexpr bool known = true;
+    static constexpr const char* name = "ReplayReq_A007";
     static constexpr Use uses[] = {
         {0xA007, 0, Side::Both, 0, false},  // request
     };
 };
 template <> struct RecordOf<ReplayRes_A007> {
     static constexpr bool known = true;
+    static constexpr const char* name = "ReplayRes_A007";
     static constexpr Use uses[] = {
         {0xA007, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<StopReplayReq_A008> {
     static constexpr bool known = true;
+    static constexpr const char* name = "StopReplayReq_A008";
     static constexpr Use uses[] = {
         {0xA008, 0, Side::Both, 0, false},  // request
     };
 };
 template <> struct RecordOf<CtrlReplayReq_A009> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlReplayReq_A009";
     static constexpr Use uses[] = {
         {0xA009, 0, Side::Both, 0, false},  // request
     };
 };
 template <> struct RecordOf<AlarmParamList_A00A> {
     static constexpr bool known = true;
+    static constexpr const char* name = "AlarmParamList_A00A";
     static constexpr Use uses[] = {
         {0xA00A, 0, Side::Both, 0, false},  // request
         {0xA00B, 0, Side::Both, 0, false},  // request
@@ -349,24 +398,28 @@ template <> struct RecordOf<AlarmParamList_A00A> {
 };
 template <> struct RecordOf<CtrlPTZRes_A00D> {
     static constexpr bool known = true;
+    static constexpr const char* name = "CtrlPTZRes_A00D";
     static constexpr Use uses[] = {
         {0xA00D, 1, Side::Both, 0, true},  // response
     };
 };
 template <> struct RecordOf<FindFileReq_A00E> {
     static constexpr bool known = true;
+    static constexpr const char* name = "FindFileReq_A00E";
     static constexpr Use uses[] = {
         {0xA00E, 0, Side::Both, 0, true},  // request
     };
 };
 template <> struct RecordOf<FindFileRes_A00E> {
     static constexpr bool known = true;
+    static constexpr const char* name = "FindFileRes_A00E";
     static constexpr Use uses[] = {
         {0xA00E, 1, Side::Both, 8, true},  // response
     };
 };
 template <> struct RecordOf<TalkRes_A00F> {
     static constexpr bool known = true;
+    static constexpr const char* name = "TalkRes_A00F";
     static constexpr Use uses[] = {
         {0xA00F, 1, Side::Both, 0, true},  // response
         {0xA010, 1, Side::Both, 0, true},  // response
@@ -374,18 +427,21 @@ template <> struct RecordOf<TalkRes_A00F> {
 };
 template <> struct RecordOf<DirectConnectRes_A016> {
     static constexpr bool known = true;
+    static constexpr const char* name = "DirectConnectRes_A016";
     static constexpr Use uses[] = {
         {0xA016, 1, Side::Both, 0, false},  // response
     };
 };
 template <> struct RecordOf<IPAddrReq_A01A> {
     static constexpr bool known = true;
+    static constexpr const char* name = "IPAddrReq_A01A";
     static constexpr Use uses[] = {
         {0xA01A, 0, Side::Both, 0, false},  // request
     };
 };
 template <> struct RecordOf<SerialNoRes_A01A> {
     static constexpr bool known = true;
+    static constexpr const char* name = "SerialNoRes_A01A";
     static constexpr Use uses[] = {
         {0xA01A, 1, Side::Both, 0, false},  // response
         {0xA01B, 1, Side::Both, 0, false},  // response
@@ -393,12 +449,14 @@ template <> struct RecordOf<SerialNoRes_A01A> {
 };
 template <> struct RecordOf<PortReq_A01B> {
     static constexpr bool known = true;
+    static constexpr const char* name = "PortReq_A01B";
     static constexpr Use uses[] = {
         {0xA01B, 0, Side::Both, 0, false},  // request
     };
 };
 template <> struct RecordOf<AlarmInterval_A01C> {
     static constexpr bool known = true;
+    static constexpr const char* name = "AlarmInterval_A01C";
     static constexpr Use uses[] = {
         {0xA01C, 0, Side::Both, 0, false},  // request
     };
@@ -407,6 +465,7 @@ template <> struct RecordOf<AlarmInterval_A01C> {
 // Prefix types: the pairs whose records follow one of the type.
 template <> struct PrefixOf<RePlayIdPrefix_1008> {
     static constexpr bool known = true;
+    static constexpr const char* name = "RePlayIdPrefix_1008";
     static constexpr Use uses[] = {
         {0x1008, 1, Side::Both, 0, false},  // response
         {0x100A, 0, Side::Both, 0, false},  // request
@@ -415,6 +474,7 @@ template <> struct PrefixOf<RePlayIdPrefix_1008> {
 };
 template <> struct PrefixOf<UuidPrefix_8003> {
     static constexpr bool known = true;
+    static constexpr const char* name = "UuidPrefix_8003";
     static constexpr Use uses[] = {
         {0x8003, 1, Side::Both, 0, false},  // response
         {0x8005, 0, Side::Both, 0, false},  // request
@@ -432,9 +492,680 @@ template <> struct PrefixOf<UuidPrefix_8003> {
 };
 template <> struct PrefixOf<FindFileHead_A00E> {
     static constexpr bool known = true;
+    static constexpr const char* name = "FindFileHead_A00E";
     static constexpr Use uses[] = {
         {0xA00E, 1, Side::Both, 0, false},  // response
     };
+};
+
+// The fields of each struct in layout order, as for_each_field walks them.
+template <> struct FieldsOf<DeviceInfo_1000> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "DeviceInfo_1000";
+    template <class F>
+    static void each(const DeviceInfo_1000& r, F& f) {
+        f("WorkModel", r.WorkModel);
+        f("SerialNo", detail::TextField(r.SerialNo));
+        f("AlarmInNum", r.AlarmInNum);
+        f("AlarmOutNum", r.AlarmOutNum);
+        f("DiskNum", r.DiskNum);
+        f("DeviceType", r.DeviceType);
+        f("ChanNum", r.ChanNum);
+        f("StartChan", r.StartChan);
+        f("AudioChanNum", r.AudioChanNum);
+        f("ZeroChanNum", r.ZeroChanNum);
+        f("DevSupport", r.DevSupport);
+        f("DevName", detail::TextField(r.DevName));
+    }
+};
+template <> struct FieldsOf<ChanStatus_1001> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "ChanStatus_1001";
+    template <class F>
+    static void each(const ChanStatus_1001& r, F& f) {
+        f("ChanStatus", detail::ArrayField(r.ChanStatus));
+    }
+};
+template <> struct FieldsOf<LoginRes_1002> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "LoginRes_1002";
+    template <class F>
+    static void each(const LoginRes_1002& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("UserName", detail::TextField(r.UserName));
+        f("Pwd", detail::TextField(r.Pwd));
+        f("ChannelRights", detail::ArrayField(r.ChannelRights));
+        f("LocalTalkRight", r.LocalTalkRight);
+        f("GetConfigRight", r.GetConfigRight);
+        f("SetConfigRight", r.SetConfigRight);
+    }
+};
+template <> struct FieldsOf<RealPlayReq_1003> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayReq_1003";
+    template <class F>
+    static void each(const RealPlayReq_1003& r, F& f) {
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+    }
+};
+template <> struct FieldsOf<RealPlayRes_1003> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayRes_1003";
+    template <class F>
+    static void each(const RealPlayRes_1003& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+    }
+};
+template <> struct FieldsOf<CtrlRealPlayReq_1005> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayReq_1005";
+    template <class F>
+    static void each(const CtrlRealPlayReq_1005& r, F& f) {
+        f("Command", r.Command);
+        f("Param", detail::ArrayField(r.Param));
+    }
+};
+template <> struct FieldsOf<CtrlRealPlayRes_1005> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayRes_1005";
+    template <class F>
+    static void each(const CtrlRealPlayRes_1005& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Command", r.Command);
+        f("Param", detail::ArrayField(r.Param));
+    }
+};
+template <> struct FieldsOf<ReplayReq_1008> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "ReplayReq_1008";
+    template <class F>
+    static void each(const ReplayReq_1008& r, F& f) {
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+        f("Mode", r.Mode);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+    }
+};
+template <> struct FieldsOf<ReplayRes_1008> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "ReplayRes_1008";
+    template <class F>
+    static void each(const ReplayRes_1008& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+        f("Mode", r.Mode);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+    }
+};
+template <> struct FieldsOf<RePlayIdPrefix_1008> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "RePlayIdPrefix_1008";
+    template <class F>
+    static void each(const RePlayIdPrefix_1008& r, F& f) {
+        f("RePlayId", r.RePlayId);
+    }
+};
+template <> struct FieldsOf<StopRealPlayReq_1009> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_1009";
+    template <class F>
+    static void each(const StopRealPlayReq_1009& r, F& f) {
+        f("RePlayId", r.RePlayId);
+    }
+};
+template <> struct FieldsOf<StopReplayRes_1009> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopReplayRes_1009";
+    template <class F>
+    static void each(const StopReplayRes_1009& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("RePlayId", r.RePlayId);
+    }
+};
+template <> struct FieldsOf<CtrlReplayReq_100A> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlReplayReq_100A";
+    template <class F>
+    static void each(const CtrlReplayReq_100A& r, F& f) {
+        f("Command", r.Command);
+        f("InParam", detail::ArrayField(r.InParam));
+    }
+};
+template <> struct FieldsOf<CtrlReplayRes_100A> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlReplayRes_100A";
+    template <class F>
+    static void each(const CtrlReplayRes_100A& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Command", r.Command);
+        f("InParam", detail::ArrayField(r.InParam));
+        f("OutParam", detail::ArrayField(r.OutParam));
+    }
+};
+template <> struct FieldsOf<AlarmReq_100B> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "AlarmReq_100B";
+    template <class F>
+    static void each(const AlarmReq_100B& r, F& f) {
+        f("AlarmType", r.AlarmType);
+        f("Param", r.Param);
+    }
+};
+template <> struct FieldsOf<AlarmRes_100B> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "AlarmRes_100B";
+    template <class F>
+    static void each(const AlarmRes_100B& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("AlarmType", r.AlarmType);
+        f("Param", r.Param);
+    }
+};
+template <> struct FieldsOf<AlarmNotify_100D> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "AlarmNotify_100D";
+    template <class F>
+    static void each(const AlarmNotify_100D& r, F& f) {
+        f("AlarmType", r.AlarmType);
+        f("Param", r.Param);
+        f("TimeStamp", r.TimeStamp);
+    }
+};
+template <> struct FieldsOf<CtrlPTZReq_100E> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlPTZReq_100E";
+    template <class F>
+    static void each(const CtrlPTZReq_100E& r, F& f) {
+        f("Channel", r.Channel);
+        f("Command", r.Command);
+        f("Param", detail::ArrayField(r.Param));
+    }
+};
+template <> struct FieldsOf<CtrlPTZResult_100E> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlPTZResult_100E";
+    template <class F>
+    static void each(const CtrlPTZResult_100E& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("Command", r.Command);
+        f("Param", detail::ArrayField(r.Param));
+    }
+};
+template <> struct FieldsOf<FindFileReq_100F> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "FindFileReq_100F";
+    template <class F>
+    static void each(const FindFileReq_100F& r, F& f) {
+        f("Channel", r.Channel);
+        f("Type", r.Type);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+    }
+};
+template <> struct FieldsOf<FindFileRes_100F> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "FindFileRes_100F";
+    template <class F>
+    static void each(const FindFileRes_100F& r, F& f) {
+        f("Channel", r.Channel);
+        f("Type", r.Type);
+        f("Size", r.Size);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+    }
+};
+template <> struct FieldsOf<TalkReq_1010> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "TalkReq_1010";
+    template <class F>
+    static void each(const TalkReq_1010& r, F& f) {
+        f("Channel", r.Channel);
+        f("EncodeType", r.EncodeType);
+        f("TrackID", r.TrackID);
+        f("BitWidth", r.BitWidth);
+        f("SampleRate", r.SampleRate);
+    }
+};
+template <> struct FieldsOf<TalkRes_1010> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "TalkRes_1010";
+    template <class F>
+    static void each(const TalkRes_1010& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+    }
+};
+template <> struct FieldsOf<CurisePoint> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CurisePoint";
+    template <class F>
+    static void each(const CurisePoint& r, F& f) {
+        f("PresetNo", r.PresetNo);
+        f("PresetSpeed", r.PresetSpeed);
+        f("PresetDwell", r.PresetDwell);
+    }
+};
+template <> struct FieldsOf<CurisePTZRes_1014> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CurisePTZRes_1014";
+    template <class F>
+    static void each(const CurisePTZRes_1014& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("CuriseCmd", r.CuriseCmd);
+        f("CuriseRoute", r.CuriseRoute);
+    }
+};
+template <> struct FieldsOf<QueryCuriseRes_1015> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "QueryCuriseRes_1015";
+    template <class F>
+    static void each(const QueryCuriseRes_1015& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("CuriseCmd", r.CuriseCmd);
+        f("CuriseRoute", r.CuriseRoute);
+        f("CurisePointNum", r.CurisePointNum);
+        f("CurisePointInfo", detail::ListField(r.CurisePointInfo, r.CurisePointNum));
+    }
+};
+template <> struct FieldsOf<TrackPTZRes_1016> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "TrackPTZRes_1016";
+    template <class F>
+    static void each(const TrackPTZRes_1016& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("TrackCmd", r.TrackCmd);
+        f("TrackNo", r.TrackNo);
+    }
+};
+template <> struct FieldsOf<TranPTZRes_1017> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "TranPTZRes_1017";
+    template <class F>
+    static void each(const TranPTZRes_1017& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+    }
+};
+template <> struct FieldsOf<DeviceInfoRes_8000> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "DeviceInfoRes_8000";
+    template <class F>
+    static void each(const DeviceInfoRes_8000& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Uuid", detail::TextField(r.Uuid));
+        f("DevName", detail::TextField(r.DevName));
+        f("SerialNo", detail::TextField(r.SerialNo));
+        f("ChanNum", r.ChanNum);
+        f("StartChan", r.StartChan);
+        f("AlarmInNum", r.AlarmInNum);
+        f("AlarmOutNum", r.AlarmOutNum);
+        f("DevSupport", r.DevSupport);
+        f("DeviceType", r.DeviceType);
+        f("DiskNum", r.DiskNum);
+        f("AudioChanNum", r.AudioChanNum);
+        f("ZeroChanNum", r.ZeroChanNum);
+        f("ZeroStartChan", r.ZeroStartChan);
+        f("SubStreamRec", r.SubStreamRec);
+        f("LinkModel", r.LinkModel);
+        f("Ability", r.Ability);
+        f("NatType", r.NatType);
+    }
+};
+template <> struct FieldsOf<ResultOnly_8001> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "ResultOnly_8001";
+    template <class F>
+    static void each(const ResultOnly_8001& r, F& f) {
+        f("ResultCode", r.ResultCode);
+    }
+};
+template <> struct FieldsOf<TimeCheckReq_8002> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "TimeCheckReq_8002";
+    template <class F>
+    static void each(const TimeCheckReq_8002& r, F& f) {
+        f("CurrentTime", detail::TextField(r.CurrentTime));
+        f("TimeInterval", r.TimeInterval);
+        f("CheckTime", r.CheckTime);
+    }
+};
+template <> struct FieldsOf<TimeCheckRes_8002> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "TimeCheckRes_8002";
+    template <class F>
+    static void each(const TimeCheckRes_8002& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("CurrentTime", detail::TextField(r.CurrentTime));
+        f("TimeInterval", r.TimeInterval);
+    }
+};
+template <> struct FieldsOf<RealPlayReq_8003> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayReq_8003";
+    template <class F>
+    static void each(const RealPlayReq_8003& r, F& f) {
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+        f("ZeroParam", detail::ArrayField(r.ZeroParam));
+    }
+};
+template <> struct FieldsOf<RealPlayRes_8003> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayRes_8003";
+    template <class F>
+    static void each(const RealPlayRes_8003& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+    }
+};
+template <> struct FieldsOf<UuidPrefix_8003> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "UuidPrefix_8003";
+    template <class F>
+    static void each(const UuidPrefix_8003& r, F& f) {
+        f("Uuid", detail::TextField(r.Uuid));
+    }
+};
+template <> struct FieldsOf<StopRealPlayReq_8004> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_8004";
+    template <class F>
+    static void each(const StopRealPlayReq_8004& r, F& f) {
+        f("Uuid", detail::TextField(r.Uuid));
+    }
+};
+template <> struct FieldsOf<StopRealPlayRes_8004> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayRes_8004";
+    template <class F>
+    static void each(const StopRealPlayRes_8004& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Uuid", detail::TextField(r.Uuid));
+    }
+};
+template <> struct FieldsOf<CtrlRealPlayReq_8005> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayReq_8005";
+    template <class F>
+    static void each(const CtrlRealPlayReq_8005& r, F& f) {
+        f("Command", r.Command);
+        f("Param", detail::ArrayField(r.Param));
+    }
+};
+template <> struct FieldsOf<CtrlRealPlayRes_8005> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlRealPlayRes_8005";
+    template <class F>
+    static void each(const CtrlRealPlayRes_8005& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Command", r.Command);
+        f("Param", detail::ArrayField(r.Param));
+    }
+};
+template <> struct FieldsOf<UuidRes_8014> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "UuidRes_8014";
+    template <class F>
+    static void each(const UuidRes_8014& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Uuid", detail::TextField(r.Uuid));
+    }
+};
+template <> struct FieldsOf<StopRealPlayReq_8015> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_8015";
+    template <class F>
+    static void each(const StopRealPlayReq_8015& r, F& f) {
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+    }
+};
+template <> struct FieldsOf<StopRealPlayRes_8015> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayRes_8015";
+    template <class F>
+    static void each(const StopRealPlayRes_8015& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+    }
+};
+template <> struct FieldsOf<DeviceInfoRes_A000> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "DeviceInfoRes_A000";
+    template <class F>
+    static void each(const DeviceInfoRes_A000& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("DevName", detail::TextField(r.DevName));
+        f("SerialNo", detail::TextField(r.SerialNo));
+        f("ChanNum", r.ChanNum);
+        f("StartChan", r.StartChan);
+        f("AlarmInNum", r.AlarmInNum);
+        f("AlarmOutNum", r.AlarmOutNum);
+        f("DeviceType", r.DeviceType);
+        f("DiskNum", r.DiskNum);
+        f("AudioChanNum", r.AudioChanNum);
+        f("ZeroChanNum", r.ZeroChanNum);
+        f("ZeroStartChan", r.ZeroStartChan);
+        f("SubStreamRec", r.SubStreamRec);
+        f("LinkModel", r.LinkModel);
+        f("NatType", r.NatType);
+        f("Ability", r.Ability);
+        f("FaceChannels", detail::ArrayField(r.FaceChannels));
+        f("Version", r.Version);
+        f("BuildDate", r.BuildDate);
+        f("Upgrade", r.Upgrade);
+    }
+};
+template <> struct FieldsOf<RealPlayReq_A002> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayReq_A002";
+    template <class F>
+    static void each(const RealPlayReq_A002& r, F& f) {
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+        f("SmartModel", r.SmartModel);
+        f("ZeroParam", detail::ArrayField(r.ZeroParam));
+    }
+};
+template <> struct FieldsOf<RealPlayRes_A002> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "RealPlayRes_A002";
+    template <class F>
+    static void each(const RealPlayRes_A002& r, F& f) {
+        f("ResultCode", r.ResultCode);
+    }
+};
+template <> struct FieldsOf<StopRealPlayReq_A003> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopRealPlayReq_A003";
+    template <class F>
+    static void each(const StopRealPlayReq_A003& r, F& f) {
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+    }
+};
+template <> struct FieldsOf<ReplayReq_A007> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "ReplayReq_A007";
+    template <class F>
+    static void each(const ReplayReq_A007& r, F& f) {
+        f("Mode", r.Mode);
+        f("InfoCount", r.InfoCount);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+        f("ReplayInfos", detail::ListField(r.ReplayInfos, r.InfoCount));
+    }
+};
+template <> struct FieldsOf<ReplayInfo_A007> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "ReplayInfo_A007";
+    template <class F>
+    static void each(const ReplayInfo_A007& r, F& f) {
+        f("Channel", r.Channel);
+        f("StreamType", r.StreamType);
+    }
+};
+template <> struct FieldsOf<ReplayRes_A007> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "ReplayRes_A007";
+    template <class F>
+    static void each(const ReplayRes_A007& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("RePlayId", r.RePlayId);
+    }
+};
+template <> struct FieldsOf<StopReplayReq_A008> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "StopReplayReq_A008";
+    template <class F>
+    static void each(const StopReplayReq_A008& r, F& f) {
+        f("RePlayId", r.RePlayId);
+    }
+};
+template <> struct FieldsOf<CtrlReplayReq_A009> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlReplayReq_A009";
+    template <class F>
+    static void each(const CtrlReplayReq_A009& r, F& f) {
+        f("RePlayId", r.RePlayId);
+        f("Command", r.Command);
+        f("InParam", detail::ArrayField(r.InParam));
+    }
+};
+template <> struct FieldsOf<AlarmParamList_A00A> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "AlarmParamList_A00A";
+    template <class F>
+    static void each(const AlarmParamList_A00A& r, F& f) {
+        f("AlarmParamCount", r.AlarmParamCount);
+        f("AlarmParam", detail::ListField(r.AlarmParam, r.AlarmParamCount));
+    }
+};
+template <> struct FieldsOf<AlarmParam_A00A> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "AlarmParam_A00A";
+    template <class F>
+    static void each(const AlarmParam_A00A& r, F& f) {
+        f("AlarmType", r.AlarmType);
+        f("Channel", r.Channel);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+    }
+};
+template <> struct FieldsOf<CtrlPTZRes_A00D> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "CtrlPTZRes_A00D";
+    template <class F>
+    static void each(const CtrlPTZRes_A00D& r, F& f) {
+        f("ResultCode", r.ResultCode);
+    }
+};
+template <> struct FieldsOf<FindFileReq_A00E> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "FindFileReq_A00E";
+    template <class F>
+    static void each(const FindFileReq_A00E& r, F& f) {
+        f("Channel", r.Channel);
+        f("Type", r.Type);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+        f("TypeEx", r.TypeEx);
+    }
+};
+template <> struct FieldsOf<FindFileRes_A00E> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "FindFileRes_A00E";
+    template <class F>
+    static void each(const FindFileRes_A00E& r, F& f) {
+        f("Channel", r.Channel);
+        f("StartTime", r.StartTime);
+        f("StopTime", r.StopTime);
+        f("Size", r.Size);
+        f("Type", r.Type);
+    }
+};
+template <> struct FieldsOf<FindFileHead_A00E> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "FindFileHead_A00E";
+    template <class F>
+    static void each(const FindFileHead_A00E& r, F& f) {
+        f("Count", r.Count);
+        f("PacketCnt", r.PacketCnt);
+        f("PacketNo", r.PacketNo);
+        f("PacketFlag", r.PacketFlag);
+    }
+};
+template <> struct FieldsOf<TalkRes_A00F> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "TalkRes_A00F";
+    template <class F>
+    static void each(const TalkRes_A00F& r, F& f) {
+        f("ResultCode", r.ResultCode);
+    }
+};
+template <> struct FieldsOf<DirectConnectRes_A016> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "DirectConnectRes_A016";
+    template <class F>
+    static void each(const DirectConnectRes_A016& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("DirectPort", r.DirectPort);
+        f("DeviceType", r.DeviceType);
+        f("ChanNum", r.ChanNum);
+        f("Uuid", detail::TextField(r.Uuid));
+        f("UserName", detail::TextField(r.UserName));
+        f("Pwd", detail::TextField(r.Pwd));
+    }
+};
+template <> struct FieldsOf<IPAddrReq_A01A> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "IPAddrReq_A01A";
+    template <class F>
+    static void each(const IPAddrReq_A01A& r, F& f) {
+        f("SerialNo", detail::TextField(r.SerialNo));
+        f("SrcIPAddr", detail::TextField(r.SrcIPAddr));
+        f("DestIPAddr", detail::TextField(r.DestIPAddr));
+    }
+};
+template <> struct FieldsOf<SerialNoRes_A01A> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "SerialNoRes_A01A";
+    template <class F>
+    static void each(const SerialNoRes_A01A& r, F& f) {
+        f("ResultCode", r.ResultCode);
+        f("SerialNo", detail::TextField(r.SerialNo));
+    }
+};
+template <> struct FieldsOf<PortReq_A01B> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "PortReq_A01B";
+    template <class F>
+    static void each(const PortReq_A01B& r, F& f) {
+        f("SerialNo", detail::TextField(r.SerialNo));
+        f("SrcPort", r.SrcPort);
+        f("DestPort", r.DestPort);
+    }
+};
+template <> struct FieldsOf<AlarmInterval_A01C> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "AlarmInterval_A01C";
+    template <class F>
+    static void each(const AlarmInterval_A01C& r, F& f) {
+        f("AlarmParam", detail::ArrayField(r.AlarmParam));
+        f("AlarmIntervalTime", r.AlarmIntervalTime);
+    }
 };
 
 }  // namespace messages
@@ -455,6 +1186,7 @@ using messages::Use;
 using messages::Variant;
 
 struct CurisePTZReq_1014 {
+    static constexpr const char* name = "CurisePTZReq_1014";
     static constexpr const char* member = "CurisePTZReq";
     static constexpr int select = 1;
     static constexpr uint8_t keys = 9;
@@ -512,6 +1244,7 @@ struct CurisePTZReq_1014 {
 };
 
 struct QueryCuriseReq_1015 {
+    static constexpr const char* name = "QueryCuriseReq_1015";
     static constexpr const char* member = "QueryCuriseReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
@@ -531,6 +1264,7 @@ struct QueryCuriseReq_1015 {
 };
 
 struct TrackPTZReq_1016 {
+    static constexpr const char* name = "TrackPTZReq_1016";
     static constexpr const char* member = "TrackPTZReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
@@ -552,6 +1286,7 @@ struct TrackPTZReq_1016 {
 };
 
 struct TranPTZReq_1017 {
+    static constexpr const char* name = "TranPTZReq_1017";
     static constexpr const char* member = "TranPTZReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
@@ -573,6 +1308,7 @@ struct TranPTZReq_1017 {
 };
 
 struct TranControlReq_8016 {
+    static constexpr const char* name = "TranControlReq_8016";
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
@@ -595,6 +1331,7 @@ struct TranControlReq_8016 {
 };
 
 struct TranControlRes_8016 {
+    static constexpr const char* name = "TranControlRes_8016";
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 4;
@@ -618,6 +1355,7 @@ struct TranControlRes_8016 {
 };
 
 struct TranControlReq_A013 {
+    static constexpr const char* name = "TranControlReq_A013";
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
@@ -637,6 +1375,7 @@ struct TranControlReq_A013 {
 };
 
 struct TranControlRes_A013 {
+    static constexpr const char* name = "TranControlRes_A013";
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
@@ -658,6 +1397,7 @@ struct TranControlRes_A013 {
 };
 
 struct TranControlReq_A017 {
+    static constexpr const char* name = "TranControlReq_A017";
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
@@ -677,6 +1417,7 @@ struct TranControlReq_A017 {
 };
 
 struct TranControlRes_A017 {
+    static constexpr const char* name = "TranControlRes_A017";
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
@@ -698,6 +1439,7 @@ struct TranControlRes_A017 {
 };
 
 struct TranControlReq_A018 {
+    static constexpr const char* name = "TranControlReq_A018";
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 2;
@@ -718,6 +1460,7 @@ struct TranControlReq_A018 {
 };
 
 struct TranControlRes_A018 {
+    static constexpr const char* name = "TranControlRes_A018";
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
@@ -739,6 +1482,7 @@ struct TranControlRes_A018 {
 };
 
 struct TranControlReq_A019 {
+    static constexpr const char* name = "TranControlReq_A019";
     static constexpr const char* member = "TranControlReq";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 5;
@@ -764,6 +1508,7 @@ struct TranControlReq_A019 {
 };
 
 struct TranControlRes_A019 {
+    static constexpr const char* name = "TranControlRes_A019";
     static constexpr const char* member = "TranControlRes";
     static constexpr int select = -1;
     static constexpr uint8_t keys = 3;
@@ -786,1498 +1531,147 @@ struct TranControlRes_A019 {
 
 }  // namespace packed
 
-// Every served pair: its forms on each side (Form::None where that side does
-// not serve it), its member, and the types its block holds (void for none).
-template <int32_t Cmd, int32_t Type>
-struct Message;
-
-template <>
-struct Message<0x1000, 2> {  // notification
-    static constexpr int32_t cmd = 0x1000;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = DeviceInfo_1000;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1001, 2> {  // notification
-    static constexpr int32_t cmd = 0x1001;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ChanStatus_1001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1002, 0> {  // request
-    static constexpr int32_t cmd = 0x1002;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::HeaderOnly;
-    static constexpr messages::Form read = messages::Form::HeaderOnly;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1002, 1> {  // response
-    static constexpr int32_t cmd = 0x1002;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = LoginRes_1002;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1003, 0> {  // request
-    static constexpr int32_t cmd = 0x1003;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "RealPlayReq";
-    using Record = RealPlayReq_1003;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1003, 1> {  // response
-    static constexpr int32_t cmd = 0x1003;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "RealPlayRes";
-    using Record = RealPlayRes_1003;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1004, 0> {  // request
-    static constexpr int32_t cmd = 0x1004;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = RealPlayReq_1003;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1004, 1> {  // response
-    static constexpr int32_t cmd = 0x1004;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayRes";
-    using Record = RealPlayRes_1003;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1005, 0> {  // request
-    static constexpr int32_t cmd = 0x1005;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlRealPlayReq";
-    using Record = CtrlRealPlayReq_1005;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1005, 1> {  // response
-    static constexpr int32_t cmd = 0x1005;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlRealPlayRes";
-    using Record = CtrlRealPlayRes_1005;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1008, 0> {  // request
-    static constexpr int32_t cmd = 0x1008;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "ReplayReq";
-    using Record = ReplayReq_1008;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1008, 1> {  // response
-    static constexpr int32_t cmd = 0x1008;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "ReplayRes";
-    using Record = ReplayRes_1008;
-    using Prefix = RePlayIdPrefix_1008;
-    using Layout = void;
-};
-template <>
-struct Message<0x1009, 0> {  // request
-    static constexpr int32_t cmd = 0x1009;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_1009;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1009, 1> {  // response
-    static constexpr int32_t cmd = 0x1009;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopReplayRes";
-    using Record = StopReplayRes_1009;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100A, 0> {  // request
-    static constexpr int32_t cmd = 0x100A;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlReplayReq";
-    using Record = CtrlReplayReq_100A;
-    using Prefix = RePlayIdPrefix_1008;
-    using Layout = void;
-};
-template <>
-struct Message<0x100A, 1> {  // response
-    static constexpr int32_t cmd = 0x100A;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlReplayRes";
-    using Record = CtrlReplayRes_100A;
-    using Prefix = RePlayIdPrefix_1008;
-    using Layout = void;
-};
-template <>
-struct Message<0x100B, 0> {  // request
-    static constexpr int32_t cmd = 0x100B;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmReq";
-    using Record = AlarmReq_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100B, 1> {  // response
-    static constexpr int32_t cmd = 0x100B;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmRes";
-    using Record = AlarmRes_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100C, 0> {  // request
-    static constexpr int32_t cmd = 0x100C;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmReq";
-    using Record = AlarmReq_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100C, 1> {  // response
-    static constexpr int32_t cmd = 0x100C;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmRes";
-    using Record = AlarmRes_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100D, 2> {  // notification
-    static constexpr int32_t cmd = 0x100D;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmNotify";
-    using Record = AlarmNotify_100D;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100E, 0> {  // request
-    static constexpr int32_t cmd = 0x100E;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlPTZReq";
-    using Record = CtrlPTZReq_100E;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100E, 1> {  // response
-    static constexpr int32_t cmd = 0x100E;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlPTZReq";
-    using Record = CtrlPTZResult_100E;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100F, 0> {  // request
-    static constexpr int32_t cmd = 0x100F;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "FindFileReq";
-    using Record = FindFileReq_100F;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x100F, 1> {  // response
-    static constexpr int32_t cmd = 0x100F;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "FindFileRes";
-    using Record = FindFileRes_100F;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1010, 0> {  // request
-    static constexpr int32_t cmd = 0x1010;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkReq";
-    using Record = TalkReq_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1010, 1> {  // response
-    static constexpr int32_t cmd = 0x1010;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkRes";
-    using Record = TalkRes_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1011, 0> {  // request
-    static constexpr int32_t cmd = 0x1011;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkReq";
-    using Record = TalkReq_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1011, 1> {  // response
-    static constexpr int32_t cmd = 0x1011;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkRes";
-    using Record = TalkRes_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1014, 0> {  // request
-    static constexpr int32_t cmd = 0x1014;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "CurisePTZReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::CurisePTZReq_1014;
-};
-template <>
-struct Message<0x1014, 1> {  // response
-    static constexpr int32_t cmd = 0x1014;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Object;
-    static constexpr messages::Form read = messages::Form::Object;
-    static constexpr const char* member = "CurisePTZRes";
-    using Record = CurisePTZRes_1014;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1015, 0> {  // request
-    static constexpr int32_t cmd = 0x1015;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "QueryCuriseReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::QueryCuriseReq_1015;
-};
-template <>
-struct Message<0x1015, 1> {  // response
-    static constexpr int32_t cmd = 0x1015;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Object;
-    static constexpr messages::Form read = messages::Form::Object;
-    static constexpr const char* member = "QueryCuriseRes";
-    using Record = QueryCuriseRes_1015;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1016, 0> {  // request
-    static constexpr int32_t cmd = 0x1016;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TrackPTZReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TrackPTZReq_1016;
-};
-template <>
-struct Message<0x1016, 1> {  // response
-    static constexpr int32_t cmd = 0x1016;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Object;
-    static constexpr messages::Form read = messages::Form::Object;
-    static constexpr const char* member = "TrackPTZRes";
-    using Record = TrackPTZRes_1016;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x1017, 0> {  // request
-    static constexpr int32_t cmd = 0x1017;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranPTZReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranPTZReq_1017;
-};
-template <>
-struct Message<0x1017, 1> {  // response
-    static constexpr int32_t cmd = 0x1017;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Object;
-    static constexpr messages::Form read = messages::Form::Object;
-    static constexpr const char* member = "TrackPTZRes";
-    using Record = TranPTZRes_1017;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8000, 0> {  // request
-    static constexpr int32_t cmd = 0x8000;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8000, 1> {  // response
-    static constexpr int32_t cmd = 0x8000;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = DeviceInfoRes_8000;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8001, 0> {  // request
-    static constexpr int32_t cmd = 0x8001;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8001, 1> {  // response
-    static constexpr int32_t cmd = 0x8001;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8001, 2> {  // notification
-    static constexpr int32_t cmd = 0x8001;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8002, 0> {  // request
-    static constexpr int32_t cmd = 0x8002;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = TimeCheckReq_8002;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8002, 1> {  // response
-    static constexpr int32_t cmd = 0x8002;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = TimeCheckRes_8002;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8003, 0> {  // request
-    static constexpr int32_t cmd = 0x8003;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "RealPlayReq";
-    using Record = RealPlayReq_8003;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8003, 1> {  // response
-    static constexpr int32_t cmd = 0x8003;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "RealPlayRes";
-    using Record = RealPlayRes_8003;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8004, 0> {  // request
-    static constexpr int32_t cmd = 0x8004;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_8004;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8004, 1> {  // response
-    static constexpr int32_t cmd = 0x8004;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayRes";
-    using Record = StopRealPlayRes_8004;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8004, 2> {  // notification
-    static constexpr int32_t cmd = 0x8004;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_8004;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8005, 0> {  // request
-    static constexpr int32_t cmd = 0x8005;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlRealPlayReq";
-    using Record = CtrlRealPlayReq_8005;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8005, 1> {  // response
-    static constexpr int32_t cmd = 0x8005;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlRealPlayRes";
-    using Record = CtrlRealPlayRes_8005;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8005, 2> {  // notification
-    static constexpr int32_t cmd = 0x8005;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlRealPlayReq";
-    using Record = CtrlRealPlayReq_8005;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8008, 0> {  // request
-    static constexpr int32_t cmd = 0x8008;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "ReplayReq";
-    using Record = ReplayReq_1008;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8008, 1> {  // response
-    static constexpr int32_t cmd = 0x8008;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "ReplayRes";
-    using Record = ReplayRes_1008;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8009, 0> {  // request
-    static constexpr int32_t cmd = 0x8009;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_8004;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8009, 1> {  // response
-    static constexpr int32_t cmd = 0x8009;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopReplayRes";
-    using Record = StopRealPlayRes_8004;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8009, 2> {  // notification
-    static constexpr int32_t cmd = 0x8009;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_8004;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800A, 0> {  // request
-    static constexpr int32_t cmd = 0x800A;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlReplayReq";
-    using Record = CtrlReplayReq_100A;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x800A, 1> {  // response
-    static constexpr int32_t cmd = 0x800A;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlReplayRes";
-    using Record = CtrlReplayRes_100A;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x800A, 2> {  // notification
-    static constexpr int32_t cmd = 0x800A;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlReplayReq";
-    using Record = CtrlReplayReq_100A;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x800B, 0> {  // request
-    static constexpr int32_t cmd = 0x800B;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmReq";
-    using Record = AlarmReq_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800B, 1> {  // response
-    static constexpr int32_t cmd = 0x800B;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmRes";
-    using Record = AlarmRes_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800C, 0> {  // request
-    static constexpr int32_t cmd = 0x800C;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmReq";
-    using Record = AlarmReq_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800C, 1> {  // response
-    static constexpr int32_t cmd = 0x800C;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmRes";
-    using Record = AlarmRes_100B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800D, 2> {  // notification
-    static constexpr int32_t cmd = 0x800D;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "AlarmNotify";
-    using Record = AlarmNotify_100D;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800E, 0> {  // request
-    static constexpr int32_t cmd = 0x800E;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlPTZReq";
-    using Record = CtrlPTZReq_100E;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800E, 1> {  // response
-    static constexpr int32_t cmd = 0x800E;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlPTZReq";
-    using Record = CtrlPTZResult_100E;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800F, 0> {  // request
-    static constexpr int32_t cmd = 0x800F;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "FindFileReq";
-    using Record = FindFileReq_100F;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x800F, 1> {  // response
-    static constexpr int32_t cmd = 0x800F;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "FindFileRes";
-    using Record = FindFileRes_100F;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8010, 0> {  // request
-    static constexpr int32_t cmd = 0x8010;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkReq";
-    using Record = TalkReq_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8010, 1> {  // response
-    static constexpr int32_t cmd = 0x8010;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkRes";
-    using Record = TalkRes_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8011, 0> {  // request
-    static constexpr int32_t cmd = 0x8011;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkReq";
-    using Record = TalkReq_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8011, 1> {  // response
-    static constexpr int32_t cmd = 0x8011;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkRes";
-    using Record = TalkRes_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8011, 2> {  // notification
-    static constexpr int32_t cmd = 0x8011;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkReq";
-    using Record = TalkReq_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8014, 0> {  // request
-    static constexpr int32_t cmd = 0x8014;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8014, 1> {  // response
-    static constexpr int32_t cmd = 0x8014;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = UuidRes_8014;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0x8015, 0> {  // request
-    static constexpr int32_t cmd = 0x8015;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_8015;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8015, 1> {  // response
-    static constexpr int32_t cmd = 0x8015;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayRes";
-    using Record = StopRealPlayRes_8015;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8015, 2> {  // notification
-    static constexpr int32_t cmd = 0x8015;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_8015;
-    using Prefix = UuidPrefix_8003;
-    using Layout = void;
-};
-template <>
-struct Message<0x8016, 0> {  // request
-    static constexpr int32_t cmd = 0x8016;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlReq_8016;
-};
-template <>
-struct Message<0x8016, 1> {  // response
-    static constexpr int32_t cmd = 0x8016;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlRes";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlRes_8016;
-};
-template <>
-struct Message<0x8016, 2> {  // notification
-    static constexpr int32_t cmd = 0x8016;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlReq_8016;
-};
-template <>
-struct Message<0xA000, 0> {  // request
-    static constexpr int32_t cmd = 0xA000;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA000, 1> {  // response
-    static constexpr int32_t cmd = 0xA000;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = DeviceInfoRes_A000;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA001, 0> {  // request
-    static constexpr int32_t cmd = 0xA001;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA001, 1> {  // response
-    static constexpr int32_t cmd = 0xA001;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA001, 2> {  // notification
-    static constexpr int32_t cmd = 0xA001;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA002, 0> {  // request
-    static constexpr int32_t cmd = 0xA002;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "RealPlayReq";
-    using Record = RealPlayReq_A002;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA002, 1> {  // response
-    static constexpr int32_t cmd = 0xA002;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "RealPlayRes";
-    using Record = RealPlayRes_A002;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA003, 0> {  // request
-    static constexpr int32_t cmd = 0xA003;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayReq";
-    using Record = StopRealPlayReq_A003;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA003, 1> {  // response
-    static constexpr int32_t cmd = 0xA003;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "StopRealPlayRes";
-    using Record = RealPlayRes_A002;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA004, 0> {  // request
-    static constexpr int32_t cmd = 0xA004;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlRealPlayReq";
-    using Record = CtrlRealPlayReq_1005;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA004, 1> {  // response
-    static constexpr int32_t cmd = 0xA004;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlRealPlayRes";
-    using Record = RealPlayRes_A002;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA007, 0> {  // request
-    static constexpr int32_t cmd = 0xA007;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::List;
-    static constexpr messages::Form read = messages::Form::List;
-    static constexpr const char* member = "ReplayInfos";
-    using Record = ReplayReq_A007;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA007, 1> {  // response
-    static constexpr int32_t cmd = 0xA007;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ReplayRes_A007;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA008, 0> {  // request
-    static constexpr int32_t cmd = 0xA008;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = StopReplayReq_A008;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA008, 1> {  // response
-    static constexpr int32_t cmd = 0xA008;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA009, 0> {  // request
-    static constexpr int32_t cmd = 0xA009;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = CtrlReplayReq_A009;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA009, 1> {  // response
-    static constexpr int32_t cmd = 0xA009;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00A, 0> {  // request
-    static constexpr int32_t cmd = 0xA00A;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::List;
-    static constexpr messages::Form read = messages::Form::List;
-    static constexpr const char* member = "AlarmParam";
-    using Record = AlarmParamList_A00A;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00A, 1> {  // response
-    static constexpr int32_t cmd = 0xA00A;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00B, 0> {  // request
-    static constexpr int32_t cmd = 0xA00B;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::List;
-    static constexpr messages::Form read = messages::Form::List;
-    static constexpr const char* member = "AlarmParam";
-    using Record = AlarmParamList_A00A;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00B, 1> {  // response
-    static constexpr int32_t cmd = 0xA00B;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00D, 0> {  // request
-    static constexpr int32_t cmd = 0xA00D;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlPTZReq";
-    using Record = CtrlPTZReq_100E;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00D, 1> {  // response
-    static constexpr int32_t cmd = 0xA00D;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlPTZRes";
-    using Record = CtrlPTZRes_A00D;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00D, 2> {  // notification
-    static constexpr int32_t cmd = 0xA00D;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "CtrlPTZReq";
-    using Record = CtrlPTZReq_100E;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00E, 0> {  // request
-    static constexpr int32_t cmd = 0xA00E;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "FindFileReq";
-    using Record = FindFileReq_A00E;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00E, 1> {  // response
-    static constexpr int32_t cmd = 0xA00E;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "FindFileRes";
-    using Record = FindFileRes_A00E;
-    using Prefix = FindFileHead_A00E;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00F, 0> {  // request
-    static constexpr int32_t cmd = 0xA00F;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkReq";
-    using Record = TalkReq_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA00F, 1> {  // response
-    static constexpr int32_t cmd = 0xA00F;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkRes";
-    using Record = TalkRes_A00F;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA010, 0> {  // request
-    static constexpr int32_t cmd = 0xA010;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkReq";
-    using Record = TalkReq_1010;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA010, 1> {  // response
-    static constexpr int32_t cmd = 0xA010;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Array;
-    static constexpr messages::Form read = messages::Form::Array;
-    static constexpr const char* member = "TalkRes";
-    using Record = TalkRes_A00F;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA013, 0> {  // request
-    static constexpr int32_t cmd = 0xA013;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlReq_A013;
-};
-template <>
-struct Message<0xA013, 1> {  // response
-    static constexpr int32_t cmd = 0xA013;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlRes";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlRes_A013;
-};
-template <>
-struct Message<0xA014, 0> {  // request
-    static constexpr int32_t cmd = 0xA014;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::None;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA014, 1> {  // response
-    static constexpr int32_t cmd = 0xA014;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::None;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA014, 2> {  // notification
-    static constexpr int32_t cmd = 0xA014;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::None;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA015, 0> {  // request
-    static constexpr int32_t cmd = 0xA015;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::None;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA015, 1> {  // response
-    static constexpr int32_t cmd = 0xA015;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::None;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA015, 2> {  // notification
-    static constexpr int32_t cmd = 0xA015;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::None;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA016, 0> {  // request
-    static constexpr int32_t cmd = 0xA016;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::EmptyParameter;
-    static constexpr messages::Form read = messages::Form::Reserved;
-    static constexpr const char* member = "";
-    using Record = void;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA016, 1> {  // response
-    static constexpr int32_t cmd = 0xA016;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = DirectConnectRes_A016;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA017, 0> {  // request
-    static constexpr int32_t cmd = 0xA017;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlReq_A017;
-};
-template <>
-struct Message<0xA017, 1> {  // response
-    static constexpr int32_t cmd = 0xA017;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlRes";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlRes_A017;
-};
-template <>
-struct Message<0xA018, 0> {  // request
-    static constexpr int32_t cmd = 0xA018;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlReq_A018;
-};
-template <>
-struct Message<0xA018, 1> {  // response
-    static constexpr int32_t cmd = 0xA018;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlRes";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlRes_A018;
-};
-template <>
-struct Message<0xA018, 2> {  // notification
-    static constexpr int32_t cmd = 0xA018;
-    static constexpr int32_t type = 2;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlReq_A018;
-};
-template <>
-struct Message<0xA019, 0> {  // request
-    static constexpr int32_t cmd = 0xA019;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlReq";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlReq_A019;
-};
-template <>
-struct Message<0xA019, 1> {  // response
-    static constexpr int32_t cmd = 0xA019;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Packed;
-    static constexpr messages::Form read = messages::Form::Packed;
-    static constexpr const char* member = "TranControlRes";
-    using Record = void;
-    using Prefix = void;
-    using Layout = packed::TranControlRes_A019;
-};
-template <>
-struct Message<0xA01A, 0> {  // request
-    static constexpr int32_t cmd = 0xA01A;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = IPAddrReq_A01A;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA01A, 1> {  // response
-    static constexpr int32_t cmd = 0xA01A;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = SerialNoRes_A01A;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA01B, 0> {  // request
-    static constexpr int32_t cmd = 0xA01B;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = PortReq_A01B;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA01B, 1> {  // response
-    static constexpr int32_t cmd = 0xA01B;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = SerialNoRes_A01A;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA01C, 0> {  // request
-    static constexpr int32_t cmd = 0xA01C;
-    static constexpr int32_t type = 0;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = AlarmInterval_A01C;
-    using Prefix = void;
-    using Layout = void;
-};
-template <>
-struct Message<0xA01C, 1> {  // response
-    static constexpr int32_t cmd = 0xA01C;
-    static constexpr int32_t type = 1;
-    static constexpr messages::Form write = messages::Form::Single;
-    static constexpr messages::Form read = messages::Form::Single;
-    static constexpr const char* member = "";
-    using Record = ResultOnly_8001;
-    using Prefix = void;
-    using Layout = void;
-};
-
 namespace messages {
+
+// Every served pair: its forms on each side (Form::None where that side does
+// not serve it) and the structs or layout its block holds.
+inline constexpr Pair kPairs[] = {
+    {0x1000, 2, Form::Single, Form::Single, "DeviceInfo_1000", nullptr, nullptr},
+    {0x1001, 2, Form::Single, Form::Single, "ChanStatus_1001", nullptr, nullptr},
+    {0x1002, 0, Form::HeaderOnly, Form::HeaderOnly, nullptr, nullptr, nullptr},
+    {0x1002, 1, Form::Single, Form::Single, "LoginRes_1002", nullptr, nullptr},
+    {0x1003, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr},
+    {0x1003, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr},
+    {0x1004, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr},
+    {0x1004, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr},
+    {0x1005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr},
+    {0x1005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_1005", nullptr, nullptr},
+    {0x1008, 0, Form::Array, Form::Array, "ReplayReq_1008", nullptr, nullptr},
+    {0x1008, 1, Form::Array, Form::Array, "ReplayRes_1008", "RePlayIdPrefix_1008", nullptr},
+    {0x1009, 0, Form::Array, Form::Array, "StopRealPlayReq_1009", nullptr, nullptr},
+    {0x1009, 1, Form::Array, Form::Array, "StopReplayRes_1009", nullptr, nullptr},
+    {0x100A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "RePlayIdPrefix_1008", nullptr},
+    {0x100A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "RePlayIdPrefix_1008", nullptr},
+    {0x100B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
+    {0x100B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
+    {0x100C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
+    {0x100C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
+    {0x100D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr},
+    {0x100E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
+    {0x100E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr},
+    {0x100F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr},
+    {0x100F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr},
+    {0x1010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
+    {0x1010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
+    {0x1011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
+    {0x1011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
+    {0x1014, 0, Form::Packed, Form::Packed, nullptr, nullptr, "CurisePTZReq_1014"},
+    {0x1014, 1, Form::Object, Form::Object, "CurisePTZRes_1014", nullptr, nullptr},
+    {0x1015, 0, Form::Packed, Form::Packed, nullptr, nullptr, "QueryCuriseReq_1015"},
+    {0x1015, 1, Form::Object, Form::Object, "QueryCuriseRes_1015", nullptr, nullptr},
+    {0x1016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TrackPTZReq_1016"},
+    {0x1016, 1, Form::Object, Form::Object, "TrackPTZRes_1016", nullptr, nullptr},
+    {0x1017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranPTZReq_1017"},
+    {0x1017, 1, Form::Object, Form::Object, "TranPTZRes_1017", nullptr, nullptr},
+    {0x8000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0x8000, 1, Form::Single, Form::Single, "DeviceInfoRes_8000", nullptr, nullptr},
+    {0x8001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0x8001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+    {0x8001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0x8002, 0, Form::Single, Form::Single, "TimeCheckReq_8002", nullptr, nullptr},
+    {0x8002, 1, Form::Single, Form::Single, "TimeCheckRes_8002", nullptr, nullptr},
+    {0x8003, 0, Form::Array, Form::Array, "RealPlayReq_8003", nullptr, nullptr},
+    {0x8003, 1, Form::Array, Form::Array, "RealPlayRes_8003", "UuidPrefix_8003", nullptr},
+    {0x8004, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
+    {0x8004, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr},
+    {0x8004, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
+    {0x8005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr},
+    {0x8005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_8005", "UuidPrefix_8003", nullptr},
+    {0x8005, 2, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr},
+    {0x8008, 0, Form::Array, Form::Array, "ReplayReq_1008", "UuidPrefix_8003", nullptr},
+    {0x8008, 1, Form::Array, Form::Array, "ReplayRes_1008", "UuidPrefix_8003", nullptr},
+    {0x8009, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
+    {0x8009, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr},
+    {0x8009, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
+    {0x800A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr},
+    {0x800A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "UuidPrefix_8003", nullptr},
+    {0x800A, 2, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr},
+    {0x800B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
+    {0x800B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
+    {0x800C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
+    {0x800C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
+    {0x800D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr},
+    {0x800E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
+    {0x800E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr},
+    {0x800F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr},
+    {0x800F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr},
+    {0x8010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
+    {0x8010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
+    {0x8011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
+    {0x8011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
+    {0x8011, 2, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
+    {0x8014, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0x8014, 1, Form::Single, Form::Single, "UuidRes_8014", nullptr, nullptr},
+    {0x8015, 0, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr},
+    {0x8015, 1, Form::Array, Form::Array, "StopRealPlayRes_8015", "UuidPrefix_8003", nullptr},
+    {0x8015, 2, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr},
+    {0x8016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016"},
+    {0x8016, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_8016"},
+    {0x8016, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016"},
+    {0xA000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0xA000, 1, Form::Single, Form::Single, "DeviceInfoRes_A000", nullptr, nullptr},
+    {0xA001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0xA001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+    {0xA001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0xA002, 0, Form::Array, Form::Array, "RealPlayReq_A002", nullptr, nullptr},
+    {0xA002, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr},
+    {0xA003, 0, Form::Array, Form::Array, "StopRealPlayReq_A003", nullptr, nullptr},
+    {0xA003, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr},
+    {0xA004, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr},
+    {0xA004, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr},
+    {0xA007, 0, Form::List, Form::List, "ReplayReq_A007", nullptr, nullptr},
+    {0xA007, 1, Form::Single, Form::Single, "ReplayRes_A007", nullptr, nullptr},
+    {0xA008, 0, Form::Single, Form::Single, "StopReplayReq_A008", nullptr, nullptr},
+    {0xA008, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+    {0xA009, 0, Form::Single, Form::Single, "CtrlReplayReq_A009", nullptr, nullptr},
+    {0xA009, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+    {0xA00A, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr},
+    {0xA00A, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+    {0xA00B, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr},
+    {0xA00B, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+    {0xA00D, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
+    {0xA00D, 1, Form::Array, Form::Array, "CtrlPTZRes_A00D", nullptr, nullptr},
+    {0xA00D, 2, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
+    {0xA00E, 0, Form::Array, Form::Array, "FindFileReq_A00E", nullptr, nullptr},
+    {0xA00E, 1, Form::Array, Form::Array, "FindFileRes_A00E", "FindFileHead_A00E", nullptr},
+    {0xA00F, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
+    {0xA00F, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr},
+    {0xA010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
+    {0xA010, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr},
+    {0xA013, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A013"},
+    {0xA013, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A013"},
+    {0xA014, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
+    {0xA014, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr},
+    {0xA014, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
+    {0xA015, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
+    {0xA015, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr},
+    {0xA015, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
+    {0xA016, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
+    {0xA016, 1, Form::Single, Form::Single, "DirectConnectRes_A016", nullptr, nullptr},
+    {0xA017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A017"},
+    {0xA017, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A017"},
+    {0xA018, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018"},
+    {0xA018, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A018"},
+    {0xA018, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018"},
+    {0xA019, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A019"},
+    {0xA019, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A019"},
+    {0xA01A, 0, Form::Single, Form::Single, "IPAddrReq_A01A", nullptr, nullptr},
+    {0xA01A, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr},
+    {0xA01B, 0, Form::Single, Form::Single, "PortReq_A01B", nullptr, nullptr},
+    {0xA01B, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr},
+    {0xA01C, 0, Form::Single, Form::Single, "AlarmInterval_A01C", nullptr, nullptr},
+    {0xA01C, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+};
 
 // Every type above, for code that walks them all.
 using RecordTypes = TypeList<
@@ -2357,142 +1751,6 @@ using PackedLayouts = TypeList<
     packed::TranControlRes_A018,
     packed::TranControlReq_A019,
     packed::TranControlRes_A019>;
-using Messages = TypeList<
-    Message<0x1000, 2>,
-    Message<0x1001, 2>,
-    Message<0x1002, 0>,
-    Message<0x1002, 1>,
-    Message<0x1003, 0>,
-    Message<0x1003, 1>,
-    Message<0x1004, 0>,
-    Message<0x1004, 1>,
-    Message<0x1005, 0>,
-    Message<0x1005, 1>,
-    Message<0x1008, 0>,
-    Message<0x1008, 1>,
-    Message<0x1009, 0>,
-    Message<0x1009, 1>,
-    Message<0x100A, 0>,
-    Message<0x100A, 1>,
-    Message<0x100B, 0>,
-    Message<0x100B, 1>,
-    Message<0x100C, 0>,
-    Message<0x100C, 1>,
-    Message<0x100D, 2>,
-    Message<0x100E, 0>,
-    Message<0x100E, 1>,
-    Message<0x100F, 0>,
-    Message<0x100F, 1>,
-    Message<0x1010, 0>,
-    Message<0x1010, 1>,
-    Message<0x1011, 0>,
-    Message<0x1011, 1>,
-    Message<0x1014, 0>,
-    Message<0x1014, 1>,
-    Message<0x1015, 0>,
-    Message<0x1015, 1>,
-    Message<0x1016, 0>,
-    Message<0x1016, 1>,
-    Message<0x1017, 0>,
-    Message<0x1017, 1>,
-    Message<0x8000, 0>,
-    Message<0x8000, 1>,
-    Message<0x8001, 0>,
-    Message<0x8001, 1>,
-    Message<0x8001, 2>,
-    Message<0x8002, 0>,
-    Message<0x8002, 1>,
-    Message<0x8003, 0>,
-    Message<0x8003, 1>,
-    Message<0x8004, 0>,
-    Message<0x8004, 1>,
-    Message<0x8004, 2>,
-    Message<0x8005, 0>,
-    Message<0x8005, 1>,
-    Message<0x8005, 2>,
-    Message<0x8008, 0>,
-    Message<0x8008, 1>,
-    Message<0x8009, 0>,
-    Message<0x8009, 1>,
-    Message<0x8009, 2>,
-    Message<0x800A, 0>,
-    Message<0x800A, 1>,
-    Message<0x800A, 2>,
-    Message<0x800B, 0>,
-    Message<0x800B, 1>,
-    Message<0x800C, 0>,
-    Message<0x800C, 1>,
-    Message<0x800D, 2>,
-    Message<0x800E, 0>,
-    Message<0x800E, 1>,
-    Message<0x800F, 0>,
-    Message<0x800F, 1>,
-    Message<0x8010, 0>,
-    Message<0x8010, 1>,
-    Message<0x8011, 0>,
-    Message<0x8011, 1>,
-    Message<0x8011, 2>,
-    Message<0x8014, 0>,
-    Message<0x8014, 1>,
-    Message<0x8015, 0>,
-    Message<0x8015, 1>,
-    Message<0x8015, 2>,
-    Message<0x8016, 0>,
-    Message<0x8016, 1>,
-    Message<0x8016, 2>,
-    Message<0xA000, 0>,
-    Message<0xA000, 1>,
-    Message<0xA001, 0>,
-    Message<0xA001, 1>,
-    Message<0xA001, 2>,
-    Message<0xA002, 0>,
-    Message<0xA002, 1>,
-    Message<0xA003, 0>,
-    Message<0xA003, 1>,
-    Message<0xA004, 0>,
-    Message<0xA004, 1>,
-    Message<0xA007, 0>,
-    Message<0xA007, 1>,
-    Message<0xA008, 0>,
-    Message<0xA008, 1>,
-    Message<0xA009, 0>,
-    Message<0xA009, 1>,
-    Message<0xA00A, 0>,
-    Message<0xA00A, 1>,
-    Message<0xA00B, 0>,
-    Message<0xA00B, 1>,
-    Message<0xA00D, 0>,
-    Message<0xA00D, 1>,
-    Message<0xA00D, 2>,
-    Message<0xA00E, 0>,
-    Message<0xA00E, 1>,
-    Message<0xA00F, 0>,
-    Message<0xA00F, 1>,
-    Message<0xA010, 0>,
-    Message<0xA010, 1>,
-    Message<0xA013, 0>,
-    Message<0xA013, 1>,
-    Message<0xA014, 0>,
-    Message<0xA014, 1>,
-    Message<0xA014, 2>,
-    Message<0xA015, 0>,
-    Message<0xA015, 1>,
-    Message<0xA015, 2>,
-    Message<0xA016, 0>,
-    Message<0xA016, 1>,
-    Message<0xA017, 0>,
-    Message<0xA017, 1>,
-    Message<0xA018, 0>,
-    Message<0xA018, 1>,
-    Message<0xA018, 2>,
-    Message<0xA019, 0>,
-    Message<0xA019, 1>,
-    Message<0xA01A, 0>,
-    Message<0xA01A, 1>,
-    Message<0xA01B, 0>,
-    Message<0xA01B, 1>,
-    Message<0xA01C, 0>,
-    Message<0xA01C, 1>>;
 
 }  // namespace messages
 }  // namespace velmora

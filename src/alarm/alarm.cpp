@@ -56,7 +56,8 @@ constexpr Record kAlarmIntervalRecord = VM_RECORD(AlarmInterval_A01C, kAlarmInte
 // become "AlarmParam" elements (entries past the bytes given read as zeros).
 // Reading keeps the element count modulo 65536, also above 64, and fills the
 // entries below both; without "AlarmParam" the list is empty.
-constexpr Record kAlarmParamListRecord{{}, sizeof(AlarmParamList_A00A)};
+constexpr Record kAlarmParamListRecord{{},      sizeof(AlarmParamList_A00A), nullptr, nullptr,
+                                       nullptr, "AlarmParamList_A00A"};
 constexpr List kAlarmParamList{
     .key = "AlarmParam",
     .element = &kAlarmParamRecord,

@@ -139,8 +139,7 @@ int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen) {
     size_t strings = 0;
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, list) {
-        if (!cJSON_IsString(item)) continue;
-        length += strlen(item->valuestring) + (strings++ ? 2 : 0);
+        if (const char* token = TextOf(item)) length += strlen(token) + (strings++ ? 2 : 0);
     }
     if (strings == 0) return StatusOk;
     char* joined = length <= kMaxBlock ? static_cast<char*>(cJSON_malloc(length + 1)) : nullptr;
@@ -148,14 +147,15 @@ int32_t ReadBadTokens(const char* text, char** outText, int32_t* outLen) {
     char* end = joined;
     bool first = true;
     cJSON_ArrayForEach(item, list) {
-        if (!cJSON_IsString(item)) continue;
+        const char* token = TextOf(item);
+        if (!token) continue;
         if (!first) {
             memcpy(end, "&&", 2);
             end += 2;
         }
         first = false;
-        const size_t n = strlen(item->valuestring);
-        memcpy(end, item->valuestring, n);
+        const size_t n = strlen(token);
+        memcpy(end, token, n);
         end += n;
     }
     *end = '\0';

@@ -42,21 +42,44 @@ namespace {
 // Position of each character in the 65-character table; anything outside it
 // counts as 0. A '=' that is not padding counts as 64, and the sums below
 // carry it into the neighbouring bits: hostile text decodes the same way
-// wherever it is read.
-struct SextetTable {
-    uint8_t value[256] = {};
-    constexpr SextetTable() {
-        for (uint8_t i = 0; i < 65; ++i) value[uint8_t(kAlphabet[i])] = i;
+// wherever it is read. The table is kept four times, shifted to the place
+// of the character in its group of four (18, 12, 6 and 0 bits), so that a
+// group's 24 bits are four loads and three additions.
+struct SextetTables {
+    uint32_t at[4][256] = {};
+    constexpr SextetTables() {
+        for (uint32_t i = 0; i < 65; ++i) {
+            for (uint32_t k = 0; k < 4; ++k) at[k][uint8_t(kAlphabet[i])] = i << (18 - 6 * k);
+        }
     }
 };
-constexpr SextetTable kSextets;
+constexpr SextetTables kSextets;
 
-uint32_t Sextet(char c) { return kSextets.value[uint8_t(c)]; }
+uint32_t Sextet(char c) { return kSextets.at[3][uint8_t(c)]; }
+
+// The 24 bits of the group of four characters at `in` (their sum: a '='
+// that is not padding carries into the next bits up).
+uint32_t Group(const char* in) {
+    return kSextets.at[0][uint8_t(in[0])] + kSextets.at[1][uint8_t(in[1])] + kSextets.at[2][uint8_t(in[2])] +
+           kSextets.at[3][uint8_t(in[3])];
+}
 
 size_t Padding(const char* text, size_t length) {
     size_t pads = 0;
     for (size_t i = 1; i <= 3 && i <= length; ++i) pads += text[length - i] == '=';
     return pads;
+}
+
+// The bytes of `value` in the opposite order: the 24 bits of a group, shifted
+// to the top, become its three bytes in memory order on a little-endian host.
+uint64_t Swapped(uint64_t value) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_bswap64(value);
+#else
+    uint64_t swapped = 0;
+    for (int i = 0; i < 8; ++i, value >>= 8) swapped = swapped << 8 | (value & 0xFF);
+    return swapped;
+#endif
 }
 
 }  // namespace
@@ -67,11 +90,19 @@ size_t DecodedLength(const char* text, size_t length) {
 }
 
 void DecodeBase64(const char* text, size_t length, uint8_t* out, size_t count) {
-    // Three counted bytes come from a whole group of four characters.
+    // Three counted bytes come from a whole group of four characters. While
+    // eight bytes fit, two groups are stored as one eight-byte word whose
+    // last two bytes the next groups overwrite (the host is little-endian;
+    // only the low 24 bits of a group's sum are its bytes).
     const char* in = text;
     size_t w = 0;
+    for (; count - w >= 8; w += 6, in += 8) {
+        const uint64_t first = Group(in), second = Group(in + 4) & 0xFFFFFF;
+        const uint64_t bytes = Swapped(first << 40 | second << 16);
+        memcpy(out + w, &bytes, 8);
+    }
     for (; count - w >= 3; w += 3, in += 4) {
-        const uint32_t v = (Sextet(in[0]) << 18) + (Sextet(in[1]) << 12) + (Sextet(in[2]) << 6) + Sextet(in[3]);
+        const uint32_t v = Group(in);
         out[w] = uint8_t(v >> 16);
         out[w + 1] = uint8_t(v >> 8);
         out[w + 2] = uint8_t(v);

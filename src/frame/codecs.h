@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-// The generic codecs (kHeaderOnly, kEmptyParameter, kReserved*) are in frame/forms.h.
+// The generic codecs (kHeaderOnly, kEmptyParameter, kReserved*) are in frame/descriptions.h.
 
 // Device information (device/device_info.cpp).
 extern const Codec kDeviceInfo_1000;

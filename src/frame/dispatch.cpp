@@ -3,8 +3,10 @@
 #include "frame/dispatch.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "frame/codecs.h"
+#include "frame/envelope.h"
 #include "frame/packed.h"
 
 namespace velmora {
@@ -161,43 +163,62 @@ Decision Decide(ByteView header, Side side) {
     return {Verdict::Served, codec};
 }
 
+namespace {
+
+// What each verdict answers on each side, and its words, in the order of
+// the enum.
+struct VerdictRow {
+    int32_t write, read;
+    const char* text;
+};
+constexpr VerdictRow kVerdicts[] = {
+    {StatusOk, StatusOk, "served"},
+    {StatusFailed, StatusUnsupported, "the message type is not 0, 1 or 2"},
+    {StatusUnsupported, StatusUnsupported, "no such command"},
+    {StatusUnsupported, StatusUnsupported, "the pair is not listed"},
+    {StatusBadVersion, StatusBadVersion, "the Version is not the protocol version"},
+    {StatusUnsupported, StatusUnsupported, "the pair is refused on this side"},
+};
+static_assert(std::size(kVerdicts) == size_t(Verdict::Refused) + 1, "one row for each verdict");
+
+}  // namespace
+
 int32_t StatusOf(Verdict verdict, Side side) {
-    switch (verdict) {
-        case Verdict::Served: return StatusOk;
-        case Verdict::BadType: return side == Side::Write ? StatusFailed : StatusUnsupported;
-        case Verdict::BadVersion: return StatusBadVersion;
-        case Verdict::NoCommand:
-        case Verdict::NotListed:
-        case Verdict::Refused: break;
-    }
-    return StatusUnsupported;
+    const VerdictRow& row = kVerdicts[size_t(verdict)];
+    return side == Side::Write ? row.write : row.read;
 }
 
-const char* VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Served: return "served";
-        case Verdict::BadType: return "the message type is not 0, 1 or 2";
-        case Verdict::NoCommand: return "no such command";
-        case Verdict::NotListed: return "the pair is not listed";
-        case Verdict::BadVersion: return "the Version is not the protocol version";
-        case Verdict::Refused: break;
-    }
-    return "the pair is refused on this side";
+const char* VerdictText(Verdict verdict) { return kVerdicts[size_t(verdict)].text; }
+
+namespace {
+
+// A refusal of the dispatch, with the header values it judged.
+void Refuse(Reason* why, Verdict verdict, ByteView header) {
+    if (!why) return;
+    why->cause = Cause::Verdict;
+    why->text = VerdictText(verdict);
+    why->verdict = verdict;
+    why->version = header.I32(offsetof(MessageHeader, Version));
+    why->type = header.I32(offsetof(MessageHeader, Type));
+    why->cmd = header.I32(offsetof(MessageHeader, Cmd));
 }
+
+}  // namespace
 
 int32_t DispatchWrite(const WriteCall& call) {
     const Decision d = Decide(call.header, Side::Write);
     if (d.verdict != Verdict::Served) {
-        Because(call, VerdictText(d.verdict));
+        Refuse(call.why, d.verdict, call.header);
         return StatusOf(d.verdict, Side::Write);
     }
     return Write(*d.codec, call);
 }
 
 int32_t DispatchRead(const ReadCall& call) {
-    const Decision d = Decide(ByteView{call.headerImage, kHeaderSize}, Side::Read);
+    const ByteView header{call.headerImage, kHeaderSize};
+    const Decision d = Decide(header, Side::Read);
     if (d.verdict != Verdict::Served) {
-        Because(call, VerdictText(d.verdict));
+        Refuse(call.why, d.verdict, header);
         return StatusOf(d.verdict, Side::Read);
     }
     return Read(*d.codec, call);
@@ -209,14 +230,25 @@ int32_t SerializeMessage(const WriteCall& call) {
     return DispatchWrite(call);
 }
 
+int32_t SerializeMessage(const uint8_t* header, const uint8_t* params, size_t paramsLen, char** outText,
+                         int32_t* outLen, Reason* why) {
+    return SerializeMessage(
+        WriteCall{ByteView{header, kHeaderSize}, ByteView{params, params ? paramsLen : 0}, outText, outLen, why});
+}
+
 int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why) {
-    const Parsed doc = ParseDocument(text);
+    const Parsed doc = ParseDocument(text, why ? &why->at : nullptr);
     if (!doc.root || !doc.header) {
-        if (why) *why = doc.root ? Reason{"absent", nullptr, "Header"} : Reason{"not a JSON text"};
+        if (why) {
+            why->cause = doc.root ? Cause::Absent : Cause::NotJson;
+            why->text = doc.root ? kAbsent : "not a JSON text";
+            why->key = doc.root ? "Header" : nullptr;
+        }
         return StatusBadDocument;
     }
     uint8_t image[kHeaderSize] = {};
-    ReadHeader(doc.header, image);
+    ReadHeader(doc.header, image, why ? &why->lenient : nullptr);
+    if (why && why->lenient.count) why->lenient.header = true;  // the header is read first
     return DispatchRead(ReadCall{doc.parameter, image, outBlock, outSize, why});
 }
 

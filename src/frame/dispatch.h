@@ -3,9 +3,13 @@
 
 #include <span>
 
-#include "frame/forms.h"
+#include "frame/descriptions.h"
+#include "frame/reason.h"
 
 namespace velmora {
+
+struct WriteCall;  // frame/envelope.h
+struct ReadCall;
 
 // One row of the dispatch table: the codec of each message type (request,
 // response, notification) on each side. A null cell is a pair that is not
@@ -22,16 +26,7 @@ const Route* FindRoute(int32_t cmd);
 // The side of a conversion: Serialize writes, Deserialize reads.
 enum class Side : uint8_t { Write, Read };
 
-// What the dispatch decides for one message, in the order of its checks:
-// the type, the command, the cell, the Version, then the side.
-enum class Verdict : uint8_t {
-    Served,      // the cell's codec writes or reads the message
-    BadType,     // the message type is not 0, 1 or 2
-    NoCommand,   // no row holds the command code
-    NotListed,   // the row does not list the pair: refused whatever the Version
-    BadVersion,  // a listed pair with a Version that is not the protocol's
-    Refused,     // a listed pair refused, or one without a routine on this side
-};
+// What the dispatch decides for one message (Verdict, in frame/reason.h).
 struct Decision {
     Verdict verdict;
     const Codec* codec;  // the cell, when one is listed
@@ -49,8 +44,12 @@ const char* VerdictText(Verdict verdict);
 // The two conversions behind the exports, after their argument checks:
 // header-only text without parameter bytes, else the dispatch; and parsing,
 // reading "Header", then the dispatch. `why`, when given, receives the reason
-// of a refusal or of a block that holds the header alone.
+// of a refusal or of a block that holds the header alone, and what reading
+// took leniently: tools convert once and learn all of it.
 [[nodiscard]] int32_t SerializeMessage(const WriteCall& call);
 [[nodiscard]] int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why = nullptr);
+// Serialize with a `why`, for tools: `header` is the caller's 96-byte image.
+[[nodiscard]] int32_t SerializeMessage(const uint8_t* header, const uint8_t* params, size_t paramsLen, char** outText,
+                                       int32_t* outLen, Reason* why);
 
 }  // namespace velmora

@@ -19,7 +19,9 @@ constexpr Field kHeaderFields[] = {
 // clang-format on
 const Record kHeaderRecord = VM_RECORD(MessageHeader, kHeaderFields);
 
-void ReadHeader(const cJSON* header, uint8_t* image) { ReadFields(kHeaderRecord.fields, header, image); }
+void ReadHeader(const cJSON* header, uint8_t* image, Lenient* note) {
+    ReadFields(kHeaderRecord.fields, header, image, note);
+}
 
 // --- Document and block helpers ----------------------------------------------
 
@@ -72,9 +74,14 @@ struct RootKey {
 };
 constexpr RootKey kRootKeys[] = {{"Header"}, {"Parameter"}};
 
-Parsed ParseDocument(const char* text) {
-    Parsed doc{Tree{cJSON_Parse(text)}, nullptr, nullptr};
-    if (!doc.root) return doc;
+Parsed ParseDocument(const char* text, size_t* stop) {
+    // cJSON sets the end on every failure (to the byte it refused).
+    const char* end = text;
+    Parsed doc{Tree{cJSON_ParseWithOpts(text, stop ? &end : nullptr, false)}, nullptr, nullptr};
+    if (!doc.root) {
+        if (stop) *stop = size_t(end - text);
+        return doc;
+    }
     const cJSON* found[std::size(kRootKeys)];
     FindMembers(std::span<const RootKey>(kRootKeys), doc.root.get(), found);
     doc.header = found[0];
@@ -83,6 +90,7 @@ Parsed ParseDocument(const char* text) {
 }
 
 uint8_t* NewBlock(const ReadCall& call, size_t size) {
+    if (size > kMaxBlock) Because(call, Cause::TooLarge, "the block would be larger than 2 GiB");
     uint8_t* block = size <= kMaxBlock ? static_cast<uint8_t*>(cJSON_malloc(size)) : nullptr;
     if (!block) {
         *call.outBlock = nullptr;

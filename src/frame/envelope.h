@@ -3,33 +3,25 @@
 // block a reader fills.
 #pragma once
 
+// The tools read the descriptions (frame/descriptions.h, frame/packed.h,
+// frame/dispatch.h) and never the engine's documents and calls: their build defines this.
+#ifdef VELMORA_DESCRIPTIONS_ONLY
+#error "frame/envelope.h is the engine's; a tool includes frame/descriptions.h, frame/packed.h or frame/dispatch.h"
+#endif
+
 #include <cjson/cJSON.h>
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/descriptions.h"
+#include "frame/items.h"
+#include "frame/reason.h"
 #include "frame/record.h"
 #include "velmora.h"
 
 namespace velmora {
 
-inline constexpr uint32_t kHeaderSize = 96;
-
-// The layout of MessageHeader, shared by the header builder and reader.
-extern const Record kHeaderRecord;
-
-// The header object of a document, read into a zero-filled 96-byte image.
-void ReadHeader(const cJSON* header, uint8_t* image);
-
 // --- Calls ------------------------------------------------------------------
-
-// Why the engine refused a call or read the header alone: a short text, and
-// the key of the document it concerns when there is one. The exported
-// functions do not ask (a null `why`), so they pay nothing for it; tools do.
-struct Reason {
-    const char* text = nullptr;
-    const char* object = nullptr;  // the member object of "Parameter" holding `key`, if any
-    const char* key = nullptr;     // null: "Parameter" itself
-};
 
 struct WriteCall {
     ByteView header;  // the caller's 96-byte MessageHeader
@@ -47,11 +39,17 @@ struct ReadCall {
     Reason* why = nullptr;
 };
 
-// Records why, when the call asks.
+// Records why, when the call asks; what reading noted stays.
 template <class Call>
-void Because(const Call& call, const char* text, const char* key = nullptr, const char* object = nullptr) {
-    if (call.why) *call.why = Reason{text, object, key};
+void Because(const Call& call, Cause cause, const char* text, const char* key = nullptr, const char* object = nullptr) {
+    if (!call.why) return;
+    call.why->cause = cause;
+    call.why->text = text;
+    call.why->key = key;
+    call.why->object = object;
 }
+// Where a reader notes what it took leniently: nowhere, unless the call asks.
+inline Lenient* NoteOf(const ReadCall& call) { return call.why ? &call.why->lenient : nullptr; }
 
 // --- Document and block helpers ----------------------------------------------
 
@@ -89,16 +87,18 @@ struct Document {
 
 // A parsed document: the tree it owns, and its "Header" and "Parameter"
 // (null when absent) found in one walk. A text that is no JSON gives a null
-// root.
+// root, and `stop`, when given, the offset of the first byte the parser
+// refused.
 struct Parsed {
     Tree root;
     const cJSON* header;
     const cJSON* parameter;
 };
-[[nodiscard]] Parsed ParseDocument(const char* text);
+[[nodiscard]] Parsed ParseDocument(const char* text, size_t* stop = nullptr);
 
 // A zero-filled block of `size` bytes with the header image in front, or null
-// after recording the allocation failure in the call.
+// after recording the allocation failure in the call (a size over kMaxBlock
+// is refused without a try, its reason TooLarge).
 [[nodiscard]] uint8_t* NewBlock(const ReadCall& call, size_t size);
 // Hands the block to the caller with its reported size.
 int32_t Deliver(const ReadCall& call, uint8_t* block, size_t reported);

@@ -2,6 +2,7 @@
 // dispatch or the push-alarm operations. Nothing is written on a refusal.
 #include "alarm/push.h"
 #include "frame/dispatch.h"
+#include "frame/envelope.h"
 
 using namespace velmora;
 

@@ -9,9 +9,9 @@
 
 namespace velmora {
 
-const Codec kUnsupported{.form = Form::Refused};
-const Codec kHeaderOnly{.form = Form::HeaderOnly};
-const Codec kEmptyParameter{.form = Form::EmptyParameter};
+const Codec kUnsupported = RefusedCodec();
+const Codec kHeaderOnly = HeaderOnlyCodec();
+const Codec kEmptyParameter = EmptyParameterCodec();
 const Codec kReserved32 = ReservedCodec(32);
 const Codec kReserved36 = ReservedCodec(36);
 const Codec kReserved64 = ReservedCodec(64);
@@ -76,7 +76,7 @@ int32_t WriteArray(const Codec& codec, const WriteCall& call) {
     const Prefix* prefix = codec.prefix;
     const size_t skip = prefix ? prefix->record.size : 0;
     if (prefix && prefix->needsRecord && call.params.size < skip + record.size) {
-        Because(call, "fewer bytes than the prefix and one record");
+        Because(call, Cause::TooFewBytes, "fewer bytes than the prefix and one record");
         return doc.Fail(call, StatusFailed);
     }
     // Bytes short of the prefix read by the short-bytes rule; records are
@@ -92,7 +92,7 @@ int32_t ReadHeaderOnly(const Codec&, const ReadCall& call) {
 }
 
 int32_t HeaderAlone(const Codec& codec, const ReadCall& call, const char* key, const char* object) {
-    Because(call, kAbsent, key, object);
+    Because(call, Cause::Absent, kAbsent, key, object);
     return ReadHeaderOnly(codec, call);
 }
 
@@ -100,7 +100,7 @@ int32_t ReadReserved(const Codec& codec, const ReadCall& call) {
     const size_t size = kHeaderSize + codec.reserved;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
-    if (!call.parameter) Because(call, kAbsent);
+    if (!call.parameter) Because(call, Cause::Absent, kAbsent);
     return Deliver(call, block, call.parameter ? size : kHeaderSize);
 }
 
@@ -109,10 +109,10 @@ int32_t ReadSingle(const Codec& codec, const ReadCall& call) {
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
     if (!call.parameter) {
-        Because(call, kAbsent);
+        Because(call, Cause::Absent, kAbsent);
         return Deliver(call, block, kHeaderSize);
     }
-    ReadRecord(*codec.record, call.parameter, block + kHeaderSize);
+    ReadRecord(*codec.record, call.parameter, block + kHeaderSize, NoteOf(call));
     return Deliver(call, block, size);
 }
 
@@ -121,6 +121,8 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     const Prefix* prefix = codec.prefix;
     const cJSON* array = Member(call.parameter, codec.member);
     if (!array) return HeaderAlone(codec, call, codec.member);
+    Lenient* note = NoteOf(call);
+    if (note) NoteArray(note, array, codec.member);
     if (prefix && prefix->keyRequired && !Member(call.parameter, prefix->record.fields[0].key)) {
         return HeaderAlone(codec, call, prefix->record.fields[0].key);
     }
@@ -133,9 +135,9 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
     if (!block) return StatusNoMemory;
     if (prefix) {
         if (prefix->absentIsAllOnes) memset(block + kHeaderSize, 0xFF, skip);
-        ReadRecord(prefix->record, call.parameter, block + kHeaderSize);
+        ReadRecord(prefix->record, call.parameter, block + kHeaderSize, note);
     }
-    ReadRecords(array, record, block + kHeaderSize + skip, n);
+    ReadRecords(array, record, block + kHeaderSize + skip, n, note);
     return Deliver(call, block, size);
 }
 
@@ -151,20 +153,22 @@ bool WriteWithList(const Codec& codec, cJSON* object, ByteView bytes) {
 }
 
 // Fills a record and its counted list from `object`.
-void ReadWithList(const Codec& codec, const cJSON* object, const cJSON* entries, uint8_t* record) {
-    ReadRecord(*codec.record, object, record);
+void ReadWithList(const Codec& codec, const cJSON* object, const cJSON* entries, uint8_t* record, Lenient* note) {
+    ReadRecord(*codec.record, object, record, note);
     const List* list = codec.list;
     if (!list) return;
+    if (note && entries) NoteArray(note, entries, list->key);
     uint8_t* first = record + list->at;
     const ByteView filled{record, codec.record->size};
     switch (list->count) {
-        case Count::Given: ReadRecords(entries, *list->element, first, Listed(*list, filled)); break;
+        case Count::Given: ReadRecords(entries, *list->element, first, Listed(*list, filled), note); break;
         case Count::Filled:
-            Store(record + list->countAt, uint32_t(ReadRecords(entries, *list->element, first, list->capacity)), 2);
+            Store(record + list->countAt, uint32_t(ReadRecords(entries, *list->element, first, list->capacity, note)),
+                  2);
             break;
         case Count::Elements:
             Store(record + list->countAt, uint32_t(CountItems(entries) & 0xFFFF), 2);
-            ReadRecords(entries, *list->element, first, Listed(*list, filled));
+            ReadRecords(entries, *list->element, first, Listed(*list, filled), note);
             break;
     }
 }
@@ -186,7 +190,9 @@ int32_t ReadObject(const Codec& codec, const ReadCall& call) {
     const size_t size = kHeaderSize + codec.record->size;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
-    ReadWithList(codec, object, codec.list ? Member(object, codec.list->key) : nullptr, block + kHeaderSize);
+    Lenient* note = NoteOf(call);
+    if (note && KindOf(object) != cJSON_Object) Note(note, Leniency::Shape, object, object->string, cJSON_Object);
+    ReadWithList(codec, object, codec.list ? Member(object, codec.list->key) : nullptr, block + kHeaderSize, note);
     return Deliver(call, block, size);
 }
 
@@ -203,7 +209,7 @@ int32_t ReadList(const Codec& codec, const ReadCall& call) {
     const size_t size = kHeaderSize + codec.record->size;
     uint8_t* block = NewBlock(call, size);
     if (!block) return StatusNoMemory;
-    ReadWithList(codec, call.parameter, entries, block + kHeaderSize);
+    ReadWithList(codec, call.parameter, entries, block + kHeaderSize, NoteOf(call));
     return Deliver(call, block, size);
 }
 

@@ -22,6 +22,12 @@ using Tree = std::unique_ptr<cJSON, TreeDeleter>;
 // the library for every value read; cJSON_Invalid for null.
 inline int KindOf(const cJSON* item) { return item ? item->type & 0xFF : cJSON_Invalid; }
 
+// The value of a number item, and the text of a string item (null for any
+// other): the one place that reads an item's value members (cJSON's public
+// fields, read without a call per value).
+inline double NumberOf(const cJSON* number) { return number->valuedouble; }
+inline const char* TextOf(const cJSON* item) { return KindOf(item) == cJSON_String ? item->valuestring : nullptr; }
+
 // The ranges the integer views keep: a number lies in one exactly when its
 // truncation toward zero lies in the range, that is strictly between the
 // neighbours of the range's ends; the negated tests also send NaN out.
@@ -37,7 +43,7 @@ inline int32_t IntView(const cJSON* item) {
     const int kind = KindOf(item);
     if (kind == cJSON_True) return 1;
     if (kind != cJSON_Number) return 0;
-    const double v = item->valuedouble;
+    const double v = NumberOf(item);
     if (!InIntRange(v)) return INT32_MIN;
     return static_cast<int32_t>(v);  // the conversion truncates toward zero
 }
@@ -47,7 +53,7 @@ inline uint32_t U32View(const cJSON* item) {
     const int kind = KindOf(item);
     if (kind == cJSON_True) return 1;
     if (kind != cJSON_Number) return 0;
-    const double v = item->valuedouble;
+    const double v = NumberOf(item);
     if (!InU32Range(v)) return 0x80000000u;
     return static_cast<uint32_t>(static_cast<int64_t>(v));
 }
@@ -55,7 +61,7 @@ inline uint32_t U32View(const cJSON* item) {
 // 64 bits, low 32 bits kept; 0 for values beyond 64 bits and other kinds.
 inline uint32_t U32Wide(const cJSON* item) {
     if (KindOf(item) != cJSON_Number) return 0;
-    const double v = item->valuedouble;
+    const double v = NumberOf(item);
     if (!InWideRange(v)) return 0;
     return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(v)));
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "frame/binary.h"
+#include "frame/envelope.h"
+#include "frame/forms.h"
 
 namespace velmora {
 
@@ -120,6 +122,8 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
         if (parts.data() != layout.variants[0].data()) FindMembers(parts, member, found);
     }
     const size_t n = parts.size();
+    Lenient* note = NoteOf(call);
+    if (note && KindOf(member) != cJSON_Object) Note(note, Leniency::Shape, member, codec.member, cJSON_Object);
     for (size_t i = 0; i < n; ++i) {
         if (parts[i].required && !found[i]) return HeaderAlone(codec, call, parts[i].key, codec.member);
     }
@@ -133,20 +137,30 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
         Source& s = source[i];
         if (p.piece == Piece::Number) {
             value[i] = StoredNumber(NumberKind(p.width), item);
+            if (note && item) NoteNumber(note, NumberKind(p.width), item, p.key);
             continue;
         }
-        if (p.piece == Piece::Records) continue;
-        if (KindOf(item) == cJSON_String) {
-            s.text = item->valuestring;
+        if (p.piece == Piece::Records) {
+            if (note && item) NoteArray(note, item, p.key);
+            continue;
+        }
+        if (const char* text = TextOf(item)) {
+            s.text = text;
             s.length = strlen(s.text);
             const size_t available = IsBase64(p.piece) ? DecodedLength(s.text, s.length) : s.length;
             s.copy = std::min<size_t>(value[p.lengthFrom], available);
-        } else if (IsBase64(p.piece)) {
-            missingData = i;
+            if (note && s.copy < available) Note(note, Leniency::Cut, item, p.key);
+        } else {
+            if (note && item) Note(note, Leniency::Kind, item, p.key, cJSON_String);
+            if (IsBase64(p.piece)) missingData = i;
         }
     }
     if (layout.needsData && missingData < n) {
-        Because(call, found[missingData] ? "not a string" : kAbsent, parts[missingData].key, codec.member);
+        if (found[missingData]) {
+            Because(call, Cause::NotAString, "not a string", parts[missingData].key, codec.member);
+        } else {
+            Because(call, Cause::Absent, kAbsent, parts[missingData].key, codec.member);
+        }
         return ReadHeaderOnly(codec, call);
     }
 
@@ -173,7 +187,7 @@ int32_t ReadPacked(const Codec& codec, const ReadCall& call) {
                 // Decoded straight into the block: no buffer of its own.
                 DecodeBase64(s.text, s.length, at, s.copy);
                 break;
-            case Piece::Records: ReadRecords(found[step.index], *p.element, at, step.count); break;
+            case Piece::Records: ReadRecords(found[step.index], *p.element, at, step.count, note); break;
         }
     }
     return Deliver(call, block, size);

@@ -7,9 +7,12 @@
 #include <span>
 #include <string_view>
 
-#include "frame/forms.h"
+#include "frame/descriptions.h"
 
 namespace velmora {
+
+struct WriteCall;  // frame/envelope.h
+struct ReadCall;
 
 enum class Piece : uint8_t {
     Number,        // unsigned little-endian integer of `width` bytes
@@ -164,7 +167,7 @@ consteval Codec PackedCodec(const char* member, const PackedLayout& layout) {
         Require(PackedOffset(parts, parts[at].key) >= 0, "the selecting Number lies in the fixed head");
     }
     Require(layout.select < 0 || layout.variants.size() > 1, "a selected layout has variants to select");
-    return Codec{.form = Form::Packed, .member = member, .packed = &layout};
+    return Codec(Form::Packed, member, nullptr, nullptr, nullptr, nullptr, &layout);
 }
 
 }  // namespace velmora

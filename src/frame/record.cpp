@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frame/items.h"
+
 namespace velmora {
 
 namespace {
@@ -82,7 +84,7 @@ size_t CountItems(const cJSON* item) {
 NumberReading ReadNumber(Kind kind, const cJSON* item) {
     bool replaced = false;
     if (KindOf(item) == cJSON_Number) {
-        const double v = item->valuedouble;
+        const double v = NumberOf(item);
         switch (kind) {
             case Kind::U32: replaced = !InU32Range(v); break;
             case Kind::U32Array: replaced = !InWideRange(v); break;
@@ -97,7 +99,69 @@ NumberReading ReadNumber(Kind kind, const cJSON* item) {
     return {StoredNumber(kind, item), replaced};
 }
 
-size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit) {
+bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
+    cJSON* array = cJSON_CreateArray();
+    if (!AddItem(object, f.key, array)) return false;
+    const uint32_t width = EntryWidth(f.kind);
+    for (uint32_t k = 0; k < count; ++k) {
+        const size_t at = f.offset + width * size_t{k};
+        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
+    }
+    return true;
+}
+
+void Note(Lenient* note, Leniency what, const cJSON* item, const char* key, int wanted) {
+    if (!note) return;
+    if (note->count++ == 0) {
+        note->what = what;
+        note->given = KindOf(item);
+        note->wanted = wanted;
+        CopyTextField(key, note->key, sizeof note->key);  // no key leaves it empty
+    }
+}
+
+void NoteNumber(Lenient* note, Kind kind, const cJSON* item, const char* key) {
+    if (KindOf(item) != cJSON_Number) return Note(note, Leniency::Kind, item, key, cJSON_Number);
+    // What the field keeps, as the number it stands for: a view's
+    // replacement never equals the number it replaced.
+    const uint32_t bits = StoredNumber(kind, item);
+    const bool isSigned = kind == Kind::I32 || kind == Kind::I32Array;
+    const double kept = isSigned ? double(int32_t(bits)) : double(bits);
+    if (kept != NumberOf(item)) Note(note, Leniency::Narrowed, item, key);
+}
+
+void NoteArray(Lenient* note, const cJSON* item, const char* key) {
+    if (KindOf(item) == cJSON_Array) return;
+    Note(note, KindOf(item) == cJSON_Object ? Leniency::Shape : Leniency::Kind, item, key, cJSON_Array);
+}
+
+namespace {
+
+// What reading `v` into the field did, when it did more than copy it. Kept
+// out of the reader's loop, which the exported calls run without a note.
+[[gnu::noinline]] void NoteField(const Field& f, const cJSON* v, Lenient* note) {
+    switch (f.kind) {
+        case Kind::Text:
+            if (const char* text = TextOf(v)) {
+                if (strlen(text) >= f.count) Note(note, Leniency::Cut, v, f.key);
+                return;
+            }
+            return Note(note, Leniency::Kind, v, f.key, cJSON_String);
+            return;
+        case Kind::I32Array:
+        case Kind::U32Array:
+        case Kind::Bytes: return NoteArray(note, v, f.key);  // its entries: as ReadNumberArray reads them
+        case Kind::U8:
+        case Kind::U16:
+        case Kind::I32:
+        case Kind::U32: return NoteNumber(note, f.kind, v, f.key);
+    }
+}
+
+}  // namespace
+
+size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_t limit, Lenient* note) {
     const uint32_t width = EntryWidth(f.kind);
     limit = std::min<size_t>(limit, f.count);
     size_t k = 0;
@@ -105,13 +169,39 @@ size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_
     cJSON_ArrayForEach(item, list) {
         if (k < limit) {
             Store(record + f.offset + width * k, StoredNumber(f.kind, item), width);
+            if (note) [[unlikely]]
+                NoteNumber(note, f.kind, item, f.key);
         }
         ++k;
     }
+    if (note && k > f.count) Note(note, Leniency::Beyond, list, f.key);
     return k;
 }
 
-void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record) {
+bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+    for (const Field& f : fields) {
+        if (f.readOnly) continue;
+        bool added = false;
+        switch (f.kind) {
+            case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
+            case Kind::U16: added = AddNumber(object, f.key, record.U16(f.offset)); break;
+            case Kind::U32: added = AddNumber(object, f.key, record.U32(f.offset)); break;
+            case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::Text:
+                // A text field cut short by the byte count reads as empty.
+                added =
+                    AddText(object, f.key, record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr, f.count);
+                break;
+            case Kind::I32Array:
+            case Kind::U32Array:
+            case Kind::Bytes: added = AddNumberArray(object, f, record, f.count); break;
+        }
+        if (!added) return false;
+    }
+    return true;
+}
+
+void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record, Lenient* note) {
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const cJSON* v = found[i];
@@ -122,22 +212,23 @@ void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t
             case Kind::U16: Store(at, StoredNumber(Kind::U16, v), 2); break;
             case Kind::I32: Store(at, StoredNumber(Kind::I32, v), 4); break;
             case Kind::U32: Store(at, StoredNumber(Kind::U32, v), 4); break;
-            case Kind::Text:
-                if (KindOf(v) == cJSON_String) CopyTextField(v->valuestring, reinterpret_cast<char*>(at), f.count);
-                break;
+            case Kind::Text: CopyTextField(TextOf(v), reinterpret_cast<char*>(at), f.count); break;
             case Kind::I32Array:
             case Kind::U32Array:
-            case Kind::Bytes: ReadNumberArray(v, f, record, f.count); break;
+            case Kind::Bytes: ReadNumberArray(v, f, record, f.count, f.readOnly ? nullptr : note); break;
         }
+        // A copy narrows by design; its field of origin keeps the value.
+        if (note && !f.readOnly) [[unlikely]]
+            NoteField(f, v, note);
     }
 }
 
-void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record) {
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record, Lenient* note) {
     const cJSON* found[kMaxFields];
     for (size_t at = 0; at < fields.size(); at += kMaxFields) {
         const std::span<const Field> part = fields.subspan(at, std::min(kMaxFields, fields.size() - at));
         FindMembers(part, object, found);
-        ReadFound(part, found, record);
+        ReadFound(part, found, record, note);
     }
 }
 
@@ -145,11 +236,11 @@ bool WriteRecord(const Record& record, cJSON* object, ByteView bytes) {
     return record.write ? record.write(record, object, bytes) : WriteFields(record.fields, object, bytes);
 }
 
-void ReadRecord(const Record& record, const cJSON* object, uint8_t* out) {
+void ReadRecord(const Record& record, const cJSON* object, uint8_t* out, Lenient* note) {
     if (record.read) {
-        record.read(record, object, out);
+        record.read(record, object, out, note);
     } else {
-        ReadFields(record.fields, object, out);
+        ReadFields(record.fields, object, out, note);
     }
 }
 
@@ -166,12 +257,19 @@ bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView
     return true;
 }
 
-size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count) {
+size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count, Lenient* note) {
     size_t i = 0;
     const cJSON* element = nullptr;
     cJSON_ArrayForEach(element, list) {
-        if (i == count) break;
-        ReadRecord(record, element, out + i++ * record.size);
+        if (i == count) {
+            Note(note, Leniency::Beyond, list, list->string);
+            break;
+        }
+        // The entries of a list that is no array were noted with the list.
+        if (note && KindOf(element) != cJSON_Object && KindOf(list) == cJSON_Array) {
+            Note(note, Leniency::Kind, element, list->string, cJSON_Object);
+        }
+        ReadRecord(record, element, out + i++ * record.size, note);
     }
     return i;
 }

@@ -9,7 +9,6 @@
 #include <span>
 
 #include "frame/bytes.h"
-#include "frame/items.h"
 #include "frame/json.h"
 
 namespace velmora {
@@ -67,6 +66,35 @@ struct NumberReading {
 };
 NumberReading ReadNumber(Kind kind, const cJSON* item);
 
+// What a reader took leniently from a document, noted during the one
+// conversion when a tool asks (the exported calls pass no note, and the
+// walkers test for one once per value). Lint says what each change was;
+// the note says that there was one, and names the first.
+enum class Leniency : uint8_t {
+    None,
+    Kind,      // a value of another JSON kind than the field takes, read as 0 (true as 1)
+    Shape,     // an object where an array was expected, or an array or value where an object was
+    Narrowed,  // a number narrowed to the field, its fraction dropped, or replaced by the view
+    Cut,       // a text cut at its field's width, data at its length field
+    Beyond,    // entries beyond the most a field or list holds, not read
+};
+struct Lenient {
+    Leniency what = Leniency::None;  // of the first lenient read
+    int given = 0;                   // the JSON kind of its value (cJSON_String, ...)
+    int wanted = 0;                  // Kind, Shape: the JSON kind the reader takes there
+    char key[48] = {};               // the key of its member (a copy: the document goes), cut to fit
+    bool header = false;             // a member of "Header"
+    uint32_t count = 0;              // lenient reads in all
+};
+// Notes one lenient read of `item` under `key`, where the reader takes a
+// value of the JSON kind `wanted`; nothing without a note.
+void Note(Lenient* note, Leniency what, const cJSON* item, const char* key, int wanted = cJSON_Invalid);
+// Notes what reading `item` as a number of `kind` did to it, if anything.
+void NoteNumber(Lenient* note, Kind kind, const cJSON* item, const char* key);
+// An array member where the reader expected one: a note of its shape when
+// it is not an array (an object's members are read as its entries).
+void NoteArray(Lenient* note, const cJSON* item, const char* key);
+
 // The kind a packed Number of `width` bytes reads as.
 constexpr Kind NumberKind(uint8_t width) { return width == 1 ? Kind::U8 : width == 2 ? Kind::U16 : Kind::U32; }
 
@@ -84,7 +112,7 @@ struct Record;
 // Hooks for records whose keys depend on their own values ("ZeroParam"). The
 // writer reports whether every item could be created.
 using ElementWriter = bool (*)(const Record&, cJSON* object, ByteView record);
-using ElementReader = void (*)(const Record&, const cJSON* object, uint8_t* record);
+using ElementReader = void (*)(const Record&, const cJSON* object, uint8_t* record, Lenient* note);
 
 // A record's layout. `fields` is the whole layout in JSON key order; a record
 // whose keys depend on its values walks it with its own hooks, and `rule`
@@ -95,6 +123,7 @@ struct Record {
     ElementWriter write = nullptr;  // replaces the generic walk when set
     ElementReader read = nullptr;
     const char* rule = nullptr;
+    const char* name = nullptr;  // the public struct's, for tools and the C++ header's generator
 };
 
 // Adds an I32Array, U32Array or Bytes field as an array of its numbers, the
@@ -103,23 +132,22 @@ struct Record {
 [[nodiscard]] bool AddNumberArray(cJSON* object, const Field& field, ByteView record, uint32_t count);
 // Fills at most `limit` entries of an array field from the items of `list`;
 // returns the number of items (entries beyond the limit are counted, not stored).
-size_t ReadNumberArray(const cJSON* list, const Field& field, uint8_t* record, size_t limit);
+// Lenient reads of the entries go to `note`, when given.
+size_t ReadNumberArray(const cJSON* list, const Field& field, uint8_t* record, size_t limit, Lenient* note = nullptr);
 // Adds the fields of one record to `object`, in table order; false when an
 // item cannot be created.
-// (AddNumberArray and WriteFields are defined in items.cpp, beside the
-// creators they call for every field, so that no field's item costs a call
-// across files.)
 [[nodiscard]] bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record);
-// Fills a zero-filled record from the members of `object`.
-void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record);
+// Fills a zero-filled record from the members of `object`. Every reader
+// below notes its lenient reads in `note` when one is given.
+void ReadFields(std::span<const Field> fields, const cJSON* object, uint8_t* record, Lenient* note = nullptr);
 
 // A copy takes the member of the entry with its key (see FindMembers).
 constexpr bool IsCopy(const Field& field) { return field.readOnly; }
 
 // Fills a zero-filled record from the members FindMembers found for `fields`.
-void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record);
+void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record, Lenient* note = nullptr);
 [[nodiscard]] bool WriteRecord(const Record& record, cJSON* object, ByteView bytes);
-void ReadRecord(const Record& record, const cJSON* object, uint8_t* out);
+void ReadRecord(const Record& record, const cJSON* object, uint8_t* out, Lenient* note = nullptr);
 
 // An array of `count` records read one after another from `bytes` (a field
 // short of the bytes reads as 0) added under `key`; false when the array, an
@@ -127,7 +155,7 @@ void ReadRecord(const Record& record, const cJSON* object, uint8_t* out);
 [[nodiscard]] bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count);
 // Fills up to `count` records at `out` from the items of `list`, by
 // position; returns how many were filled.
-size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count);
+size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count, Lenient* note = nullptr);
 
 // A field whose kind must match the width of its struct member: a U16 field
 // over a uint32_t member does not compile.
@@ -156,4 +184,4 @@ consteval Field ReadOnly(Field field, const char* key) {
     ::velmora::CheckedField<::velmora::Kind::kind, sizeof(Rec::name), sizeof(Rec::name) / sizeof(Rec::name[0])>( \
         #name, offsetof(Rec, name))
 #define VM_RECORD(Rec, fields) \
-    ::velmora::Record { fields, sizeof(Rec) }
+    ::velmora::Record { fields, sizeof(Rec), nullptr, nullptr, nullptr, #Rec }

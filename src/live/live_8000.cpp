@@ -28,12 +28,12 @@ constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 1)
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
     return WriteChannelLayout(kRealPlayReqLayout, object, record);
 }
-void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
-    ReadChannelLayout(kRealPlayReqLayout, layout, object, record);
+void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record, Lenient* note) {
+    ReadChannelLayout(kRealPlayReqLayout, layout, object, record, note);
 }
 
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_8003), WriteRealPlayReq, ReadRealPlayReq,
-                                    kChannelRule};
+                                    kChannelRule, "RealPlayReq_8003"};
 
 // clang-format off
 constexpr Field kRealPlayRes[] = {
@@ -65,16 +65,16 @@ bool WriteControl(const Record& layout, cJSON* object, ByteView record) {
 
 // The count is not stored: the high half of Command stays what "Command" gave.
 // "ZeroParam" is looked up only for the commands that use it.
-void ReadControl(const Record& layout, const cJSON* object, uint8_t* record) {
+void ReadControl(const Record& layout, const cJSON* object, uint8_t* record, Lenient* note) {
     const std::span<const Field> head = layout.fields.first(layout.fields.size() - 1);
     const Field& param = layout.fields.back();
     const cJSON* found[kMaxFields];
     FindMembers(layout.fields, object, found);
-    ReadFound(head, found, record);
+    ReadFound(head, found, record, note);
     if (UsesZeroParam(ByteView{record, layout.size}.U32(head.back().offset))) {
-        ReadZeroParam(Member(object, "ZeroParam"), record + param.offset, layout.size - param.offset);
+        ReadZeroParam(Member(object, "ZeroParam"), record + param.offset, layout.size - param.offset, note);
     } else {
-        ReadFound({&param, 1}, found + head.size(), record);
+        ReadFound({&param, 1}, found + head.size(), record, note);
     }
 }
 
@@ -97,9 +97,9 @@ constexpr const char* kControlRule =
     "when the low 16 bits of Command are 6, 7 or 8, \"ZeroParam\" (as many byte values as the high 16 bits "
     "of Command say, at most 16) stands in place of \"Param\" and holds the 16 bytes of Param";
 constexpr Record kCtrlRealPlayReqRecord{kCtrlRealPlayReq, sizeof(CtrlRealPlayReq_8005), WriteControl, ReadControl,
-                                        kControlRule};
+                                        kControlRule,     "CtrlRealPlayReq_8005"};
 constexpr Record kCtrlRealPlayResRecord{kCtrlRealPlayRes, sizeof(CtrlRealPlayRes_8005), WriteControl, ReadControl,
-                                        kControlRule};
+                                        kControlRule,     "CtrlRealPlayRes_8005"};
 
 // --- Stop by channel ---------------------------------------------------------------
 

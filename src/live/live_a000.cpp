@@ -27,12 +27,12 @@ constexpr ChannelLayout kRealPlayReqLayout{std::span(kRealPlayReq).subspan(1, 2)
 bool WriteRealPlayReq(const Record&, cJSON* object, ByteView record) {
     return WriteChannelLayout(kRealPlayReqLayout, object, record);
 }
-void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record) {
-    ReadChannelLayout(kRealPlayReqLayout, layout, object, record);
+void ReadRealPlayReq(const Record& layout, const cJSON* object, uint8_t* record, Lenient* note) {
+    ReadChannelLayout(kRealPlayReqLayout, layout, object, record, note);
 }
 
 constexpr Record kRealPlayReqRecord{kRealPlayReq, sizeof(RealPlayReq_A002), WriteRealPlayReq, ReadRealPlayReq,
-                                    kChannelRule};
+                                    kChannelRule, "RealPlayReq_A002"};
 
 // clang-format off
 constexpr Field kStopRealPlayReq[] = {

@@ -25,14 +25,19 @@ inline constexpr uint32_t kZeroParamMax = 16;
 
 // Reads a "ZeroParam" list: the low 8 bits of its first items into the
 // `width` bytes at `out`, never more. Returns the item count limited to 16,
-// or -1 when there is no list.
-inline int32_t ReadZeroParam(const cJSON* list, uint8_t* out, uint32_t width) {
+// or -1 when there is no list; lenient reads go to `note`, when given.
+inline int32_t ReadZeroParam(const cJSON* list, uint8_t* out, uint32_t width, Lenient* note) {
     if (!list) return -1;
+    if (note) NoteArray(note, list, "ZeroParam");
     uint32_t n = 0;
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, list) {
-        if (n == kZeroParamMax) break;
+        if (n == kZeroParamMax) {
+            Note(note, Leniency::Beyond, list, "ZeroParam");
+            break;
+        }
         if (n < width) out[n] = static_cast<uint8_t>(IntView(item));
+        if (note) NoteNumber(note, Kind::U8, item, "ZeroParam");
         ++n;
     }
     return static_cast<int32_t>(n);
@@ -62,16 +67,18 @@ inline constexpr uint32_t kCountAt = 2;    // offset of StreamType / the count
 }
 
 // One walk finds "Channel", the plain keys and "ZeroParam" of the layout.
-inline void ReadChannelLayout(const ChannelLayout& keys, const Record& layout, const cJSON* object, uint8_t* record) {
+inline void ReadChannelLayout(const ChannelLayout& keys, const Record& layout, const cJSON* object, uint8_t* record,
+                              Lenient* note) {
     const std::span<const Field> fields = layout.fields;
     const cJSON* found[kMaxFields];
     FindMembers(fields, object, found);
-    ReadFound(fields.first(1), found, record);
+    ReadFound(fields.first(1), found, record, note);
     if (ByteView{record, layout.size}.U16(kChannelAt) == ZeroParamChannel) {
-        const int32_t count = ReadZeroParam(found[fields.size() - 1], record + keys.bytes, layout.size - keys.bytes);
+        const int32_t count =
+            ReadZeroParam(found[fields.size() - 1], record + keys.bytes, layout.size - keys.bytes, note);
         if (count > 0) Store(record + kCountAt, static_cast<uint32_t>(count), 2);
     } else {
-        ReadFound(keys.plain, found + (keys.plain.data() - fields.data()), record);
+        ReadFound(keys.plain, found + (keys.plain.data() - fields.data()), record, note);
     }
 }
 

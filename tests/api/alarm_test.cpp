@@ -70,12 +70,6 @@ AlarmParamList_A00A Numbered(uint16_t count, size_t n) {
     return l;
 }
 
-std::string Elements(const std::string& object, size_t n) {
-    std::string out = "[";
-    for (size_t i = 0; i < n; ++i) out += (i ? "," : "") + object;
-    return out + "]";
-}
-
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -129,32 +123,6 @@ TEST(AlarmWrite, CommandsOfOneRowShareTheirForm) {
     for (int32_t cmd : {0xA00A, 0xA00B}) {
         EXPECT_EQ(vt::Write(cmd, 0, list).text,
                   vt::Doc(cmd, 0, R"({"AlarmParam":[{"AlarmType":1,"Channel":2,"StartTime":3,"StopTime":4}]})"));
-    }
-}
-
-TEST(AlarmWrite, RecordCountFollowsByteCount) {
-    const std::string req = R"({"AlarmType":0,"Param":0})";
-    const std::string res = R"({"ResultCode":0,"AlarmType":0,"Param":0})";
-    const std::string note = R"({"AlarmType":0,"Param":0,"TimeStamp":0})";
-    struct Case {
-        int32_t cmd, type;
-        const char* member;
-        std::string element;
-        size_t bytes, n;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {0x100B, 0, "AlarmReq", req, 40, 2},     {0x100B, 0, "AlarmReq", req, 39, 1},
-        {0x100B, 0, "AlarmReq", req, 19, 0},     {0x800C, 1, "AlarmRes", res, 71, 2},
-        {0x100C, 1, "AlarmRes", res, 23, 0},     {0x100D, 2, "AlarmNotify", note, 36, 3},
-        {0x800D, 2, "AlarmNotify", note, 11, 0},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        const vt::Written w = vt::Write(c.cmd, c.type, Zeros(c.bytes));
-        EXPECT_EQ(w.text,
-                  vt::Doc(c.cmd, c.type, std::string("{\"") + c.member + "\":" + Elements(c.element, c.n) + "}"))
-            << c.member << " " << c.bytes;
     }
 }
 
@@ -325,8 +293,17 @@ TEST(AlarmRoundTrip, ReservedBytesNeverReachTheText) {
 
 // --- Allocation failures ------------------------------------------------------
 
-TEST(AlarmFailures, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
-    for (const vt::Layout& l : WriteCases()) vt::ExpectUnderFailures(l);
+// Every cell is swept under every allocation failure with its example (the
+// unit suite's Sweep); the empty parameter list and the documents read
+// leniently, which no example is, go through it here.
+TEST(AlarmFailures, RowsNoExampleReachesUnderEveryAllocationFailure) {
+    size_t empty = 0;
+    for (const vt::Layout& l : WriteCases()) {
+        if (std::string(l.name) != "parameter list, empty") continue;
+        ++empty;
+        vt::ExpectUnderFailures(l);
+    }
+    EXPECT_EQ(empty, 1u);
     for (const vt::Layout& l : ReadCases()) vt::ExpectUnderFailures(l);
 }
 

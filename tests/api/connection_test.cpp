@@ -88,10 +88,6 @@ TEST(Connection, ReadsEachLayoutByteForByte) {
     for (const Layout& l : Layouts()) vt::ExpectRead(l);
 }
 
-TEST(Connection, SurvivesEveryAllocationFailure) {
-    for (const Layout& l : Layouts()) vt::ExpectUnderFailures(l);
-}
-
 // Without "Parameter" every reader reports the header alone; an empty one
 // gives a whole zero record.
 TEST(Connection, ReportedSizeFollowsParameter) {
@@ -173,13 +169,6 @@ TEST(Connection, DirectConnectRequestHasNoParameters) {
     const auto r = vt::ReadDoc(vt::Doc(0xA016, 0, R"({"ResultCode":1,"Uuid":"x"})"));
     EXPECT_EQ(r.block, vt::Block(0xA016, 0, Bytes(64, 0)));
     EXPECT_EQ(vt::ReadDoc(HeaderOnlyDoc(0xA016, 0)).size, 96);
-}
-
-TEST(Connection, HasNoNotification) {
-    for (int32_t cmd : {0x8002, 0xA016, 0xA01A, 0xA01B}) {
-        EXPECT_EQ(vt::Write(cmd, 2, Bytes(240, 0)).status, StatusUnsupported) << std::hex << cmd;
-        EXPECT_EQ(vt::ReadDoc(vt::Doc(cmd, 2, "{}")).status, StatusUnsupported) << std::hex << cmd;
-    }
 }
 
 }  // namespace

@@ -282,23 +282,19 @@ TEST(Cruise, RouteQueryResponseCarriesUpToTheCountOfPoints) {
     EXPECT_EQ(r.Params(), Cat({Bytes(10, 0), Le16(1), Point(1, 2, 3), Bytes(1020, 0)}));
 }
 
-TEST(Cruise, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
+// Every cell is swept under every allocation failure with its example (the
+// unit suite's Sweep), which takes the first variant of the route request
+// and data in every part; the variants and the empty data no example
+// reaches go through it here.
+TEST(Cruise, VariantsNoExampleReachesUnderEveryAllocationFailure) {
     const struct {
         int32_t cmd, type;
         Bytes params;
         // clang-format off
     } cases[] = {
-        {0x1014, 0, kRoute},
         {0x1014, 0, Cat({Le16(1), Le16(4), Le16(2), Le16(7), Point(1, 2, 3)})},
         {0x1014, 0, Cat({Le16(1), Le16(6)})},
-        {0x1015, 0, Cat({Le16(3), Le16(4)})},
-        {0x1016, 0, Cat({Le16(1), Le16(2), Le16(3)})},
-        {0x1017, 0, Cat({Le16(2), Le16(3), Str("abc")})},
         {0x1017, 0, Cat({Le16(2), Le16(0)})},
-        {0x1014, 1, Raw(CurisePTZRes_1014{7, {}, 1, 2, 3, {}})},
-        {0x1015, 1, Raw(Query(3))},
-        {0x1016, 1, Raw(TrackPTZRes_1016{1, {}, 2, 3, 4, {}})},
-        {0x1017, 1, Raw(TranPTZRes_1017{1, {}, 2, {}})},
     };
     // clang-format on
     for (const auto& c : cases) {

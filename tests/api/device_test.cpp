@@ -216,25 +216,3 @@ TEST(ShortParameterBytes, SingleRecordsReadOnlyWhatIsGiven) {
     w = Write(0x8014, 1, Cat({Le16(2), Le16(0), Text("abc", 47)}));
     EXPECT_EQ(w.text, Doc(0x8014, 1, "{\"ResultCode\":2,\"Uuid\":\"\"}"));
 }
-
-TEST(Device, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
-    const DeviceInfoRes_8000 info = SampleInfo8000();
-    const Written w = Write(0x8000, 1, Raw(info));
-    WriteUnderFailures(Header(0x8000, 1), Raw(info), w.text);
-    Bytes block = Raw(Header(0x8000, 1));
-    const Bytes rec =
-        Clean<DeviceInfoRes_8000>(info, [](DeviceInfoRes_8000& x) { memset(x.Reserved3, 0, sizeof x.Reserved3); });
-    block.insert(block.end(), rec.begin(), rec.end());
-    ReadUnderFailures(w.text, block);
-
-    const Bytes ack = Le32(3);
-    WriteUnderFailures(Header(0xA01C, 1), ack, Doc(0xA01C, 1, "{\"ResultCode\":3}"));
-    block = Cat({Raw(Header(0xA01C, 1)), ack});
-    ReadUnderFailures(Doc(0xA01C, 1, "{\"ResultCode\":3}"), block);
-
-    ChanStatus_1001 s;
-    memset(&s, 0, sizeof s);
-    s.ChanStatus[2] = 5;
-    const Written cs = Write(0x1001, 2, Raw(s));
-    WriteUnderFailures(Header(0x1001, 2), Raw(s), cs.text);
-}

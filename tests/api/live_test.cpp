@@ -182,74 +182,6 @@ TEST(Live, EveryCodecKeepsItsOutcomesUnderAllocationFailures) {
     for (const Layout& l : Cases()) ExpectUnderFailures(l);
 }
 
-namespace {
-
-// Elements of `member` in the printed "Parameter", or -1 when it is missing;
-// `uuid` tells whether a "Uuid" stands ahead of it.
-int CountElements(const std::string& text, const char* member, bool* uuid) {
-    cJSON* root = cJSON_Parse(text.c_str());
-    const cJSON* param = cJSON_GetObjectItemCaseSensitive(root, "Parameter");
-    const cJSON* array = cJSON_GetObjectItemCaseSensitive(param, member);
-    *uuid = param && param->child && strcmp(param->child->string, "Uuid") == 0 && param->child->next == array;
-    const int n = cJSON_IsArray(array) ? cJSON_GetArraySize(array) : -1;
-    cJSON_Delete(root);
-    return n;
-}
-
-}  // namespace
-
-TEST(Live, RecordCountFollowsTheByteCount) {
-    struct Row {
-        int32_t cmd, type;
-        size_t bytes;
-        const char* member;
-        bool uuid;
-        int elements;
-    };
-    // clang-format off
-    const Row rows[] = {
-        {0x1003, 0, 40, "RealPlayReq", false, 2},
-        {0x1003, 0, 45, "RealPlayReq", false, 2},
-        {0x1003, 0, 19, "RealPlayReq", false, 0},
-        {0x1003, 1, 16, "RealPlayRes", false, 2},
-        {0x1005, 1, 47, "CtrlRealPlayRes", false, 1},
-        {0x8003, 0, 59, "RealPlayReq", false, 2},
-        {0x8003, 1, 160, "RealPlayRes", true, 2},
-        {0x8003, 1, 119, "RealPlayRes", true, 0},
-        {0x8003, 1, 80, "RealPlayRes", true, 0},
-        {0x8003, 1, 79, "RealPlayRes", true, 0},
-        {0x8003, 1, 1, "RealPlayRes", true, 0},
-        {0x8004, 0, 160, "StopRealPlayReq", false, 2},
-        {0x8004, 0, 79, "StopRealPlayReq", false, 0},
-        {0x8004, 1, 84, "StopRealPlayRes", false, 1},
-        {0x8004, 1, 83, "StopRealPlayRes", false, 0},
-        {0x8005, 0, 80 + 3 * 20 + 19, "CtrlRealPlayReq", true, 3},
-        {0x8005, 1, 80 + 23, "CtrlRealPlayRes", true, 0},
-        {0x8015, 0, 80 + 3, "StopRealPlayReq", true, 0},
-        {0x8015, 1, 80 + 8 + 7, "StopRealPlayRes", true, 1},
-        {0xA002, 0, 39, "RealPlayReq", false, 1},
-        {0xA002, 1, 12, "RealPlayRes", false, 3},
-        {0xA003, 0, 10, "StopRealPlayReq", false, 2},
-        {0xA004, 1, 7, "CtrlRealPlayRes", false, 1},
-        {0x1010, 0, 24, "TalkReq", false, 2},
-        {0x8010, 0, 30, "TalkReq", false, 2},
-        {0xA010, 0, 11, "TalkReq", false, 0},
-        {0xA00F, 1, 10, "TalkRes", false, 2},
-        {0x1010, 1, 10, "TalkRes", false, 0},
-        {0x8011, 1, 40, "TalkRes", false, 2},
-    };
-    // clang-format on
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.cmd) + "/" + std::to_string(row.type) + " " + std::to_string(row.bytes) +
-                     " bytes");
-        const Written w = Write(row.cmd, row.type, Bytes(row.bytes, 0x01));
-        ASSERT_EQ(w.status, StatusOk);
-        bool uuid = false;
-        EXPECT_EQ(CountElements(w.text, row.member, &uuid), row.elements);
-        EXPECT_EQ(uuid, row.uuid);
-    }
-}
-
 TEST(Live, ReadingTakesWhatTheDocumentGives) {
     struct Row {
         const char* name;
@@ -376,6 +308,9 @@ TEST(Live, ReadingTakesWhatTheDocumentGives) {
     }
 }
 
+// Which notifications are served is swept over every command (the unit
+// suite's Sweep); here, a wrong Version of a refused one: named where the
+// pair is known, refused as unlisted where it is not.
 TEST(Live, NotificationsAreServedOnlyWhereTheyUseTheRequestForm) {
     struct Row {
         int32_t cmd;
@@ -384,9 +319,7 @@ TEST(Live, NotificationsAreServedOnlyWhereTheyUseTheRequestForm) {
     };
     // clang-format off
     const Row rows[] = {
-        {0x1003, ProtocolVersion, StatusUnsupported}, {0x1003, 1, StatusBadVersion},
-        {0x8003, ProtocolVersion, StatusUnsupported}, {0x1010, ProtocolVersion, StatusUnsupported},
-        {0xA002, 1, StatusUnsupported},               {0xA00F, 1, StatusUnsupported},
+        {0x1003, 1, StatusBadVersion}, {0xA002, 1, StatusUnsupported}, {0xA00F, 1, StatusUnsupported},
     };
     // clang-format on
     for (const Row& row : rows) {

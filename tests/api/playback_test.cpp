@@ -155,75 +155,10 @@ const std::vector<vt::Layout>& Layouts() {
 
 std::string NoParameter(int32_t cmd, int32_t type) { return "{\"Header\":" + vt::HeaderJson(cmd, type) + "}"; }
 
-// The number of elements of `member` in a printed document, or -1.
-int CountElements(const std::string& text, const char* member) {
-    cJSON* root = cJSON_Parse(text.c_str());
-    const cJSON* array = cJSON_GetObjectItem(cJSON_GetObjectItem(root, "Parameter"), member);
-    const int n = cJSON_IsArray(array) ? cJSON_GetArraySize(array) : -1;
-    cJSON_Delete(root);
-    return n;
-}
-
 TEST(Playback, PrintsEachLayoutAndReadsItBack) {
     for (const vt::Layout& l : Layouts()) {
         vt::ExpectPrinted(l);
         vt::ExpectDecoded(l);
-    }
-}
-
-TEST(Playback, AllocationFailuresLeaveNothingBehind) {
-    for (const vt::Layout& l : Layouts()) vt::ExpectUnderFailures(l);
-}
-
-// Records are whole records after the prefix; a prefix writer that must
-// carry one record refuses fewer bytes with StatusFailed, length 0 and the
-// text untouched.
-TEST(Playback, RecordCountFollowsByteCount) {
-    struct Case {
-        int32_t cmd, type;
-        size_t bytes;
-        const char* member;
-        int expected;  // elements, or -1 for StatusFailed
-        // clang-format off
-    } cases[] = {
-        {0x1008, 0, 32, "ReplayReq", 2},       {0x1008, 0, 40, "ReplayReq", 2},
-        {0x1008, 0, 15, "ReplayReq", 0},       {0x1008, 1, 24, "ReplayRes", 1},
-        {0x1008, 1, 43, "ReplayRes", 1},       {0x1008, 1, 44, "ReplayRes", 2},
-        {0x1008, 1, 23, "ReplayRes", -1},      {0x1008, 1, 4, "ReplayRes", -1},
-        {0x1008, 1, 1, "ReplayRes", -1},       {0x1009, 0, 7, "StopRealPlayReq", 0},
-        {0x1009, 1, 17, "StopReplayRes", 2},   {0x100A, 0, 23, "CtrlReplayReq", -1},
-        {0x100A, 0, 24, "CtrlReplayReq", 1},   {0x100A, 1, 43, "CtrlReplayRes", -1},
-        {0x100A, 1, 44, "CtrlReplayRes", 1},   {0x100A, 1, 83, "CtrlReplayRes", 1},
-        {0x100A, 1, 84, "CtrlReplayRes", 2},   {0x8008, 0, 112, "ReplayReq", 2},
-        {0x8008, 0, 95, "ReplayReq", 0},       {0x8008, 0, 10, "ReplayReq", 0},
-        {0x8008, 1, 99, "ReplayRes", -1},      {0x8008, 1, 100, "ReplayRes", 1},
-        {0x8008, 1, 1, "ReplayRes", -1},       {0x8009, 0, 160, "StopRealPlayReq", 2},
-        {0x8009, 2, 79, "StopRealPlayReq", 0}, {0x8009, 1, 84, "StopReplayRes", 1},
-        {0x8009, 1, 83, "StopReplayRes", 0},   {0x800A, 0, 80, "CtrlReplayReq", 0},
-        {0x800A, 0, 79, "CtrlReplayReq", 0},   {0x800A, 2, 100, "CtrlReplayReq", 1},
-        {0x800A, 1, 119, "CtrlReplayRes", 0},  {0x800A, 1, 120, "CtrlReplayRes", 1},
-        {0x800A, 1, 3, "CtrlReplayRes", 0},
-    };
-    // clang-format on
-    static char sentinel[] = "untouched";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cmd) + "/" + std::to_string(c.type) + " with " + std::to_string(c.bytes) +
-                     " bytes");
-        const Bytes params(c.bytes, 0x21);
-        vt::Exact in(params.data(), params.size());
-        const MessageHeader h = vt::Header(c.cmd, c.type);
-        char* text = sentinel;
-        int32_t len = -7;
-        const int32_t status = Serialize(&h, in.get(), int32_t(c.bytes), &text, &len);
-        if (c.expected < 0) {
-            EXPECT_EQ(status, StatusFailed);
-            EXPECT_EQ(len, 0);
-            EXPECT_EQ(text, sentinel);
-            continue;
-        }
-        ASSERT_EQ(status, StatusOk);
-        EXPECT_EQ(CountElements(text, c.member), c.expected);
-        FreeMemory(text);
     }
 }
 

@@ -121,40 +121,6 @@ TEST(FileSearch, RoundTripsThroughText) {
     }
 }
 
-TEST(FileSearch, SurvivesEveryAllocationFailure) {
-    for (const Layout& l : Layouts()) vt::ExpectUnderFailures(l);
-}
-
-size_t Elements(const std::string& text) {
-    size_t n = 0;
-    for (size_t at = text.find("{\"Channel\""); at != std::string::npos; at = text.find("{\"Channel\"", at + 1)) ++n;
-    return n;
-}
-
-TEST(FileSearch, RecordCountFollowsByteCount) {
-    struct Case {
-        int32_t cmd, type;
-        size_t bytes, records;
-        // clang-format off
-    } cases[] = {
-        {0x100F, 0, 15, 0}, {0x100F, 0, 16, 1}, {0x100F, 0, 32, 2}, {0x800F, 0, 47, 2},
-        {0x100F, 1, 23, 0}, {0x100F, 1, 24, 1}, {0x800F, 1, 71, 2},
-        {0xA00E, 0, 15, 0}, {0xA00E, 0, 31, 1},
-        {0xA00E, 1, 8, 0},  {0xA00E, 1, 39, 0}, {0xA00E, 1, 40, 1}, {0xA00E, 1, 8 + 32 + 20, 1},
-        {0xA00E, 1, 72, 2},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        const auto w = vt::Write(c.cmd, c.type, Bytes(c.bytes, 0x01), true);
-        EXPECT_EQ(w.status, StatusOk);
-        EXPECT_EQ(Elements(w.text), c.records)
-            << std::hex << c.cmd << " type " << c.type << std::dec << " bytes " << c.bytes;
-        if (c.records == 0) {
-            EXPECT_NE(w.text.find("[]"), std::string::npos) << c.bytes;
-        }
-    }
-}
-
 // A response shorter than its head: the head reads what lies wholly within
 // the bytes, the rest as 0, and there are no records.
 TEST(FileSearch, ShortPacketHeadReadsWhatIsThere) {

@@ -18,40 +18,35 @@ const std::string kLongText =
 std::string Req(const std::string& keys) { return "{\"TranControlReq\":{" + keys + "}}"; }
 std::string Res(const std::string& keys) { return "{\"TranControlRes\":{" + keys + "}}"; }
 
-struct Message {
-    int32_t cmd, type;
-    Bytes params;
-    std::string parameter;  // the "Parameter" value as printed
-    Bytes decoded;          // what the reader puts after the header
-};
-
-// A realistic message of every layout (and both notifications).
-const std::vector<Message>& Messages() {
-    static const std::vector<Message> m = {
-        {0xA013, 0, Cat({Le16(3), Str("abc"), Bytes{0}}), Req("\"DataSize\":3,\"BinaryData\":\"abc\""),
+// A realistic message of every layout (and both notifications), in the
+// shared row form: the bytes, the "Parameter" they print, the block read.
+const std::vector<Layout>& Messages() {
+    static const std::vector<Layout> m = {
+        {"A013 request", 0xA013, 0, Cat({Le16(3), Str("abc"), Bytes{0}}), Req("\"DataSize\":3,\"BinaryData\":\"abc\""),
          Cat({Le16(3), Str("abc")})},
-        {0xA017, 0, Cat({Le32(5), Str("he\"lo"), Bytes{0}}), Req("\"DataSize\":5,\"BinaryData\":\"he\\\"lo\""),
-         Cat({Le32(5), Str("he\"lo")})},
-        {0xA018, 0, Cat({Le32(3), Str("abc")}), Req("\"DataSize\":3,\"BinaryData\":\"YWJj\""),
+        {"A017 request", 0xA017, 0, Cat({Le32(5), Str("he\"lo"), Bytes{0}}),
+         Req("\"DataSize\":5,\"BinaryData\":\"he\\\"lo\""), Cat({Le32(5), Str("he\"lo")})},
+        {"A018 request", 0xA018, 0, Cat({Le32(3), Str("abc")}), Req("\"DataSize\":3,\"BinaryData\":\"YWJj\""),
          Cat({Le32(3), Str("abc")})},
-        {0xA018, 2, Cat({Le32(2), Bytes{0xFF, 0x00}}), Req("\"DataSize\":2,\"BinaryData\":\"/wA=\""),
-         Cat({Le32(2), Bytes{0xFF, 0x00}})},
-        {0xA019, 0, Cat({Le32(1), Le32(4), Str("a/b/"), Le32(2), Bytes{0xFB, 0xEF}}),
+        {"A018 notification", 0xA018, 2, Cat({Le32(2), Bytes{0xFF, 0x00}}),
+         Req("\"DataSize\":2,\"BinaryData\":\"/wA=\""), Cat({Le32(2), Bytes{0xFF, 0x00}})},
+        {"A019 request", 0xA019, 0, Cat({Le32(1), Le32(4), Str("a/b/"), Le32(2), Bytes{0xFB, 0xEF}}),
          Req("\"Opt\":1,\"UrlSize\":4,\"UrlData\":\"a/b/\",\"DataSize\":2,\"BinaryData\":\"++8=\""),
          Cat({Le32(1), Le32(4), Str("a/b/"), Le32(2), Bytes{0xFB, 0xEF}})},
-        {0xA013, 1, Cat({Le16(65535), Le16(2), Str("hi"), Bytes{0}}),
+        {"A013 response", 0xA013, 1, Cat({Le16(65535), Le16(2), Str("hi"), Bytes{0}}),
          Res("\"ResultCode\":65535,\"DataSize\":2,\"BinaryData\":\"hi\""), Cat({Le16(65535), Le16(2), Str("hi")})},
-        {0xA017, 1, Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69, 0},
+        {"A017 response", 0xA017, 1, Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69, 0},
          Res("\"ResultCode\":0,\"DataSize\":2,\"BinaryData\":\"hi\""), Bytes{0, 0, 2, 0, 0, 0, 0x68, 0x69}},
-        {0xA018, 1, Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}}),
+        {"A018 response", 0xA018, 1, Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}}),
          Res("\"ResultCode\":7,\"DataSize\":4,\"BinaryData\":\"AAECAw==\""),
          Cat({Le16(7), Le32(4), Bytes{0, 1, 2, 3}})},
-        {0xA019, 1, Cat({Le16(1), Le16(1), Str("z")}), Res("\"ResultCode\":1,\"DataSize\":1,\"BinaryData\":\"eg==\""),
-         Cat({Le16(1), Le16(1), Str("z")})},
-        {0x8016, 0, Cat({Le16(9), Le32(3), Str("abc")}),
+        {"A019 response", 0xA019, 1, Cat({Le16(1), Le16(1), Str("z")}),
+         Res("\"ResultCode\":1,\"DataSize\":1,\"BinaryData\":\"eg==\""), Cat({Le16(1), Le16(1), Str("z")})},
+        {"8016 request", 0x8016, 0, Cat({Le16(9), Le32(3), Str("abc")}),
          Req("\"TranControlId\":9,\"DataSize\":3,\"DataBuffer\":\"YWJj\""), Cat({Le16(9), Le32(3), Str("abc")})},
-        {0x8016, 2, Cat({Le16(1), Le32(0)}), Req("\"TranControlId\":1,\"DataSize\":0"), Cat({Le16(1), Le32(0)})},
-        {0x8016, 1, Cat({Le16(0), Le16(9), Le32(1), Bytes{0x3E}}),
+        {"8016 notification without data", 0x8016, 2, Cat({Le16(1), Le32(0)}),
+         Req("\"TranControlId\":1,\"DataSize\":0"), Cat({Le16(1), Le32(0)})},
+        {"8016 response", 0x8016, 1, Cat({Le16(0), Le16(9), Le32(1), Bytes{0x3E}}),
          Res("\"ResultCode\":0,\"TranControlId\":9,\"DataSize\":1,\"DataBuffer\":\"Pg==\""),
          Cat({Le16(0), Le16(9), Le32(1), Bytes{0x3E}})},
     };
@@ -61,27 +56,21 @@ const std::vector<Message>& Messages() {
 }  // namespace
 
 TEST(TranControl, EveryLayoutPrintsAndReadsBack) {
-    for (const Message& m : Messages()) {
-        SCOPED_TRACE(m.parameter);
-        const Written w = Write(m.cmd, m.type, m.params, true);
-        ASSERT_EQ(w.status, StatusOk);
-        EXPECT_EQ(w.text, Doc(m.cmd, m.type, m.parameter));
-        const Read r = ReadDoc(w.text);
-        ASSERT_EQ(r.status, StatusOk);
-        EXPECT_EQ(r.size, int32_t(96 + m.decoded.size()));
-        EXPECT_EQ(r.Params(), m.decoded);
+    for (const Layout& l : Messages()) {
+        ExpectPrinted(l);
+        ExpectRead(l);
     }
 }
 
-TEST(TranControl, EveryAllocationFailure) {
-    for (const Message& m : Messages()) {
-        SCOPED_TRACE(m.parameter);
-        const MessageHeader h = Header(m.cmd, m.type);
-        const std::string text = Doc(m.cmd, m.type, m.parameter);
-        // The 0x8016 writers null the text pointer before anything else.
-        WriteUnderFailures(h, m.params, text, /*nullsText=*/m.cmd == 0x8016);
-        ReadUnderFailures(text, Cat({Raw(h), m.decoded}));
-    }
+// Every cell of the channel is swept under every allocation failure with
+// its example (the unit suite's Sweep), whose data parts are never empty;
+// the one message whose data part is absent goes through it here. The
+// 0x8016 writers null the text pointer before anything else.
+TEST(TranControl, AMessageWithoutDataUnderEveryAllocationFailure) {
+    const Layout& l = Messages()[10];
+    ASSERT_EQ(l.cmd, 0x8016);
+    WriteUnderFailures(Header(l.cmd, l.type), l.bytes, Doc(l.cmd, l.type, l.param), /*nullsText=*/true);
+    ReadUnderFailures(Doc(l.cmd, l.type, l.param), Block(l.cmd, l.type, l.decoded));
 }
 
 // The writers never read past the bytes given: fields cut short read as 0,
@@ -108,6 +97,13 @@ TEST(TranControl, WritersKeepWithinTheBytesGiven) {
         {0xA019, 0, Cat({Le32(0), Le32(0), Le32(2), Str("ab")}),
          Req("\"Opt\":0,\"UrlSize\":0,\"DataSize\":2,\"BinaryData\":\"YWI=\"")},
         {0x8016, 1, Bytes{5}, Res("\"ResultCode\":0,\"TranControlId\":0,\"DataSize\":0")},
+        // A size field that is not 0 while the bytes end before its data:
+        // the key is still written, with an empty text.
+        {0xA018, 0, Le32(3), Req("\"DataSize\":3,\"BinaryData\":\"\"")},
+        {0xA019, 1, Cat({Le16(0), Le16(5)}), Res("\"ResultCode\":0,\"DataSize\":5,\"BinaryData\":\"\"")},
+        {0xA019, 0, Cat({Le32(1), Le32(4)}), Req("\"Opt\":1,\"UrlSize\":4,\"UrlData\":\"\",\"DataSize\":0")},
+        {0xA019, 0, Cat({Le32(1), Le32(0), Le32(2)}), Req("\"Opt\":1,\"UrlSize\":0,\"DataSize\":2,\"BinaryData\":\"\"")},
+        {0x8016, 0, Cat({Le16(9), Le32(3)}), Req("\"TranControlId\":9,\"DataSize\":3,\"DataBuffer\":\"\"")},
         {0xA017, 0, Cat({Le32(uint32_t(kLongText.size())), Str(kLongText), Bytes{0}}),
          Req("\"DataSize\":" + std::to_string(kLongText.size()) + ",\"BinaryData\":\"" + kLongText + "\"")},
     };

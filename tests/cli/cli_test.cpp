@@ -14,9 +14,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "describe.h"
+#include "exits.h"
 
 // Runs a command line through the POSIX shell; its exit status, or -1
 // (cli/shell.cpp). STATUS is a scratch file the shell may report it in.
@@ -39,6 +41,14 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
+// Line `n` of a fixture, with its newline.
+std::string Line(const std::string& fixture, int n) {
+    std::istringstream in(Slurp(std::string(VELMORA_FIXTURES) + "/" + fixture));
+    std::string line;
+    for (int i = 0; i < n; ++i) std::getline(in, line);
+    return line + "\n";
+}
+
 // A file of this test process in the scratch directory (tests run in parallel).
 std::string Scratch(const std::string& name) {
 #ifdef _WIN32
@@ -49,19 +59,37 @@ std::string Scratch(const std::string& name) {
     return std::string(VELMORA_SCRATCH) + "/" + std::to_string(pid) + "-" + name;
 }
 
-// Runs `velmora ARGS` in the fixture directory through the shell, so ARGS
-// may hold redirections and pipes ("$V" is the program).
-Outcome Velmora(const std::string& args) {
+// Runs a shell command line in the fixture directory ("$V" is the program),
+// with its standard output and error caught.
+Outcome Sh(const std::string& line) {
     static int n = 0;
     const std::string out = Scratch("out" + std::to_string(n)), err = Scratch("err" + std::to_string(n));
     ++n;
-    const std::string command = "cd '" VELMORA_FIXTURES "' && V='" VELMORA_PROGRAM "' && { \"$V\" " + args + "; } >'" +
-                                out + "' 2>'" + err + "'";
+    const std::string command =
+        "cd '" VELMORA_FIXTURES "' && V='" VELMORA_PROGRAM "' && { " + line + "; } >'" + out + "' 2>'" + err + "'";
     Outcome r;
     r.status = Shell(command, Scratch("status" + std::to_string(n)));
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;
+}
+
+// Runs `velmora ARGS` in the fixture directory through the shell, so ARGS
+// may hold redirections and pipes.
+// `env` is set for the program alone ("NAME=value").
+Outcome Velmora(const std::string& args, const std::string& env = "") {
+    return Sh(env + (env.empty() ? "" : " ") + "\"$V\" " + args);
+}
+
+// Whether the program's table of exit statuses gives `status` to `sub`.
+bool Lists(const std::string& sub, int status) {
+    for (const cli::CommandExits& c : cli::kCommandExits) {
+        if (c.command != sub) continue;
+        for (const cli::ExitMeaning& e : c.exits) {
+            if (!e.meaning.empty() && e.status == status) return true;
+        }
+    }
+    return false;
 }
 
 void Expect(const Outcome& r, int status, const std::string& out, const std::string& err = "") {
@@ -111,19 +139,17 @@ TEST(Decode, ReadsAPrettyPrintedDocumentOverManyLines) {
 TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
     const Outcome r = Velmora("decode refused.json");
     EXPECT_EQ(r.status, 2);
-    std::string zeros = "0";
-    for (int i = 1; i < 256; ++i) zeros += ",0";
-    // An empty Pwd is shown as empty, so that a missing password can be seen.
+    // An empty Pwd is shown as empty, so that a missing password can be
+    // seen; a run of equal entries is shown as one with its count.
     EXPECT_EQ(r.out,
               "refused.json:1: 0x1001 notification SeqNo=1 Name=\"\" Pwd=\"\"\n"
-              "  96 Parameter: ChanStatus=[" +
-                  zeros +
-                  "]\n"
-                  "\n"
-                  "refused.json:7: 0x8000 response SeqNo=5 Name=\"\" Pwd=\"\"\n"
-                  "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
-                  "AlarmInNum=0 AlarmOutNum=0 DevSupport=0 DeviceType=0 DiskNum=0 AudioChanNum=0 ZeroChanNum=0 "
-                  "ZeroStartChan=0 SubStreamRec=0 LinkModel=0 Ability=0 NatType=0\n");
+              "  96 Parameter: ChanStatus=[0 \xC3\x97"
+              "256]\n"
+              "\n"
+              "refused.json:7: 0x8000 response SeqNo=5 Name=\"\" Pwd=\"\"\n"
+              "  96 Parameter: ResultCode=0 Uuid=\"\" DevName=\"nvr\" SerialNo=\"\" ChanNum=16 StartChan=0 "
+              "AlarmInNum=0 AlarmOutNum=0 DevSupport=0 DeviceType=0 DiskNum=0 AudioChanNum=0 ZeroChanNum=0 "
+              "ZeroStartChan=0 SubStreamRec=0 LinkModel=0 Ability=0 NatType=0\n");
     EXPECT_EQ(r.err,
               "velmora: decode: refused.json:2: StatusBadDocument (8): not a JSON text (the parser stops at line 2, "
               "column 1)\n"
@@ -139,11 +165,12 @@ TEST(Decode, ReportsEachRefusedDocumentAndGoesOnWithTheNext) {
 }
 
 TEST(Decode, DocumentsRunTogetherTextAfterADocumentAndEmptyInputsAreReported) {
-    // together.json: two documents on line 1, then one with ",junk" after it.
+    // together.json: two documents on line 1 (both header lines carry their
+    // column), then one with ",junk" after it.
     const std::string first = kLiveDecoded.substr(0, kLiveDecoded.find("\n\n") + 1);
     const std::string second = kLiveDecoded.substr(kLiveDecoded.find("\n\n") + 2);
     Expect(Velmora("decode together.json"), 2,
-           "together.json" + first.substr(9) + "\ntogether.json:1" + second.substr(11) + "\ntogether.json:2" +
+           "together.json:1:1" + first.substr(11) + "\ntogether.json:1:181" + second.substr(11) + "\ntogether.json:2" +
                first.substr(11),
            "velmora: decode: together.json:1:181: a document starts on the line on which the one of line 1 ends; "
            "read as the next document\n"
@@ -170,26 +197,72 @@ TEST(Decode, HintsAtLintWhenTheBlockHoldsTheHeaderAlone) {
               "lacks\n");
 }
 
+// One hint line a document whenever the engine read it leniently, from the
+// reason of the one conversion; a clean document gets none, and a header
+// value of the wrong kind is named as the cause of the refusal it leads to.
+TEST(Decode, HintsAtLintOnceWhenReadingWasLenient) {
+    const std::string h = "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":";
+    const std::string p = ",\"Pwd\":\"\"},\"Parameter\":{\"RealPlayReq\":";
+    std::ofstream(Scratch("lenient.json"))
+        << h << "4099,\"SeqNo\":1,\"Name\":\"\"" << p << "{\"Channel\":1}}}\n"
+        << h << "4099,\"SeqNo\":2,\"Name\":\"\"" << p << "[{\"Channel\":\"1\",\"StreamType\":0}]}}\n"
+        << h << "4099,\"SeqNo\":3,\"Name\":\"\"" << p << "[{\"Channel\":70000,\"StreamType\":0.5}]}}\n"
+        << h << "4099,\"SeqNo\":4,\"Name\":\"" << std::string(40, 'n') << "\"" << p
+        << "[{\"Channel\":1,\"StreamType\":0}]}}\n"
+        << h << "4099,\"SeqNo\":5,\"Name\":\"\"" << p << "[{\"Channel\":1,\"StreamType\":0},1]}}\n"
+        << h << "4099,\"SeqNo\":6,\"Name\":\"\"" << p << "[{\"Channel\":1,\"StreamType\":0}]}}\n"
+        << h << "\"4099\",\"SeqNo\":7,\"Name\":\"\"" << p << "[]}}\n";
+    const Outcome r = Velmora("decode '" + Scratch("lenient.json") + "'");
+    EXPECT_EQ(r.status, 2);
+    const std::string at = "velmora: decode: " + Scratch("lenient.json") + ":";
+    const std::string lint = "; velmora lint names every change\n";
+    EXPECT_EQ(r.err, at + "1: read leniently: RealPlayReq is an object where the reader takes an array" + lint + at +
+                         "2: read leniently: Channel is a string where the reader takes a number" + lint + at +
+                         "3: read leniently: Channel: a number changed to fit its field (and 1 more)" + lint + at +
+                         "4: read leniently: Header.Name: cut at its field's width or length" + lint + at +
+                         "5: read leniently: RealPlayReq is a number where the reader takes an object" + lint + at +
+                         "7: StatusUnsupported (3): Header.Cmd is a string where a number is needed (read as 0): "
+                         "there is no command 0x0000\n");
+    EXPECT_NE(r.out.find(":6: 0x1003 RealPlayReq request SeqNo=6"), std::string::npos) << r.out;
+}
+
 TEST(Decode, FiltersByCommandTypeAndSeqNo) {
     const std::string notification = "capture.json:4: 0x1001 notification SeqNo=3 Name=\"\" Pwd=\"\"\n";
     const std::string refusal =
         "velmora: decode: capture.json:5: StatusUnsupported (3): Deserialize does not serve command 0x1006 request\n";
+    // The refused document of line 5 (0x1006) cannot pass these filters: it is left out.
     const Outcome responses = Velmora("decode --cmd 4099 --type response,2 capture.json");
-    Expect(responses, 2,
+    Expect(responses, 0,
            "capture.json:3: 0x1003 RealPlayRes response SeqNo=1 Name=\"op\" Pwd=\"\"\n"
            "  96 RealPlayRes[0]: ResultCode=0 Channel=1 StreamType=0\n"
            "\n"
            "capture.json:6: 0x1003 RealPlayRes response SeqNo=9 Name=\"op\" Pwd=\"\"\n"
-           "  96 RealPlayRes[0]: ResultCode=1 Channel=2 StreamType=0\n",
-           refusal);
+           "  96 RealPlayRes[0]: ResultCode=1 Channel=2 StreamType=0\n");
     const Outcome one = Velmora("decode --seq 3 --cmd 0x1001 --cmd 1003 capture.json");
     EXPECT_EQ(one.out.substr(0, notification.size()), notification);
     EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
-    // A refused document has no header to filter by: its findings and the refusal are always shown.
-    Expect(Velmora("lint --type response --seq 9 capture.json"), 2,
+    Expect(Velmora("lint --type response --seq 9 capture.json"), 0, "");
+    // One it could pass is reported, with its findings in lint.
+    Expect(Velmora("decode --cmd 0x1006 capture.json"), 2, "", refusal);
+    Expect(Velmora("lint --type request --seq 4 capture.json"), 2,
            "capture.json:5: Header.Name: absent, read as zero (absent -> \"\")\n"
            "capture.json:5: Header.Pwd: absent, read as zero (absent -> \"\")\n",
            refusal.substr(0, 9) + "lint" + refusal.substr(15));
+    // A header member that gives no number, or no header at all, cannot be
+    // filtered by: the refusal is shown and says why.
+    std::ofstream(Scratch("unfiltered.json"))
+        << "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4102\",\"SeqNo\":4}}\n"
+        << "not a document\n";
+    const std::string file = Scratch("unfiltered.json");
+    const std::string second = "velmora: decode: " + file +
+                               ":2: StatusBadDocument (8): not a JSON text (the parser stops at line 2, column 1) "
+                               "(shown although a filter is given: there is no header to filter by)\n";
+    Expect(Velmora("decode --cmd 0x1006 --seq 5 '" + file + "'"), 2, "", second);
+    Expect(Velmora("decode --cmd 0x1006 --seq 4 '" + file + "'"), 2, "",
+           "velmora: decode: " + file +
+               ":1: StatusUnsupported (3): Header.Cmd is a string where a number is needed (read as 0): there is no "
+               "command 0x0000 (shown although --cmd is given: its Cmd gives no number)\n" +
+               second);
     Expect(Velmora("decode --cmd 0x4099 capture.json"), 64, "",
            "velmora: decode: --cmd 0x4099 is not a command code (velmora list shows them all)\n");
     Expect(Velmora("lint --type reply capture.json"), 64, "",
@@ -268,6 +341,167 @@ TEST(Decode, RawWritesOneBlockAsItIsAndSeveralFramedByTheirLengths) {
     EXPECT_EQ(flat.substr(2 * 140, 16), "6800000000000100");
 }
 
+// A document with the header given and the parameter of a 0x1003 request.
+std::string Request(const std::string& header) {
+    return "{\"Header\":{" + header + "},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}}\n";
+}
+
+TEST(Decode, JsonNamesTheKindOfEveryArrayWithItsCount) {
+    // Over every cell's example: each kind with a count is the C type of
+    // one entry, and the field's width is the count of such entries.
+    std::ofstream all(Scratch("kinds.json"));
+    for (const describe::Cell& c : describe::Cells()) {
+        if (c.side == describe::Side::Read) all << describe::ExampleDocument(c.cmd, c.type) << '\n';
+    }
+    all.close();
+    const Outcome r = Velmora("decode --format json '" + Scratch("kinds.json") + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::set<std::string> kinds;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        cJSON* doc = cJSON_Parse(line.c_str());
+        ASSERT_TRUE(doc) << line;
+        const cJSON* record = nullptr;
+        cJSON_ArrayForEach(record, cJSON_GetObjectItem(doc, "records")) {
+            const cJSON* field = nullptr;
+            cJSON_ArrayForEach(field, cJSON_GetObjectItem(record, "fields")) {
+                const std::string kind = cJSON_GetObjectItem(field, "kind")->valuestring;
+                const size_t open = kind.find('[');
+                if (open == std::string::npos) continue;
+                const std::string entry = kind.substr(0, open);
+                kinds.insert(entry);
+                const int count = std::atoi(kind.c_str() + open + 1);
+                const int size = entry == "char" || entry == "uint8" ? 1 : 4;
+                EXPECT_EQ(cJSON_GetObjectItem(field, "width")->valueint, count * size) << kind;
+            }
+        }
+        cJSON_Delete(doc);
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"char", "int32", "uint32", "uint8"}));
+}
+
+TEST(Decode, JsonKeepsTextsValidAndNamesTheFileOfEachDocument) {
+    // UTF-8 stays as it is, control characters are escaped, a byte that is
+    // no UTF-8 becomes U+FFFD with the bytes beside it.
+    std::ofstream(Scratch("texts.json")) << Request(
+        "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"caf\xC3\xA9 "
+        "\xE2\x98\x83\\u0001\",\"Pwd\":\"\"");
+    const Outcome r = Velmora("decode --format json '" + Scratch("texts.json") + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\"Name\":\"caf\xC3\xA9 \xE2\x98\x83\\u0001\",\"Pwd\""), std::string::npos) << r.out;
+    // Several inputs: one valid document a line, each naming its file.
+    const Outcome several = Velmora("decode --format json live.json pretty.json - < live.json");
+    EXPECT_EQ(several.status, 0);
+    std::vector<std::string> files;
+    std::istringstream lines(several.out);
+    for (std::string line; std::getline(lines, line);) {
+        cJSON* doc = cJSON_Parse(line.c_str());
+        ASSERT_TRUE(doc) << line;
+        files.push_back(cJSON_GetObjectItem(doc, "file")->valuestring);
+        cJSON_Delete(doc);
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"live.json", "live.json", "pretty.json", "<stdin>", "<stdin>"}));
+}
+
+TEST(Decode, MasksAOneCharacterPasswordInEveryFormat) {
+    std::ofstream(Scratch("pwd.json")) << Request(
+        "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"n\",\"Pwd\":\"x\"");
+    const std::string file = " '" + Scratch("pwd.json") + "'";
+    EXPECT_NE(Velmora("decode" + file).out.find(" Name=\"n\" Pwd=***\n"), std::string::npos);
+    const Outcome json = Velmora("decode --format json" + file);
+    EXPECT_NE(json.out.find("\"Name\":\"n\",\"Pwd\":\"***\""), std::string::npos) << json.out;
+    const Outcome hex = Velmora("decode --format hex" + file);
+    EXPECT_NE(hex.out.find("    48  ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **  ****************  Header.Pwd\n"),
+              std::string::npos)
+        << hex.out;
+    const Outcome plain = Velmora("decode --format hex-plain" + file);
+    EXPECT_EQ(plain.out.find("78"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("\n** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **\n"), std::string::npos);
+    EXPECT_NE(Velmora("decode --show-secrets" + file).out.find(" Pwd=\"x\"\n"), std::string::npos);
+}
+
+TEST(Decode, SeqFilterTakesEverySeqNoAndNoMore) {
+    std::ofstream(Scratch("top.json")) << Request(
+        "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":4294967295,\"Name\":\"\",\"Pwd\":\"\"");
+    const std::string file = " '" + Scratch("top.json") + "'";
+    const Outcome top = Velmora("decode --seq 4294967295" + file);
+    EXPECT_EQ(top.status, 0);
+    EXPECT_NE(top.out.find(" SeqNo=4294967295 "), std::string::npos) << top.out;
+    Expect(Velmora("decode --seq 4294967294" + file), 0, "");
+    Expect(Velmora("decode --seq 4294967296" + file), 64, "",
+           "velmora: decode: --seq 4294967296 is not a SeqNo (0 to 4294967295)\n");
+}
+
+// --- the reader on live input and at its limits ------------------------------------------
+
+// The output of a document comes out while the pipe it came through is still
+// open: the writer keeps it open until the output is there (or 30 s pass).
+TEST(Reader, ShowsEachDocumentOfALivePipeBeforeThePipeCloses) {
+    const struct {
+        const char* sub;
+        const char* input;
+        const char* shows;
+        int status;
+    } cases[] = {
+        {"decode", "live.json", "RealPlayReq[1]", 0},
+        {"decode --format json", "live.json", "\"records\"", 0},
+        {"lint", "lint.json", "Header.SeqNo", 1},
+        {"badtokens", "replies.json", "t1&&t2", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string out = "'" + Scratch("live.out") + "'";
+        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qF '" + c.shows + "' " + out +
+                             " || [ $n -ge 300 ]; do sleep 0.1; n=$((n+1)); done; [ $n -lt 300 ] && echo arrived >&2;"
+                             " } | \"$V\" " +
+                             c.sub + " > " + out + " 2>/dev/null; echo \"status $?\" >&2");
+        EXPECT_EQ(r.err, "arrived\nstatus " + std::to_string(c.status) + "\n") << c.sub;
+    }
+}
+
+// VELMORA_LINE_LIMIT lowers the longest line the reader holds, so that a
+// line too long to hold needs no gigabytes.
+TEST(Reader, SkipsWhatIsTooLongToHoldAndReadsOnAfterIt) {
+    const std::string live = Slurp(std::string(VELMORA_FIXTURES) + "/live.json");
+    const std::string first = live.substr(0, live.find('\n') + 1), second = live.substr(first.size());
+    const std::string file = Scratch("long.json");
+    std::ofstream(file) << first
+                        << Request("\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"" +
+                                   std::string(400, 'n') + "\",\"Pwd\":\"\"")
+                        << second;
+    const std::string decoded = LiveDecoded(file);
+    const std::string shown = decoded.substr(0, decoded.find("\n\n") + 2) + file + ":3" +
+                              decoded.substr(decoded.find("\n\n") + 2 + file.size() + 2);
+    const std::string skipped = ":2: line skipped: longer than the 300 bytes a document may have\n";
+    Expect(Velmora("decode '" + file + "'", "VELMORA_LINE_LIMIT=300"), 2, shown, "velmora: decode: " + file + skipped);
+    // Through a pipe alike.
+    const Outcome piped = Sh("cat '" + file + "' | VELMORA_LINE_LIMIT=300 \"$V\" decode");
+    EXPECT_EQ(piped.status, 2);
+    EXPECT_EQ(piped.err, "velmora: decode: <stdin>" + skipped);
+    // The summary counts it.
+    const Outcome stats = Velmora("stats '" + file + "'", "VELMORA_LINE_LIMIT=300");
+    EXPECT_EQ(stats.status, 2);
+    EXPECT_EQ(stats.out.substr(0, stats.out.find('\n')),
+              "documents: 3 (2 decoded, 0 refused, 1 skipped: too long to read)");
+    // A document over many lines that outgrows the limit is skipped whole.
+    Expect(Velmora("decode pretty.json live.json", "VELMORA_LINE_LIMIT=200"), 2, kLiveDecoded,
+           "velmora: decode: pretty.json:1: document skipped: longer than the 200 bytes a document may have (it "
+           "ends on line 9)\n");
+}
+
+TEST(Reader, ReportsAnInputThatCannotBeReadAndGoesOnWithTheNext) {
+    const Outcome r = Velmora("decode . live.json");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, kLiveDecoded);
+#ifndef _WIN32
+    EXPECT_EQ(r.err, "velmora: decode: .: Is a directory\n");
+#endif
+    // Binary garbage with NUL bytes: refused, never taken for success.
+    const Outcome garbage = Sh("printf '{\\000\\377\\n\\001}\\n' | \"$V\" decode");
+    EXPECT_EQ(garbage.status, 2);
+    EXPECT_EQ(garbage.out, "");
+    EXPECT_NE(garbage.err.find("StatusBadDocument (8)"), std::string::npos) << garbage.err;
+}
+
 // --- encode --------------------------------------------------------------------------
 
 const char kLiveRequest[] =
@@ -312,6 +546,51 @@ TEST(Encode, RefusesShortBadUnservedCutAndMaskedMessagesOneByOne) {
            "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: decode with "
            "--show-secrets to encode again\n");
     Expect(Velmora("encode --hex empty.json"), 2, "", "velmora: encode: no message in empty.json\n");
+}
+
+// Frame lengths beyond one byte (a 1248-byte block) and beyond two (over
+// 65 536 bytes), and a first block that is the header alone: the framed
+// stream gives each message as its block alone does.
+TEST(Encode, FramedStreamsOfLargeBlocksAndAHeaderOnlyFirstBlock) {
+    std::string base64;
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 70002; i += 3) {  // 70 002 bytes of a repeating pattern
+        const uint32_t v = uint32_t(i % 251) << 16 | uint32_t((i + 1) % 251) << 8 | uint32_t((i + 2) % 251);
+        for (int k = 18; k >= 0; k -= 6) base64 += kAlphabet[v >> k & 63];
+    }
+    // Line 3 of alone.json gives the header alone, line 1 of refused.json 1248 bytes.
+    const std::string documents[] = {
+        Line("alone.json", 3),
+        Line("refused.json", 1),
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},"
+        "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":5,\"UrlData\":\"a/b/c\",\"DataSize\":70002,"
+        "\"BinaryData\":\"" +
+            base64 + "\"}}}\n",
+    };
+    std::string expected;
+    std::ofstream all(Scratch("frames.json"));
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string one = Scratch("frame" + std::to_string(i) + ".json");
+        std::ofstream(one) << documents[i];
+        all << documents[i];
+        const Outcome single = Velmora("decode --format raw '" + one + "' 2>/dev/null | \"$V\" encode");
+        EXPECT_EQ(single.status, 0) << single.err;
+        expected += single.out;
+    }
+    all.close();
+    const std::string raw = Scratch("frames.bin");
+    ASSERT_EQ(Velmora("decode --format raw '" + Scratch("frames.json") + "' > '" + raw + "' 2>/dev/null").status, 0);
+    const std::string bytes = Slurp(raw);
+    std::vector<uint32_t> lengths;
+    for (size_t at = 0; at + 4 <= bytes.size();) {
+        uint32_t n = 0;
+        for (size_t k = 4; k-- > 0;) n = n << 8 | uint8_t(bytes[at + k]);
+        lengths.push_back(n);
+        at += 4 + size_t{n};
+    }
+    EXPECT_EQ(lengths, (std::vector<uint32_t>{96, 1248, 96 + 8 + 5 + 4 + 70002}));
+    Expect(Velmora("encode < '" + raw + "'"), 0, expected);
+    EXPECT_NE(expected.find(base64), std::string::npos);
 }
 
 // --- lint ----------------------------------------------------------------------------
@@ -363,77 +642,146 @@ TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
            "command 0x8008 response refused the parameter bytes: fewer bytes than the prefix and one record\n");
 }
 
-// The mistakes clients make that reading alone does not show: each document
-// of the table with its findings (lint's standard output) and, for a refused
-// one, the refusal they explain.
-TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
-    const std::string h =
-        "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
-    const std::string url = "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":";
-    const std::string req = "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}";
-    const std::string tail = ",\"Name\":\"\",\"Pwd\":\"\"}," + req + "}";
-    const std::string names = "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Pwd\":\"\",\"Name\":";
-    const struct {
-        std::string document;
-        std::string findings;  // each after "FILE:LINE: "
-        std::string refusal;   // after "velmora: lint: FILE:LINE: "
-        // clang-format off
-    } rows[] = {
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":10,\"BinaryData\":\"AAEC\"}}}",
+// One document for lint with its findings (lint's standard output, each
+// after "FILE:LINE: ") and, for a refused one, the refusal they explain
+// (after "velmora: lint: FILE:LINE: ").
+struct LintRow {
+    std::string document;
+    std::string findings;
+    std::string refusal;
+};
+
+// The mistakes clients make that reading alone does not show: lint on the
+// rows as one file, each row's findings at its line.
+void ExpectLint(const std::string& name, const std::vector<LintRow>& rows) {
+    const std::string file = Scratch(name + ".json");
+    std::ofstream in(file, std::ios::binary);
+    std::string out, err;
+    size_t line = 0;
+    for (const LintRow& row : rows) {
+        in << row.document << '\n';
+        const std::string at = file + ":" + std::to_string(++line) + ": ";
+        for (size_t start = 0; start < row.findings.size();) {
+            const size_t end = row.findings.find('\n', start) + 1;
+            out += at + row.findings.substr(start, end - start);
+            start = end;
+        }
+        if (!row.refusal.empty()) err += "velmora: lint: " + at + row.refusal + "\n";
+    }
+    in.close();
+    Expect(Velmora("lint '" + file + "'"), err.empty() ? 1 : 2, out, err);
+}
+
+// The parts of the documents of the rows.
+const std::string kHead =
+    "\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40985,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},";
+const std::string kUrl = "\"Parameter\":{\"TranControlReq\":{\"Opt\":1,\"UrlSize\":";
+const std::string kReq = "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}";
+const std::string kTail = ",\"Name\":\"\",\"Pwd\":\"\"}," + kReq + "}";
+const std::string kNames = "\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Pwd\":\"\",\"Name\":";
+
+// A length field against the data its part carries: Base64 bytes, a URL text, a text part.
+TEST(Lint, LengthFieldsThatPromiseMoreThanTheirDataCarries) {
+    // clang-format off
+    ExpectLint("LengthFieldsThatPromiseMoreThanTheirDataCarries", {
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":10,\"BinaryData\":\"AAEC\"}}}",
          "Parameter.TranControlReq.DataSize: promises 10 bytes and \"BinaryData\" carries 3 (decoded) (10 -> 10)\n", ""},
-        {"{" + h + url + "9,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAEC\"}}}",
+        {"{" + kHead + kUrl + "9,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAEC\"}}}",
          "Parameter.TranControlReq.UrlSize: promises 9 bytes and \"UrlData\" carries 5; the parts after it stand 4 "
          "bytes off for a reader of the block that goes by UrlSize (9 -> 9)\n"
          "Parameter.TranControlReq.UrlData: changed by reading (\"a/b/c\" -> \"a/b/c\\u0003\")\n"
          "Parameter.TranControlReq.DataSize: changed by reading (3 -> 0)\n"
          "Parameter.TranControlReq.BinaryData: ignored: not read in this form of the record (\"AAEC\" -> not read)\n",
          ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA-_\"}}}",
-         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('-' at character 3): the reader takes '+' and "
-         "'/' only, and reads this as another byte (\"AA-_\" -> \"AAAA\")\n",
-         ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":2,\"BinaryData\":\"AA=C\"}}}",
-         "Parameter.TranControlReq.BinaryData: padding '=' at character 3 where the data goes on or the groups do "
-         "not end (\"AA=C\" -> \"ABA=\")\n",
-         ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAECA\"}}}",
-         "Parameter.TranControlReq.BinaryData: not a whole number of 4-character groups: the last group has 1 "
-         "character, which carries no byte (\"AAECA\" -> \"AAEC\")\n",
-         ""},
-        {"{" + h + url + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA!C\"}}}",
-         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('!' at character 3) "
-         "(\"AA!C\" -> \"AAAC\")\n",
-         ""},
         // A text part (0xA013) whose length field promises more than the text.
         {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40979,\"SeqNo\":3,\"Name\":\"\",\"Pwd\":\"\"},"
          "\"Parameter\":{\"TranControlReq\":{\"DataSize\":12,\"BinaryData\":\"text-data\"}}}",
          "Parameter.TranControlReq.DataSize: promises 12 bytes and \"BinaryData\" carries 9 (12 -> 12)\n", ""},
-        {"{\"Header\":{\"Version\":\"65536\",\"Type\":0,\"Cmd\":4099,\"SeqNo\":1" + tail,
+    });
+    // clang-format on
+}
+
+// Base64 the reader does not take as written: the URL-safe alphabet, misplaced
+// padding, an incomplete group, a character outside the alphabet.
+TEST(Lint, Base64MistakesAreEachNamedForWhatTheyAre) {
+    // clang-format off
+    ExpectLint("Base64MistakesAreEachNamedForWhatTheyAre", {
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA-_\"}}}",
+         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('-' at character 3): the reader takes '+' and "
+         "'/' only, and reads this as another byte (\"AA-_\" -> \"AAAA\")\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":2,\"BinaryData\":\"AA=C\"}}}",
+         "Parameter.TranControlReq.BinaryData: padding '=' at character 3 where the data goes on or the groups do "
+         "not end (\"AA=C\" -> \"ABA=\")\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AAECA\"}}}",
+         "Parameter.TranControlReq.BinaryData: not a whole number of 4-character groups: the last group has 1 "
+         "character, which carries no byte (\"AAECA\" -> \"AAEC\")\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":3,\"BinaryData\":\"AA!C\"}}}",
+         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('!' at character 3) "
+         "(\"AA!C\" -> \"AAAC\")\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":1,\"BinaryData\":\"Q===\"}}}",
+         "Parameter.TranControlReq.BinaryData: padding '=' at character 2 where the data goes on or the groups do "
+         "not end (\"Q===\" -> \"\")\n"
+         "Parameter.TranControlReq.DataSize: promises 1 bytes and \"BinaryData\" carries 0 (decoded) (1 -> 1)\n",
+         ""},
+        {"{" + kHead + kUrl + "5,\"UrlData\":\"a/b/c\",\"DataSize\":0,\"BinaryData\":\"_\"}}}",
+         "Parameter.TranControlReq.BinaryData: the URL-safe alphabet ('_' at character 1): the reader takes '+' and "
+         "'/' only, and reads this as another byte (\"_\" -> not read)\n"
+         "Parameter.TranControlReq.BinaryData: ignored: not read in this form of the record (\"_\" -> not read)\n",
+         ""},
+    });
+    // clang-format on
+}
+
+// The header members of a document, refused or not: of the wrong JSON kind,
+// matched by letter case, misspelt, absent, or a Type that is none.
+TEST(Lint, HeaderMembersThatLedToARefusalOrWereMisspelt) {
+    // clang-format off
+    ExpectLint("HeaderMembersThatLedToARefusalOrWereMisspelt", {
+        {"{\"Header\":{\"Version\":\"65536\",\"Type\":0,\"Cmd\":4099,\"SeqNo\":1" + kTail,
          "Header.Version: ignored: a string where the field takes int32 (\"65536\" -> 0)\n",
-         "StatusBadVersion (2): Version 0 is not the protocol version 65536"},
-        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4099\",\"SeqNo\":1" + tail,
+         "StatusBadVersion (2): Header.Version is a string where a number is needed (read as 0): Version 0 is not "
+         "the protocol version 65536"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":\"4099\",\"SeqNo\":1" + kTail,
          "Header.Cmd: ignored: a string where the field takes int32 (\"4099\" -> 0)\n",
-         "StatusUnsupported (3): there is no command 0x0000"},
-        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"cmd\":4099,\"Cmnd\":4099,\"SeqNo\":1" + tail,
+         "StatusUnsupported (3): Header.Cmd is a string where a number is needed (read as 0): there is no command "
+         "0x0000"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"cmd\":4099,\"Cmnd\":4099,\"SeqNo\":1" + kTail,
          "Header.cmd: key matched only by letter case (\"cmd\" -> \"Cmd\")\n"
          "Header.Cmnd: ignored: unknown key (4099 -> not read)\n",
          ""},
-        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmnd\":4099,\"SeqNo\":1" + tail,
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmnd\":4099,\"SeqNo\":1" + kTail,
          "Header.Cmd: absent, read as zero (absent -> 0)\n"
          "Header.Cmnd: ignored: unknown key (did you mean \"Cmd\"?) (4099 -> not read)\n",
          "StatusUnsupported (3): there is no command 0x0000"},
-        {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + tail,
+        {"{\"Header\":{\"Version\":65536,\"Type\":\"2\",\"Cmd\":4097,\"SeqNo\":1" + kTail,
+         "Header.Type: ignored: a string where the field takes int32 (\"2\" -> 0)\n",
+         "StatusUnsupported (3): Header.Type is a string where a number is needed (read as 0): Deserialize does not "
+         "serve command 0x1001 request"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":3,\"Cmd\":4099,\"SeqNo\":1" + kTail,
          "Header.Type: not a message type (0 request, 1 response, 2 notification) (3 -> 3)\n",
          "StatusUnsupported (3): message type 3 is not 0, 1 or 2"},
-        {"{\"Header\":{" + names + "\"caf\xE9\"}," + req + "}",
+    });
+    // clang-format on
+}
+
+// Texts that are not UTF-8, and cuts by a field's width or a length field
+// that would split a character.
+TEST(Lint, TextsThatAreNotUtf8OrCutInsideACharacter) {
+    // clang-format off
+    ExpectLint("TextsThatAreNotUtf8OrCutInsideACharacter", {
+        {"{\"Header\":{" + kNames + "\"caf\xE9\"}," + kReq + "}",
          "Header.Name: not valid UTF-8: byte 0xE9 at 4 starts a character that the text cuts "
          "(\"caf\xE9\" -> \"caf\xE9\")\n",
          ""},
-        {"{\"Header\":{" + names + "\"\xE9t\xE9\"}," + req + "}",
+        {"{\"Header\":{" + kNames + "\"\xE9t\xE9\"}," + kReq + "}",
          "Header.Name: not valid UTF-8: byte 0xE9 at 1 starts no character (\"\xE9t\xE9\" -> \"\xE9t\xE9\")\n", ""},
         // 31 bytes fit the 32-byte field and would split the last "é": the
         // reader cuts before it, so no part of a character stays.
-        {"{\"Header\":{" + names + "\"" + std::string(30, 'n') + "\xC3\xA9\"}," + req + "}",
+        {"{\"Header\":{" + kNames + "\"" + std::string(30, 'n') + "\xC3\xA9\"}," + kReq + "}",
          "Header.Name: text cut at the field width of 32 bytes (\"" + std::string(30, 'n') + "\xC3\xA9\" -> \"" +
              std::string(30, 'n') + "\")\n",
          ""},
@@ -445,24 +793,8 @@ TEST(Lint, FindsLengthBase64HeaderAndUtf8Mistakes) {
          "Parameter.TranControlReq.BinaryData: cut at its length field: 4 of 5 bytes read (\"caf\xC3\xA9\" -> "
          "\"caf\xC3\")\n",
          ""},
-    };
+    });
     // clang-format on
-    const std::string file = Scratch("mistakes.json");
-    std::ofstream in(file, std::ios::binary);
-    std::string out, err;
-    size_t line = 0;
-    for (const auto& row : rows) {
-        in << row.document << '\n';
-        const std::string at = file + ":" + std::to_string(++line) + ": ";
-        for (size_t start = 0; start < row.findings.size();) {
-            const size_t end = row.findings.find('\n', start) + 1;
-            out += at + row.findings.substr(start, end - start);
-            start = end;
-        }
-        if (!row.refusal.empty()) err += "velmora: lint: " + at + row.refusal + "\n";
-    }
-    in.close();
-    Expect(Velmora("lint '" + file + "'"), 2, out, err);
 }
 
 // At the ends of each number range: uint8 and uint16 fields narrow what the
@@ -521,7 +853,7 @@ TEST(List, OneCommandItsCellsAndLayouts) {
            "  Deserialize: request: array of records; response: array of records; notification: unsupported\n"
            "\n"
            "0x1003 request (Serialize and Deserialize): array of records, member \"RealPlayReq\"\n"
-           "  Each record (20 bytes):\n"
+           "  Each record (20 bytes, struct RealPlayReq_1003):\n"
            "    Offset  Width  Type    Key\n"
            "    0       2      uint16  Channel\n"
            "    2       2      uint16  StreamType\n"
@@ -531,7 +863,7 @@ TEST(List, OneCommandItsCellsAndLayouts) {
                "\n"
                "\n"
                "0x1003 response (Serialize and Deserialize): array of records, member \"RealPlayRes\"\n"
-               "  Each record (8 bytes):\n"
+               "  Each record (8 bytes, struct RealPlayRes_1003):\n"
                "    Offset  Width  Type    Key\n"
                "    0       2      uint16  ResultCode\n"
                "    2       2      -       (reserved)\n"
@@ -612,18 +944,32 @@ TEST(Push, PayloadWarningsAndBadTokensLineByLine) {
     Expect(Velmora("push --tokens t --message 'alert=a&&sound=s&&badge=3&&ch=4&&index=5&&uid=u&&type=6&&time=t'"), 0,
            "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"a\",\"sound\":\"s\",\"badge\":3,\"extras\":{\"ch\":4,"
            "\"index\":5,\"uid\":\"u\",\"type\":6,\"time\":\"t\"}}}\n");
-    // What the payload leaves out is said on standard error; the payload stays the library's.
-    Expect(Velmora("push --tokens 't1&&' --message 'alert=Motion&&Channel=2'"), 0,
+    // What the payload changes or leaves out is said on standard error, with
+    // exit status 1; the payload stays the library's.
+    Expect(Velmora("push --tokens t --message 'alert=Motion&&badge=x&&ch=+2'"), 1,
+           "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"Motion\",\"badge\":0,\"extras\":{\"ch\":2}}}\n",
+           "velmora: push: segment 2 \"badge=x\": badge takes a whole number of 32 bits; the payload holds 0 for "
+           "\"x\"\n");
+    Expect(Velmora("push --tokens t --message 'index=4294967296'"), 1,
+           "{\"tokens\":[\"t\"],\"aps\":{\"extras\":{\"index\":2147483647}}}\n",
+           "velmora: push: segment 1 \"index=4294967296\": index takes a whole number of 32 bits; the payload holds "
+           "2147483647 for \"4294967296\"\n");
+    Expect(Velmora("push --tokens 't1&&' --message 'alert=Motion&&Channel=2'"), 1,
            "{\"tokens\":[\"t1\",\"\"],\"aps\":{\"alert\":\"Motion\",\"extras\":{}}}\n",
            "velmora: push: token 2 is empty\n"
            "velmora: push: segment 2 \"Channel=2\" holds no key the payload takes; it is not in the payload\n");
     // Line N of the output is reply N: a reply without string tokens and a
-    // refused one give an empty line.
+    // refused one give an empty line. An entry that is not a text is named.
     Expect(Velmora("badtokens replies.json"), 2, "t1&&t2&&t3\n\n\n",
+           "velmora: badtokens: replies.json:1: badtokens[2] is a number, not a text; it is left out\n"
            "velmora: badtokens: replies.json:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" "
            "member\n");
     Expect(Velmora("badtokens < replies.json"), 2, "t1&&t2&&t3\n\n\n",
+           "velmora: badtokens: <stdin>:1: badtokens[2] is a number, not a text; it is left out\n"
            "velmora: badtokens: <stdin>:3: StatusBadDocument (8): not a JSON text with a \"badtokens\" member\n");
+    std::ofstream(Scratch("texts.json")) << "{\"badtokens\":[1,\"c\"]}\n";
+    Expect(Velmora("badtokens < '" + Scratch("texts.json") + "'"), 1, "c\n",
+           "velmora: badtokens: <stdin>:1: badtokens[0] is a number, not a text; it is left out\n");
 }
 
 // --- stats ------------------------------------------------------------------------------
@@ -643,7 +989,7 @@ TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
            "without a request: capture.json:6: 0x1003 response SeqNo=9\n",
            refusal);
     Expect(Velmora("stats --format json capture.json"), 2,
-           "{\"documents\":6,\"decoded\":5,\"refused\":1,\"commands\":["
+           "{\"documents\":6,\"decoded\":5,\"refused\":1,\"skipped\":0,\"commands\":["
            "{\"cmd\":\"0x1001\",\"request\":0,\"response\":0,\"notification\":1},"
            "{\"cmd\":\"0x1003\",\"request\":1,\"response\":2,\"notification\":0},"
            "{\"cmd\":\"0x1004\",\"request\":1,\"response\":0,\"notification\":0}],"
@@ -656,6 +1002,29 @@ TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
            "Cmd      request  response  notification\n"
            "0x1003         1         1             0\n"
            "requests answered: 1; unanswered: 0; responses without a request: 0\n");
+}
+
+// Requests pair with responses of the same command and SeqNo in the order
+// they come: a key used twice pairs twice, a second response to one request
+// has none, and a second request to one response stays unanswered.
+TEST(Stats, PairsRepeatedKeysInTurn) {
+    const auto doc = [](int type, int seq) {
+        const char* member = type ? "\"RealPlayRes\":[{\"ResultCode\":0,\"Channel\":1,\"StreamType\":0}]"
+                                  : "\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]";
+        return "{\"Header\":{\"Version\":65536,\"Type\":" + std::to_string(type) +
+               ",\"Cmd\":4099,\"SeqNo\":" + std::to_string(seq) + ",\"Name\":\"\",\"Pwd\":\"\"},\"Parameter\":{" +
+               member + "}}\n";
+    };
+    const std::string file = Scratch("pairs.json");
+    std::ofstream(file) << doc(0, 1) << doc(0, 1) << doc(1, 1) << doc(1, 1) << doc(0, 7) << doc(1, 7) << doc(1, 7)
+                        << doc(0, 8) << doc(0, 8) << doc(1, 8);
+    Expect(Velmora("stats '" + file + "'"), 0,
+           "documents: 10 (10 decoded, 0 refused)\n"
+           "Cmd      request  response  notification\n"
+           "0x1003         5         5             0\n"
+           "requests answered: 4; unanswered: 1; responses without a request: 1\n"
+           "unanswered: " +
+               file + ":9: 0x1003 request SeqNo=8\nwithout a request: " + file + ":7: 0x1003 response SeqNo=7\n");
 }
 
 // --- conventions -------------------------------------------------------------------------
@@ -674,28 +1043,26 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
            "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
 #endif
            "library version 20.8.6.18, revision 0.7.3.3 (GetVersion)\n");
-    // Each subcommand's help, as --help and through help, lists its own exit statuses.
-    const struct {
-        const char* sub;
-        const char* statuses;
-        // clang-format off
-    } helps[] = {
-        {"decode", "Exit status: 0 success; 2 a document was refused, an input could not be read or output failed; "
-                   "64 usage error.\n"},
-        {"lint", "Exit status: 0 success; 1 something was found; 2 a document was refused, an input could not be "
-                 "read or output failed (2 wins over 1); 64 usage error.\n"},
-        {"list", "Exit status: 0 success; 64 usage error.\n"},
-        {"encode", nullptr}, {"stats", nullptr}, {"push", nullptr}, {"badtokens", nullptr}, {"help", nullptr},
-    };
-    // clang-format on
-    for (const auto& h : helps) {
-        const Outcome r = Velmora(std::string(h.sub) + " --help");
-        EXPECT_EQ(r.status, 0) << h.sub;
-        EXPECT_NE(r.out.find(std::string("Usage: velmora ") + h.sub), std::string::npos) << h.sub << r.out;
-        if (h.statuses) {
-            EXPECT_NE(r.out.find(h.statuses), std::string::npos) << h.sub << r.out;
+    // Each subcommand's help, as --help and through help, lists exactly the
+    // exit statuses of the program's table, in one line.
+    for (const cli::CommandExits& c : cli::kCommandExits) {
+        const std::string sub(c.command);
+        const Outcome r = Velmora(sub.empty() ? "--help" : sub + " --help");
+        EXPECT_EQ(r.status, 0) << sub;
+        EXPECT_NE(r.out.find("Usage: velmora " + sub), std::string::npos) << sub << r.out;
+        const size_t at = r.out.find("Exit status:");
+        ASSERT_NE(at, std::string::npos) << sub << r.out;
+        const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        EXPECT_EQ(line, cli::ExitText(c)) << sub;
+        std::vector<int> listed, table;
+        for (size_t p = line.find(':'); p != std::string::npos; p = line.find("; ", p + 1)) {
+            listed.push_back(std::atoi(line.c_str() + p + 2));
         }
-        Expect(Velmora(std::string("help ") + h.sub), 0, r.out);
+        for (const cli::ExitMeaning& e : c.exits) {
+            if (!e.meaning.empty()) table.push_back(e.status);
+        }
+        EXPECT_EQ(listed, table) << sub;
+        if (!sub.empty()) Expect(Velmora("help " + sub), 0, r.out);
     }
     EXPECT_EQ(Velmora("help").out, Velmora("--help").out);
     const struct {
@@ -730,6 +1097,7 @@ TEST(Conventions, EveryWriteErrorIsReportedWithExitTwo) {
         const Outcome r = Velmora(std::string(sub) + " > /dev/full");
         const std::string name(sub, strcspn(sub, " "));
         EXPECT_EQ(r.status, 2) << sub;
+        EXPECT_TRUE(Lists(name, 2)) << sub;
 #ifdef _WIN32
         // The Windows C runtime names the failure in words of its own.
         const std::string expected = "velmora: " + name + ": write error: ";
@@ -739,6 +1107,44 @@ TEST(Conventions, EveryWriteErrorIsReportedWithExitTwo) {
         EXPECT_NE(r.err.find(expected), std::string::npos) << sub << r.err;
     }
 }
+
+#ifndef _WIN32
+TEST(Conventions, AWriteErrorIsReportedOnceAndNothingAfterIt) {
+    // The refusals and warnings after the failed write are not reported;
+    // the program's name appears once.
+    for (const char* sub : {"decode refused.json", "lint refused.json", "encode --hex req.hex bad.hex"}) {
+        const std::string name(sub, strcspn(sub, " "));
+        Expect(Velmora(std::string(sub) + " > /dev/full"), 2, "",
+               "velmora: " + name + ": write error: No space left on device\n");
+    }
+    for (const char* args : {"--help", "--version"}) {
+        Expect(Velmora(std::string(args) + " > /dev/full"), 2, "", "velmora: write error: No space left on device\n");
+    }
+}
+
+// A reader that goes away ends the program by SIGPIPE, quietly, as it ends
+// cat; where SIGPIPE is ignored the write fails with EPIPE, and the program
+// ends the same way.
+TEST(Conventions, AClosedReaderEndsTheProgramQuietly) {
+    const std::string many = Scratch("many.json");
+    {
+        const std::string live = Slurp(std::string(VELMORA_FIXTURES) + "/live.json");
+        std::ofstream out(many);
+        for (int i = 0; i < 3000; ++i) out << live;
+    }
+    for (const std::string sub : {"decode", "decode --format json", "decode --format hex"}) {
+        const std::string args = sub + " '" + many + "'";
+        for (const char* ignore : {"", "trap '' PIPE; "}) {
+            const Outcome r =
+                Sh(std::string("( ") + ignore + "\"$V\" " + args + "; echo \"status $?\" >&2 ) | head -c 1");
+            EXPECT_EQ(r.err, "status 141\n") << args << ignore;
+            EXPECT_TRUE(Lists(sub.substr(0, sub.find(' ')), 141));
+        }
+    }
+    const Outcome list = Sh("( \"$V\" list --format markdown; echo \"status $?\" >&2 ) | head -c 1");
+    EXPECT_EQ(list.err, "status 141\n");
+}
+#endif
 
 // --- every cell's example ------------------------------------------------------------------
 
@@ -792,6 +1198,23 @@ TEST(Examples, EveryCellDecodesLintsCleanAndEncodesBack) {
         expected += describe::ExampleDocument(cells[i].cmd, cells[i].type) + "\n";
     }
     Expect(Velmora("encode --hex" + files), 0, expected);
+}
+
+// velmora web names the page of the velmora-web package, or says that the
+// package is missing; --open is its one option.
+TEST(Web, NamesTheInstalledPageOrSaysItIsMissing) {
+    const Outcome r = Velmora("web");
+    if (r.status == 0) {
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        EXPECT_NE(r.out.find("/velmora/web/index.html\n"), std::string::npos) << r.out;
+    } else {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_NE(r.err.find("velmora: web: the page is not installed (no /"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("): install the package velmora-web\n"), std::string::npos) << r.err;
+    }
+    EXPECT_NE(Velmora("web --help").out.find("--open"), std::string::npos);
+    EXPECT_EQ(Velmora("web --bogus").status, 64);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ file(GLOB_RECURSE pc ${SCRATCH}/root/*/velmora.pc)
 file(GLOB_RECURSE config ${SCRATCH}/root/*/velmoraConfig.cmake)
 file(GLOB_RECURSE hpp ${SCRATCH}/root/*/velmora.hpp)
 get_filename_component(include ${hpp} DIRECTORY)
-if(NOT pc OR NOT config OR NOT EXISTS ${include}/velmora.h OR NOT EXISTS ${include}/velmora/messages.hpp)
+if(NOT pc OR NOT config OR NOT EXISTS ${include}/velmora.h OR NOT EXISTS ${include}/velmora/messages.hpp
+    OR NOT EXISTS ${include}/velmora/catalogue.hpp)
   message(FATAL_ERROR "installed: '${pc}' '${config}' '${hpp}'")
 endif()
 

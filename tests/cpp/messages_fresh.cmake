@@ -1,10 +1,15 @@
-# The committed include/velmora/messages.hpp is what the descriptions generate now.
-execute_process(COMMAND ${GENERATOR} ${HEADER} OUTPUT_VARIABLE generated RESULT_VARIABLE rc)
+# The committed include/velmora/messages.hpp and catalogue.hpp are what the
+# descriptions generate now.
+file(MAKE_DIRECTORY ${SCRATCH})
+execute_process(COMMAND ${GENERATOR} ${SCRATCH}/messages.hpp ${SCRATCH}/catalogue.hpp RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "velmora_cpp_messages failed")
 endif()
-string(REPLACE "\r" "" generated "${generated}")  # a Windows program's text mode
-file(READ ${GENERATED} committed)
-if(NOT generated STREQUAL committed)
-  message(FATAL_ERROR "include/velmora/messages.hpp is out of date; regenerate it with:\n  ${REGENERATE}")
-endif()
+foreach(name messages.hpp catalogue.hpp)
+  file(READ ${SCRATCH}/${name} generated)
+  string(REPLACE "\r" "" generated "${generated}")  # a Windows program's text mode
+  file(READ ${SOURCE}/${name} committed)
+  if(NOT generated STREQUAL committed)
+    message(FATAL_ERROR "include/velmora/${name} is out of date; regenerate it with:\n  ${REGENERATE}")
+  endif()
+endforeach()

@@ -1,13 +1,17 @@
 // The C++ interface as each build sees it: C++17 or C++20, with exceptions or
 // without (VELMORA_TEST_EXCEPTIONS says which the build has). Through the
 // shared library, without a test framework, which needs exceptions of its own.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "velmora.hpp"
+#include "velmora/catalogue.hpp"
 
 #if __cplusplus >= 202002L
 static_assert(VELMORA_STD_SPAN, "C++20 views are std::span");
@@ -52,6 +56,42 @@ void Records() {
     CHECK(records.ok() && records->size() == 2 && (*records)[1].Channel == 2);
     CHECK(block->records<RealPlayRes_1003>().error() == velmora::Status::InvalidArgument);
     CHECK(block->prefix<UuidPrefix_8003>().error() == std::errc::invalid_argument);
+}
+
+// The views as the standard algorithms take them, in both standards, and
+// records<const T>() like records<T>().
+void Views() {
+    std::vector<RealPlayReq_1003> req(3);
+    for (size_t i = 0; i < req.size(); ++i) req[i].Channel = static_cast<uint16_t>(i + 1);
+    const auto block = velmora::deserialize(*velmora::serialize(Header(0x1003, MessageRequest), req));
+    const auto view = block->records<const RealPlayReq_1003>();
+    static_assert(std::is_same_v<decltype(view), const velmora::Result<velmora::Span<RealPlayReq_1003>>>);
+    CHECK(view.ok() && view->size() == 3 && !view->empty());
+    const velmora::Span<RealPlayReq_1003> v = *view;
+    CHECK(std::accumulate(v.begin(), v.end(), 0, [](int n, const RealPlayReq_1003& r) { return n + r.Channel; }) == 6);
+    CHECK(std::find_if(v.begin(), v.end(), [](const RealPlayReq_1003& r) { return r.Channel == 2; }) == v.begin() + 1);
+    CHECK(v.front().Channel == 1 && v.back().Channel == 3 && std::distance(v.begin(), v.end()) == 3);
+    static_assert(std::is_base_of_v<std::random_access_iterator_tag,
+                                    std::iterator_traits<velmora::Span<int>::iterator>::iterator_category>);
+    CHECK(block->prefix<const UuidPrefix_8003>().status() == velmora::Status::InvalidArgument);
+    // The other standard's span converts.
+#if VELMORA_STD_SPAN
+    const velmora::cpp17::Span<RealPlayReq_1003> other(v);
+    const std::span<const RealPlayReq_1003> back = other;
+#else
+    const velmora::cpp17::Span<RealPlayReq_1003> back(v);
+#endif
+    CHECK(back.data() == v.data() && back.size() == 3);
+}
+
+// Refusals say why in either mode, and value() is not needed to learn it.
+void Reasons() {
+    const auto block = velmora::deserialize(
+        velmora::serialize(Header(0x1003, MessageRequest), std::vector<RealPlayReq_1003>(1)).value());
+    const auto wrong = block->records<RealPlayRes_1003>();
+    CHECK(wrong.reason() == "0x1003 request holds RealPlayReq_1003 records, not RealPlayRes_1003 records");
+    CHECK(velmora::deserialize(std::string_view("{}\0", 3)).reason().find("NUL at offset 2") != std::string::npos);
+    CHECK(velmora::deserialize("[").value_or(velmora::Block()).size() == 0);
 }
 
 void Prefix() {
@@ -113,6 +153,8 @@ void Errors() {
 
 int main() {
     Records();
+    Views();
+    Reasons();
     Prefix();
     Packed();
     Push();

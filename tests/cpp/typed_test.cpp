@@ -12,6 +12,7 @@
 #include "rebuild.h"
 #include "support.h"
 #include "velmora.hpp"
+#include "velmora/catalogue.hpp"
 
 namespace {
 
@@ -307,8 +308,9 @@ TEST(Typed, OneRecordPairsTakeOneRecordAndPackedPairsTheirLayout) {
     const MessageHeader login = vt::Header(0x1002, MessageResponse);
     EXPECT_TRUE(velmora::serialize(login, std::array<LoginRes_1002, 1>{}).ok());
     EXPECT_EQ(velmora::serialize(login, std::array<LoginRes_1002, 2>{}).status(), Status::InvalidArgument);
-    // No records: the header-only document, as the C call without bytes.
-    ExpectSame(velmora::serialize(login, std::vector<LoginRes_1002>{}), CSerialize(login, nullptr, 0));
+    // No records: refused; the header-only document is serialize(header), as the C call without bytes.
+    EXPECT_EQ(velmora::serialize(login, std::vector<LoginRes_1002>{}).status(), Status::InvalidArgument);
+    ExpectSame(velmora::serialize(login), CSerialize(login, nullptr, 0));
 
     velmora::PackedBuilder<velmora::packed::TranControlReq_A018> data;
     EXPECT_TRUE(velmora::serialize(vt::Header(0xA018, MessageNotification), data).ok());

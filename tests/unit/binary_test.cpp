@@ -61,6 +61,9 @@ TEST(Binary, AppendBytesStopsAtTheEnd) {
     EXPECT_EQ(other[11], 0);  // nothing copied on refusal
     EXPECT_EQ(AppendBytes(block, src, 0, end), block);
     EXPECT_EQ(AppendBytes(block, nullptr, 5, end), block);
+    // No cursor, or one already past the end: nothing fits.
+    EXPECT_EQ(AppendBytes(nullptr, src, 1, end), nullptr);
+    EXPECT_EQ(AppendBytes(end + 1, src, 1, end), nullptr);
 }
 
 TEST(Binary, EncodeBase64WritesTheRfc4648Text) {

@@ -18,61 +18,16 @@ std::string Name(const Cell& c) {
     return s;
 }
 
-// Fields lie within their record, in key order, with a kind for their width.
-void ExpectRecord(const Record& r) {
-    ASSERT_GT(r.size, 0u);
-    for (const Field& f : r.fields) {
-        EXPECT_TRUE(f.key && *f.key);
-        EXPECT_LE(f.offset + f.Width(), r.size) << f.key;
-        EXPECT_GT(f.Width(), 0u) << f.key;
-    }
-    EXPECT_EQ(r.write == nullptr, r.read == nullptr);
-    EXPECT_EQ(r.write == nullptr, r.rule == nullptr) << "a record with hooks says what they do";
-}
-
-TEST(Descriptions, EveryServedCellIsCompleteForItsForm) {
+// A codec's description is checked when it is compiled (its factory); what
+// the compiler cannot see is which cell the dispatch gives it: every served
+// cell has a form with a routine on its side.
+TEST(Descriptions, EveryServedCellHasARoutineOnItsSide) {
     const std::vector<Cell> cells = describe::Cells();
+    ASSERT_GT(cells.size(), 150u);
     for (const Cell& c : cells) {
         SCOPED_TRACE(Name(c));
-        const Codec& k = *c.codec;
-        switch (k.form) {
-            case Form::Refused: ADD_FAILURE() << "a refused pair is not served"; break;
-            case Form::HeaderOnly:
-            case Form::EmptyParameter: break;
-            case Form::Reserved: EXPECT_GT(k.reserved, 0u); break;
-            case Form::Single: ExpectRecord(*k.record); break;
-            case Form::Array:
-                ASSERT_TRUE(k.member && k.record);
-                ExpectRecord(*k.record);
-                if (k.prefix) ExpectRecord(k.prefix->record);
-                break;
-            case Form::Object:
-            case Form::List:
-                ASSERT_TRUE(k.record);
-                ExpectRecord(*k.record);
-                if (k.form == Form::Object) {
-                    EXPECT_TRUE(k.member);
-                }
-                if (k.form == Form::List) {
-                    ASSERT_TRUE(k.list);
-                }
-                if (k.list) {
-                    ExpectRecord(*k.list->element);
-                    EXPECT_LE(k.list->at + size_t{k.list->capacity} * k.list->element->size, k.record->size);
-                    EXPECT_LE(k.list->countAt + 2, k.record->size);
-                }
-                break;
-            case Form::Packed:
-                ASSERT_TRUE(k.packed && k.member);
-                ASSERT_FALSE(k.packed->variants.empty());
-                for (PackedList parts : k.packed->variants) EXPECT_TRUE(ValidList(parts));
-                break;
-        }
-        // Only the members of the form are set.
-        EXPECT_EQ(k.prefix != nullptr && k.form != Form::Array, false);
-        EXPECT_EQ(k.packed != nullptr, k.form == Form::Packed);
-        EXPECT_EQ(k.reserved != 0, k.form == Form::Reserved);
-        EXPECT_EQ(k.alsoRead != nullptr && k.form != Form::Object, false);
+        EXPECT_NE(c.codec->form, Form::Refused);
+        EXPECT_TRUE(c.side == Side::Write ? Writes(*c.codec) : Reads(*c.codec));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/forms.h"
 #include "support.h"
 
 using namespace velmora;
@@ -72,4 +73,23 @@ TEST(Dispatch, AFormWithoutARoutineOnASideRefusesThere) {
     EXPECT_EQ(block, nullptr);
     EXPECT_EQ(len, -1);
     EXPECT_EQ(size, -1);
+}
+
+// Which forms have a routine on each side, as the dispatch asks at run time.
+TEST(Dispatch, EachFormHasTheRoutinesOfItsSides) {
+    const struct {
+        Form form;
+        bool writes, reads;
+        // clang-format off
+    } forms[] = {
+        {Form::Refused, false, false}, {Form::HeaderOnly, true, true}, {Form::EmptyParameter, true, false},
+        {Form::Reserved, false, true}, {Form::Single, true, true},     {Form::Array, true, true},
+        {Form::Object, true, true},    {Form::List, true, true},       {Form::Packed, true, true},
+    };
+    // clang-format on
+    for (const auto& f : forms) {
+        volatile Form form = f.form;  // asked at run time, as the dispatch does
+        EXPECT_EQ(Writes(form), f.writes) << int(f.form);
+        EXPECT_EQ(Reads(form), f.reads) << int(f.form);
+    }
 }

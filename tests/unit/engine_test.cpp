@@ -7,6 +7,7 @@
 
 #include "frame/envelope.h"
 #include "frame/items.h"
+#include "frame/packed.h"
 
 using namespace velmora;
 
@@ -85,6 +86,48 @@ TEST(Engine, CopyTextFieldCutsAtWidthAndClearsOnEmpty) {
 
     CopyTextField(nullptr, field, sizeof field);
     CopyTextField("x", nullptr, sizeof field);
+    memset(field, 'x', sizeof field);
+    CopyTextField("y", field, 0);  // a field of no bytes takes nothing
+    EXPECT_EQ(field[0], 'x');
+}
+
+// What the reader stores for a number of each kind, and whether the view
+// replaced it: the kinds that are no numbers read as the integer view.
+TEST(Engine, EveryKindStoresItsViewOfANumber) {
+    const Json big("1e10"), minus("-1");
+    const struct {
+        Kind kind;
+        uint32_t big;
+        bool replaced;
+        uint32_t minus;
+        // clang-format off
+    } cases[] = {
+        {Kind::U8, 0, true, 0xFF},          {Kind::U16, 0, true, 0xFFFF},
+        {Kind::U32, 0x80000000u, true, 0xFFFFFFFFu}, {Kind::I32, 0x80000000u, true, 0xFFFFFFFFu},
+        {Kind::Text, 0x00, true, 0xFF},     {Kind::I32Array, 0x80000000u, true, 0xFFFFFFFFu},
+        {Kind::U32Array, uint32_t(10000000000u & 0xFFFFFFFFu), false, 0xFFFFFFFFu}, {Kind::Bytes, 0, true, 0xFF},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const NumberReading r = ReadNumber(c.kind, big.item);
+        EXPECT_EQ(r.bits, c.big) << int(c.kind);
+        EXPECT_EQ(r.replaced, c.replaced) << int(c.kind);
+        EXPECT_EQ(StoredNumber(c.kind, big.item), c.big) << int(c.kind);
+        EXPECT_EQ(StoredNumber(c.kind, minus.item), c.minus) << int(c.kind);
+        EXPECT_FALSE(ReadNumber(c.kind, minus.item).replaced) << int(c.kind);
+    }
+}
+
+// Integers beyond the protocol's (which no table writes) still print as cJSON prints them.
+TEST(Engine, IntegersBeyondTheProtocolPrintAsCJsonPrintsThem) {
+    for (const int64_t v : {int64_t{5000000000}, int64_t{-3000000000}}) {
+        cJSON* item = CreateInteger(v);
+        ASSERT_NE(item, nullptr);
+        char* text = cJSON_PrintUnformatted(item);
+        EXPECT_STREQ(text, std::to_string(v).c_str());
+        cJSON_free(text);
+        cJSON_Delete(item);
+    }
 }
 
 // A cut at the field's width moves back to the start of a UTF-8 character it
@@ -105,6 +148,31 @@ TEST(Engine, CopyTextFieldNeverCutsInsideAUtf8Character) {
         {"aaaaa\xc3\xa9\xff", "aaaaa\xc3\xa9"},            // invalid only after the cut
         {"a\xc0\x80" "aaaa\xc3\xa9", "a\xc0\x80" "aaaa"},  // an overlong form before the cut
         {"aaaaaa\xed\xa0\x80", "aaaaaa\xed"},              // a surrogate is no character
+        // The ends of each range of a second byte, before a cut that would
+        // split an "é": inside the range the text is UTF-8 and the cut moves
+        // back; one past an end it is not, and the cut stays where it is.
+        {"a\xdf\xbf" "aaa\xc3\xa9", "a\xdf\xbf" "aaa"},        // U+07FF: 0xBF is a continuation
+        {"\xc2\x80" "aaaa\xc3\xa9", "\xc2\x80" "aaaa"},        // U+0080
+        {"\xef\xbf\xbd" "aaa\xc3\xa9", "\xef\xbf\xbd" "aaa"},  // U+FFFD, 0xBF second and third
+        {"\xe0\xa0\x80" "aaa\xc3\xa9", "\xe0\xa0\x80" "aaa"},  // 0xA0 is the lowest after E0
+        {"\xe0\x9f\xbf" "aaa\xc3\xa9", "\xe0\x9f\xbf" "aaa\xc3"},  // 0x9F after E0: overlong
+        {"\xed\x9f\xbf" "aaa\xc3\xa9", "\xed\x9f\xbf" "aaa"},  // 0x9F is the highest after ED
+        {"\xed\xa0\x80" "aaa\xc3\xa9", "\xed\xa0\x80" "aaa\xc3"},  // 0xA0 after ED: a surrogate
+        {"\xf0\x90\x80\x80" "aa\xc3\xa9", "\xf0\x90\x80\x80" "aa"},  // 0x90 is the lowest after F0
+        {"\xf0\x8f\xbf\xbf" "aa\xc3\xa9", "\xf0\x8f\xbf\xbf" "aa\xc3"},  // 0x8F after F0: overlong
+        {"\xf0\xbf\xbf\xbf" "aa\xc3\xa9", "\xf0\xbf\xbf\xbf" "aa"},  // 0xBF after F0
+        {"\xf4\x8f\xbf\xbf" "aa\xc3\xa9", "\xf4\x8f\xbf\xbf" "aa"},  // U+10FFFF: 0x8F after F4
+        {"\xf4\x90\x80\x80" "aa\xc3\xa9", "\xf4\x90\x80\x80" "aa\xc3"},  // past U+10FFFF
+        {"\xc3\x7f" "aaaa\xc3\xa9", "\xc3\x7f" "aaaa\xc3"},    // a second byte below 0x80
+        {"\xc3\xc0" "aaaa\xc3\xa9", "\xc3\xc0" "aaaa\xc3"},    // and above 0xBF
+        {"\xe2\x82" "Aaaa\xc3\xa9", "\xe2\x82" "Aaaa\xc3"},    // a third byte that continues nothing
+        {"\xf0\x9f\x98" "Aaa\xc3\xa9", "\xf0\x9f\x98" "Aaa\xc3"},  // and a fourth
+        // Overlong forms and leads that start nothing, before the cut.
+        {"\xe0\x80\x80" "aaa\xc3\xa9", "\xe0\x80\x80" "aaa\xc3"},
+        {"\xc1\xbf" "aaaa\xc3\xa9", "\xc1\xbf" "aaaa\xc3"},
+        {"\xf5\x80\x80\x80" "aa\xc3\xa9", "\xf5\x80\x80\x80" "aa\xc3"},
+        {"\xf8" "aaaaa\xc3\xa9", "\xf8" "aaaaa\xc3"},
+        {"aaaaaa\xe2\x82", "aaaaaa\xe2"},                 // a character the text itself cuts
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -249,4 +317,45 @@ TEST(Engine, ReadNumberSaysWhatTheReaderOfEachKindStores) {
         EXPECT_EQ(r.bits, c.bits) << c.json;
         EXPECT_EQ(r.replaced, c.replaced) << c.json;
     }
+}
+
+// The rules the packed factory checks at compile time, asked at run time of
+// lists that break each one: the tables only ever show the rules holding.
+TEST(Engine, PackedListRulesRefuseEachBrokenList) {
+    static constexpr Field kInside[] = {{"A", 0, Kind::U16}};
+    static constexpr Field kOutside[] = {{"A", 3, Kind::U16}};
+    static constexpr Record kElement{kInside, 4};
+    static constexpr Record kTooSmall{kOutside, 4};
+    const PackedPart n1 = NumberPart("N1", 1), n2 = NumberPart("N2", 2), n4 = NumberPart("N4", 4);
+    const PackedPart text = DataPart("T", Piece::Text, 0), data = DataPart("D", Piece::Base64, 0);
+    const struct {
+        std::vector<PackedPart> parts;
+        bool valid;
+        // clang-format off
+    } cases[] = {
+        {{n1, n2, n4}, true},
+        {{n1, data, text}, true},
+        {{n1, RecordsPart("R", 0, kElement, 255)}, true},
+        {{n4, RecordsPart("R", 0, kElement, 1000)}, true},
+        {std::vector<PackedPart>(kMaxParts + 1, n1), false},
+        {{NumberPart("N3", 3)}, false},
+        {{DataPart("D", Piece::Url, -1)}, false},        // no length field
+        {{n1, DataPart("D", Piece::Url, 1)}, false},     // its own index
+        {{n1, data, DataPart("D", Piece::Url, 1)}, false},  // a length from a part that is no Number
+        {{n1, text, n2}, false},                         // a text that does not run to the end
+        {{n1, RecordsPart("R", 0, kElement, 256)}, false},  // more than its count can say
+        {{n2, RecordsPart("R", 0, kElement, 0)}, false},
+        {{n2, PackedPart{.key = "R", .piece = Piece::Records, .lengthFrom = 0, .limit = 1}}, false},
+        {{n2, RecordsPart("R", 0, kTooSmall, 1)}, false},  // a field beyond its record
+    };
+    // clang-format on
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(ValidList(cases[i].parts), cases[i].valid) << "case " << i;
+    }
+    const std::vector<PackedPart> head = {n1, n2, data, n4};
+    EXPECT_EQ(PackedOffset(head, "N1"), 0);
+    EXPECT_EQ(PackedOffset(head, "N2"), 1);
+    EXPECT_EQ(PackedOffset(head, "N4"), -1);  // after a variable part
+    EXPECT_EQ(PackedOffset(head, "X"), -1);
+    EXPECT_EQ(PackedOffset(std::vector<PackedPart>{n1}, "X"), -1);
 }

@@ -10,23 +10,31 @@
 #include <string_view>
 #include <vector>
 
+#include "pieces.h"
 #include "velmora.h"
 
 struct cJSON;
 namespace velmora {
-struct Codec;
-}
+class Codec;
+struct Reason;
+}  // namespace velmora
 namespace velmora::describe {
 struct Node;
 }
 
 namespace velmora::cli {
 
-// Exit statuses. When both apply, 2 wins over 1.
+// Exit statuses (exits.h says which subcommand gives which). When both
+// apply, 2 wins over 1.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFound = 1;    // lint found something
+inline constexpr int kExitFound = 1;    // lint found something; a value was changed or left out
 inline constexpr int kExitRefused = 2;  // a document was refused, an input could not be read, or output failed
 inline constexpr int kExitUsage = 64;   // EX_USAGE
+inline constexpr int kExitPipe = 141;   // 128 + SIGPIPE: the reader of standard output went away
+
+// The most bytes a document may have: Deserialize takes its length, NUL
+// included, as an int32_t.
+inline constexpr uint64_t kMaxDocument = uint64_t(INT32_MAX) - 1;
 
 // The subcommand that runs, for the prefix of every diagnostic
 // ("velmora: decode: ..."); set once, before any diagnostic.
@@ -34,41 +42,55 @@ void SetCommand(const char* name);
 const char* Command();
 // "velmora: SUBCOMMAND: " and `what` on standard error, after clearing a
 // progress line and flushing standard output (results and diagnostics keep
-// their order on one terminal).
+// their order on one terminal). Once a write to standard output has failed
+// and been reported, nothing more is.
 void Diagnostic(const std::string& what);
+// Ends the progress line on SIGINT before the program stops.
+void EndProgressOnInterrupt();
 
 // Flushes standard output; a write error not yet reported is reported
 // ("write error: <reason>") and gives kExitRefused, else `status`.
 int FinishStdout(int status);
 
-// Standard output through one buffer, written out in large pieces. A failed
-// write is remembered; Finish reports it.
+// Standard output through one buffer, written out in large pieces, and
+// whenever the program is about to wait for input. A failed write is
+// reported at once and ends the handling of inputs (failed()); a reader that
+// went away ends the program quietly, as it ends cat and grep.
 class Output {
 public:
     std::string& buffer() { return buffer_; }
-    // Writes the buffer out once it holds enough to be worth a call.
+    // Writes the buffer out once it holds enough to be worth a call, or
+    // with `all` everything, standard output flushed.
     void Flush(bool all = false);
     // Whether a write to standard output failed.
-    bool failed() const { return !error_.empty(); }
+    bool failed() const { return failed_; }
     // Writes everything out and flushes standard output; on a write error
     // reports "write error: <reason>" and returns kExitRefused, else `status`.
     int Finish(int status);
     ~Output() { Flush(true); }
+    Output() = default;
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
 private:
     std::string buffer_;
-    std::string error_;
+    bool failed_ = false;
 };
 
 // "StatusBadDocument" for 8, "Status7" for a code without a name.
 std::string StatusName(int32_t status);
 
-// Where a document came from: the file ("<stdin>" for standard input) and
-// the line it starts on.
+// Where a document came from: the file ("<stdin>" for standard input), the
+// line it starts on, and its column when it shares that line with another
+// document (0 otherwise).
 struct Place {
     const char* file;
     uint64_t line;
+    uint64_t column = 0;
 };
+// "FILE:LINE" or "FILE:LINE:COLUMN".
+std::string PlaceText(const Place& at);
+void AppendPlace(std::string& out, const Place& at);
 
 // Diagnostics on standard error: "velmora: SUBCOMMAND: FILE:LINE: StatusName (code): what".
 void Refusal(const Place& at, int32_t status, const std::string& what);
@@ -89,9 +111,10 @@ using Block = std::unique_ptr<void, int32_t (*)(void*)>;
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
                           int32_t* result = nullptr);
 // The two halves of it: the block of `text` (null on a refusal, with
-// `status` set), and the report of a refusal.
-Block DeserializeText(const std::string& text, int32_t* size, int32_t* status);
-void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status);
+// `status` set) and the engine's reason in `why` (when given), from the one
+// conversion; and the report of a refusal, worded from that reason.
+Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, Reason* why = nullptr);
+void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why);
 
 // A progress line on standard error (bytes done of the total), shown only
 // when standard error is a terminal, standard output is not, and the input
@@ -122,46 +145,79 @@ private:
 // Nothing is dropped without a word: a document that starts on the line on
 // which the one before ends is reported and handed over as the next one;
 // other text after a document is reported with its line and column; an
-// input without any document is reported as such. Each of these counts as
-// failed().
+// input without any document is reported as such; a line longer than memory
+// allows or than a document may be (kMaxDocument) is reported and skipped,
+// and reading goes on after it; a read error, and a file that ends before
+// the size it had when it was opened (cut while it was read), are reported.
+// Each of these counts as failed().
+//
+// Before a read that would wait (a pipe or a terminal with no byte ready),
+// the output is written out, so that a live pipe shows each document's
+// results as soon as the document is complete.
 class DocumentReader {
 public:
     // `files` as given ("-" or none: standard input); `output`, when given,
-    // is flushed before the reader's own diagnostics.
+    // is flushed before the reader's own diagnostics and before it waits.
     explicit DocumentReader(const std::vector<std::string>& files, Output* output = nullptr);
+    // One input already open, for tests and fuzzers: `regular` says whether
+    // reading ahead never waits, `size` is the size it had when it was opened.
+    DocumentReader(FILE* in, const char* name, bool regular, uint64_t size = 0);
     ~DocumentReader();
+    DocumentReader(const DocumentReader&) = delete;
+    DocumentReader& operator=(const DocumentReader&) = delete;
 
     // The next document, NUL-terminated in `text`; false at the end of all
     // inputs. Inputs that cannot be opened are reported and skipped.
     bool Next(std::string& text, Place& at);
-    // Whether some input could not be read, or held text that is no document.
+    // Whether some input could not be read whole, or held text that is no document.
     bool failed() const { return failed_; }
-    // Whether the next document is at hand: the input is a file whose next
-    // line, already read, starts it, and no diagnostic is due before it. A
-    // caller may then take it before handling the ones it holds.
+    // Lines skipped (too long to hold) so far.
+    uint64_t skipped() const { return skipped_; }
+    // Whether the next document is at hand: its first line, already read,
+    // starts it, taking it does not wait (a file; from a pipe, a document of
+    // one line with the line after it already at hand), and no diagnostic is
+    // due before it. A caller may then take it before handling the ones it holds.
     bool Ready() const;
 
 private:
+    enum class Got { Line, End, Skipped };
     bool Open();
-    bool ReadLine();
-    void Split(std::string& text, const Place& at);
+    Got ReadLine();
+    bool LineAtHand() const;
+    void Pend();
+    bool Fill();
+    bool Hold(const char* bytes, size_t n);
+    void Close();
+    void Split(std::string& text, Place& at);
+    void Say(const std::string& what);
     void Note(const std::string& what);
+    void SayNotes();
 
     std::vector<std::string> files_;
     size_t nextFile_ = 0;
     FILE* in_ = nullptr;
+    bool own_ = false;                // in_ is closed by the reader
+    std::unique_ptr<char[]> buffer_;  // bytes read and not yet taken: [pos_, end_)
+    size_t pos_ = 0, end_ = 0;
+    bool atEnd_ = false;  // the current input has no more bytes (or failed)
     const char* name_ = nullptr;
     uint64_t lineNo_ = 0;
     char* line_ = nullptr;
     size_t capacity_ = 0;
-    int64_t length_ = 0;    // of line_, -1 at the end of the input
-    bool pending_ = false;  // line_ holds a line not yet taken
-    bool regular_ = false;  // the input is a regular file, so reading ahead never waits
+    size_t length_ = 0;          // of line_
+    bool pending_ = false;       // line_ holds a line not yet taken
+    bool pendingWhole_ = false;  // from a pipe: that line is a document by itself
+    bool regular_ = false;       // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
+    uint64_t size_ = 0;      // of a regular file when it was opened
+    uint64_t consumed_ = 0;  // bytes of the current input read
+    uint64_t limit_;         // the longest line held
+    uint64_t skipped_ = 0;
+    std::string skipWhy_;     // why the last line was skipped
     uint64_t documents_ = 0;  // documents of the current input so far
     std::string carry_;       // a document that started after the last one, on its closing line
     Place carryAt_{};
-    std::string note_;  // a diagnostic held until the document before it has been handled
+    std::string note_;  // diagnostics held until the document before them has been handled
     Output* output_;
     Progress progress_;
 };
@@ -173,12 +229,15 @@ bool ReadAll(const std::string& file, std::string& content);
 // The name diagnostics use for an input.
 const char* DisplayName(const std::string& file);
 
-// What was wrong with a document Deserialize refused with `status`; the
-// document starts on line `line` of its input.
-std::string ExplainRead(int32_t status, const std::string& text, uint64_t line);
-// What was wrong with a message Serialize refused: `header` is its first 96
-// bytes, `params` the bytes after them.
-std::string ExplainWrite(int32_t status, const uint8_t* header, const uint8_t* params, size_t paramsLen);
+// What was wrong with a document the engine refused with `status`, from the
+// reason of that conversion; the document starts on line `line` of its input.
+std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, const Reason& why);
+// What was wrong with a message the engine's writer refused: `header` is its
+// first 96 bytes, `why` the reason of that conversion.
+std::string ExplainWrite(int32_t status, const uint8_t* header, const Reason& why);
+// One line saying that reading took something leniently and what came first
+// ("" when nothing), from the reason of the conversion.
+std::string LenientHint(const Reason& why);
 
 // The length of the UTF-8 character at `p` (of `n` bytes left), or 0 when
 // the bytes there are no complete, shortest-form character; `cut` is set
@@ -221,6 +280,11 @@ struct Filter {
     std::vector<int32_t> cmds, types;
     std::vector<uint32_t> seqs;
     bool Match(const MessageHeader& h) const;
+    // Whether a refused document could pass: each header member a filter
+    // names passes when it holds a number the filter takes, or when it can
+    // give no number at all (absent, of another kind, no header to read);
+    // `why` then says which member kept the document in.
+    bool MayMatch(const std::string& text, std::string& why) const;
 };
 // The filter from the options' words; false after a usage diagnostic.
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
@@ -283,6 +347,9 @@ struct ListOptions {
     std::string format = "text";        // text, markdown, json
 };
 int List(const ListOptions& options);
+
+// Prints the path of the installed web page; `open`: opens it with xdg-open.
+int Web(bool open);
 
 int Push(const std::string& tokens, const std::string& message);
 int BadTokens(const std::vector<std::string>& files);

@@ -34,13 +34,6 @@ bool Masked(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) 
     return !showSecrets && Secret(s.key) && s.width && block[s.offset] != 0;
 }
 
-// Where a document came from, "FILE:LINE".
-void AppendPlace(std::string& out, const Place& at) {
-    out += at.file;
-    out += ':';
-    AppendNumber(out, at.line);
-}
-
 // "0x1003", as describe::Hex writes it, without a format call per document.
 void AppendHex(std::string& out, uint32_t v) {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -128,6 +121,8 @@ public:
         out_.append(buffer, size_t(w - buffer));
         if (Masked(s, block_, showSecrets_)) {
             out_ += "***";
+        } else if (!s.data && (s.kind == Kind::I32Array || s.kind == Kind::U32Array || s.kind == Kind::Bytes)) {
+            AppendRuns(s);
         } else {
             describe::AppendSlot(out_, s.kind, s.width, s.count, s.data, block_ + s.offset);
         }
@@ -137,6 +132,38 @@ public:
     }
 
 private:
+    // An array of numbers in full, a run of kRun or more equal entries as
+    // "VALUE ×COUNT": "[1,0 ×255]" for a 256-entry array that is zero but
+    // for its first entry.
+    void AppendRuns(const describe::SlotRef& s) {
+        constexpr uint32_t kRun = 4;
+        const uint32_t entry = EntryWidth(s.kind);
+        const ByteView bytes{block_ + s.offset, entry * s.count};
+        char number[12];
+        out_ += '[';
+        for (uint32_t k = 0; k < s.count;) {
+            const uint32_t v = bytes.Load(size_t{k} * entry, entry);
+            uint32_t n = 1;
+            while (k + n < s.count && bytes.Load(size_t{k + n} * entry, entry) == v) ++n;
+            if (k) out_ += ',';
+            const char* end = s.kind == Kind::I32Array ? std::to_chars(number, number + sizeof number, int32_t(v)).ptr
+                                                       : std::to_chars(number, number + sizeof number, v).ptr;
+            if (n >= kRun) {
+                out_.append(number, size_t(end - number));
+                out_ += " \xC3\x97";  // U+00D7 MULTIPLICATION SIGN
+                AppendNumber(out_, n);
+                k += n;
+                continue;
+            }
+            for (uint32_t i = 0; i < n; ++i) {
+                if (i) out_ += ',';
+                out_.append(number, size_t(end - number));
+            }
+            k += n;
+        }
+        out_ += ']';
+    }
+
     void Start(const describe::SlotRef& s) {
         if (open_) out_ += '\n';
         open_ = true;
@@ -357,6 +384,10 @@ void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place&
     out += file;
     Put(out, ",\"line\":");
     AppendNumber(out, at.line);
+    if (at.column) {
+        Put(out, ",\"column\":");
+        AppendNumber(out, at.column);
+    }
     Put(out, ",\"cmd\":\"");
     AppendHex(out, uint32_t(h.Cmd));
     Put(out, "\",\"type\":\"");
@@ -515,10 +546,13 @@ int Decode(const DecodeOptions& o) {
     std::string first;
     const char* jsonFileOf = nullptr;  // the input jsonFile quotes
     std::string jsonFile;
-    const auto handle = [&](const std::string& text, const Place& at, const Block& block, int32_t size,
-                            int32_t status) {
+    const auto handle = [&](const std::string& text, const Place& at, const Block& block, int32_t size, int32_t status,
+                            const Reason& why) {
         if (!block) {
-            ReportRead(text, at, output, status);
+            std::string shown;  // why a refusal is shown under a filter
+            if (!filter.MayMatch(text, shown)) return;
+            output.Flush(true);
+            Refusal(at, status, ExplainRead(status, text, at.line, why) + shown);
             refused = true;
             return;
         }
@@ -526,15 +560,15 @@ int Decode(const DecodeOptions& o) {
         MessageHeader h;
         memcpy(&h, bytes, sizeof h);
         if (!filter.Match(h)) return;
-        // A block with the header alone where the cell has records is what
-        // lint explains (the member the reader needed and did not find).
-        if (size_t(size) <= kHeaderSize) {
-            const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
-            if (codec && codec->form != Form::HeaderOnly) {
-                output.Flush(true);
-                Diagnostic(std::string(at.file) + ":" + std::to_string(at.line) +
-                           ": the block holds the header alone; velmora lint says what the document lacks");
-            }
+        // What the engine said of the one conversion: the header alone for
+        // want of a member, or values it took leniently; lint says more.
+        const bool alone = why.cause == Cause::Absent || why.cause == Cause::NotAString;
+        if (alone || why.lenient.count) {
+            output.Flush(true);
+            const std::string place = PlaceText(at) + ": ";
+            if (alone)
+                Diagnostic(place + "the block holds the header alone; velmora lint says what the document lacks");
+            if (why.lenient.count) Diagnostic(place + LenientHint(why));
         }
         if (o.format == "raw") {
             const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
@@ -575,24 +609,26 @@ int Decode(const DecodeOptions& o) {
         Block block{nullptr, FreeMemory};
         int32_t size = 0;
         int32_t status = StatusOk;
+        Reason why;
     };
     std::vector<Held> batch(kBatch);
     for (bool more = true; more;) {
         size_t n = 0;
-        while (n < kBatch && (more = reader.Next(batch[n].text, batch[n].at) && !output.failed())) {
+        while (n < kBatch && (more = !output.failed() && reader.Next(batch[n].text, batch[n].at))) {
             ++n;
             if (!reader.Ready()) break;
         }
         for (size_t k = 0; k < n; ++k) {
             Held& d = batch[k];
-            d.block = DeserializeText(d.text, &d.size, &d.status);
+            d.why = Reason{};
+            d.block = DeserializeText(d.text, &d.size, &d.status, &d.why);
         }
         for (size_t k = 0; k < n; ++k) {
             // After a failed write nothing more is handled (as one at a time,
             // the document after it has been read).
             if (k && output.failed()) return output.Finish(kExitRefused);
             Held& d = batch[k];
-            handle(d.text, d.at, d.block, d.size, d.status);
+            handle(d.text, d.at, d.block, d.size, d.status, d.why);
             d.block.reset();
         }
     }

@@ -5,134 +5,11 @@
 
 #include "cli.h"
 #include "describe.h"
+#include "pieces.h"
 
 namespace velmora::cli {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// Hex text to bytes, white space ignored; false with the place and the
-// reason of the first fault. `line` comes in as the line the text starts on.
-bool FromHex(const std::string& text, std::string& bytes, uint64_t& line, std::string& why) {
-    bytes.clear();
-    int high = -1;
-    uint64_t highLine = line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') ++line;
-        if (Space(c)) continue;
-        const int d = HexDigit(c);
-        if (d < 0) {
-            if (c == '*') {
-                why = "masked bytes (**) at offset " + std::to_string(bytes.size()) +
-                      ": decode with --show-secrets to encode again";
-                return false;
-            }
-            char shown[16];
-            snprintf(shown, sizeof shown, c > ' ' && c < 127 ? "'%c'" : "byte 0x%02x", static_cast<unsigned char>(c));
-            why = std::string("not hex text: ") + shown + " at offset " + std::to_string(i);
-            return false;
-        }
-        if (high < 0) {
-            high = d;
-            highLine = line;
-        } else {
-            bytes += char(high << 4 | d);
-            high = -1;
-        }
-    }
-    if (high >= 0) {
-        line = highLine;
-        why = "not hex text: an odd number of hex digits";
-        return false;
-    }
-    return true;
-}
-
-// One message of an input and the line it starts on (hex text) or its
-// number in a framed stream.
-struct Piece {
-    std::string bytes;
-    uint64_t line;
-    std::string error;  // set when the piece is not a message
-};
-
-// Hex text: one message per paragraph (paragraphs are separated by blank
-// lines); lines starting with '#' are comments.
-std::vector<Piece> HexPieces(const std::string& content) {
-    std::vector<Piece> pieces;
-    std::string paragraph;
-    uint64_t line = 0, start = 0;
-    auto end = [&] {
-        if (paragraph.empty()) return;
-        Piece p{std::string(), start, std::string()};
-        uint64_t at = start;
-        if (!FromHex(paragraph, p.bytes, at, p.error)) p.line = at;
-        pieces.push_back(std::move(p));
-        paragraph.clear();
-    };
-    size_t pos = 0;
-    while (pos < content.size()) {
-        size_t eol = content.find('\n', pos);
-        if (eol == std::string::npos) eol = content.size();
-        ++line;
-        const std::string_view l(content.data() + pos, eol - pos);
-        const size_t first = l.find_first_not_of(" \t\r\f\v");
-        if (first == std::string::npos) {
-            end();
-        } else if (l[first] != '#') {
-            if (paragraph.empty()) start = line;
-            paragraph.append(l);
-            paragraph += '\n';
-        }
-        pos = eol + 1;
-    }
-    end();
-    return pieces;
-}
-
-uint32_t Le32(const std::string& s, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 4; i-- > 0;) v = v << 8 | static_cast<unsigned char>(s[at + i]);
-    return v;
-}
-
-// A framed stream: each block after its length, 4 bytes little-endian. It is
-// told from one message by the protocol version in its bytes 4 to 7, where
-// a block's first field stands (a message holds its Type there).
-bool Framed(const std::string& content) {
-    return content.size() >= 8 && Le32(content, 4) == uint32_t(ProtocolVersion) && Le32(content, 0) >= kHeaderSize;
-}
-
-std::vector<Piece> FramePieces(const std::string& content) {
-    std::vector<Piece> pieces;
-    size_t at = 0;
-    for (uint64_t n = 1; at < content.size(); ++n) {
-        if (content.size() - at < 4) {
-            pieces.push_back({std::string(), n,
-                              std::to_string(content.size() - at) + " bytes after the last block, not a whole length"});
-            break;
-        }
-        const uint32_t length = Le32(content, at);
-        if (length > content.size() - at - 4) {
-            pieces.push_back({std::string(), n,
-                              "it announces " + std::to_string(length) + " bytes and the stream holds " +
-                                  std::to_string(content.size() - at - 4)});
-            break;
-        }
-        pieces.push_back({content.substr(at + 4, length), n, std::string()});
-        at += 4 + size_t{length};
-    }
-    return pieces;
-}
 
 // Where the parameter bytes hold what looks like a second message (the
 // protocol version, a message type and a command code, as a header starts),
@@ -237,22 +114,24 @@ int Encode(const EncodeOptions& o) {
     bool refused = false;
     std::string content;
     for (const std::string& file : files) {
+        if (output.failed()) break;
         if (!ReadAll(file, content)) {
             refused = true;
             continue;
         }
         const char* name = DisplayName(file);
         const bool framed = !o.hex && Framed(content);
-        std::vector<Piece> pieces = o.hex    ? HexPieces(content)
-                                    : framed ? FramePieces(content)
-                                             : std::vector<Piece>{{std::move(content), 1, std::string()}};
+        std::vector<InputMessage> pieces = o.hex    ? HexPieces(content)
+                                           : framed ? FramePieces(content)
+                                                    : std::vector<InputMessage>{{std::move(content), 1, std::string()}};
         if (pieces.empty()) {
             refused = true;
             output.Flush(true);
             Diagnostic(std::string("no message in ") + name);
             continue;
         }
-        for (const Piece& piece : pieces) {
+        for (const InputMessage& piece : pieces) {
+            if (output.failed()) break;
             // Hex text is placed by its line, a framed block by its number.
             const std::string where = std::string(name) + (framed ? ": block " : ":") + std::to_string(piece.line);
             auto refuse = [&](int32_t status, const std::string& why) {
@@ -292,12 +171,14 @@ int Encode(const EncodeOptions& o) {
             }
             char* text = nullptr;
             int32_t len = 0;
-            const int32_t status = Serialize(&header, paramsLen ? message.data() + sizeof header : nullptr,
-                                             int32_t(paramsLen), &text, &len);
+            // The engine's own entry with a why slot: the reason of a refusal
+            // comes from this one call.
+            const auto* bytes = reinterpret_cast<const uint8_t*>(message.data());
+            Reason why;
+            const int32_t status =
+                SerializeMessage(bytes, paramsLen ? bytes + sizeof header : nullptr, paramsLen, &text, &len, &why);
             if (status != StatusOk) {
-                refuse(status,
-                       ExplainWrite(status, reinterpret_cast<const uint8_t*>(message.data()),
-                                    reinterpret_cast<const uint8_t*>(message.data()) + sizeof header, paramsLen));
+                refuse(status, ExplainWrite(status, bytes, why));
                 continue;
             }
             if (o.pretty) {

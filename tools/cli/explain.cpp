@@ -1,5 +1,6 @@
-// Diagnostics in words: what a refused document or message got wrong, found
-// from the same header reader and dispatch that refused it.
+// Diagnostics in words: what a refused document or message got wrong, and
+// what reading took leniently, from the reason the one conversion recorded
+// (its kind, the verdict of the dispatch and the header values it judged).
 #include <cjson/cJSON.h>
 
 #include "cli.h"
@@ -9,47 +10,132 @@ namespace velmora::cli {
 
 namespace {
 
-// A refusal in words, after the verdict of the dispatch itself.
-std::string Why(int32_t status, const uint8_t* image, Side side, const char* writer = nullptr) {
-    const ByteView header{image, kHeaderSize};
-    const int32_t version = header.I32(offsetof(MessageHeader, Version));
-    const int32_t type = header.I32(offsetof(MessageHeader, Type));
-    const int32_t cmd = header.I32(offsetof(MessageHeader, Cmd));
+// The JSON kind of a value in words, from its cJSON type.
+const char* KindWords(int kind) {
+    switch (kind) {
+        case cJSON_Number: return "a number";
+        case cJSON_String: return "a string";
+        case cJSON_True:
+        case cJSON_False: return "a boolean";
+        case cJSON_NULL: return "null";
+        case cJSON_Array: return "an array";
+        case cJSON_Object: return "an object";
+        default: break;
+    }
+    return "another value";
+}
+
+// Whether the verdict judged the header field `key`: a value the header
+// reader could not take there is then the cause of the refusal.
+bool Judged(Verdict verdict, const char* key) {
+    switch (verdict) {
+        case Verdict::BadType: return SameKey(key, "Type");
+        case Verdict::NoCommand: return SameKey(key, "Cmd");
+        case Verdict::NotListed:
+        case Verdict::Refused: return SameKey(key, "Cmd") || SameKey(key, "Type");
+        case Verdict::BadVersion: return SameKey(key, "Version");
+        case Verdict::Served: break;
+    }
+    return false;
+}
+
+// A refusal of the dispatch in words, after its verdict.
+std::string VerdictWords(const Reason& why, Side side) {
+    switch (why.verdict) {
+        case Verdict::BadVersion:
+            return "Version " + std::to_string(why.version) + " is not the protocol version " +
+                   std::to_string(ProtocolVersion);
+        case Verdict::BadType: return "message type " + std::to_string(why.type) + " is not 0, 1 or 2";
+        case Verdict::NoCommand: return "there is no command " + describe::Hex(why.cmd);
+        case Verdict::NotListed:
+        case Verdict::Refused:
+        case Verdict::Served: break;
+    }
+    return std::string(describe::SideName(side)) + " does not serve command " + describe::Hex(why.cmd) + " " +
+           describe::TypeName(why.type);
+}
+
+// A refusal in words, after the reason of the conversion itself.
+std::string Why(int32_t status, const Reason& why, Side side, const uint8_t* header = nullptr) {
     switch (status) {
-        case StatusNoMemory: return "out of memory";
+        case StatusNoMemory:
+            return why.cause == Cause::TooLarge ? "the block would be larger than the library's 2 GiB limit"
+                                                : "out of memory";
         case StatusInvalidArgument: return "the library refused the arguments";
         default: break;
     }
-    switch (Decide(header, side).verdict) {
-        case Verdict::BadVersion:
-            return "Version " + std::to_string(version) + " is not the protocol version " +
-                   std::to_string(ProtocolVersion);
-        case Verdict::BadType: return "message type " + std::to_string(type) + " is not 0, 1 or 2";
-        case Verdict::NoCommand: return "there is no command " + describe::Hex(cmd);
-        case Verdict::NotListed:
-        case Verdict::Refused:
-            return std::string(describe::SideName(side)) + " does not serve command " + describe::Hex(cmd) + " " +
-                   describe::TypeName(type);
-        case Verdict::Served:
-            if (status == StatusFailed) {
-                return "the writer of command " + describe::Hex(cmd) + " " + describe::TypeName(type) +
-                       " refused the parameter bytes" + (writer ? std::string(": ") + writer : std::string());
+    switch (why.cause) {
+        case Cause::Verdict: {
+            const Lenient& l = why.lenient;
+            if (l.header && l.what == Leniency::Kind && Judged(why.verdict, l.key)) {
+                // "Cmd":"4099" is read as 0: the mistake is its kind, not the command.
+                return std::string("Header.") + l.key + " is " + KindWords(l.given) +
+                       " where a number is needed (read as 0): " + VerdictWords(why, side);
             }
+            return VerdictWords(why, side);
+        }
+        case Cause::NotJson: return "not a JSON text";
+        case Cause::Absent:
+            if (why.key && !why.object && SameKey(why.key, "Header")) return "no \"Header\" member";
             break;
+        case Cause::TooFewBytes:
+        case Cause::NotAString:
+        case Cause::TooLarge:
+        case Cause::None: break;
+    }
+    if (status == StatusFailed && header) {
+        const ByteView h{header, kHeaderSize};
+        return "the writer of command " + describe::Hex(h.I32(offsetof(MessageHeader, Cmd))) + " " +
+               describe::TypeName(h.I32(offsetof(MessageHeader, Type))) + " refused the parameter bytes" +
+               (why.text ? std::string(": ") + why.text : std::string());
     }
     return "refused";
 }
 
+// How many objects and arrays are open before byte `at` of `text`, outside strings.
+size_t NestingAt(const std::string& text, size_t at) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < at && i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth) {
+            --depth;
+        }
+    }
+    return depth;
+}
+
 }  // namespace
 
-std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) {
-    const char* end = nullptr;
-    cJSON* root = cJSON_ParseWithOpts(text.c_str(), &end, false);
-    if (!root) {
+std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, const Reason& why) {
+    // Neither is the document's fault, and a second parse could not say so.
+    if (status == StatusNoMemory) {
+        return "out of memory: the library could not hold the " + std::to_string(text.size()) +
+               "-byte document and its block";
+    }
+    if (status == StatusInvalidArgument && text.size() > kMaxDocument) {
+        return "the document has " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(kMaxDocument) + " the library takes";
+    }
+    if (why.cause == Cause::NotJson) {
         // Line and column of the first byte the parser could not take.
-        const size_t at = end && end >= text.c_str() ? size_t(end - text.c_str()) : 0;
+        const size_t at = why.at;
         if (text.find_first_not_of(" \t\r\n", at) == std::string::npos) {
             return "not a JSON text (the document ends unfinished)";
+        }
+        if (NestingAt(text, at) >= CJSON_NESTING_LIMIT) {
+            return "nested deeper than the " + std::to_string(CJSON_NESTING_LIMIT) +
+                   " levels of objects and arrays the parser takes";
         }
         uint64_t column = 1;
         for (size_t i = 0; i < at && i < text.size(); ++i) {
@@ -63,16 +149,30 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line) 
         return "not a JSON text (the parser stops at line " + std::to_string(line) + ", column " +
                std::to_string(column) + ")";
     }
-    const Tree tree{root};
-    const cJSON* header = Member(root, "Header");
-    if (!header) return "no \"Header\" member";
-    uint8_t image[kHeaderSize] = {};
-    ReadHeader(header, image);
-    return Why(status, image, Side::Read);
+    return Why(status, why, Side::Read);
 }
 
-std::string ExplainWrite(int32_t status, const uint8_t* header, const uint8_t* params, size_t paramsLen) {
-    return Why(status, header, Side::Write, describe::WriteReason(header, params, paramsLen).text);
+std::string ExplainWrite(int32_t status, const uint8_t* header, const Reason& why) {
+    return Why(status, why, Side::Write, header);
+}
+
+std::string LenientHint(const Reason& why) {
+    const Lenient& l = why.lenient;
+    if (l.count == 0) return std::string();
+    const std::string key = l.key[0] ? std::string(l.header ? "Header." : "") + l.key : std::string("a member");
+    std::string what;
+    switch (l.what) {
+        case Leniency::Kind:
+        case Leniency::Shape:
+            what = key + " is " + KindWords(l.given) + " where the reader takes " + KindWords(l.wanted);
+            break;
+        case Leniency::Narrowed: what = key + ": a number changed to fit its field"; break;
+        case Leniency::Cut: what = key + ": cut at its field's width or length"; break;
+        case Leniency::Beyond: what = key + ": entries beyond the most it holds, not read"; break;
+        case Leniency::None: break;
+    }
+    if (l.count > 1) what += " (and " + std::to_string(l.count - 1) + " more)";
+    return "read leniently: " + what + "; velmora lint names every change";
 }
 
 }  // namespace velmora::cli

@@ -1,10 +1,21 @@
 // Output, diagnostics, progress and the document reader of the program.
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#endif
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -23,17 +34,63 @@ constexpr uint64_t kLargeInput = 16u << 20;  // below this a run is too short to
 constexpr uint64_t kCheckEvery = 1u << 20;   // bytes between looks at the clock
 constexpr int64_t kShowEveryMs = 200;
 
-// Whether a progress line is on standard error now.
-bool progressShown = false;
-// The subcommand that runs, set once by main.
-const char* command = "velmora";
+// Whether a progress line is on standard error now (read by the SIGINT handler).
+volatile sig_atomic_t progressShown = 0;
+// The subcommand that runs, set once by main; null before.
+const char* command = nullptr;
 // Whether a failed write to standard output has been reported.
 bool writeErrorReported = false;
 
 void ClearProgress() {
     if (!progressShown) return;
     fputs("\r\033[K", stderr);
-    progressShown = false;
+    progressShown = 0;
+}
+
+// Ctrl-C: the progress line is cleared, then the program ends as SIGINT
+// ends it (only what is async-signal-safe here).
+extern "C" void OnInterrupt(int signal) {
+    if (progressShown) {
+        static const char kClear[] = "\r\033[K";
+#ifdef _WIN32
+        (void)!_write(2, kClear, sizeof kClear - 1);
+#else
+        (void)!write(2, kClear, sizeof kClear - 1);
+#endif
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The reader of standard output went away: the program ends quietly, as
+// SIGPIPE ends cat and grep (where SIGPIPE was ignored, the write failed
+// with EPIPE instead and the program ends by the signal all the same).
+[[noreturn]] void EndByClosedPipe() {
+#ifndef _WIN32
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+#endif
+    _Exit(kExitPipe);
+}
+
+// Whether a failed write's errno is a reader that went away. Windows gives
+// EINVAL for a pipe whose reader has closed it.
+bool ClosedPipe(int error) {
+#ifdef _WIN32
+    return error == EPIPE || error == EINVAL;
+#else
+    return error == EPIPE;
+#endif
+}
+
+// Reports a failed write of standard output once; nothing is reported after it.
+void WriteError(int error) {
+    if (ClosedPipe(error)) EndByClosedPipe();
+    if (writeErrorReported) return;
+    ClearProgress();
+    fprintf(stderr, "velmora: %s%swrite error: %s\n", command ? command : "", command ? ": " : "",
+            strerror(error ? error : EIO));
+    writeErrorReported = true;
 }
 
 int64_t NowMs() {
@@ -68,38 +125,66 @@ void SetCommand(const char* name) { command = name; }
 const char* Command() { return command; }
 
 void Diagnostic(const std::string& what) {
+    if (writeErrorReported) return;
     ClearProgress();
-    fflush(stdout);  // keep the order of results and diagnostics on one terminal
-    fprintf(stderr, "velmora: %s: %s\n", command, what.c_str());
+    // Keep the order of results and diagnostics on one terminal.
+    errno = 0;
+    if (fflush(stdout) != 0) {
+        WriteError(errno);
+        return;
+    }
+    fprintf(stderr, "velmora: %s%s%s\n", command ? command : "", command ? ": " : "", what.c_str());
+}
+
+void EndProgressOnInterrupt() {
+    // An interrupt ignored by whoever started the program stays ignored.
+    if (std::signal(SIGINT, OnInterrupt) == SIG_IGN) std::signal(SIGINT, SIG_IGN);
 }
 
 void Output::Flush(bool all) {
-    if (buffer_.empty() || (!all && buffer_.size() < kFlushAt)) return;
-    // After a failed write the rest is dropped: Finish reports the failure.
-    if (error_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
-        error_ = strerror(errno);
+    if (failed_) buffer_.clear();  // nothing more is written after a failed write
+    if (failed_ || (!all && buffer_.size() < kFlushAt)) return;
+    errno = 0;
+    if (!buffer_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
+        failed_ = true;
+    } else if (all && fflush(stdout) != 0) {
+        failed_ = true;
     }
     buffer_.clear();
-    if (all && error_.empty() && fflush(stdout) != 0) error_ = strerror(errno);
+    if (failed_) WriteError(errno);
 }
 
 int Output::Finish(int status) {
     Flush(true);
-    if (error_.empty()) return FinishStdout(status);
-    writeErrorReported = true;
-    Diagnostic("write error: " + error_);
-    return kExitRefused;
+    return failed_ ? kExitRefused : FinishStdout(status);
 }
 
 int FinishStdout(int status) {
     // An earlier flush (before a diagnostic) may have failed unseen.
     errno = 0;
-    if (writeErrorReported || (fflush(stdout) == 0 && !ferror(stdout))) {
-        return writeErrorReported ? kExitRefused : status;
-    }
-    writeErrorReported = true;
-    Diagnostic(std::string("write error: ") + strerror(errno ? errno : EIO));
+    if (writeErrorReported) return kExitRefused;
+    if (fflush(stdout) == 0 && !ferror(stdout)) return status;
+    WriteError(errno);
     return kExitRefused;
+}
+
+std::string PlaceText(const Place& at) {
+    std::string out;
+    AppendPlace(out, at);
+    return out;
+}
+
+void AppendPlace(std::string& out, const Place& at) {
+    char digits[48];
+    char* w = digits;
+    *w++ = ':';
+    w = std::to_chars(w, digits + sizeof digits, at.line).ptr;
+    if (at.column) {
+        *w++ = ':';
+        w = std::to_chars(w, digits + sizeof digits, at.column).ptr;
+    }
+    out += at.file;
+    out.append(digits, size_t(w - digits));
 }
 
 std::string StatusName(int32_t status) {
@@ -116,28 +201,28 @@ std::string StatusName(int32_t status) {
 }
 
 void Refusal(const Place& at, int32_t status, const std::string& what) {
-    Diagnostic(std::string(at.file) + ":" + std::to_string(at.line) + ": " + StatusName(status) + " (" +
-               std::to_string(status) + "): " + what);
+    Diagnostic(PlaceText(at) + ": " + StatusName(status) + " (" + std::to_string(status) + "): " + what);
 }
 
-Block DeserializeText(const std::string& text, int32_t* size, int32_t* status) {
+Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, Reason* why) {
     void* block = nullptr;
     *size = 0;
-    *status = text.size() < size_t(INT32_MAX) ? Deserialize(text.c_str(), int32_t(text.size() + 1), &block, size)
-                                              : StatusInvalidArgument;
+    // The engine's own entry, as Deserialize calls it after its argument checks.
+    *status = text.size() <= kMaxDocument ? DeserializeMessage(text.c_str(), &block, size, why) : StatusInvalidArgument;
     return Block(*status == StatusOk ? block : nullptr, FreeMemory);
 }
 
-void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status) {
+void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why) {
     output.Flush(true);
-    Refusal(at, status, ExplainRead(status, text, at.line));
+    Refusal(at, status, ExplainRead(status, text, at.line, why));
 }
 
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {
     int32_t status = StatusOk;
-    Block block = DeserializeText(text, size, &status);
+    Reason why;
+    Block block = DeserializeText(text, size, &status, &why);
     if (result) *result = status;
-    if (!block) ReportRead(text, at, output, status);
+    if (!block) ReportRead(text, at, output, status, why);
     return block;
 }
 
@@ -162,7 +247,7 @@ void Progress::Advance(uint64_t bytes) {
     fprintf(stderr, "\rvelmora: %s: %llu of %llu MiB read (%llu%%)\033[K", command,
             static_cast<unsigned long long>(done_ >> 20), static_cast<unsigned long long>(total_ >> 20),
             static_cast<unsigned long long>(done_ * 100 / (total_ ? total_ : 1)));
-    progressShown = true;
+    progressShown = 1;
 }
 
 // --- Documents -----------------------------------------------------------------------
@@ -283,34 +368,6 @@ private:
 #endif
 };
 
-// One line of `in` with its newline into `line` (grown with realloc), as
-// POSIX getline does: its length, NUL bytes included, or -1 at the end of the
-// input or on an error. msvcrt has no getline; its unlocked getc serves there.
-int64_t ReadLineOf(FILE* in, char*& line, size_t& capacity) {
-#ifndef _WIN32
-    return getline(&line, &capacity, in);
-#else
-    size_t length = 0;
-    for (int c; (c = _getc_nolock(in)) != EOF;) {
-        if (length + 2 > capacity) {
-            const size_t grown = capacity ? capacity * 2 : 256;
-            char* bigger = static_cast<char*>(realloc(line, grown));
-            if (!bigger) {
-                errno = ENOMEM;
-                return -1;
-            }
-            line = bigger;
-            capacity = grown;
-        }
-        line[length++] = char(c);
-        if (c == '\n') break;
-    }
-    if (length == 0) return -1;
-    line[length] = '\0';
-    return int64_t(length);
-#endif
-}
-
 bool Blank(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         if (s[i] != ' ' && s[i] != '\t' && s[i] != '\r' && s[i] != '\n') return false;
@@ -318,14 +375,60 @@ bool Blank(const char* s, size_t n) {
     return true;
 }
 
+constexpr size_t kReadSize = 1 << 18;
+
+// The longest line the reader holds: a document's most, unless the
+// environment lowers it (VELMORA_LINE_LIMIT, so that tests reach the limit
+// without gigabytes of data).
+uint64_t LineLimit() {
+    const char* knob = getenv("VELMORA_LINE_LIMIT");
+    if (!knob || !*knob) return kMaxDocument;
+    char* end = nullptr;
+    const unsigned long long v = strtoull(knob, &end, 10);
+    return *end == '\0' && v > 0 && v < kMaxDocument ? uint64_t(v) : kMaxDocument;
+}
+
+// Whether a read of `fd` would wait: no byte is ready. Windows pipes and
+// consoles are taken as always waiting (the output is then written before
+// every read of them, which costs one call per read).
+bool WouldWait(int fd) {
+#ifdef _WIN32
+    (void)fd;
+    return true;
+#else
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, 0) == 0;
+#endif
+}
+
 }  // namespace
 
 DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* output)
-    : files_(files.empty() ? std::vector<std::string>{"-"} : files), output_(output), progress_(TotalSize(files)) {}
+    : files_(files.empty() ? std::vector<std::string>{"-"} : files),
+      buffer_(new char[kReadSize]),
+      limit_(LineLimit()),
+      output_(output),
+      progress_(TotalSize(files)) {}
+
+DocumentReader::DocumentReader(FILE* in, const char* name, bool regular, uint64_t size)
+    : in_(in),
+      buffer_(new char[kReadSize]),
+      name_(name),
+      regular_(regular),
+      size_(size),
+      limit_(LineLimit()),
+      output_(nullptr),
+      progress_(0) {}
 
 DocumentReader::~DocumentReader() {
-    if (in_ && in_ != stdin) fclose(in_);
+    Close();
     free(line_);
+}
+
+void DocumentReader::Close() {
+    if (in_ && own_) fclose(in_);
+    in_ = nullptr;
+    own_ = false;
 }
 
 bool DocumentReader::Open() {
@@ -334,57 +437,182 @@ bool DocumentReader::Open() {
         name_ = DisplayName(f);
         lineNo_ = 0;
         documents_ = 0;
+        consumed_ = 0;
+        pos_ = end_ = 0;
+        atEnd_ = false;
         in_ = f == "-" ? stdin : fopen(f.c_str(), "rb");
+        own_ = in_ && in_ != stdin;
         if (!in_) {
             InputError(name_, strerror(errno));
             failed_ = true;
             continue;
         }
-        setvbuf(in_, nullptr, _IOFBF, 1 << 18);
         struct stat st {};
-        regular_ = fstat(fileno(in_), &st) == 0 && S_ISREG(st.st_mode);
+        const bool known = fstat(fileno(in_), &st) == 0;
+        if (known && S_ISDIR(st.st_mode)) {
+            InputError(name_, strerror(EISDIR));
+            failed_ = true;
+            Close();
+            continue;
+        }
+        regular_ = known && S_ISREG(st.st_mode);
+#ifdef F_SETPIPE_SZ
+        // A larger pipe takes a fast writer's data in fewer reads (Linux;
+        // where it is refused, the pipe stays as it is).
+        if (known && S_ISFIFO(st.st_mode)) (void)fcntl(fileno(in_), F_SETPIPE_SZ, int(kReadSize));
+#endif
+        size_ = regular_ ? uint64_t(st.st_size) : 0;
     }
     return in_ != nullptr;
 }
 
-// The next line of the current input into line_; false at its end.
-bool DocumentReader::ReadLine() {
-    if (pending_) {
-        pending_ = false;
+// More bytes of the current input into the buffer; false at its end or on
+// an error (reported). Before a read that would wait, what the output holds
+// is written out.
+bool DocumentReader::Fill() {
+    if (atEnd_) return false;
+    pos_ = end_ = 0;
+    const int fd = fileno(in_);
+    int64_t n;
+    if (fd < 0) {  // a stream without a descriptor (fmemopen): stdio reads it
+        n = int64_t(fread(buffer_.get(), 1, kReadSize, in_));
+        if (n == 0 && ferror(in_)) n = -1;
+    } else {
+        if (!regular_ && output_ && WouldWait(fd)) output_->Flush(true);
+        do {
+#ifdef _WIN32
+            n = _read(fd, buffer_.get(), unsigned(kReadSize));
+#else
+            n = read(fd, buffer_.get(), kReadSize);
+#endif
+        } while (n < 0 && errno == EINTR);
+    }
+    if (n > 0) {
+        end_ = size_t(n);
+        consumed_ += uint64_t(n);
         return true;
     }
-    if (!in_) return false;
-    length_ = ReadLineOf(in_, line_, capacity_);
-    if (length_ < 0) {
-        if (ferror(in_)) {
-            InputError(name_, strerror(errno));
-            failed_ = true;
-        }
-        if (in_ != stdin) fclose(in_);
-        in_ = nullptr;
+    atEnd_ = true;
+    const std::string where = std::string(name_) + ":" + std::to_string(lineNo_ + 1) + ": ";
+    if (n < 0) {
+        Note(where + "read error: " + strerror(errno) + "; the rest of the input is not read");
+    } else if (regular_ && consumed_ < size_) {
+        Note(where + "the file ends after " + std::to_string(consumed_) + " of the " + std::to_string(size_) +
+             " bytes it had when it was opened (it was cut while it was read)");
+    }
+    return false;
+}
+
+// Adds `n` bytes to the line held; false when they do not fit (skipWhy_ says why).
+bool DocumentReader::Hold(const char* bytes, size_t n) {
+    if (uint64_t(length_) + n > limit_) {
+        skipWhy_ = "longer than the " + std::to_string(limit_) + " bytes a document may have";
         return false;
     }
-    ++lineNo_;
-    progress_.Advance(uint64_t(length_));
-    // A byte order mark at the start of an input is not part of the document.
-    if (lineNo_ == 1 && length_ >= 3 && memcmp(line_, "\xEF\xBB\xBF", 3) == 0) {
-        memmove(line_, line_ + 3, size_t(length_ - 3) + 1);
-        length_ -= 3;
+    if (length_ + n + 1 > capacity_) {
+        size_t grown = capacity_ ? capacity_ : 256;
+        while (grown < length_ + n + 1) grown = grown > SIZE_MAX / 2 ? SIZE_MAX : grown * 2;
+        char* bigger = static_cast<char*>(realloc(line_, grown));
+        if (!bigger) {
+            skipWhy_ = "longer than memory allows (out of memory after " + std::to_string(length_) + " bytes)";
+            return false;
+        }
+        line_ = bigger;
+        capacity_ = grown;
     }
+    memcpy(line_ + length_, bytes, n);
+    length_ += n;
+    line_[length_] = '\0';
     return true;
 }
 
-bool DocumentReader::Ready() const { return regular_ && pending_ && in_ && note_.empty(); }
+// The next line of the current input, its newline included, into line_; a
+// line that cannot be held is read to its end and Skipped.
+DocumentReader::Got DocumentReader::ReadLine() {
+    if (pending_) {
+        pending_ = false;
+        return Got::Line;
+    }
+    if (!in_) return Got::End;
+    length_ = 0;
+    if (line_) line_[0] = '\0';
+    bool skip = false;
+    uint64_t bytes = 0;
+    for (;;) {
+        if (pos_ == end_ && !Fill()) break;
+        const char* from = buffer_.get() + pos_;
+        const char* newline = static_cast<const char*>(memchr(from, '\n', end_ - pos_));
+        const size_t n = newline ? size_t(newline + 1 - from) : end_ - pos_;
+        if (!skip && !Hold(from, n)) {
+            skip = true;
+            length_ = 0;
+        }
+        bytes += n;
+        pos_ += n;
+        if (newline) break;
+    }
+    if (bytes == 0) {
+        Close();
+        return Got::End;
+    }
+    ++lineNo_;
+    progress_.Advance(bytes);
+    if (skip) {
+        ++skipped_;
+        return Got::Skipped;
+    }
+    // A byte order mark at the start of an input is not part of the document.
+    if (lineNo_ == 1 && length_ >= 3 && memcmp(line_, "\xEF\xBB\xBF", 3) == 0) {
+        memmove(line_, line_ + 3, length_ - 3 + 1);
+        length_ -= 3;
+    }
+    return Got::Line;
+}
+
+bool DocumentReader::Ready() const {
+    if (!pending_ || !in_ || !note_.empty()) return false;
+    return regular_ || (pendingWhole_ && LineAtHand());
+}
+
+bool DocumentReader::LineAtHand() const {
+    return regular_ || memchr(buffer_.get() + pos_, '\n', end_ - pos_) != nullptr;
+}
+
+// Marks line_ as the next line not yet taken; from a pipe, whether it is a
+// document by itself (its braces close on it).
+void DocumentReader::Pend() {
+    pending_ = true;
+    if (regular_) return;
+    Depth depth;
+    depth.Scan(line_, length_);
+    pendingWhole_ = depth.closed != nullptr;
+}
+
+void DocumentReader::Say(const std::string& what) {
+    failed_ = true;
+    if (output_) output_->Flush(true);
+    Diagnostic(what);
+}
 
 void DocumentReader::Note(const std::string& what) {
     failed_ = true;
-    note_ = what;
+    note_ += what;
+    note_ += '\n';
+}
+
+void DocumentReader::SayNotes() {
+    if (note_.empty()) return;
+    if (output_) output_->Flush(true);
+    for (size_t at = 0, end; (end = note_.find('\n', at)) != std::string::npos; at = end + 1) {
+        Diagnostic(note_.substr(at, end - at));
+    }
+    note_.clear();
 }
 
 // Where the outermost braces of `text` first close, anything but white space
 // after them is not part of this document: another document is handed over
-// next, other text is reported.
-void DocumentReader::Split(std::string& text, const Place& at) {
+// next (both then carry their column), other text is reported.
+void DocumentReader::Split(std::string& text, Place& at) {
     Depth depth;
     depth.Scan(text.data(), text.size());
     if (!depth.closed) return;
@@ -399,13 +627,14 @@ void DocumentReader::Split(std::string& text, const Place& at) {
             lineStart = i + 1;
         }
     }
-    const std::string where =
-        std::string(at.file) + ":" + std::to_string(line) + ":" + std::to_string(rest - lineStart + 1) + ": ";
+    const uint64_t column = (line == at.line ? at.column ? at.column - 1 : 0 : 0) + (rest - lineStart + 1);
+    const std::string where = std::string(at.file) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
     if (text[rest] == '{') {
         Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
              " ends; read as the next document");
         carry_.assign(text, rest, std::string::npos);
-        carryAt_ = Place{at.file, line};
+        carryAt_ = Place{at.file, line, column};
+        if (!at.column) at.column = 1;
     } else {
         const size_t eol = text.find('\n', rest);
         std::string shown;
@@ -418,43 +647,53 @@ void DocumentReader::Split(std::string& text, const Place& at) {
 }
 
 bool DocumentReader::Next(std::string& text, Place& at) {
-    if (!note_.empty()) {
-        if (output_) output_->Flush(true);
-        Diagnostic(note_);
-        note_.clear();
-    }
+    SayNotes();
     while (!carry_.empty() || Open()) {
         if (!carry_.empty()) {
             text.swap(carry_);
             carry_.clear();
             at = carryAt_;
         } else {
-            // Skip blank lines up to the first line of a document.
+            // Skip blank lines up to the first line of a document; what is
+            // said on the way comes before it.
             bool found = false;
-            while (ReadLine()) {
-                if (!Blank(line_, size_t(length_))) {
+            for (Got got; (got = ReadLine()) != Got::End;) {
+                if (got == Got::Skipped) {
+                    Say(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_);
+                    continue;
+                }
+                if (!Blank(line_, length_)) {
                     found = true;
                     break;
                 }
             }
+            SayNotes();
             if (!found) {  // this input is done
-                if (!documents_) {
-                    if (output_) output_->Flush(true);
-                    Diagnostic(std::string("no document in ") + name_);
-                    failed_ = true;
-                }
+                if (!documents_ && !skipped_) Say(std::string("no document in ") + name_);
                 continue;
             }
             at = Place{name_, lineNo_};
-            text.assign(line_, size_t(length_));
-            if (regular_) {
-                // A file is read one line ahead (that never waits): when the next
-                // line starts a document or there is none, this one ends here and
-                // its braces need no count. Pipes and terminals hand each document
-                // over as soon as its braces close instead.
-                const bool more = ReadLine();
-                if (more) pending_ = true;
-                if (!more || line_[0] == '{') {
+            try {
+                text.assign(line_, length_);
+            } catch (const std::bad_alloc&) {
+                ++skipped_;
+                Say(std::string(name_) + ":" + std::to_string(lineNo_) +
+                    ": line skipped: longer than memory allows (out of memory after " + std::to_string(length_) +
+                    " bytes)");
+                continue;
+            }
+            if (LineAtHand()) {
+                // A file is read one line ahead, and so is a pipe whose next line
+                // is already at hand (neither read waits): when the next line
+                // starts a document or there is none, this one ends here and its
+                // braces need no count. Otherwise a pipe or a terminal hands each
+                // document over as soon as its braces close.
+                const Got more = ReadLine();
+                if (more == Got::Line) Pend();
+                if (more == Got::Skipped) {
+                    Note(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_);
+                }
+                if (more != Got::Line || line_[0] == '{') {
                     ++documents_;
                     Split(text, at);
                     return true;
@@ -463,23 +702,49 @@ bool DocumentReader::Next(std::string& text, Place& at) {
         }
         Depth depth;
         depth.Scan(text.data(), text.size());
-        while (depth.depth > 0 && !depth.closed && ReadLine()) {
-            if (line_[0] == '{') {
-                pending_ = true;  // a new document: this one ends unfinished
+        bool over = false;  // the document outgrew the limit or memory: the rest of it is read past
+        std::string overWhy;
+        for (Got got; depth.depth > 0 && !depth.closed && (got = ReadLine()) != Got::End;) {
+            if (got == Got::Skipped) {  // the document is handed over without it, as it stands
+                Note(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_ +
+                     "; the document of line " + std::to_string(at.line) + " is read without it");
                 break;
             }
-            text.append(line_, size_t(length_));
-            depth.Scan(line_, size_t(length_));
+            if (line_[0] == '{') {
+                Pend();  // a new document: this one ends unfinished
+                break;
+            }
+            if (!over && uint64_t(text.size()) + length_ > limit_) {
+                over = true;
+                overWhy = "longer than the " + std::to_string(limit_) + " bytes a document may have";
+            }
+            if (!over) {
+                try {
+                    text.append(line_, length_);
+                } catch (const std::bad_alloc&) {
+                    over = true;
+                    overWhy =
+                        "longer than memory allows (out of memory after " + std::to_string(text.size()) + " bytes)";
+                }
+            }
+            if (over && !text.empty()) {
+                text.clear();
+                text.shrink_to_fit();
+            }
+            depth.Scan(line_, length_);
+        }
+        if (over) {
+            ++skipped_;
+            Note(std::string(name_) + ":" + std::to_string(at.line) + ": document skipped: " + overWhy +
+                 " (it ends on line " + std::to_string(lineNo_) + ")");
+            SayNotes();
+            continue;
         }
         ++documents_;
         Split(text, at);
         return true;
     }
-    if (!note_.empty()) {
-        if (output_) output_->Flush(true);
-        Diagnostic(note_);
-        note_.clear();
-    }
+    SayNotes();
     return false;
 }
 
@@ -492,9 +757,15 @@ bool ReadAll(const std::string& file, std::string& content) {
     content.clear();
     char chunk[1 << 16];
     size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) content.append(chunk, n);
-    const bool ok = !ferror(in);
-    if (!ok) InputError(DisplayName(file), strerror(errno));
+    bool ok = true;
+    try {
+        while ((n = fread(chunk, 1, sizeof chunk, in)) > 0) content.append(chunk, n);
+        ok = !ferror(in);
+        if (!ok) InputError(DisplayName(file), strerror(errno));
+    } catch (const std::bad_alloc&) {
+        InputError(DisplayName(file), "out of memory after " + std::to_string(content.size()) + " bytes");
+        ok = false;
+    }
     if (in != stdin) fclose(in);
     return ok;
 }

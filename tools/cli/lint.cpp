@@ -157,7 +157,7 @@ public:
         path_.clear();
         Objects(&root, before, after);
         // The member the reader missed, as the reader itself says.
-        if (headerAlone_ && param && why.key && why.text == kAbsent) {
+        if (headerAlone_ && param && why.key && why.cause == Cause::Absent) {
             path_ = "Parameter.";
             if (why.object) path_ += std::string(why.object) + ".";
             path_ += why.key;
@@ -192,9 +192,7 @@ private:
 
     void Report(const std::string& what, const std::string& before, const std::string& after) {
         ++found_;
-        out_ += at_.file;
-        out_ += ':';
-        out_ += std::to_string(at_.line);
+        AppendPlace(out_, at_);
         out_ += ": ";
         out_ += path_;
         out_ += ": ";
@@ -516,21 +514,22 @@ int Lint(const LintOptions& o) {
     bool refused = false;
     size_t found = 0;
     std::vector<Finding> findings;
-    while (reader.Next(text, at)) {
+    while (!output.failed() && reader.Next(text, at)) {
         int32_t size = 0;
-        void* raw = nullptr;
-        const int32_t status = text.size() < size_t(INT32_MAX)
-                                   ? Deserialize(text.c_str(), int32_t(text.size() + 1), &raw, &size)
-                                   : StatusInvalidArgument;
-        const Block block(status == StatusOk ? raw : nullptr, FreeMemory);
+        int32_t status = StatusOk;
+        Reason why;  // the one conversion's reason, for every finding below
+        const Block block = DeserializeText(text, &size, &status, &why);
         if (!block) {
-            // The header member that led to the refusal, then the refusal.
+            // The header member that led to the refusal, then the refusal;
+            // not when the header as read is one the filters leave out.
+            std::string shown;  // why a refusal is shown under a filter
+            if (!filter.MayMatch(text, shown)) continue;
             refused = true;
             findings.clear();
             RefusedFindings(text, o.showSecrets, findings);
             found += linter.Print(at, findings);
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line));
+            Refusal(at, status, ExplainRead(status, text, at.line, why) + shown);
             continue;
         }
         const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
@@ -541,13 +540,13 @@ int Lint(const LintOptions& o) {
         char* written = nullptr;
         int32_t len = 0;
         const size_t params = size_t(size) - kHeaderSize;
-        const int32_t back = Serialize(&h, params ? bytes + kHeaderSize : nullptr, int32_t(params), &written, &len);
-        if (back != StatusOk || !codec) {
+        Reason back;
+        const int32_t wrote =
+            SerializeMessage(bytes, params ? bytes + kHeaderSize : nullptr, params, &written, &len, &back);
+        if (wrote != StatusOk || !codec) {
             // The block was read, but there is no document to compare it with.
-            output.buffer() += std::string(at.file) + ":" + std::to_string(at.line) +
-                               ": Parameter: the block read does not write back: " + StatusName(back) + " (" +
-                               std::to_string(back) + "): " + ExplainWrite(back, bytes, bytes + kHeaderSize, params) +
-                               "\n";
+            output.buffer() += PlaceText(at) + ": Parameter: the block read does not write back: " + StatusName(wrote) +
+                               " (" + std::to_string(wrote) + "): " + ExplainWrite(wrote, bytes, back) + "\n";
             ++found;
             continue;
         }
@@ -560,7 +559,6 @@ int Lint(const LintOptions& o) {
             Refusal(at, StatusNoMemory, "out of memory");
             continue;
         }
-        const Reason why = size_t(size) <= kHeaderSize ? describe::ReadReason(text) : Reason{};
         findings.clear();
         AcceptedFindings(linter.RootOf(*codec), *codec, before.get(), after.get(), o.showSecrets, findings);
         found += linter.Print(at, findings);

@@ -90,6 +90,7 @@ cJSON* JsonTable(const Table& t) {
     cJSON* table = cJSON_CreateObject();
     cJSON_AddStringToObject(table, "title", t.title.c_str());
     cJSON_AddItemToObject(table, "size", NumberOrNull(t.size));
+    if (t.structName) cJSON_AddStringToObject(table, "struct", t.structName);
     cJSON_AddBoolToObject(table, "packed", t.packed);
     cJSON* rows = cJSON_AddArrayToObject(table, "rows");
     for (const describe::Row& r : t.rows) {

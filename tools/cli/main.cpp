@@ -2,6 +2,8 @@
 // The arguments are parsed by CLI11; each subcommand lives in its own file.
 #include <CLI/CLI.hpp>
 #include <cstring>
+#include <new>
+#include <sstream>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -9,6 +11,7 @@
 #endif
 
 #include "cli.h"
+#include "exits.h"
 #include "velmora.h"
 
 #ifndef VELMORA_PACKAGE_VERSION
@@ -42,15 +45,12 @@ std::string VersionText() {
            " (GetVersion)";
 }
 
-// The exit statuses a subcommand's help lists: its own only.
-std::string Statuses(bool found, bool refused) {
-    std::string s = "Exit status: 0 success";
-    if (found) s += "; 1 something was found";
-    if (refused) {
-        s += found ? "; 2 a document was refused, an input could not be read or output failed (2 wins over 1)"
-                   : "; 2 a document was refused, an input could not be read or output failed";
+// The exit statuses a subcommand's help lists: its own, from the table.
+std::string Statuses(std::string_view command) {
+    for (const CommandExits& c : kCommandExits) {
+        if (c.command == command) return ExitText(c) + "\nSee velmora(1).\n";
     }
-    return s + "; 64 usage error.\nSee velmora(1).\n";
+    return "See velmora(1).\n";
 }
 
 // A list option: one word a time (so that the files after it stay files),
@@ -72,10 +72,8 @@ int Run(int argc, char** argv) {
     app.allow_windows_style_options(false);
     app.set_version_flag("--version", VersionText());
     app.require_subcommand(1);
-    app.footer(
-        "Exit status: 0 success; 1 lint found something; 2 a document was refused, an input could not be read or "
-        "output failed (2 wins over 1); 64 usage error.\n'velmora help SUBCOMMAND' or 'velmora SUBCOMMAND --help' "
-        "shows one subcommand.\nSee velmora(1).\n");
+    app.footer(ExitText(kCommandExits[0]) +
+               "\n'velmora help SUBCOMMAND' or 'velmora SUBCOMMAND --help' shows one subcommand.\nSee velmora(1).\n");
 
     DecodeOptions decode;
     CLI::App* decodeCmd = app.add_subcommand("decode", "JSON documents -> decoded blocks, field by field");
@@ -89,7 +87,7 @@ int Run(int argc, char** argv) {
         ->check(CLI::IsMember({"text", "json", "hex", "hex-plain", "raw"}));
     decodeCmd->add_flag("--show-secrets", decode.showSecrets, "show Pwd as it is instead of ***");
     AddFilters(decodeCmd, decode.filter);
-    decodeCmd->footer(Statuses(false, true));
+    decodeCmd->footer(Statuses("decode"));
 
     EncodeOptions encode;
     CLI::App* encodeCmd = app.add_subcommand("encode", "binary messages (header + parameter bytes) -> JSON text");
@@ -98,7 +96,7 @@ int Run(int argc, char** argv) {
     encodeCmd->add_flag("--hex", encode.hex,
                         "the inputs are hex text, one message per paragraph (white space ignored, # starts a comment)");
     encodeCmd->add_flag("--pretty", encode.pretty, "indent the JSON text by two spaces a level");
-    encodeCmd->footer(Statuses(false, true));
+    encodeCmd->footer(Statuses("encode"));
 
     LintOptions lint;
     CLI::App* lintCmd = app.add_subcommand(
@@ -106,14 +104,14 @@ int Run(int argc, char** argv) {
     lintCmd->add_option("FILE", lint.files, "inputs as for decode");
     lintCmd->add_flag("--show-secrets", lint.showSecrets, "print Pwd values as they are instead of ***");
     AddFilters(lintCmd, lint.filter);
-    lintCmd->footer(Statuses(true, true));
+    lintCmd->footer(Statuses("lint"));
 
     StatsOptions stats;
     CLI::App* statsCmd = app.add_subcommand(
         "stats", "a summary of a capture: messages per command and type, refusals, requests and their responses");
     statsCmd->add_option("FILE", stats.files, "inputs as for decode");
     statsCmd->add_option("--format", stats.format, "text or json")->check(CLI::IsMember({"text", "json"}));
-    statsCmd->footer(Statuses(false, true));
+    statsCmd->footer(Statuses("stats"));
 
     ListOptions list;
     CLI::App* listCmd = app.add_subcommand("list", "the command codes, or the cells and layouts of some commands");
@@ -121,24 +119,29 @@ int Run(int argc, char** argv) {
                         "command codes: 0x1003 or 1003 (hexadecimal), or 4099 (decimal, as \"Cmd\" holds it)");
     listCmd->add_option("--format", list.format, "text, markdown (the message reference) or json")
         ->check(CLI::IsMember({"text", "markdown", "json"}));
-    listCmd->footer(Statuses(false, false));
+    listCmd->footer(Statuses("list"));
 
     std::string tokens, message;
     CLI::App* pushCmd = app.add_subcommand("push", "the push-alarm payload of AlarmRequestSerialize");
     pushCmd->add_option("--tokens", tokens, "device tokens separated by &&")->required();
     pushCmd->add_option("--message", message, "key=value segments separated by &&")->required();
-    pushCmd->footer(Statuses(false, true));
+    pushCmd->footer(Statuses("push"));
 
     std::vector<std::string> replies;
     CLI::App* badCmd = app.add_subcommand(
         "badtokens", "the bad tokens of push-service replies, joined by &&: line N of the output is reply N");
     badCmd->add_option("FILE", replies, "replies as for decode; - or none is standard input");
-    badCmd->footer(Statuses(false, true));
+    badCmd->footer(Statuses("badtokens"));
+
+    bool openPage = false;
+    CLI::App* webCmd = app.add_subcommand("web", "the path of the inspector page for a browser (package velmora-web)");
+    webCmd->add_flag("--open", openPage, "open the page with xdg-open");
+    webCmd->footer(Statuses("web"));
 
     std::string helpOf;
     CLI::App* helpCmd = app.add_subcommand("help", "the help of one subcommand, or of the program");
     helpCmd->add_option("SUBCOMMAND", helpOf, "a subcommand");
-    helpCmd->footer(Statuses(false, false));
+    helpCmd->footer(Statuses("help"));
 
     // The subcommand named on the command line, for the prefix of its
     // diagnostics and for usage errors; an unknown one is named as such.
@@ -159,7 +162,12 @@ int Run(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
-        return FinishStdout(app.exit(e));  // --help, --version
+        // --help, --version: written by one call, so that a failed write
+        // keeps its errno for the report.
+        std::ostringstream text;
+        const int status = app.exit(e, text);
+        fputs(text.str().c_str(), stdout);
+        return FinishStdout(status);
     } catch (const CLI::ParseError& e) {
         if (named) {
             fprintf(stderr, "velmora: %s: %s\nRun 'velmora %s --help' for more information.\n", named, e.what(), named);
@@ -189,6 +197,7 @@ int Run(int argc, char** argv) {
     if (*statsCmd) return Stats(stats);
     if (*listCmd) return List(list);
     if (*pushCmd) return Push(tokens, message);
+    if (*webCmd) return Web(openPage);
     return BadTokens(replies);
 }
 
@@ -202,10 +211,14 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+    EndProgressOnInterrupt();
     try {
         return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        Diagnostic("out of memory");
+        return kExitRefused;
     } catch (const std::exception& e) {
-        fprintf(stderr, "velmora: %s: %s\n", Command(), e.what());
+        Diagnostic(e.what());
         return kExitRefused;
     }
 }

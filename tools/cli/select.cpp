@@ -1,8 +1,12 @@
 // Command codes as users write them, and the filters of decode, lint and stats.
 #include <algorithm>
+#include <cjson/cJSON.h>
+#include <cstring>
 
 #include "cli.h"
 #include "describe.h"
+#include "frame/descriptions.h"
+#include "frame/json.h"
 
 namespace velmora::cli {
 
@@ -52,6 +56,38 @@ bool Filter::Match(const MessageHeader& h) const {
         return list.empty() || std::find(list.begin(), list.end(), v) != list.end();
     };
     return holds(cmds, h.Cmd) && holds(types, h.Type) && holds(seqs, h.SeqNo);
+}
+
+bool Filter::MayMatch(const std::string& text, std::string& why) const {
+    why.clear();
+    if (cmds.empty() && types.empty() && seqs.empty()) return true;
+    const Tree root{cJSON_Parse(text.c_str())};
+    const cJSON* header = root ? Member(root.get(), "Header") : nullptr;
+    if (!cJSON_IsObject(header)) {
+        why = " (shown although a filter is given: there is no header to filter by)";
+        return true;
+    }
+    MessageHeader h{};
+    uint8_t image[kHeaderSize] = {};
+    ReadHeader(header, image);
+    memcpy(&h, image, sizeof h);
+    std::string unknown;
+    bool pass = true;
+    auto check = [&](const char* key, const char* option, bool given, bool holds) {
+        if (!given) return;
+        if (!cJSON_IsNumber(Member(header, key))) {
+            unknown += unknown.empty() ? std::string(" (shown although ") : std::string(" and ");
+            unknown += std::string(option) + " is given: its " + key + " gives no number";
+        } else {
+            pass = pass && holds;
+        }
+    };
+    const auto holds = [](const auto& list, auto v) { return std::find(list.begin(), list.end(), v) != list.end(); };
+    check("Cmd", "--cmd", !cmds.empty(), holds(cmds, h.Cmd));
+    check("Type", "--type", !types.empty(), holds(types, h.Type));
+    check("SeqNo", "--seq", !seqs.empty(), holds(seqs, h.SeqNo));
+    if (pass && !unknown.empty()) why = unknown + ")";
+    return pass;
 }
 
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,

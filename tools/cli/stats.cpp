@@ -19,10 +19,12 @@ namespace {
 struct Open {
     std::string file;
     uint64_t line;
+    uint64_t column;
+    std::string Text() const { return PlaceText(Place{file.c_str(), line, column}); }
 };
 
 struct Summary {
-    uint64_t documents = 0, decoded = 0, refused = 0, answered = 0;
+    uint64_t documents = 0, decoded = 0, refused = 0, answered = 0, skipped = 0;
     std::map<int32_t, std::array<uint64_t, 3>> perCommand;                 // by command code, then type
     std::map<int32_t, uint64_t> refusals;                                  // by status
     std::map<std::pair<int32_t, uint32_t>, std::deque<Open>> open;         // requests by (command, SeqNo)
@@ -34,11 +36,11 @@ struct Summary {
         ++perCommand[h.Cmd][size_t(h.Type)];
         const std::pair<int32_t, uint32_t> key{h.Cmd, h.SeqNo};
         if (h.Type == MessageRequest) {
-            open[key].push_back({at.file, at.line});
+            open[key].push_back({at.file, at.line, at.column});
         } else if (h.Type == MessageResponse) {
             auto it = open.find(key);
             if (it == open.end()) {
-                unmatched.push_back({key, {at.file, at.line}});
+                unmatched.push_back({key, {at.file, at.line, at.column}});
                 return;
             }
             ++answered;
@@ -60,14 +62,17 @@ std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> Unanswered(const Summ
         for (const Open& p : places) list.push_back({key, p});
     }
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a.second.file != b.second.file ? a.second.file < b.second.file : a.second.line < b.second.line;
+        return a.second.file != b.second.file   ? a.second.file < b.second.file
+               : a.second.line != b.second.line ? a.second.line < b.second.line
+                                                : a.second.column < b.second.column;
     });
     return list;
 }
 
 void Text(std::string& out, const Summary& s) {
     out += "documents: " + std::to_string(s.documents) + " (" + std::to_string(s.decoded) + " decoded, " +
-           std::to_string(s.refused) + " refused)\n";
+           std::to_string(s.refused) + " refused" +
+           (s.skipped ? ", " + std::to_string(s.skipped) + " skipped: too long to read" : std::string()) + ")\n";
     if (!s.perCommand.empty()) {
         out += "Cmd      request  response  notification\n";
         for (const auto& [cmd, n] : s.perCommand) {
@@ -82,11 +87,11 @@ void Text(std::string& out, const Summary& s) {
     out += "requests answered: " + std::to_string(s.answered) + "; unanswered: " + std::to_string(unanswered.size()) +
            "; responses without a request: " + std::to_string(s.unmatched.size()) + "\n";
     for (const auto& [key, at] : unanswered) {
-        out += "unanswered: " + at.file + ":" + std::to_string(at.line) + ": " + describe::Hex(key.first) +
+        out += "unanswered: " + at.Text() + ": " + describe::Hex(key.first) +
                " request SeqNo=" + std::to_string(key.second) + "\n";
     }
     for (const auto& [key, at] : s.unmatched) {
-        out += "without a request: " + at.file + ":" + std::to_string(at.line) + ": " + describe::Hex(key.first) +
+        out += "without a request: " + at.Text() + ": " + describe::Hex(key.first) +
                " response SeqNo=" + std::to_string(key.second) + "\n";
     }
 }
@@ -97,6 +102,7 @@ cJSON* Places(const std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>>& 
         cJSON* item = cJSON_CreateObject();
         cJSON_AddStringToObject(item, "file", at.file.c_str());
         cJSON_AddNumberToObject(item, "line", double(at.line));
+        if (at.column) cJSON_AddNumberToObject(item, "column", double(at.column));
         cJSON_AddStringToObject(item, "cmd", describe::Hex(key.first).c_str());
         cJSON_AddNumberToObject(item, "SeqNo", key.second);
         cJSON_AddItemToArray(array, item);
@@ -109,6 +115,7 @@ void Json(std::string& out, const Summary& s) {
     cJSON_AddNumberToObject(root, "documents", double(s.documents));
     cJSON_AddNumberToObject(root, "decoded", double(s.decoded));
     cJSON_AddNumberToObject(root, "refused", double(s.refused));
+    cJSON_AddNumberToObject(root, "skipped", double(s.skipped));
     cJSON* commands = cJSON_AddArrayToObject(root, "commands");
     for (const auto& [cmd, n] : s.perCommand) {
         cJSON* c = cJSON_CreateObject();
@@ -158,6 +165,8 @@ int Stats(const StatsOptions& o) {
         memcpy(&h, b.get(), sizeof h);
         summary.Add(h, at);
     }
+    summary.skipped = reader.skipped();
+    summary.documents += summary.skipped;
     if (o.format == "json") {
         Json(output.buffer(), summary);
     } else {

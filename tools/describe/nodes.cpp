@@ -108,21 +108,4 @@ Node DocumentNode(const Codec& c) {
     return root;
 }
 
-Reason ReadReason(const std::string& text) {
-    Reason why;
-    void* block = nullptr;
-    int32_t size = 0;
-    if (DeserializeMessage(text.c_str(), &block, &size, &why) == StatusOk) FreeMemory(block);
-    return why;
-}
-
-Reason WriteReason(const uint8_t* header, const uint8_t* params, size_t paramsLen) {
-    Reason why;
-    char* text = nullptr;
-    int32_t len = 0;
-    const WriteCall call{ByteView{header, kHeaderSize}, ByteView{params, paramsLen}, &text, &len, &why};
-    if (SerializeMessage(call) == StatusOk) FreeMemory(text);
-    return why;
-}
-
 }  // namespace velmora::describe

@@ -42,7 +42,10 @@ Row ReservedRow(size_t from, size_t to) {
 // The fields by offset, with the bytes between and after them that no field
 // describes as reserved rows, so that the offsets add up to the record size.
 Table RecordTable(const std::string& title, const Record& record) {
-    Table t{title + " (" + std::to_string(record.size) + " bytes)", false, {}, record.rule};
+    // The C struct the table was made from names the record for C and C++ callers.
+    const std::string of = record.name ? std::string(", struct ") + record.name : std::string();
+    Table t{title + " (" + std::to_string(record.size) + " bytes" + of + ")", false, {}, record.rule};
+    t.structName = record.name;
     t.size = int64_t(record.size);
     std::vector<const Field*> fields;
     for (const Field& f : record.fields) fields.push_back(&f);

@@ -1,0 +1,657 @@
+#!/usr/bin/python3
+"""The inspector page in a real browser: Debian's headless chromium driven
+through chromium-driver and python3-selenium (run with /usr/bin/python3).
+
+    run.py [PAGE] [--shots DIR] [--readme-shot FILE] [--big-mb N] [--only TEXT]
+
+Opens PAGE (default build/web/index.html) from file://, pastes captures, drops
+a framed .bin, hovers and edits fields, pastes markup as a Name, checks that no
+request left the page, saves screenshots at 1280x800 and 390x844 and reports
+the page's first render and the time it takes over a capture of N MB (10).
+The README's screenshot (docs/web-inspector.png) is the messages view at
+1280x800, written again by every run.
+Exits 1 when a check fails.
+"""
+
+import argparse
+import base64
+import json
+import os
+import pathlib
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+
+
+def ensure_packages():
+    missing = [p for p, found in (("chromium", shutil.which("chromium")),
+                                  ("chromium-driver", shutil.which("chromedriver"))) if not found]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        missing.append("python3-selenium")
+    if not missing:
+        return
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    print("run.py: installing " + " ".join(missing), flush=True)
+    subprocess.run(sudo + ["apt-get", "-o", "DPkg::Lock::Timeout=600", "install", "-y"] + missing, check=True)
+
+
+ensure_packages()
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+# One document of each kind the checks need; the second has what lint reports.
+REQUEST = ('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},'
+           '"Parameter":{"RealPlayReq":[{"Channel":1,"StreamType":0},{"Channel":2,"StreamType":1}]}}')
+REPLY = ('{"Header":{"Version":65536,"Type":1,"Cmd":4099,"SeqNo":42,"Name":"operator"},'
+         '"Parameter":{"RealPlayRes":[{"ResultCode":70000,"channel":1,"StreamType":0.5,"Bitrate":4096}]}}')
+LINT = [
+    "Header.Pwd: absent, read as zero (absent -> \"\")",
+    "Parameter.RealPlayRes[0].ResultCode: narrowed to 16 bits (70000 -> 4464)",
+    "Parameter.RealPlayRes[0].channel: key matched only by letter case (\"channel\" -> \"Channel\")",
+    "Parameter.RealPlayRes[0].StreamType: fraction truncated (0.5 -> 0)",
+    "Parameter.RealPlayRes[0].Bitrate: ignored: unknown key (4096 -> not read)",
+]
+MARKUP = '<img src=x onerror=__hit=1>'
+
+
+class Page:
+    def __init__(self, url, user_dir):
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium")
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--disable-dev-shm-usage", "--window-size=1280,800", "--user-data-dir=" + user_dir):
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+        self.driver.set_script_timeout(120)
+        self.url = url
+        # Whatever the browser loads before the page (its new-tab page) is not the page's.
+        self.driver.get("about:blank")
+        self.driver.get_log("performance")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait(self, script, what, timeout=30.0, *args):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = self.js(script, *args)
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    def size(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.js("window.dispatchEvent(new Event('resize'))")
+        time.sleep(0.3)
+
+    # The page's answer to the input now in it: waits for a new inspection.
+    def generation(self):
+        return self.js("return window.VELMORA_PAGE.generation")
+
+    # Waits for the inspection after `before` to be drawn and the worker idle.
+    def settled(self, before, what, timeout=60.0):
+        self.wait("return window.VELMORA_PAGE.generation > arguments[0] && "
+                  "document.getElementById('stop').hidden", what, timeout, before)
+
+    def paste(self, text):
+        before = self.generation()
+        self.js("const box = document.getElementById('input'); box.focus(); box.value = arguments[0];"
+                "box.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));", text)
+        self.settled(before, "the pasted input")
+
+    def drop(self, name, data):
+        before = self.generation()
+        self.js("""
+            const bytes = Uint8Array.from(atob(arguments[1]), (c) => c.charCodeAt(0));
+            const t = new DataTransfer();
+            t.items.add(new File([bytes], arguments[0], {type: 'application/octet-stream'}));
+            const target = document.getElementById('input');
+            for (const type of ['dragenter', 'dragover', 'drop'])
+              target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: t}));
+        """, name, base64.b64encode(data).decode())
+        self.settled(before, "the dropped file")
+
+    def result(self):
+        return self.js("return window.VELMORA_PAGE.result")
+
+    def select_message(self, index):
+        self.js("const s = document.getElementById('message-select'); s.selectedIndex = arguments[0];"
+                "s.dispatchEvent(new Event('change'));", index)
+
+    def cell(self, path):
+        return self.driver.find_element(By.CSS_SELECTOR, "input.cell[aria-label^='%s ']" % path)
+
+    def lit(self):
+        return self.js("return [...document.querySelectorAll('.hex .b.lit')].map((b) => Number(b.dataset.o))")
+
+    def errors(self):
+        return self.js("return [...document.querySelectorAll('#error-list li')].map((e) => e.textContent)")
+
+
+class Checks:
+    def __init__(self, only=None):
+        self.failed = []
+        self.passed = 0
+        self.only = only
+
+    def run(self, name, fn, *args):
+        if self.only and self.only not in name and not name.startswith("opens"):
+            return
+        try:
+            fn(*args)
+            self.passed += 1
+            print("ok      " + name, flush=True)
+        except Exception as e:  # noqa: BLE001 - every failure is reported, the run goes on
+            self.failed.append(name)
+            print("FAILED  " + name + ": " + (str(e) or type(e).__name__), flush=True)
+            if not isinstance(e, AssertionError):
+                traceback.print_exc()
+
+
+def expect(cond, what):
+    if not cond:
+        raise AssertionError(what)
+
+
+def slot(message, path):
+    for s in message["slots"]:
+        if s["path"] == path:
+            return s
+    raise AssertionError("no slot " + path)
+
+
+# --- the checks -----------------------------------------------------------------------
+
+def check_opens(p, report):
+    p.driver.get(p.url)
+    p.wait("return window.VELMORA_PAGE && window.VELMORA_PAGE.firstRender !== null", "the first render", 30)
+    report["firstRenderMs"] = p.js("return window.VELMORA_PAGE.firstRender")
+    expect(p.js("return !window.VELMORA_PAGE.result || window.VELMORA_PAGE.result.messages.length") > 1,
+           "the example capture is not shown")
+    reads = p.driver.find_element(By.ID, "reads").text
+    for word in ("JSON", "hex", "framed"):
+        expect(word in reads, "the page does not say it reads " + word)
+    # Its last document is refused, and said so beside the input.
+    errors = p.errors()
+    expect(len(errors) == 1 and "StatusBadVersion" in errors[0], "the example's errors: %r" % errors)
+
+
+def check_table(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    r = p.result()
+    expect(r["format"] == "json" and r["total"] == 2, "read as %s, %s messages" % (r["format"], r["total"]))
+    p.select_message(0)
+    expect(p.cell("Header.SeqNo").get_attribute("value") == "42", "SeqNo is not 42")
+    expect(p.cell("Header.Name").get_attribute("value") == "operator", "Name is not operator")
+    expect(p.cell("Header.Pwd").get_attribute("value") != "secret", "the Pwd is shown unmasked")
+    rows = p.js("return [...document.querySelectorAll('table.records-table tbody tr')].map((tr) => "
+                "[...tr.querySelectorAll('input.cell')].map((i) => i.value))")
+    expect(rows == [["1", "0"], ["2", "1"]], "records %r" % rows)
+    heads = p.js("return [...document.querySelectorAll('table.records-table thead th')].map((t) => t.textContent)")
+    expect(heads[2:] == ["Channel", "StreamType"], "columns %r" % heads)
+    ranges = p.js("return [...document.querySelectorAll('table.records-table td.range')].map((t) => t.textContent)")
+    expect(ranges == ["96–115", "116–135"], "byte ranges %r" % ranges)
+    # Asked for, the Pwd is shown.
+    p.js("document.getElementById('show-pwd').click()")
+    p.wait("return document.querySelector(\"input.cell[aria-label^='Header.Pwd ']\").value === 'secret'",
+           "the Pwd shown when asked", 20)
+    p.js("document.getElementById('show-pwd').click()")
+    p.wait("return document.querySelector(\"input.cell[aria-label^='Header.Pwd ']\").value !== 'secret'",
+           "the Pwd masked again", 20)
+
+
+def check_lint(p):
+    p.select_message(1)
+    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+    expect(shown == LINT, "lint findings %r" % shown)
+    cell = p.cell("Parameter.RealPlayRes[0].ResultCode")
+    expect(cell.get_attribute("value") == "4464", "ResultCode reads %r" % cell.get_attribute("value"))
+    td = cell.find_element(By.XPATH, "..")
+    expect("linted" in td.get_attribute("class") and "narrowed to 16 bits" in td.text,
+           "the finding is not at the ResultCode cell")
+    expect("unknown key" in p.js("return [...document.querySelectorAll('tr.finding-row')].map((r) => r.textContent).join()"),
+           "the ignored key is not shown at its record")
+
+
+def check_hover(p):
+    p.select_message(0)
+    m = p.result()["messages"][0]
+    s = slot(m, "Parameter.RealPlayReq[1].Channel")
+    ActionChains(p.driver).move_to_element(p.cell("Parameter.RealPlayReq[1].Channel")).perform()
+    expect(p.lit() == list(range(s["offset"], s["offset"] + s["width"])), "bytes lit by pointing: %r for %r" % (p.lit(), s))
+    p.cell("Parameter.RealPlayReq[1].Channel").click()
+    lit = p.js("return [...document.querySelectorAll('.hex .b.sel')].map((b) => Number(b.dataset.o))")
+    expect(lit == list(range(s["offset"], s["offset"] + s["width"])), "lit bytes %r for %r" % (lit, s))
+    # Pointing at a byte lights its field.
+    q = slot(m, "Header.SeqNo")
+    byte = p.driver.find_element(By.CSS_SELECTOR, ".hex .b[data-o='%d']" % (q["offset"] + 1))
+    ActionChains(p.driver).move_to_element(byte).perform()
+    expect(p.lit() == list(range(q["offset"], q["offset"] + q["width"])), "bytes lit by a byte: %r" % p.lit())
+    td = p.cell("Header.SeqNo").find_element(By.XPATH, "..")
+    expect("lit" in td.get_attribute("class").split(), "pointing at a SeqNo byte does not light its cell")
+    expect("Header.SeqNo" in p.driver.find_element(By.ID, "value-path").text, "the value box does not name SeqNo")
+    expect(p.driver.find_element(By.ID, "value").text == "42", "the value box does not show 42")
+
+
+# Types a value into a field's cell, presses Enter and waits for the engine's
+# answer: the edit result's class ("encoded" or "refusal").
+def edit(p, path, text):
+    p.js("const e = document.getElementById('edit-result'); if (e) e.className = ''")
+    cell = p.cell(path)
+    cell.click()
+    cell.send_keys(Keys.CONTROL, "a")
+    cell.send_keys(text, Keys.ENTER)
+    return p.wait("const e = document.getElementById('edit-result'); return e && e.className", "the answer to " + path)
+
+
+def check_edit(p):
+    p.select_message(0)
+    expect(edit(p, "Parameter.RealPlayReq[0].StreamType", "3") == "encoded", "StreamType 3 is not encoded")
+    text = p.js("return document.getElementById('json-text').value")
+    doc = json.loads(text)
+    expect(doc["Parameter"]["RealPlayReq"][0]["StreamType"] == 3, "re-encoded text %s" % text)
+    expect(p.cell("Parameter.RealPlayReq[0].StreamType").get_attribute("value") == "3", "the table does not show 3")
+    s = slot(p.result()["messages"][0], "Parameter.RealPlayReq[0].StreamType")
+    hexes = p.js("return document.querySelector('.encoded-hex').textContent").split()
+    expect(hexes[s["offset"]] == "03", "the new bytes have %r at %d" % (hexes[s["offset"]], s["offset"]))
+    changed = p.js("return [...document.querySelectorAll('.hex .b.chg')].map((b) => Number(b.dataset.o))")
+    expect(changed == [s["offset"]], "changed bytes marked %r" % changed)
+    # A value beyond its field is read narrowed, and the page says so.
+    expect(edit(p, "Parameter.RealPlayReq[0].Channel", "70000") == "encoded", "Channel 70000 is not encoded")
+    said = p.js("return document.getElementById('edit-result').textContent")
+    expect("narrowed to 16 bits (70000 -> 4464)" in said, "the narrowed value is not reported: %r" % said)
+    # A command the engine does not serve is refused, with its reason, at the cell.
+    expect(edit(p, "Header.Cmd", "1") == "refusal", "Cmd 1 is not refused")
+    said = p.js("return document.getElementById('edit-result').textContent")
+    expect("Status" in said and "refused" in said, "the refusal says %r" % said)
+    expect(p.cell("Header.Cmd").get_attribute("aria-invalid") == "true", "the refused cell is not marked")
+
+
+def framed(*blocks):
+    return b"".join(struct.pack("<I", len(b)) + b for b in blocks)
+
+
+def block_from_hex(path):
+    words = [w for line in path.read_text().splitlines() if not line.startswith("#") for w in line.split()]
+    return bytes(int(w, 16) for w in words)
+
+
+def check_drop(p):
+    block = block_from_hex(ROOT / "tests/cli/req.hex")
+    p.drop("capture.bin", framed(block, block))
+    r = p.result()
+    expect(r["format"] == "framed" and r["total"] == 2, "dropped .bin read as %s with %s messages" % (r["format"], r["total"]))
+    expect(r["messages"][0]["decode"]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["decode"]["cmd"])
+    expect(p.js("return document.getElementById('message-select').options.length") == 2, "two messages are not listed")
+
+
+def check_open_file(p, tmp):
+    f = pathlib.Path(tmp) / "req.hex"
+    shutil.copy(ROOT / "tests/cli/req.hex", f)
+    before = p.generation()
+    p.driver.find_element(By.ID, "file").send_keys(str(f))
+    p.settled(before, "the opened file")
+    r = p.result()
+    expect(r["format"] == "hex-plain" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
+
+
+def check_markup(p):
+    doc = REQUEST.replace('"operator"', json.dumps(MARKUP), 1)
+    p.paste(doc + "\nnot a document " + MARKUP + "\n")
+    p.select_message(0)
+    expect(p.js("return typeof window.__hit") == "undefined", "the pasted markup ran")
+    expect(p.js("return document.querySelectorAll('img').length") == 0, "the pasted markup made an element")
+    expect(p.cell("Header.Name").get_attribute("value") == MARKUP, "the Name is not shown as text")
+    expect(any(MARKUP in e or "not a document" in e or "line 2" in e for e in p.errors()), "no error for line 2: %r" % p.errors())
+    time.sleep(0.5)
+    expect(p.js("return typeof window.__hit") == "undefined", "the pasted markup ran later")
+
+
+def check_bad_input(p):
+    cases = [
+        ("binary garbage", bytes(range(256)) * 40, "StatusFailed"),
+        ("invalid UTF-8", b'{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":1,"Name":"\xff\xfe"}}\n', "not valid UTF-8"),
+        ("100000 nesting levels", b"{\"Header\":" + b"[" * 100000 + b"]" * 100000 + b"}\n", "Status"),
+        ("a truncated frame", framed(block_from_hex(ROOT / "tests/cli/req.hex"))[:-7], ""),
+    ]
+    for name, data, words in cases:
+        p.drop(name.replace(" ", "-") + ".bin", data)
+        # Said beside the input, as a refusal, or as a lint finding at its field.
+        said = " ".join(p.errors() + p.js("return [...document.querySelectorAll('#detail .refusal, #detail .lint-box')]"
+                                          ".map((e) => e.textContent)"))
+        expect(said.strip(), name + " gives no message in the page")
+        expect(words in said, "%s: the page says %r" % (name, said[:200]))
+        expect(p.js("return 1 + 1") == 2, "the page does not answer after " + name)
+
+
+def check_time_limit(p):
+    # A job past its limit stops the worker; the page says so and the next job
+    # runs on a new worker.
+    p.js("window.VELMORA_PAGE.limitMs = 5")
+    try:
+        p.paste((REQUEST + "\n") * 20000)
+        p.wait("return /stopped after/.test(document.getElementById('error-list').textContent)", "the stopped job's message")
+    finally:
+        p.js("window.VELMORA_PAGE.limitMs = 0")
+    p.paste(REQUEST + "\n")
+    expect(p.result() and p.result()["total"] == 1, "the restarted engine does not read the next input")
+
+
+def native_program():
+    for c in (os.environ.get("VELMORA"), ROOT / "build/web-native/bin/velmora", ROOT / "build/native/bin/velmora",
+              shutil.which("velmora")):
+        if c and os.access(str(c), os.X_OK):
+            return str(c)
+    return None
+
+
+# A spot check of what the node suite compares in full: the page's decode and
+# lint of fixture captures equal the program's.
+def check_same_as_program(p):
+    program = native_program()
+    expect(program, "no native velmora to compare with (set VELMORA)")
+    for name in ("capture.json", "lint.json", "pretty.json"):
+        path = ROOT / "tests/cli" / name
+        p.paste(path.read_text())
+        r = p.result()
+        out = subprocess.run([program, "decode", "--format", "json", str(path)], capture_output=True, text=True).stdout
+        want = [json.loads(line) for line in out.splitlines() if line.strip()]
+        got = [m["decode"] for m in r["messages"] if m["ok"]]
+        for w in want:
+            w.pop("file", None)
+        for g in got:
+            g.pop("file", None)
+        expect(got == want, "%s: the page decodes %r, the program %r" % (name, got[:1], want[:1]))
+        out = subprocess.run([program, "lint", str(path)], capture_output=True, text=True).stdout
+        want = [line.split(": ", 1)[1] for line in out.splitlines() if ": " in line]
+        got = [f["text"] for m in r["messages"] for f in m["lint"]]
+        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+        expect(got == want, "%s: the page's lint %r, the program's %r" % (name, got[:2], want[:2]))
+        first = [f["text"] for f in r["messages"][0]["lint"]] if r["messages"] else []
+        expect(shown == first, "%s: the page shows %r" % (name, shown[:2]))
+
+
+def check_copy_and_download(p, tmp):
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    downloads = pathlib.Path(tmp) / "downloads"
+    downloads.mkdir()
+    p.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.cell("Header.SeqNo").click()
+    p.driver.find_element(By.ID, "copy-value").click()
+    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    expect(copied == "42", "copied %r, not the SeqNo" % copied)
+    p.driver.find_element(By.XPATH, "//button[text()='Copy hex']").click()
+    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    expect(copied == p.result()["messages"][0]["hex"], "copied %r, not the hex" % copied[:40])
+    p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='raw']").click()
+    f = downloads / "input.bin"
+    end = time.monotonic() + 20
+    while not f.exists() and time.monotonic() < end:
+        time.sleep(0.1)
+    data = f.read_bytes()
+    n = struct.unpack("<I", data[:4])[0]
+    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "input.bin is not two framed blocks")
+    expect(data[4 + 48:4 + 54] == b"secret", "the downloaded block lacks the Pwd the input has")
+
+
+def check_reference(p):
+    box = p.driver.find_element(By.ID, "ref-query")
+    box.clear()
+    box.send_keys("0x1003")
+    p.wait("return document.querySelectorAll('#ref-results details[open] .strip .part').length > 0",
+           "the layout of 0x1003 drawn as bytes")
+    expect("0x1003" in p.driver.find_element(By.ID, "ref-results").text, "0x1003 is not listed")
+    box.clear()
+    box.send_keys("StreamType")
+    p.wait("return /match \"StreamType\"/.test(document.getElementById('ref-count').textContent)", "the search by key")
+    expect("0x1003" in p.driver.find_element(By.ID, "ref-results").text, "the key search misses 0x1003")
+    # An entry opened from the keyboard draws its layouts.
+    summary = p.driver.find_element(By.CSS_SELECTOR, "#ref-results details summary")
+    p.js("arguments[0].focus()", summary)
+    ActionChains(p.driver).send_keys(Keys.ENTER).perform()
+    p.wait("return document.querySelector('#ref-results details[open] .strip .part')", "an opened entry's layout")
+
+
+def check_summary(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.wait("return document.querySelector('#summary-body table')", "the capture summary")
+    text = p.driver.find_element(By.ID, "summary-body").text
+    expect("0x1003" in text and "2 messages" in text, "summary %r" % text)
+    expect(p.js("const b = document.getElementById('progress'); return b.value === b.max"), "the progress bar is not full")
+
+
+def check_keyboard(p):
+    p.js("document.activeElement && document.activeElement.blur(); window.scrollTo(0, 0)")
+    body = p.driver.find_element(By.TAG_NAME, "body")
+    body.click()
+    reached = set()
+    unseen_focus = []
+    for _ in range(400):
+        ActionChains(p.driver).send_keys(Keys.TAB).perform()
+        info = p.js("""const e = document.activeElement; const s = getComputedStyle(e);
+            if (e === document.body) return ['body', false];
+            return [e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 30),
+                    s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2]""")
+        reached.add(info[0])
+        if not info[1] and info[0] != "body":
+            unseen_focus.append(info[0])
+    for control in ("input", "inspect", "file", "example", "show-pwd", "message-select", "json-text", "ref-query"):
+        expect(control in reached, control + " is not reached by Tab")
+    expect(any(r.startswith("Header.SeqNo") for r in reached), "the table's cells are not reached by Tab")
+    expect(not unseen_focus, "no visible focus on %r" % sorted(set(unseen_focus))[:10])
+    # The hex view takes the arrow keys: the byte under the cursor lights its field.
+    p.select_message(0)
+    hexview = p.driver.find_element(By.CSS_SELECTOR, ".hex")
+    p.js("arguments[0].focus()", hexview)
+    ActionChains(p.driver).send_keys(*([Keys.ARROW_RIGHT] * 13)).perform()
+    expect(p.lit() == [12, 13, 14, 15], "the 13th byte lights %r, not SeqNo" % p.lit())
+    ActionChains(p.driver).send_keys(Keys.ENTER).perform()
+    expect(p.js("return document.activeElement.getAttribute('aria-label') || ''").startswith("Header.SeqNo"),
+           "Enter on a byte does not go to its field")
+    unlabelled = p.js("""return [...document.querySelectorAll('input, select, textarea')].filter((e) =>
+        !(e.labels && e.labels.length) && !e.getAttribute('aria-label') && e.type !== 'hidden').map((e) => e.outerHTML.slice(0, 80))""")
+    expect(not unlabelled, "inputs without a label: %r" % unlabelled)
+
+
+CONTRAST = """
+function rgb(c) { const m = c.match(/[\\d.]+/g); return m ? m.map(Number) : [0, 0, 0, 0]; }
+function lum([r, g, b]) { const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b); }
+function background(e) { for (; e; e = e.parentElement) { const c = rgb(getComputedStyle(e).backgroundColor);
+  if (c.length < 4 || c[3] > 0.5) return c; } return [255, 255, 255]; }
+const bad = [];
+for (const e of document.querySelectorAll('body *')) {
+  if (!e.offsetParent && getComputedStyle(e).position !== 'fixed') continue;
+  const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()) || e.tagName === 'INPUT' && e.value;
+  if (!own || e.closest('.visually-hidden')) continue;
+  const a = lum(rgb(getComputedStyle(e).color)), b = lum(background(e));
+  const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+  if (ratio < 4.5) bad.push(e.tagName + '.' + e.className + ' "' + (e.value || e.textContent).trim().slice(0, 20) + '" ' + ratio.toFixed(2));
+}
+return bad.slice(0, 20);
+"""
+
+
+def check_contrast(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(1)
+    ActionChains(p.driver).move_to_element(p.cell("Parameter.RealPlayRes[0].ResultCode")).perform()
+    p.cell("Parameter.RealPlayRes[0].ResultCode").click()
+    bad = p.js(CONTRAST)
+    expect(not bad, "contrast below 4.5:1: %r" % bad)
+
+
+def check_no_request(p):
+    entries = p.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+    bad = [u for u in entries if not u.startswith(("file:", "data:", "blob:"))]
+    expect(not bad, "resource requests %r" % bad)
+    sent = []
+    for entry in p.driver.get_log("performance"):
+        m = json.loads(entry["message"])["message"]
+        if m.get("method") == "Network.requestWillBeSent":
+            sent.append(m["params"]["request"]["url"])
+    bad = [u for u in sent if not u.startswith(("file:", "data:", "blob:"))]
+    expect(not bad, "requests that left the page: %r" % bad[:5])
+    expect(sent, "the network log is empty (is logging on?)")
+
+
+def check_layout(p, width, height, shot):
+    p.size(width, height)
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.js("window.scrollTo(0, 0)")
+    overflow = p.js("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+    expect(overflow <= 0, "the page is %d px wider than %d" % (overflow, width))
+    ActionChains(p.driver).move_to_element(p.driver.find_element(By.TAG_NAME, "h1")).perform()
+    p.driver.save_screenshot(str(shot))
+    # The messages with a lint finding and a field selected, its bytes lit.
+    p.select_message(1)
+    p.js("document.querySelector('#detail .records').scrollIntoView()")
+    p.cell("Parameter.RealPlayRes[0].ResultCode").click()
+    ActionChains(p.driver).move_to_element(p.driver.find_element(By.ID, "messages-h")).perform()
+    tall = p.js("return document.documentElement.scrollHeight")
+    p.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                             {"width": width, "height": min(tall, 6000), "deviceScaleFactor": 1, "mobile": False})
+    time.sleep(0.3)
+    p.driver.find_element(By.ID, "messages").screenshot(str(shot.with_name(shot.stem + "-messages.png")))
+    p.size(width, height)
+    p.select_message(0)
+    # The whole page too, to look at.
+    full = p.js("return document.documentElement.scrollHeight")
+    p.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                             {"width": width, "height": min(full, 6000), "deviceScaleFactor": 1, "mobile": False})
+    time.sleep(0.3)
+    p.driver.save_screenshot(str(shot.with_name(shot.stem + "-full.png")))
+    p.size(width, height)
+
+
+def check_big(p, report, megabytes, tmp):
+    # The capture tests/web/node/speed.js times under node: the reference's
+    # examples over and over.
+    examples = re.findall(r"```json\n([\s\S]*?)\n```", (ROOT / "docs/messages.md").read_text())
+    unit = "\n".join(e.strip() for e in examples) + "\n"
+    capture = unit * -(-int(megabytes * 1048576) // len(unit))
+    f = pathlib.Path(tmp) / "big.json"
+    f.write_text(capture)
+    before = p.generation()
+    started = time.monotonic()
+    p.driver.find_element(By.ID, "file").send_keys(str(f))
+    # The page answers while the worker reads.
+    lag = 0.0
+    while not p.js("return window.VELMORA_PAGE.generation > arguments[0]", before):
+        t = time.monotonic()
+        p.js("return document.getElementById('status').textContent")
+        lag = max(lag, time.monotonic() - t)
+        expect(time.monotonic() - started < 300, "the big capture is not read in 300 s")
+        time.sleep(0.02)
+    shown = time.monotonic() - started
+    # The engine is in the worker alone (the lag is reported, not judged: a
+    # loaded machine makes any bound flaky).
+    expect(p.js("return typeof window.loadEngine === 'undefined' && typeof window.VelmoraModule === 'undefined'"),
+           "the engine is loaded in the page itself")
+    p.wait("return window.VELMORA_PAGE.timings.stats && window.VELMORA_PAGE.timings.stats.bytes === arguments[0]",
+           "the big capture's summary", 300, f.stat().st_size)
+    r = p.result()
+    expect(r["total"] == capture.count("\n"), "the big capture has %s messages, not %d" % (r["total"], capture.count("\n")))
+    # The page's decode of the whole capture (the "decoded" download, the text
+    # of velmora decode --format json) beside the native program's, best of three.
+    downloads = pathlib.Path(tmp) / "big-downloads"
+    downloads.mkdir()
+    p.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    page_ms = []
+    for _ in range(3):
+        p.js("window.VELMORA_PAGE.timings.convert = null")
+        p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='decoded']").click()
+        t = p.wait("return window.VELMORA_PAGE.timings.convert", "the decoded download", 300)
+        page_ms.append((t["workerMs"], t["pageMs"]))
+    t = p.js("return window.VELMORA_PAGE.timings")
+    report["big"] = {"bytes": f.stat().st_size, "messages": r["total"], "inspectWorkerMs": round(t["inspect"]["workerMs"]),
+                     "inspectPageMs": round(t["inspect"]["pageMs"]), "statsWorkerMs": round(t["stats"]["workerMs"]),
+                     "secondsToShown": round(shown, 3), "pageLagMs": round(lag * 1000),
+                     "decodeWorkerMs": round(min(w for w, _ in page_ms)), "decodePageMs": round(min(q for _, q in page_ms))}
+    program = native_program()
+    if program:
+        native = []
+        for _ in range(3):
+            t0 = time.monotonic()
+            subprocess.run([program, "decode", "--format", "json", str(f)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            native.append(time.monotonic() - t0)
+        report["big"]["nativeDecodeMs"] = round(min(native) * 1000)
+        report["big"]["ratio"] = round(report["big"]["decodePageMs"] / report["big"]["nativeDecodeMs"], 2)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("page", nargs="?", default=str(ROOT / "build/web/index.html"))
+    ap.add_argument("--shots", default=None)
+    ap.add_argument("--readme-shot", default=str(ROOT / "docs/web-inspector.png"),
+                    help="where the README's screenshot goes ('' for nowhere)")
+    ap.add_argument("--big-mb", type=float, default=10)
+    ap.add_argument("--only", default=None, help="run the checks whose name has this text")
+    a = ap.parse_args()
+    page = pathlib.Path(a.page).resolve()
+    if not page.exists():
+        sys.exit("run.py: no page " + str(page) + " (scripts/web.sh builds it)")
+    shots = pathlib.Path(a.shots) if a.shots else page.parent / "screenshots"
+    shots.mkdir(parents=True, exist_ok=True)
+    report = {}
+    checks = Checks(a.only)
+    with tempfile.TemporaryDirectory(prefix="velmora-web-") as tmp:
+        p = Page(page.as_uri(), os.path.join(tmp, "profile"))
+        try:
+            checks.run("opens from file:// with the example", check_opens, p, report)
+            if checks.failed:
+                raise SystemExit(1)
+            checks.run("a pasted capture's table", check_table, p)
+            checks.run("lint findings at their members", check_lint, p)
+            checks.run("a field lights its bytes, a byte its field", check_hover, p)
+            checks.run("an edited value encoded again", check_edit, p)
+            checks.run("a dropped framed .bin", check_drop, p)
+            checks.run("an opened hex file", check_open_file, p, tmp)
+            checks.run("markup in a Name stays text", check_markup, p)
+            checks.run("bad input gives a message", check_bad_input, p)
+            checks.run("a job past its time limit", check_time_limit, p)
+            checks.run("the same answers as the program", check_same_as_program, p)
+            checks.run("copy and download", check_copy_and_download, p, tmp)
+            checks.run("the message reference", check_reference, p)
+            checks.run("the capture summary", check_summary, p)
+            checks.run("keyboard and labels", check_keyboard, p)
+            checks.run("contrast", check_contrast, p)
+            checks.run("1280x800", check_layout, p, 1280, 800, shots / "page-1280x800.png")
+            checks.run("390x844", check_layout, p, 390, 844, shots / "page-390x844.png")
+            if a.big_mb > 0:
+                p.size(1280, 800)
+                checks.run("a %g MB capture" % a.big_mb, check_big, p, report, a.big_mb, tmp)
+            checks.run("no request left the page", check_no_request, p)
+        finally:
+            p.driver.quit()
+    if a.readme_shot and (shots / "page-1280x800-messages.png").exists():
+        shutil.copy(shots / "page-1280x800-messages.png", a.readme_shot)
+    print("timings: " + json.dumps(report))
+    print("%d passed, %d failed%s" % (checks.passed, len(checks.failed), (": " + ", ".join(checks.failed)) if checks.failed else ""))
+    sys.exit(1 if checks.failed else 0)
+
+
+if __name__ == "__main__":
+    main()

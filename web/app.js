@@ -1,0 +1,1203 @@
+/*
+ * app.js: the inspector page. Every answer comes from the engine running in
+ * a Web Worker (worker.js); this file only draws them. Texts that come from a
+ * document (names, values, reasons, examples) are inserted as text nodes,
+ * never as markup.
+ */
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+
+  // An element with attributes and children; strings become text nodes.
+  function el(tag, attrs, ...children) {
+    const e = document.createElement(tag);
+    if (attrs) {
+      for (const [k, v] of Object.entries(attrs)) {
+        if (v === undefined || v === null || v === false) continue;
+        if (k === 'class') e.className = v;
+        else if (k === 'text') e.textContent = v;
+        else if (k.startsWith('on')) e.addEventListener(k.slice(2), v);
+        else if (k in e && typeof v !== 'string') e[k] = v;
+        else e.setAttribute(k, v === true ? '' : String(v));
+      }
+    }
+    for (const c of children.flat()) {
+      if (c === null || c === undefined || c === false) continue;
+      e.append(c instanceof Node ? c : document.createTextNode(String(c)));
+    }
+    return e;
+  }
+  const clear = (e) => { e.replaceChildren(); return e; };
+
+  const EXAMPLE = [
+    '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},"Parameter":{"RealPlayReq":[{"Channel":1,"StreamType":0},{"Channel":2,"StreamType":1}]}}',
+    '{"Header":{"Version":65536,"Type":1,"Cmd":4099,"SeqNo":42,"Name":"operator"},"Parameter":{"RealPlayRes":[{"ResultCode":70000,"channel":1,"StreamType":0.5,"Bitrate":4096}]}}',
+    '{"Header":{"Version":65536,"Type":0,"Cmd":4100,"SeqNo":43,"Name":"operator","Pwd":"secret"},"Parameter":{"StopRealPlayReq":[{"Channel":1}]}}',
+    '{"Header":{"Version":65536,"Type":2,"Cmd":4097,"SeqNo":44,"Name":"","Pwd":""},"Parameter":{"ChanStatus":[1,0,1,1]}}',
+    '{"Header":{"Version":131072,"Type":0,"Cmd":4099,"SeqNo":45}}',
+  ].join('\n') + '\n';
+
+  const TEXT_LIMIT = 512 * 1024; // a larger file is inspected without being shown in the text box
+  const ROW_LIMIT = 500; // records drawn at first; more on request
+  const HEX_LIMIT = 16384; // bytes of a block drawn at first
+
+  // --- the worker ---------------------------------------------------------------
+  // One job at a time; a job that runs past its limit stops the worker, which is
+  // started again for the next job.
+
+  const Engine = {
+    worker: null,
+    ready: null,
+    version: '',
+    stub: false,
+    queue: [],
+    current: null,
+    nextId: 1,
+
+    start() {
+      const source = self.VELMORA_WORKER_SOURCE;
+      if (typeof source !== 'string') {
+        this.ready = Promise.reject(new Error('this page has no engine: open the built page (build/web/index.html)'));
+        this.ready.catch(() => {});
+        return;
+      }
+      const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+      const worker = new Worker(url);
+      URL.revokeObjectURL(url);
+      this.worker = worker;
+      this.ready = new Promise((resolve, reject) => {
+        worker.onmessage = (e) => {
+          const m = e.data;
+          if ('ready' in m) {
+            if (m.ready) {
+              this.version = m.version;
+              this.stub = m.stub;
+              resolve();
+            } else {
+              reject(new Error(m.error));
+            }
+            return;
+          }
+          this.answer(m);
+        };
+        worker.onerror = (e) => {
+          e.preventDefault();
+          const what = 'the engine stopped: ' + (e.message || 'an error in the worker');
+          reject(new Error(what));
+          const job = this.current;
+          this.restart();
+          if (job) this.finish(job, null, new Error(what));
+        };
+      });
+      this.ready.catch(() => {});
+    },
+
+    restart() {
+      if (this.worker) this.worker.terminate();
+      this.worker = null;
+      this.start();
+    },
+
+    // op, args; options: { limit (ms), onProgress, transfer, tag }. A job with
+    // a tag replaces a queued job of the same tag (a newer input supersedes).
+    call(op, args, options = {}) {
+      return new Promise((resolve, reject) => {
+        const job = { id: this.nextId++, op, args, options, resolve, reject };
+        if (options.tag) {
+          this.queue = this.queue.filter((q) => {
+            if (q.options.tag !== options.tag) return true;
+            q.reject(Object.assign(new Error('superseded'), { superseded: true }));
+            return false;
+          });
+        }
+        this.queue.push(job);
+        this.pump();
+      });
+    },
+
+    pump() {
+      if (this.current || !this.queue.length) return;
+      const job = this.queue.shift();
+      this.current = job;
+      busy(true);
+      this.ready.then(() => {
+        if (this.current !== job) return;
+        const limit = job.options.limit || 20000;
+        job.timer = setTimeout(() => this.stop('stopped after ' + (limit >= 1000 ? Math.round(limit / 1000) + ' s' : limit + ' ms') +
+          ': the input takes too long (the engine was restarted)'), limit);
+        this.worker.postMessage({ id: job.id, op: job.op, args: job.args }, job.options.transfer || []);
+      }, (e) => this.finish(job, null, e));
+    },
+
+    answer(m) {
+      const job = this.current;
+      if (!job || job.id !== m.id) return;
+      if (m.progress) {
+        if (job.options.onProgress) job.options.onProgress(m.progress[0], m.progress[1]);
+        return;
+      }
+      if (m.ok) {
+        this.finish(job, Object.assign(m.result || {}, { workerMs: m.ms }));
+      } else {
+        // The engine threw (out of memory, say): its state is not to be
+        // trusted, so the next job gets a new worker.
+        this.restart();
+        this.finish(job, null, new Error(m.error));
+      }
+    },
+
+    finish(job, result, error) {
+      clearTimeout(job.timer);
+      if (this.current === job) this.current = null;
+      if (error) job.reject(error);
+      else job.resolve(result);
+      busy(!!this.current || this.queue.length > 0);
+      this.pump();
+    },
+
+    // Stops the running job (the Stop button, or its time limit).
+    stop(what) {
+      const job = this.current;
+      this.restart();
+      if (job) this.finish(job, null, new Error(what));
+    },
+  };
+
+  function busy(on) {
+    $('stop').hidden = !on;
+  }
+
+  // Time allowed for a job over `size` bytes.
+  const limitFor = (size) => state.limitMs || Math.min(300000, 20000 + Math.ceil(size / 1e6) * 1500);
+
+  // --- state ---------------------------------------------------------------------
+
+  const state = {
+    bytes: new Uint8Array(0), // the input as given to the engine
+    name: 'input',
+    fromText: true,
+    result: null, // engine.inspect's answer
+    generation: 0, // inspections drawn so far
+    index: 0, // the message shown
+    selected: null, // slot index selected in the shown message
+    changed: null, // byte offsets changed by the last edit
+    narrow: false,
+    firstRender: null,
+    timings: {},
+    limitMs: 0, // when set, the time limit of every job (the tests set it)
+  };
+  self.VELMORA_PAGE = state; // read by the browser tests
+
+  const encoder = new TextEncoder();
+
+  function say(text) {
+    $('live').textContent = text;
+  }
+
+  function status(text) {
+    $('status').textContent = text;
+  }
+
+  // --- errors ---------------------------------------------------------------------
+
+  function where(e) {
+    const parts = [];
+    if (e.line != null) parts.push('line ' + e.line);
+    if (e.column != null) parts.push('column ' + e.column);
+    if (e.offset != null) parts.push('byte ' + e.offset);
+    return parts.join(', ');
+  }
+
+  function showErrors(errors) {
+    const list = clear($('error-list'));
+    $('no-errors').hidden = errors.length > 0;
+    errors.slice(0, 200).forEach((e) => {
+      const place = where(e);
+      const item = el('li', { class: 'error' },
+        el('p', null, place ? el('strong', null, place + ': ') : null, e.what || String(e)));
+      if (place && state.fromText && e.line != null) {
+        item.append(el('button', { type: 'button', class: 'small', onclick: () => goTo(e) }, 'Show in the input'));
+      }
+      if (e.example) {
+        item.append(el('p', { class: 'muted' }, 'Expected input, for example:'),
+          el('pre', { class: 'example' }, e.example));
+      }
+      list.append(item);
+    });
+    if (errors.length > 200) list.append(el('li', null, (errors.length - 200) + ' more errors not shown'));
+  }
+
+  function addError(what) {
+    $('no-errors').hidden = true;
+    $('error-list').append(el('li', { class: 'error' }, el('p', null, what)));
+  }
+
+  // Puts the caret of the text box at an error's line and column.
+  function goTo(e) {
+    const box = $('input');
+    const lines = box.value.split('\n');
+    let at = 0;
+    for (let i = 0; i < e.line - 1 && i < lines.length; ++i) at += lines[i].length + 1;
+    at += Math.max(0, (e.column || 1) - 1);
+    box.focus();
+    box.setSelectionRange(at, Math.min(box.value.length, at + 1));
+  }
+
+  // --- input ---------------------------------------------------------------------
+
+  let typingTimer = 0;
+
+  function fromTextBox() {
+    state.bytes = encoder.encode($('input').value);
+    state.name = 'input';
+    state.fromText = true;
+  }
+
+  async function fromFile(file) {
+    let buffer;
+    try {
+      buffer = new Uint8Array(await file.arrayBuffer());
+    } catch (e) {
+      showErrors([{ what: 'cannot read ' + file.name + ': ' + e.message }]);
+      return;
+    }
+    state.bytes = buffer;
+    state.name = file.name;
+    let text = null;
+    if (buffer.length <= TEXT_LIMIT && !buffer.includes(0)) {
+      try {
+        text = new TextDecoder('utf-8', { fatal: true }).decode(buffer);
+      } catch (e) {
+        text = null;
+      }
+    }
+    state.fromText = text !== null;
+    $('input').value = text !== null ? text : '';
+    $('input').placeholder = text !== null ? '' : file.name + ': ' + buffer.length + ' bytes, not shown as text';
+    inspect();
+  }
+
+  async function inspect() {
+    const bytes = state.bytes;
+    const started = performance.now();
+    status('Reading ' + bytes.length + ' bytes…');
+    let result;
+    try {
+      result = await Engine.call('inspect', [bytes, { showPassword: $('show-pwd').checked, name: state.name }],
+        { limit: limitFor(bytes.length), tag: 'inspect' });
+    } catch (e) {
+      if (e.superseded) return;
+      state.result = null;
+      state.generation += 1;
+      showErrors([{ what: e.message }]);
+      status('Not read: ' + e.message);
+      drawMessages();
+      return;
+    }
+    state.timings.inspect = { bytes: bytes.length, workerMs: result.workerMs, pageMs: performance.now() - started };
+    state.result = result;
+    state.generation += 1;
+    state.index = Math.min(state.index, Math.max(0, result.messages.length - 1));
+    state.selected = null;
+    state.changed = null;
+    showErrors(result.errors || []);
+    const refused = result.messages.filter((m) => !m.ok).length;
+    status(plural(result.total, 'message') + ' in ' + formatName(result.format) +
+      (refused ? ', ' + refused + ' refused' : '') +
+      ((result.errors || []).length ? ', ' + plural(result.errors.length, 'error') : '') +
+      ' (' + Math.round(result.workerMs) + ' ms)');
+    drawMessages();
+    if (state.firstRender === null) {
+      state.firstRender = performance.now();
+      $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '') +
+        ' · first render ' + Math.round(state.firstRender) + ' ms';
+    }
+    summarise(bytes);
+  }
+
+  function plural(n, word) {
+    return n + ' ' + word + (n === 1 ? '' : 's');
+  }
+
+  function formatName(f) {
+    return { json: 'JSON documents', 'hex-plain': 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
+      empty: 'an empty input' }[f] || f;
+  }
+
+  // --- messages -------------------------------------------------------------------
+
+  function label(m) {
+    const d = m.decode;
+    const at = m.at || {};
+    const place = at.line != null ? 'line ' + at.line : at.block != null ? 'block ' + at.block : 'byte ' + (at.offset || 0);
+    const parts = [(m.index + 1) + '.', place];
+    if (d) {
+      parts.push(d.cmd, d.type, d.member || '', 'SeqNo=' + (d.header ? d.header.SeqNo : '?'));
+    }
+    if (!m.ok) parts.push('refused');
+    if (m.lint && m.lint.length) parts.push(plural(m.lint.length, 'finding'));
+    return parts.filter(Boolean).join(' ');
+  }
+
+  function drawMessages() {
+    const select = clear($('message-select'));
+    const r = state.result;
+    const messages = r ? r.messages : [];
+    $('format').textContent = r ? 'Read as ' + formatName(r.format) + '.' : '';
+    messages.forEach((m, i) => select.append(el('option', { value: String(i), text: label(m), title: label(m) })));
+    select.size = Math.max(2, Math.min(state.narrow ? 4 : 10, messages.length));
+    $('message-more').textContent = r && r.truncated
+      ? 'The first ' + messages.length + ' of ' + r.total + ' messages are listed; the summary counts all.' : '';
+    if (messages.length) select.selectedIndex = state.index;
+    drawDetail();
+  }
+
+  // The table's view of a message: fields by offset, joined to their slot.
+  function model(m) {
+    const slots = m.slots || [];
+    const owner = new Int32Array(m.size || 0).fill(-1);
+    slots.forEach((s, i) => {
+      for (let o = s.offset; o < s.offset + s.width && o < owner.length; ++o) owner[o] = i;
+    });
+    const byOffset = new Map();
+    slots.forEach((s, i) => byOffset.set(s.offset, i));
+    const values = new Map(); // slot index -> { value, field }
+    const d = m.decode;
+    if (d) {
+      // A header text that is no UTF-8 is followed by "hex", its bytes.
+      const keys = Object.keys(d.header || {});
+      slots.forEach((s, i) => {
+        if (!s.header || !d.header || !(s.key in d.header)) return;
+        const next = keys[keys.indexOf(s.key) + 1];
+        values.set(i, { value: d.header[s.key], field: next === 'hex' ? { hex: d.header.hex } : undefined });
+      });
+      for (const r of d.records || []) {
+        for (const f of r.fields || []) {
+          const i = byOffset.get(f.offset);
+          if (i !== undefined) values.set(i, { value: f.value, field: f });
+        }
+      }
+    }
+    return { slots, owner, values, cells: new Map(), bytes: [] };
+  }
+
+  let view = null; // the model of the message drawn
+
+  function drawDetail() {
+    const detail = clear($('detail'));
+    const r = state.result;
+    if (!r || !r.messages.length) {
+      detail.append(el('p', { class: 'muted' }, r ? 'No message in the input.' : ''));
+      view = null;
+      return;
+    }
+    const m = r.messages[state.index];
+    view = model(m);
+    view.message = m;
+    const d = m.decode;
+    const at = m.at || {};
+    const place = [at.line != null ? 'line ' + at.line : null, at.block != null ? 'block ' + at.block : null,
+      at.offset != null ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
+    detail.append(el('h3', null, 'Message ' + (m.index + 1) + (d ? ': ' + [d.cmd, d.member, d.type].filter(Boolean).join(' ') : ''),
+      el('span', { class: 'muted' }, ' (' + place + ', ' + plural(m.size || 0, 'byte') + ')')));
+
+    if (!m.ok && m.refusal) {
+      detail.append(el('div', { class: 'refusal', role: 'note' },
+        el('strong', null, 'Refused: '), m.refusal.statusName + ' (' + m.refusal.status + '): ', m.refusal.reason));
+    }
+    if (m.notes && m.notes.length) {
+      detail.append(el('ul', { class: 'notes' }, m.notes.map((n) => el('li', null, n))));
+    }
+    const findings = placeFindings(m);
+    if (m.lint && m.lint.length) {
+      detail.append(el('div', { class: 'lint-box' },
+        el('h4', null, 'Lint: ' + plural(m.lint.length, 'finding')),
+        el('ul', null, m.lint.map((f, i) => el('li', null,
+          findings.target[i] !== null
+            ? el('button', { type: 'button', class: 'link', onclick: () => selectSlot(findings.target[i], true) }, f.text)
+            : el('span', null, f.text))))));
+    }
+    if (d) {
+      detail.append(headerTable(m, findings));
+      detail.append(recordTables(m, findings));
+    }
+    detail.append(valueBox());
+    if (m.size) detail.append(hexView(m));
+    detail.append(jsonBox(m));
+  }
+
+  // Which slot (or row) each lint finding names: its path without the
+  // document's "Parameter." prefix, matched exactly, then ignoring letter case,
+  // then the longest group it lies in.
+  function placeFindings(m) {
+    const slots = m.slots || [];
+    const bare = (p) => String(p || '').replace(/^Parameter\./, '');
+    const exact = new Map();
+    const folded = new Map();
+    slots.forEach((s, i) => {
+      exact.set(bare(s.path), i);
+      if (!folded.has(bare(s.path).toLowerCase())) folded.set(bare(s.path).toLowerCase(), i);
+    });
+    const target = [];
+    const atSlot = new Map(); // slot -> [finding]
+    const atGroup = new Map(); // group -> [finding]
+    const header = [];
+    for (const f of m.lint || []) {
+      const p = bare(f.path);
+      let i = exact.has(p) ? exact.get(p) : folded.get(p.toLowerCase());
+      // A part of an array field ("ChanStatus[4..255]") is at the field.
+      if (i === undefined) {
+        const k = slots.findIndex((s) => p.startsWith(bare(s.path) + '['));
+        if (k >= 0) i = k;
+      }
+      if (i !== undefined) {
+        target.push(i);
+        if (!atSlot.has(i)) atSlot.set(i, []);
+        atSlot.get(i).push(f);
+        continue;
+      }
+      target.push(null);
+      if (p.startsWith('Header')) {
+        header.push(f);
+        continue;
+      }
+      let best = null;
+      for (const s of slots) {
+        const g = bare(s.group);
+        if (s.header || (best !== null && g.length <= bare(best).length)) continue;
+        if (g === 'Parameter' || p === g || p.startsWith(g + '.') || p.startsWith(g + '[')) best = s.group;
+      }
+      if (!atGroup.has(best)) atGroup.set(best, []);
+      atGroup.get(best).push(f);
+    }
+    return { target, atSlot, atGroup, header };
+  }
+
+  function note(f) {
+    return el('span', { class: 'finding' }, f.text.replace(/^[^:]*:\s*/, ''));
+  }
+
+  function fieldInput(i, value, name) {
+    const s = view.slots[i];
+    const text = value === undefined ? '' : typeof value === 'string' ? value : JSON.stringify(value);
+    const input = el('input', {
+      type: 'text', class: 'cell', value: text, spellcheck: 'false', autocomplete: 'off',
+      'aria-label': name + ' (bytes ' + range(s) + ')', 'data-slot': String(i),
+      readOnly: s.masked,
+    });
+    input.dataset.original = text;
+    input.addEventListener('focus', () => selectSlot(i, false));
+    input.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') { e.preventDefault(); edit(i, input); }
+      if (e.key === 'Escape') { input.value = input.dataset.original; input.removeAttribute('aria-invalid'); }
+    });
+    input.addEventListener('change', () => edit(i, input));
+    view.cells.set(i, input);
+    return input;
+  }
+
+  function range(s) {
+    return s.width > 1 ? s.offset + '–' + (s.offset + s.width - 1) : String(s.offset);
+  }
+
+  function headerTable(m, findings) {
+    const rows = [];
+    view.slots.forEach((s, i) => {
+      if (!s.header) return;
+      const v = view.values.get(i);
+      const cell = el('td', { class: 'c' + (i % 8) + (findings.atSlot.has(i) ? ' linted' : '') }, fieldInput(i, v ? v.value : undefined, s.path),
+        (findings.atSlot.get(i) || []).map(note));
+      cell.dataset.slot = String(i);
+      rows.push(el('tr', null, el('th', { scope: 'row' }, s.key + unit(m, s.key)), cell,
+        el('td', { class: 'range' }, range(s)), el('td', { class: 'kind' }, s.kind)));
+    });
+    const box = el('div', { class: 'table-box' }, el('table', { class: 'fields' },
+      el('caption', null, 'Header'),
+      el('thead', null, el('tr', null, el('th', { scope: 'col' }, 'Field'), el('th', { scope: 'col' }, 'Value'),
+        el('th', { scope: 'col' }, 'Bytes'), el('th', { scope: 'col' }, 'Kind'))),
+      el('tbody', null, rows)));
+    if (findings.header.length) box.append(el('ul', { class: 'findings' }, findings.header.map((f) => el('li', null, f.text))));
+    return box;
+  }
+
+  function unit(m, key) {
+    const u = m.units && key != null ? m.units[key] : null;
+    return u ? ' (' + u + ')' : '';
+  }
+
+  // One table per member: a row per record, a column per field key.
+  function recordTables(m, findings) {
+    const wrap = el('div', { class: 'records' });
+    const groups = new Map(); // member -> [{ group, offset, slots }]
+    for (const [i, s] of view.slots.entries()) {
+      if (s.header) continue;
+      const member = s.group === 'Parameter' ? (m.decode && m.decode.member) || 'Parameter'
+        : s.group.replace(/^Parameter\./, '').replace(/\[\d+\]$/, '');
+      if (!groups.has(member)) groups.set(member, []);
+      const list = groups.get(member);
+      let row = list.length ? list[list.length - 1] : null;
+      if (!row || row.group !== s.group || row.offset !== s.record) {
+        row = { group: s.group, offset: s.record, slots: [] };
+        list.push(row);
+      }
+      row.slots.push(i);
+    }
+    if (!groups.size) {
+      const d = m.decode;
+      wrap.append(el('p', { class: 'muted' }, d && d.records && d.records.length === 0 ? 'No records.' : ''));
+    }
+    for (const [member, rows] of groups) {
+      const keys = [];
+      for (const row of rows) {
+        for (const i of row.slots) {
+          const k = view.slots[i].key == null ? '(value)' : view.slots[i].key;
+          if (!keys.includes(k)) keys.push(k);
+        }
+      }
+      const body = el('tbody');
+      const drawRows = (from, to) => {
+        for (const row of rows.slice(from, to)) {
+          const end = recordEnd(row, m);
+          const tr = el('tr', null, el('th', { scope: 'row' }, row.group.match(/\[(\d+)\]$/) ? row.group.match(/\[(\d+)\]$/)[1] : row.group),
+            el('td', { class: 'range' }, row.offset + '–' + end));
+          for (const k of keys) {
+            const i = row.slots.find((j) => (view.slots[j].key == null ? '(value)' : view.slots[j].key) === k);
+            if (i === undefined) {
+              tr.append(el('td', { class: 'none' }, '—'));
+              continue;
+            }
+            const v = view.values.get(i);
+            const td = el('td', { class: 'c' + (i % 8) + (findings.atSlot.has(i) ? ' linted' : '') },
+              fieldInput(i, v ? v.value : undefined, view.slots[i].path), (findings.atSlot.get(i) || []).map(note));
+            td.dataset.slot = String(i);
+            tr.append(td);
+          }
+          body.append(tr);
+          for (const f of findings.atGroup.get(row.group) || []) {
+            body.append(el('tr', { class: 'finding-row' }, el('td', { colspan: String(keys.length + 2) }, el('span', { class: 'finding' }, f.text))));
+          }
+        }
+      };
+      drawRows(0, ROW_LIMIT);
+      const table = el('table', { class: 'fields records-table' },
+        el('caption', null, member + ': ' + plural(rows.length, 'record')),
+        el('thead', null, el('tr', null, el('th', { scope: 'col' }, '#'), el('th', { scope: 'col' }, 'Bytes'),
+          keys.map((k) => el('th', { scope: 'col' }, k + unit(m, k))))),
+        body);
+      const box = el('div', { class: 'table-box' }, table);
+      if (rows.length > ROW_LIMIT) {
+        const more = el('button', { type: 'button', class: 'small', onclick: () => { more.remove(); drawRows(ROW_LIMIT, rows.length); } },
+          'Show the other ' + (rows.length - ROW_LIMIT) + ' records');
+        box.append(more);
+      }
+      wrap.append(box);
+    }
+    const rest = [...findings.atGroup.entries()].filter(([g]) => !groups.size || ![...groups.values()].flat().some((r) => r.group === g));
+    if (rest.length) wrap.append(el('ul', { class: 'findings' }, rest.flatMap(([, fs]) => fs.map((f) => el('li', null, f.text)))));
+    return wrap;
+  }
+
+  // The last byte of a record: the byte before the next record, else before
+  // the end of the block.
+  function recordEnd(row, m) {
+    let next = m.size || 0;
+    for (const s of view.slots) if (!s.header && s.record > row.offset && s.record < next) next = s.record;
+    const fields = Math.max(...row.slots.map((i) => view.slots[i].offset + view.slots[i].width));
+    return Math.max(fields, next) - 1;
+  }
+
+  // --- the selected field ----------------------------------------------------------
+
+  function valueBox() {
+    const out = el('output', { id: 'value', class: 'value' });
+    return el('div', { class: 'value-box', id: 'value-box' },
+      el('span', { id: 'value-path', class: 'value-path' }, 'Point at a field or a byte'),
+      out,
+      el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copy(out.textContent, 'the value') }, 'Copy value'));
+  }
+
+  function showValue(i) {
+    const s = view.slots[i];
+    const v = view.values.get(i);
+    $('value-path').textContent = s.path + ' · bytes ' + range(s) + ' (' + plural(s.width, 'byte') + ', ' + s.kind + ')';
+    $('value').textContent = v === undefined ? '' : typeof v.value === 'string' ? v.value : JSON.stringify(v.value);
+    // A text that is no UTF-8 reads with U+FFFD; its bytes say what it holds.
+    if (v && v.field && v.field.hex) $('value-path').textContent += ' · bytes ' + v.field.hex;
+    if (v && v.field && v.field.copy) $('value-path').textContent += ' · a copy the writer fills in';
+  }
+
+  function light(i, cls, on) {
+    if (!view || i === null || i === undefined || i < 0) return;
+    const s = view.slots[i];
+    for (let o = s.offset; o < s.offset + s.width; ++o) {
+      const b = view.bytes[o];
+      if (b) b.classList.toggle(cls, on);
+    }
+    const cell = view.cells.get(i);
+    if (cell && cell.parentElement) cell.parentElement.classList.toggle(cls, on);
+  }
+
+  let hovered = null;
+  function hover(i) {
+    if (hovered === i) return;
+    light(hovered, 'lit', false);
+    hovered = i;
+    light(hovered, 'lit', true);
+    if (i !== null && i >= 0) showValue(i);
+    else if (state.selected !== null) showValue(state.selected);
+  }
+
+  function selectSlot(i, focus) {
+    if (!view) return;
+    light(state.selected, 'sel', false);
+    state.selected = i;
+    light(i, 'sel', true);
+    showValue(i);
+    const cell = view.cells.get(i);
+    if (focus && cell) cell.focus();
+    const b = view.bytes[view.slots[i].offset];
+    if (b && b.scrollIntoView && focus) b.scrollIntoView({ block: 'nearest' });
+  }
+
+  // --- hex ---------------------------------------------------------------------------
+
+  function hexView(m) {
+    const bytes = String(m.hex || '').split(/\s+/).filter(Boolean);
+    const perRow = state.narrow ? 8 : 16;
+    const grid = el('div', { class: 'hex', tabindex: '0', role: 'group',
+      'aria-label': 'The block as hex: arrow keys move along the bytes, Enter edits the field' });
+    const body = el('div', { class: 'hex-body' });
+    grid.append(body);
+    let cursor = -1;
+    const drawRows = (from, to) => {
+      for (let row = from; row < to; row += perRow) {
+        const line = el('div', { class: 'hex-row' }, el('span', { class: 'off' }, String(row).padStart(5, ' ')));
+        const cells = el('span', { class: 'hex-bytes' });
+        const names = el('span', { class: 'hex-names' });
+        let lastSlot = -2;
+        for (let o = row; o < Math.min(row + perRow, to); ++o) {
+          const i = o < view.owner.length ? view.owner[o] : -1;
+          const b = el('span', { class: 'b ' + (i >= 0 ? 'c' + (i % 8) : 'r') + (o % perRow === perRow / 2 ? ' mid' : '') + (state.changed && state.changed.has(o) ? ' chg' : '') }, bytes[o] || '');
+          b.dataset.o = String(o);
+          if (i >= 0) b.title = view.slots[i].path;
+          view.bytes[o] = b;
+          cells.append(b);
+          if (i >= 0 && i !== lastSlot && (o === view.slots[i].offset || o === row)) {
+            names.append(el('span', { class: 'name c' + (i % 8) }, view.slots[i].key == null ? view.slots[i].path : view.slots[i].key));
+          }
+          lastSlot = i;
+        }
+        line.append(cells, names);
+        body.append(line);
+      }
+    };
+    const shown = Math.min(bytes.length, HEX_LIMIT);
+    drawRows(0, shown);
+    grid.addEventListener('mouseover', (e) => {
+      const o = e.target.dataset && e.target.dataset.o;
+      if (o !== undefined) hover(view.owner[Number(o)] ?? -1);
+    });
+    grid.addEventListener('mouseleave', () => hover(null));
+    grid.addEventListener('click', (e) => {
+      const o = e.target.dataset && e.target.dataset.o;
+      if (o === undefined) return;
+      const i = view.owner[Number(o)];
+      if (i >= 0) selectSlot(i, false);
+    });
+    grid.addEventListener('keydown', (e) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1, ArrowDown: perRow, ArrowUp: -perRow }[e.key];
+      if (step) {
+        e.preventDefault();
+        if (cursor >= 0 && view.bytes[cursor]) view.bytes[cursor].classList.remove('cursor');
+        cursor = Math.max(0, Math.min(shown - 1, (cursor < 0 ? 0 : cursor + step)));
+        view.bytes[cursor].classList.add('cursor');
+        view.bytes[cursor].scrollIntoView({ block: 'nearest' });
+        const i = view.owner[cursor];
+        hover(i >= 0 ? i : null);
+      } else if (e.key === 'Enter' && cursor >= 0 && view.owner[cursor] >= 0) {
+        e.preventDefault();
+        selectSlot(view.owner[cursor], true);
+      }
+    });
+    const box = el('div', { class: 'hex-box' },
+      el('div', { class: 'box-head' }, el('h4', null, 'Bytes' + (m.hex && m.hex.includes('**') ? ' (Pwd masked)' : '')),
+        el('button', { type: 'button', class: 'small', onclick: () => copy(m.hex, 'the hex') }, 'Copy hex')),
+      grid);
+    if (bytes.length > shown) {
+      const more = el('button', { type: 'button', class: 'small', onclick: () => { more.remove(); drawRows(shown, bytes.length); } },
+        'Show all ' + bytes.length + ' bytes');
+      box.append(more);
+    }
+    return box;
+  }
+
+  // --- JSON text and editing ----------------------------------------------------------
+
+  function jsonBox(m) {
+    const area = el('textarea', { id: 'json-text', spellcheck: 'false', rows: '4', autocomplete: 'off' });
+    area.value = shownJson(m) || m.source || '';
+    return el('div', { class: 'json-box' },
+      el('div', { class: 'box-head' }, el('label', { for: 'json-text' }, 'JSON text (edit it and encode it again)'),
+        el('span', null,
+          el('button', { type: 'button', class: 'small', onclick: () => copy(area.value, 'the JSON text') }, 'Copy JSON'),
+          ' ',
+          el('button', { type: 'button', class: 'small', onclick: () => encode(view ? unmasked(area.value, view.message) : area.value, null) }, 'Encode the JSON text'))),
+      area,
+      el('div', { id: 'edit-result', role: 'status', 'aria-live': 'polite' }));
+  }
+
+  // A typed value as the document should carry it: text for text fields, else
+  // the JSON value it reads as (a number, an array), else the text itself so
+  // that the engine says why it refuses it.
+  function typed(s, text) {
+    if (s.kind === 'text' || /^char/.test(s.kind) || s.kind === 'bytes') return text;
+    try {
+      return JSON.parse(text);
+    } catch (e) {
+      return text;
+    }
+  }
+
+  // The place of the member a slot path names ("Header.SeqNo",
+  // "Parameter.RealPlayReq[1].Channel") in a document: its container and key,
+  // or null when the document has no such member. `create` allows a missing
+  // last key (a field the document left out).
+  function place(doc, path, create) {
+    const parts = [];
+    String(path).replace(/\[(\d+)\]|([^.[\]]+)/g, (_, index, name) => { parts.push(index !== undefined ? Number(index) : name); return ''; });
+    let node = doc;
+    if (parts[0] !== 'Header' && parts[0] !== 'Parameter' && doc && typeof doc.Parameter === 'object') node = doc.Parameter;
+    let at = null;
+    for (let n = 0; n < parts.length; ++n) {
+      const p = parts[n];
+      if (at) node = at.node[at.key];
+      if (typeof p === 'number') {
+        if (Array.isArray(node)) {
+          if (p >= node.length) return null;
+          at = { node, key: p };
+        } else if (p !== 0) {
+          return null;
+        }
+        continue;
+      }
+      if (node === null || typeof node !== 'object' || Array.isArray(node)) return null;
+      let key = p in node ? p : Object.keys(node).find((k) => k.toLowerCase() === p.toLowerCase());
+      if (key === undefined) {
+        if (!create || n !== parts.length - 1) return null;
+        key = p;
+      }
+      at = { node, key };
+    }
+    return at;
+  }
+
+  // The JSON text as shown: masked fields (the Pwd) read "***" unless asked for.
+  const MASK = '***';
+  function shownJson(m) {
+    const masked = (m.slots || []).filter((s) => s.masked);
+    if (!m.json || !masked.length) return m.json || '';
+    try {
+      const doc = JSON.parse(m.json);
+      for (const s of masked) {
+        const at = place(doc, s.path, false);
+        if (at) at.node[at.key] = MASK;
+      }
+      return JSON.stringify(doc);
+    } catch (e) {
+      return m.json;
+    }
+  }
+
+  // The edited text with the masked fields' own values back in place of "***".
+  function unmasked(text, m) {
+    const masked = (m.slots || []).filter((s) => s.masked);
+    if (!masked.length || !m.json) return text;
+    try {
+      const doc = JSON.parse(text);
+      const real = JSON.parse(m.json);
+      for (const s of masked) {
+        const at = place(doc, s.path, false);
+        const from = place(real, s.path, false);
+        if (at && from && at.node[at.key] === MASK) at.node[at.key] = from.node[from.key];
+      }
+      return JSON.stringify(doc);
+    } catch (e) {
+      return text; // the engine says what is wrong with it
+    }
+  }
+
+  async function edit(i, input) {
+    if (input.value === input.dataset.original || !view) return;
+    const m = view.message;
+    const s = view.slots[i];
+    let doc;
+    try {
+      doc = JSON.parse(m.json || m.source);
+    } catch (e) {
+      editResult({ ok: false, reason: 'this message has no JSON text to edit' });
+      return;
+    }
+    const at = place(doc, s.path, true);
+    if (at) at.node[at.key] = typed(s, input.value);
+    else {
+      editResult({ ok: false, reason: s.path + ' is not a member of the JSON text: edit the text below' });
+      return;
+    }
+    const ok = await encode(JSON.stringify(doc), s.path);
+    if (!ok) {
+      const cell = view && view.cells.get(i);
+      if (cell) {
+        cell.value = input.value;
+        cell.setAttribute('aria-invalid', 'true');
+        cell.focus();
+      }
+    }
+  }
+
+  // Encodes a document through the engine; shows the new text and bytes, or why
+  // it was refused. True when encoded.
+  async function encode(text, path) {
+    let r;
+    try {
+      r = await Engine.call('encode', [text, { showPassword: $('show-pwd').checked }], { limit: limitFor(text.length) });
+    } catch (e) {
+      r = { ok: false, reason: e.message };
+    }
+    if (!r.ok) {
+      editResult(r, path);
+      return false;
+    }
+    const old = view ? String(view.message.hex || '').split(/\s+/) : [];
+    const now = String(r.hex || '').split(/\s+/);
+    const changed = new Set();
+    for (let o = 0; o < Math.max(old.length, now.length); ++o) if (old[o] !== now[o]) changed.add(o);
+    if (r.message && state.result) {
+      const m = Object.assign({}, r.message, { index: state.index, at: state.result.messages[state.index].at });
+      state.result.messages[state.index] = m;
+      const option = $('message-select').options[state.index];
+      if (option) option.textContent = label(m);
+      const keep = state.selected;
+      drawDetail();
+      state.changed = changed;
+      for (const o of changed) if (view.bytes[o]) view.bytes[o].classList.add('chg');
+      if (keep !== null && view.slots[keep]) {
+        selectSlot(keep, false);
+        const cell = view.cells.get(keep);
+        if (cell) cell.focus();
+      }
+    }
+    $('json-text').value = r.message ? shownJson(r.message) : r.json;
+    editResult(r, path, changed.size);
+    return true;
+  }
+
+  function editResult(r, path, changed) {
+    const box = $('edit-result');
+    if (!box) return;
+    clear(box);
+    if (!r.ok) {
+      box.className = 'refusal';
+      box.append(el('strong', null, (path ? path + ': ' : '') + 'refused: '),
+        (r.statusName ? r.statusName + (r.status != null ? ' (' + r.status + ')' : '') + ': ' : ''), r.reason || 'refused');
+      return;
+    }
+    box.className = 'encoded';
+    box.append(el('p', null, el('strong', null, 'Encoded again' + (path ? ' after editing ' + path : '') + ': '),
+      plural(r.bytes ? r.bytes.length : 0, 'byte') + ', ' + plural(changed || 0, 'byte') + ' changed (underlined in the hex).'),
+    r.lint && r.lint.length
+      ? el('div', { class: 'lint-box' }, el('p', null, 'The reader changed what was given:'), el('ul', null, r.lint.map((f) => el('li', null, f.text))))
+      : null,
+    el('p', { class: 'muted' }, 'JSON text:'), el('pre', { class: 'encoded-json' }, r.message ? shownJson(r.message) : r.json),
+    el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex));
+  }
+
+  // --- copy and download ------------------------------------------------------------
+
+  async function copy(text, what) {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (e) {
+      const area = el('textarea', { class: 'visually-hidden' });
+      area.value = text;
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    }
+    say('Copied ' + what + '.');
+    status('Copied ' + what + '.');
+  }
+
+  // The converted input as a file. Downloads hold the Pwd as the input does
+  // (a masked block could not be read back); what the engine noted while
+  // converting is shown beside the input.
+  async function download(to) {
+    const bytes = state.bytes;
+    const started = performance.now();
+    let r;
+    try {
+      r = await Engine.call('convert', [bytes, to, { showPassword: true }], { limit: limitFor(bytes.length) });
+    } catch (e) {
+      showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
+      return;
+    }
+    state.timings.convert = { to, bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
+    const size = r.data ? r.data.length : 0;
+    if (r.errors && r.errors.length) showErrors(r.errors);
+    if (!size) {
+      if (!r.errors || !r.errors.length) showErrors([{ what: 'the input gives nothing to write as ' + to }]);
+      status('No download: nothing to write.');
+      return;
+    }
+    const base = state.name.replace(/\.[^.]*$/, '') || 'capture';
+    const file = base + '.' + (r.extension || to);
+    const blob = new Blob([r.data], { type: r.mime || 'application/octet-stream' });
+    const url = URL.createObjectURL(blob);
+    const a = el('a', { href: url, download: file });
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    state.lastDownload = { file, size: blob.size, mime: blob.type };
+    status('Downloaded ' + file + ' (' + plural(blob.size, 'byte') + ').');
+  }
+
+  // --- summary ----------------------------------------------------------------------
+
+  async function summarise(bytes) {
+    const bar = $('progress');
+    bar.value = 0;
+    $('progress-text').textContent = '';
+    const started = performance.now();
+    let r;
+    try {
+      r = await Engine.call('stats', [bytes], {
+        limit: limitFor(bytes.length), tag: 'stats',
+        onProgress: (done, total) => {
+          bar.max = total || 1;
+          bar.value = done;
+          $('progress-text').textContent = Math.round(100 * done / (total || 1)) + ' %';
+        },
+      });
+    } catch (e) {
+      if (e.superseded) return;
+      clear($('summary-body')).append(el('p', { class: 'refusal' }, 'No summary: ' + e.message));
+      $('progress-text').textContent = '';
+      return;
+    }
+    state.timings.stats = { bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
+    bar.max = 1;
+    bar.value = 1;
+    $('progress-text').textContent = 'done (' + Math.round(r.workerMs) + ' ms)';
+    drawSummary(r);
+  }
+
+  function simpleTable(caption, heads, rows) {
+    return el('div', { class: 'table-box' }, el('table', { class: 'fields' }, el('caption', null, caption),
+      el('thead', null, el('tr', null, heads.map((h) => el('th', { scope: 'col' }, h)))),
+      el('tbody', null, rows.map((r) => el('tr', null, r.map((c) => el('td', null, c == null ? '' : String(c))))))));
+  }
+
+  function drawSummary(r) {
+    const body = clear($('summary-body'));
+    body.append(el('p', null, plural(r.documents || 0, 'message') + ': ' + (r.decoded || 0) + ' decoded, ' + (r.refused || 0) +
+      ' refused; ' + plural(r.answered || 0, 'request') + ' answered, ' + (r.unanswered || []).length + ' unanswered, ' +
+      (r.withoutRequest || []).length + ' responses without a request.'));
+    const grid = el('div', { class: 'summary-grid' });
+    grid.append(simpleTable('Per command and type', ['Cmd', 'request', 'response', 'notification'],
+      (r.commands || []).map((c) => [c.cmd, c.request, c.response, c.notification])));
+    if ((r.refusals || []).length) {
+      grid.append(simpleTable('Refusals', ['Status', 'Code', 'Count'], r.refusals.map((x) => [x.status, x.code, x.count])));
+    }
+    const place = (x) => (x.file ? x.file + ':' : '') + (x.line != null ? x.line : '');
+    if ((r.unanswered || []).length) {
+      grid.append(simpleTable('Unanswered requests', ['At', 'Cmd', 'SeqNo'], r.unanswered.slice(0, 500).map((x) => [place(x), x.cmd, x.SeqNo])));
+    }
+    if ((r.withoutRequest || []).length) {
+      grid.append(simpleTable('Responses without a request', ['At', 'Cmd', 'SeqNo'], r.withoutRequest.slice(0, 500).map((x) => [place(x), x.cmd, x.SeqNo])));
+    }
+    body.append(grid);
+  }
+
+  // --- reference --------------------------------------------------------------------
+
+  let refTimer = 0;
+  async function reference() {
+    const query = $('ref-query').value.trim();
+    let list;
+    try {
+      list = await Engine.call('reference', [query], { tag: 'reference' });
+    } catch (e) {
+      if (e.superseded) return;
+      $('ref-count').textContent = 'The reference is not available: ' + e.message;
+      return;
+    }
+    if (!Array.isArray(list)) list = list.commands || [];
+    $('ref-count').textContent = plural(list.length, 'command') + (query ? ' match "' + query + '"' : '') + '.';
+    const results = clear($('ref-results'));
+    const open = list.length <= 3 && query !== '';
+    for (const c of list.slice(0, 400)) results.append(commandEntry(c, open));
+  }
+
+  function sides(c, dir) {
+    const s = c[dir] || {};
+    return Object.entries(s).map(([k, v]) => k + ': ' + v).join('; ');
+  }
+
+  function commandEntry(c, open) {
+    const names = [...new Set((c.cells || []).map((x) => x.member).filter(Boolean))].join(', ');
+    const details = el('details', { class: 'command', open },
+      el('summary', null, el('strong', null, c.cmd), ' ' + (c.code != null ? '(' + c.code + ') ' : '') + names));
+    // The cells are drawn when the entry is first opened: the whole list has
+    // a hundred commands.
+    const fill = () => {
+      if (details.dataset.filled) return;
+      details.dataset.filled = '1';
+      details.append(el('p', { class: 'muted' }, 'Serialize: ' + sides(c, 'Serialize')),
+        el('p', { class: 'muted' }, 'Deserialize: ' + sides(c, 'Deserialize')));
+      for (const cell of c.cells || []) {
+        const box = el('div', { class: 'cell-box' }, el('h4', null, [cell.type, cell.sides, cell.form].filter(Boolean).join(' · ') +
+          (cell.member ? ': member "' + cell.member + '"' : '') + (cell.struct ? ' (' + cell.struct + ')' : '')));
+        for (const t of cell.tables || []) box.append(layout(t));
+        if (cell.rules && cell.rules.length) box.append(el('ul', { class: 'rules' }, cell.rules.map((r) => el('li', null, r))));
+        if (cell.example) {
+          box.append(el('p', { class: 'muted' }, 'Example:'),
+            el('pre', { class: 'example' }, typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example)));
+        }
+        details.append(box);
+      }
+    };
+    if (open) fill();
+    details.addEventListener('toggle', () => { if (details.open) fill(); });
+    return details;
+  }
+
+  // A layout drawn as bytes, 16 to a line (8 on a narrow screen): each field
+  // spans its bytes, wrapping onto the next line; whole lines of one long
+  // field are drawn as one line; parts after a variable one follow dashed.
+  function layout(t) {
+    const title = t.title || '';
+    const box = el('div', { class: 'layout' }, el('p', null, el('strong', null, title),
+      t.size != null && !/bytes/.test(title) ? ' (' + plural(t.size, 'byte') + ')' : '', t.packed ? ' packed' : ''));
+    const cols = state.narrow ? 8 : 16;
+    const strip = el('div', { class: 'strip', role: 'img', 'aria-label': (title || 'layout') + ' drawn as bytes' });
+    strip.style.gridTemplateColumns = 'repeat(' + cols + ', minmax(0, 1fr))';
+    let line = 1;
+    let col = 0;
+    const piece = (r, n, span, extra) => {
+      const name = r.reserved ? '(reserved)' : (r.key || '');
+      const part = el('span', {
+        class: 'part ' + (r.reserved ? 'r' : 'c' + (n % 8)) + (r.width == null ? ' var' : ''),
+        title: (r.offset != null ? 'offset ' + r.offset + ', ' : '') + (r.width != null ? plural(r.width, 'byte') : 'variable') +
+          ', ' + (r.type || '') + ' ' + name,
+      }, el('span', { class: 'part-name' }, name), el('span', { class: 'part-off' }, extra));
+      part.style.gridRow = String(line);
+      part.style.gridColumn = (col + 1) + ' / span ' + span;
+      strip.append(part);
+    };
+    (t.rows || []).forEach((r, n) => {
+      if (r.offset == null || r.width == null) {
+        if (col + 4 > cols) { line += 1; col = 0; }
+        piece(r, n, 4, r.variable ? 'variable' : '…');
+        col += 4;
+        return;
+      }
+      let at = r.offset;
+      let left = r.width;
+      while (left > 0) {
+        if (col === 0 && left >= 2 * cols) {
+          const whole = Math.floor(left / cols) * cols;
+          piece(r, n, cols, at + ' … ' + (at + whole - 1) + ' (' + plural(whole, 'byte') + ')');
+          at += whole;
+          left -= whole;
+          line += 1;
+          continue;
+        }
+        const take = Math.min(left, cols - col);
+        piece(r, n, take, at === r.offset ? at + ' +' + r.width : '…');
+        at += take;
+        left -= take;
+        col += take;
+        if (col === cols) { line += 1; col = 0; }
+      }
+    });
+    box.append(strip);
+    if (t.rule) box.append(el('p', { class: 'muted' }, t.rule));
+    const rows = (t.rows || []).map((r) => [r.offset == null ? '…' : r.offset, r.width == null ? '…' : r.width, r.type || '',
+      r.reserved ? '(reserved)' : (r.key || '') + (r.readOnly ? ' (read only)' : '') + (r.variable ? ' (variable)' : '')]);
+    const table = simpleTable('Layout of ' + (t.title || 'the table'), ['Offset', 'Width', 'Type', 'Key'], rows);
+    table.classList.add('layout-table');
+    box.append(table);
+    return box;
+  }
+
+  // --- wiring -------------------------------------------------------------------------
+
+  function layoutChanged() {
+    const narrow = window.matchMedia('(max-width: 700px)').matches;
+    if (narrow === state.narrow) return;
+    state.narrow = narrow;
+    if (state.result) drawMessages();
+    reference();
+  }
+
+  function init() {
+    state.narrow = window.matchMedia('(max-width: 700px)').matches;
+    window.matchMedia('(max-width: 700px)').addEventListener('change', layoutChanged);
+    Engine.start();
+    Engine.ready.then(() => {
+      $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '');
+    }, (e) => {
+      addError(e.message);
+      status('The engine is not available.');
+    });
+
+    const box = $('input');
+    box.addEventListener('input', () => {
+      clearTimeout(typingTimer);
+      typingTimer = setTimeout(() => { fromTextBox(); inspect(); }, 300);
+    });
+    box.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) { e.preventDefault(); clearTimeout(typingTimer); fromTextBox(); inspect(); }
+    });
+    $('inspect').addEventListener('click', () => { clearTimeout(typingTimer); if (state.fromText) fromTextBox(); inspect(); });
+    $('example').addEventListener('click', () => { box.value = EXAMPLE; box.placeholder = ''; fromTextBox(); state.index = 0; inspect(); });
+    $('file').addEventListener('change', (e) => {
+      const f = e.target.files && e.target.files[0];
+      e.target.value = ''; // the same file opened again is read again
+      if (f) { state.index = 0; fromFile(f); }
+    });
+    $('show-pwd').addEventListener('change', () => { if (state.fromText) fromTextBox(); inspect(); });
+    $('stop').addEventListener('click', () => Engine.stop('stopped: the engine was restarted'));
+    $('message-select').addEventListener('change', (e) => { state.index = Number(e.target.value); state.selected = null; state.changed = null; drawDetail(); });
+    for (const b of document.querySelectorAll('[data-convert]')) b.addEventListener('click', () => download(b.dataset.convert));
+    $('ref-query').addEventListener('input', () => { clearTimeout(refTimer); refTimer = setTimeout(reference, 200); });
+
+    // A file dropped anywhere on the page is the input.
+    document.addEventListener('dragover', (e) => { e.preventDefault(); document.body.classList.add('dragging'); });
+    document.addEventListener('dragleave', (e) => { if (!e.relatedTarget) document.body.classList.remove('dragging'); });
+    document.addEventListener('drop', (e) => {
+      e.preventDefault();
+      document.body.classList.remove('dragging');
+      const f = e.dataTransfer && e.dataTransfer.files && e.dataTransfer.files[0];
+      if (f) { state.index = 0; fromFile(f); }
+    });
+    // Pointing at a field's cell lights its bytes.
+    $('detail').addEventListener('mouseover', (e) => {
+      const td = e.target.closest && e.target.closest('td[data-slot]');
+      if (td) hover(Number(td.dataset.slot));
+      else if (!e.target.closest('.hex')) hover(null);
+    });
+    $('detail').addEventListener('mouseleave', () => hover(null));
+    window.addEventListener('error', (e) => addError('the page failed: ' + e.message));
+    window.addEventListener('unhandledrejection', (e) => addError('the page failed: ' + ((e.reason && e.reason.message) || e.reason)));
+
+    box.value = EXAMPLE;
+    fromTextBox();
+    inspect();
+    reference();
+  }
+
+  init();
+})();
