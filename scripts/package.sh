@@ -15,6 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
+fail() { echo "package.sh: $*" >&2; exit 1; }
+
 # Every date inside the packages is the last commit's.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || fail "not a git checkout: no commit date for SOURCE_DATE_EPOCH"
 export SOURCE_DATE_EPOCH
@@ -25,7 +27,6 @@ CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
-fail() { echo "package.sh: $*" >&2; exit 1; }
 
 # velmora-web when scripts/web.sh has built the page.
 web=()
@@ -112,6 +113,7 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./$libdir/pkgconfig/velmora.pc
 ./usr/include/velmora.h
 ./usr/include/velmora.hpp
+./usr/include/velmora/catalogue.hpp
 ./usr/include/velmora/messages.hpp
 ./usr/share/doc/libvelmora-dev/README.md
 ./usr/share/doc/libvelmora-dev/changelog.gz
@@ -126,7 +128,7 @@ expect_depends libvelmora1 "libcjson1 (<< 1.8)"
   fail "libvelmora-dev depends on more than libvelmora1 (= $version)"
 for p in "${packages[@]}"; do
   want=same
-  [ "$p" = velmora-tools ] && want=foreign
+  [ "$p" = velmora-tools ] || [ "$p" = velmora-web ] && want=foreign
   [ "$(dpkg-deb -f "$(deb "$p")" Multi-Arch)" = "$want" ] || fail "$p is not Multi-Arch: $want"
 done
 control=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -t | LC_ALL=C sort | tr '\n' ' ')

@@ -265,12 +265,12 @@ int main(int argc, char** argv) {
             structs.Add(*k.record, ListOf(k));
             const uint32_t prefix = k.form == Form::Array && k.prefix ? k.prefix->record.size : 0;
             const std::string name = NameOf(*k.record);
-            if (!recordUses.count(name)) recordOrder.push_back(name);
+            if (!recordUses.contains(name)) recordOrder.push_back(name);
             AddUse(recordUses[name], {c.cmd, c.type, SideBit(c.side), prefix, k.form == Form::Array});
             if (prefix) {
                 structs.Add(k.prefix->record, nullptr);
                 const std::string p = NameOf(k.prefix->record);
-                if (!prefixUses.count(p)) prefixOrder.push_back(p);
+                if (!prefixUses.contains(p)) prefixOrder.push_back(p);
                 AddUse(prefixUses[p], {c.cmd, c.type, SideBit(c.side), 0, false});
             }
         }
@@ -368,6 +368,7 @@ int main(int argc, char** argv) {
         messageNames.push_back("Message<" + Hex(key.first) + ", " + std::to_string(key.second) + ">");
     }
     std::vector<std::string> layoutNames;
+    layoutNames.reserve(layouts.size());
     for (const Layout& l : layouts) layoutNames.push_back(l.name);
     out += "namespace messages {\n\n";
     out +=

@@ -145,9 +145,8 @@ void Output::Flush(bool all) {
     if (failed_) buffer_.clear();  // nothing more is written after a failed write
     if (failed_ || (!all && buffer_.size() < kFlushAt)) return;
     errno = 0;
-    if (!buffer_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
-        failed_ = true;
-    } else if (all && fflush(stdout) != 0) {
+    if ((!buffer_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ||
+        (all && fflush(stdout) != 0)) {
         failed_ = true;
     }
     buffer_.clear();

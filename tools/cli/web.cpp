@@ -10,6 +10,8 @@
 #define VELMORA_SPAWN 1
 #include <spawn.h>
 #include <sys/wait.h>
+// POSIX declares environ in no header (glibc's unistd.h does, for _GNU_SOURCE).
+// NOLINTNEXTLINE(readability-redundant-declaration)
 extern char** environ;
 #endif
 
