@@ -194,7 +194,7 @@ set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}"
 
 set(CPACK_DEBIAN_WEB_PACKAGE_NAME velmora-web)
 set(CPACK_DEBIAN_WEB_PACKAGE_ARCHITECTURE all)
-# The page serves every architecture (as the program does, Multi-Arch: foreign).
+# One page for every architecture: it serves any architecture's users.
 set(CPACK_DEBIAN_WEB_PACKAGE_SECTION "web\nMulti-Arch: foreign")
 set(CPACK_DEBIAN_WEB_DESCRIPTION "inspector page for velmora messages in a web browser
 One page, opened from disk with no server, that decodes, lints, edits and
@@ -202,6 +202,6 @@ re-encodes JSON documents, hex dumps and binary captures with the library's
 own engine compiled to WebAssembly, and shows every field on its bytes.
 Nothing leaves the machine. velmora web (in velmora-tools) prints its path.")
 # The page runs in any browser; velmora web, which names it, is suggested.
-set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${VELMORA_PACKAGE_VERSION})")
 
 include(CPack)

@@ -26,9 +26,9 @@ jobs=${ANALYZE_JOBS:-$(nproc)}
 build=build/analyze
 top=$PWD
 
+# Configured only: no source includes a header that the build makes (one
+# that did would show as a clang-diagnostic-error finding until built here).
 cmake --preset analyze -B "$build" >/dev/null
-# Headers made by the build must exist before clang-tidy reads the sources.
-cmake --build "$build" >"$build/build.log" 2>&1 || { tail -n 30 "$build/build.log"; exit 1; }
 
 mapfile -t sources < <(python3 - "$build/compile_commands.json" <<'PY'
 import json, os, sys

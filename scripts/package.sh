@@ -15,6 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
+fail() { echo "package.sh: $*" >&2; exit 1; }
+
 # Every date inside the packages is the last commit's.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || fail "not a git checkout: no commit date for SOURCE_DATE_EPOCH"
 export SOURCE_DATE_EPOCH
@@ -25,7 +27,6 @@ CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
-fail() { echo "package.sh: $*" >&2; exit 1; }
 
 # velmora-web when scripts/web.sh has built the page: a copy of it, taken
 # while no scripts/web.sh writes build/web, serves both builds.

@@ -42,8 +42,6 @@ top=$PWD
 out=$top/build/platforms
 mkdir -p "$out"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 # --- What each target needs --------------------------------------------------------
 
@@ -62,7 +60,6 @@ for t in "${targets[@]}"; do
 done
 # The build's own packages and these, through the one installer.
 ./scripts/setup.sh "${packages[@]}"
-lock=(-o DPkg::Lock::Timeout=600)
 
 # --- Prerequisites built for a target ----------------------------------------------
 
@@ -276,11 +273,19 @@ coinstall() {
   result[coinstall]="failed"
   digest[coinstall]="-"
   rm -rf "$w" && mkdir -p "$w/root"
-  local p a deb f
+  local p a deb f v64 varm
+  # Of the same version (a tree changed between the two builds is not).
+  v64=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$out/native-pkg/CMakeCache.txt" 2>/dev/null)
+  varm=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$out/aarch64/pkg/CMakeCache.txt" 2>/dev/null)
+  if [ "$v64" != "$varm" ]; then
+    echo "coinstall: the amd64 packages are ${v64:-missing}, the arm64 ones ${varm:-missing} (the tree changed meanwhile?)"
+    seconds[coinstall]=$((SECONDS - start))
+    return 0
+  fi
   for p in libvelmora1 libvelmora-dev; do
     for a in amd64 arm64; do
       if [ $a = amd64 ]; then deb=$out/native-pkg/deb; else deb=$out/aarch64/pkg/deb; fi
-      deb=$(find "$deb" -maxdepth 1 -name "${p}_*_$a.deb" | head -n 1)
+      deb=$(find "$deb" -maxdepth 1 -name "${p}_${v64}_$a.deb" | head -n 1)
       [ -n "$deb" ] || { echo "coinstall: no $p for $a"; seconds[coinstall]=$((SECONDS - start)); return 0; }
       mkdir -p "$w/$p-$a" && dpkg-deb -x "$deb" "$w/$p-$a" && dpkg-deb -x "$deb" "$w/root"
       dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$w/$p-$a.files"

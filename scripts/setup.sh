@@ -27,7 +27,12 @@ for p in "${packages[@]}"; do
   if [[ $p == *:* ]]; then
     a=${p##*:}
     if [ "$a" != "$arch" ] && ! dpkg --print-foreign-architectures | grep -qx "$a"; then
-      $sudo dpkg --add-architecture "$a"
+      # dpkg has no lock timeout of its own: retry for as long as apt-get waits.
+      for ((try = 0; ; ++try)); do
+        $sudo dpkg --add-architecture "$a" 2>/dev/null && break
+        ((try < 120)) || { echo "setup.sh: dpkg --add-architecture $a failed (the dpkg lock held?)" >&2; exit 1; }
+        sleep 5
+      done
       update=yes
     fi
     installed "$p" || missing+=("$p")

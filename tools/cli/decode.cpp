@@ -138,7 +138,7 @@ private:
     void AppendRuns(const describe::SlotRef& s) {
         constexpr uint32_t kRun = 4;
         const uint32_t entry = EntryWidth(s.kind);
-        const ByteView bytes{block_ + s.offset, size_t{entry} * s.count};
+        const ByteView bytes{block_ + s.offset, size_t(entry) * s.count};
         char number[12];
         out_ += '[';
         for (uint32_t k = 0; k < s.count;) {

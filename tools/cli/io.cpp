@@ -145,7 +145,6 @@ void Output::Flush(bool all) {
     if (failed_) buffer_.clear();  // nothing more is written after a failed write
     if (failed_ || (!all && buffer_.size() < kFlushAt)) return;
     errno = 0;
-    // fflush only after the buffer went out whole.
     if ((!buffer_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ||
         (all && fflush(stdout) != 0)) {
         failed_ = true;

@@ -10,7 +10,9 @@
 #define VELMORA_SPAWN 1
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>  // environ
+// POSIX declares environ in no header (glibc's unistd.h does, for _GNU_SOURCE).
+// NOLINTNEXTLINE(readability-redundant-declaration)
+extern char** environ;
 #endif
 
 #include "cli.h"
