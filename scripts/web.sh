@@ -8,6 +8,9 @@
 #   scripts/web.sh --test     build, then the tests under node (the engine
 #                             against the native program, the digest) and in
 #                             headless chromium (tests/web/browser)
+#   scripts/web.sh --test --screenshot
+#                             the same, and docs/web-inspector.png (the
+#                             README's picture) written again from the run
 #
 # Installs what it uses (emscripten, the cJSON source, node; chromium and its
 # driver for --test). Every run builds from scratch: the build is small.
@@ -15,10 +18,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
 test=0
+# The committed picture changes only when asked: a test run leaves the tree
+# as it found it (a changed file would make the packages VERSION+dirty).
+shot=(--readme-shot '')
 for arg in "$@"; do
   case $arg in
     --test) test=1 ;;
-    *) echo "usage: scripts/web.sh [--test]" >&2; exit 64 ;;
+    --screenshot) shot=(--readme-shot "$top/docs/web-inspector.png") ;;
+    *) echo "usage: scripts/web.sh [--test [--screenshot]]" >&2; exit 64 ;;
   esac
 done
 # One run at a time in a tree: each starts build/web-work and build/web afresh.
@@ -140,9 +147,9 @@ node "$top/tests/web/node/speed.js" "$out" "$native/bin/velmora" || status=1
 
 # The page in headless chromium (tests/web/browser).
 if [ -x "$top/tests/web/browser/run.sh" ]; then
-  "$top/tests/web/browser/run.sh" "$out/index.html" || status=1
+  "$top/tests/web/browser/run.sh" "$out/index.html" "${shot[@]}" || status=1
 elif [ -f "$top/tests/web/browser/run.py" ]; then
-  /usr/bin/python3 "$top/tests/web/browser/run.py" "$out/index.html" || status=1
+  /usr/bin/python3 "$top/tests/web/browser/run.py" "$out/index.html" "${shot[@]}" || status=1
 else
   echo "web: no browser tests (tests/web/browser)"
 fi

@@ -9,7 +9,8 @@ a framed .bin, hovers and edits fields, pastes markup as a Name, checks that no
 request left the page, saves screenshots at 1280x800 and 390x844 and reports
 the page's first render and the time it takes over a capture of N MB (10).
 The README's screenshot (docs/web-inspector.png) is the messages view at
-1280x800, written again by every run.
+1280x800, written again when --readme-shot names it (scripts/web.sh
+--screenshot does).
 Exits 1 when a check fails.
 """
 
@@ -606,8 +607,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("page", nargs="?", default=str(ROOT / "build/web/index.html"))
     ap.add_argument("--shots", default=None)
-    ap.add_argument("--readme-shot", default=str(ROOT / "docs/web-inspector.png"),
-                    help="where the README's screenshot goes ('' for nowhere)")
+    ap.add_argument("--readme-shot", default="",
+                    help="where the README's screenshot goes (docs/web-inspector.png; none by default)")
     ap.add_argument("--big-mb", type=float, default=10)
     ap.add_argument("--only", default=None, help="run the checks whose name has this text")
     a = ap.parse_args()
