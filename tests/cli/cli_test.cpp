@@ -449,8 +449,9 @@ TEST(Reader, ShowsEachDocumentOfALivePipeBeforeThePipeCloses) {
         {"badtokens", "replies.json", "t1&&t2", 1},
     };
     for (const auto& c : cases) {
+        // The writer may look before the shell has made the output file (-s).
         const std::string out = "'" + Scratch("live.out") + "'";
-        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qF '" + c.shows + "' " + out +
+        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qsF '" + c.shows + "' " + out +
                              " || [ $n -ge 300 ]; do sleep 0.1; n=$((n+1)); done; [ $n -lt 300 ] && echo arrived >&2;"
                              " } | \"$V\" " +
                              c.sub + " > " + out + " 2>/dev/null; echo \"status $?\" >&2");
