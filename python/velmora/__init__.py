@@ -42,7 +42,7 @@ class Message:
     read-only and keep the block alive; `.copy()` of one gives a writable
     array of its own."""
 
-    __slots__ = ("_block", "header", "records", "prefix", "layout")
+    __slots__ = ("_block", "header", "records", "prefix", "layout", "__weakref__")
 
     def __init__(self, block: Any, record: Optional[str], at: int, count: int, prefix: Optional[str],
                  prefix_at: int, layout: Optional[str]) -> None:
@@ -112,6 +112,8 @@ def deserialize(text: Union[str, bytes]) -> Message:
         try:
             status, reason, line, column, offset = _refusal_place(text)
         except ImportError:
+            raise e from None
+        if status != e.status:  # a refusal of the interface itself (a NUL inside): its words stand
             raise e from None
         raise type(e)(reason or e.reason, e.status, Place(None, line, column, offset) if line else None) from None
 
