@@ -101,7 +101,7 @@ public:
             };
             std::vector<Item> items;
             for (const Field& f : r.fields) {
-                if (f.readOnly) continue;
+                if (f.readOnly) continue;  // a second copy: no member of its own, as for_each_field
                 items.push_back({f.offset, PythonField(f.key, f.offset, NumpyFormat(f), ArrayEntries(f))});
             }
             if (list) {
@@ -119,6 +119,22 @@ public:
         add(kHeaderRecord, nullptr);
         for (const Entry& e : order_) add(*e.record, e.list);
         return out;
+    }
+    // What a struct's reader does beyond reading each field back: its rule
+    // (hooks) and the list its count bounds.
+    std::string PythonRules() const {
+        std::string rules, counts;
+        for (const Entry& e : order_) {
+            const Record& r = *e.record;
+            if (r.rule) rules += "    \"" + e.name + "\": \"" + Escaped(r.rule) + "\",\n";
+            if (e.list) {
+                counts += "    \"" + e.name + "\": (\"" + e.list->countName + "\", \"" + e.list->key + "\", " +
+                          std::to_string(e.list->capacity) + "),\n";
+            }
+        }
+        return "# Structs whose reader follows a rule of its own (hooks), in words.\nRULES = {\n" + rules +
+               "}\n\n# Structs holding a counted list: (count field, list field, capacity).\nCOUNTS = {\n" + counts +
+               "}\n";
     }
     // Every key of every struct, for the stubs.
     std::set<std::string> Keys() const {
@@ -140,6 +156,14 @@ public:
     }
 
 private:
+    static std::string Escaped(const char* text) {
+        std::string out;
+        for (const char* p = text; *p; ++p) {
+            if (*p == '"' || *p == '\\') out += '\\';
+            out += *p;
+        }
+        return out;
+    }
     static std::string NumpyFormat(const Field& f) {
         switch (f.kind) {
             case Kind::U8:
@@ -322,8 +346,9 @@ void WritePython(const std::string& dir, const Structs& structs, const std::stri
                           "# Struct name: (size, ((key, offset, NumPy format or struct name, entries or 0), ...)).\n"
                           "STRUCTS = {\n" +
                           structs.Python() +
-                          "}\n\n"
-                          "# (Cmd, Type): (member, record struct, prefix struct, packed layout, written, read).\n"
+                          "}\n\n" +
+                          structs.PythonRules() +
+                          "\n# (Cmd, Type): (member, record struct, prefix struct, packed layout, written, read).\n"
                           "PAIRS = {\n" +
                           pairs + "}\n";
     Write((dir + "/_layouts.py").c_str(), layouts);

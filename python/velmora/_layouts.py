@@ -366,6 +366,21 @@ STRUCTS = {
     )),
 }
 
+# Structs whose reader follows a rule of its own (hooks), in words.
+RULES = {
+    "RealPlayReq_8003": "when Channel is 65535, \"ZeroParam\" (as many byte values as StreamType says, at most 16) replaces the keys after \"Channel\", and StreamType holds the count",
+    "CtrlRealPlayReq_8005": "when the low 16 bits of Command are 6, 7 or 8, \"ZeroParam\" (as many byte values as the high 16 bits of Command say, at most 16) stands in place of \"Param\" and holds the 16 bytes of Param",
+    "CtrlRealPlayRes_8005": "when the low 16 bits of Command are 6, 7 or 8, \"ZeroParam\" (as many byte values as the high 16 bits of Command say, at most 16) stands in place of \"Param\" and holds the 16 bytes of Param",
+    "RealPlayReq_A002": "when Channel is 65535, \"ZeroParam\" (as many byte values as StreamType says, at most 16) replaces the keys after \"Channel\", and StreamType holds the count",
+}
+
+# Structs holding a counted list: (count field, list field, capacity).
+COUNTS = {
+    "QueryCuriseRes_1015": ("CurisePointNum", "CurisePointInfo", 256),
+    "ReplayReq_A007": ("InfoCount", "ReplayInfos", 36),
+    "AlarmParamList_A00A": ("AlarmParamCount", "AlarmParam", 64),
+}
+
 # (Cmd, Type): (member, record struct, prefix struct, packed layout, written, read).
 PAIRS = {
     (0x1000, 2): ("", "DeviceInfo_1000", None, None, True, True),
