@@ -91,6 +91,13 @@ void ReadDocument(Row& row, const std::string& text, const cli::Place& at, bool 
     cli::Block block = cli::DeserializeText(text, &size, &row.status, &why);
     if (!block) {
         row.reason = cli::ExplainRead(row.status, text, at.line, why);
+        // The dispatch's refusal says what it judged the header to hold.
+        if (why.cause == Cause::Verdict) {
+            row.hasHeader = true;
+            row.header.Version = why.version;
+            row.header.Type = why.type;
+            row.header.Cmd = why.cmd;
+        }
         return;
     }
     Accept(row, block.release(), size, keep);
