@@ -43,6 +43,7 @@ struct Row {
     int32_t status = StatusOk;
     std::string reason;
     bool hasHeader = false;
+    bool judged = false;  // only Version, Type and Cmd are known: as the dispatch judged them
     MessageHeader header{};
     size_t records = 0;
     std::string record, prefix;
@@ -93,7 +94,7 @@ void ReadDocument(Row& row, const std::string& text, const cli::Place& at, bool 
         row.reason = cli::ExplainRead(row.status, text, at.line, why);
         // The dispatch's refusal says what it judged the header to hold.
         if (why.cause == Cause::Verdict) {
-            row.hasHeader = true;
+            row.hasHeader = row.judged = true;
             row.header.Version = why.version;
             row.header.Type = why.type;
             row.header.Cmd = why.cmd;
@@ -142,7 +143,7 @@ py::tuple RowTuple(const Row& r) {
     py::object bytes = r.bytes.empty() ? py::object(py::none()) : py::object(py::bytes(r.bytes));
     auto name = [](const std::string& s) { return s.empty() ? py::object(py::none()) : py::object(py::str(s)); };
     return py::make_tuple(r.file, r.line, r.column, r.block, r.status, r.reason, header, r.records, name(r.record),
-                          r.at, name(r.prefix), r.prefixAt, bytes);
+                          r.at, name(r.prefix), r.prefixAt, bytes, r.judged);
 }
 
 // Every message of one input: JSON documents through the program's

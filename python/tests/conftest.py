@@ -10,6 +10,8 @@ import pytest
 _dir = os.environ.get("VELMORA_PYTHON_DIR")
 if _dir:
     sys.path.insert(0, _dir)
+    # Worker processes (the Dask test) import the same package.
+    os.environ["PYTHONPATH"] = os.pathsep.join(p for p in (_dir, os.environ.get("PYTHONPATH")) if p)
 
 import velmora  # noqa: E402
 

@@ -44,19 +44,21 @@ def _frame(rows: list, show_secrets: bool) -> "pandas.DataFrame":  # noqa: F821
     import pandas as pd
 
     n = len(rows)
-    cols = list(zip(*rows)) if rows else [()] * 13
+    cols = list(zip(*rows)) if rows else [()] * 14
     file, line, column, block, status, reason, headers, count, record = cols[:9]
     has = np.array([h is not None for h in headers], dtype=bool)
+    # A refusal of the dispatch knows the Version, Type and Cmd it judged, no more.
+    whole = has & ~np.array(cols[13], dtype=bool)
     raw = b"".join(h if h is not None else bytes(HEADER.itemsize) for h in headers)
     hdr = np.frombuffer(raw, HEADER, n) if n else np.zeros(0, HEADER)
 
-    def ints(values: np.ndarray) -> Any:
-        return pd.arrays.IntegerArray(np.where(has, values, 0).astype(np.int64), ~has)
+    def ints(values: np.ndarray, known: np.ndarray = has) -> Any:
+        return pd.arrays.IntegerArray(np.where(known, values, 0).astype(np.int64), ~known)
 
     cmd = hdr["Cmd"].astype(np.int64)
     typ = hdr["Type"].astype(np.int64)
     names = [PAIRS.get((int(c), int(t)), ("",))[0] if h else None for c, t, h in zip(cmd, typ, has)]
-    pwd = [text(p) if h else None for p, h in zip(hdr["Pwd"], has)]
+    pwd = [text(p) if h else None for p, h in zip(hdr["Pwd"], whole)]
     if not show_secrets:
         pwd = [("***" if p else p) for p in pwd]
     frame = pd.DataFrame({
@@ -72,9 +74,9 @@ def _frame(rows: list, show_secrets: bool) -> "pandas.DataFrame":  # noqa: F821
         "Type": ints(typ),
         "type_name": pd.Series([_TYPES.get(int(t), f"type {t}") if h else None for t, h in zip(typ, has)],
                                dtype=object),
-        "SeqNo": ints(hdr["SeqNo"].astype(np.int64)),
+        "SeqNo": ints(hdr["SeqNo"].astype(np.int64), whole),
         "Version": ints(hdr["Version"].astype(np.int64)),
-        "Name": pd.Series([text(v) if h else None for v, h in zip(hdr["Name"], has)], dtype=object),
+        "Name": pd.Series([text(v) if h else None for v, h in zip(hdr["Name"], whole)], dtype=object),
         "Pwd": pd.Series(pwd, dtype=object),
         "records": pd.array(count, dtype="Int64"),
         "record_type": pd.Series(record, dtype=object),
