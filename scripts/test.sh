@@ -4,7 +4,7 @@
 # tests (python/tests) included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The Python package's build and test needs (python/README.md).
+# What the Python package (python/) needs to build and test.
 ./scripts/setup.sh python3-dev pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed \
   python3-pytest python3-hypothesis python3-matplotlib python3-build python3-venv
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_TESTS=ON \
