@@ -152,7 +152,7 @@ public:
     constexpr reverse_iterator rbegin() const noexcept { return reverse_iterator(end()); }
     constexpr reverse_iterator rend() const noexcept { return reverse_iterator(begin()); }
     constexpr Span first(std::size_t n) const noexcept {
-        Check(n == 0 ? 0 : n - 1);
+        if (n > size_) Check(size_);
         return Span(data_, n);
     }
     constexpr Span subspan(std::size_t offset, std::size_t n) const noexcept {
