@@ -2,8 +2,10 @@
 // Python, on the shared library. Every conversion runs with the GIL
 // released; a decoded block stays one buffer, which Python's arrays view
 // through the buffer protocol, read-only.
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -100,7 +102,23 @@ struct Typer {
     void operator()() const {}
 };
 
-py::object NameOrNone(const char* name) { return name ? py::object(py::str(name)) : py::object(py::none()); }
+// The dtypes of velmora.dtypes by struct name, handed over once when that
+// module is imported (register_dtypes).
+py::dict& Dtypes() {
+    static auto* dtypes = new py::dict();  // lives as long as the interpreter; never freed at exit
+    return *dtypes;
+}
+
+// `count` objects of the struct `name` at `at` in the block: an array on
+// the block's own bytes, read-only, holding the block.
+py::object View(const py::object& owner, const unsigned char* base, const char* name, size_t at, size_t count) {
+    if (!name) return py::none();
+    const py::dtype dt = py::reinterpret_borrow<py::dtype>(Dtypes()[name]);
+    const auto n = static_cast<py::ssize_t>(count);
+    py::array a(dt, {n}, {static_cast<py::ssize_t>(dt.itemsize())}, count ? base + at : base, owner);
+    py::detail::array_proxy(a.ptr())->flags &= ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
+    return std::move(a);
+}
 
 py::tuple Decode(const py::handle& text) {
     py::object holder;
@@ -128,8 +146,12 @@ py::tuple Decode(const py::handle& text) {
         }
     }
     if (refused) throw *refused;
-    return py::make_tuple(std::move(block), NameOrNone(typed.record), typed.at, typed.count, NameOrNone(typed.prefix),
-                          typed.prefixAt, NameOrNone(typed.layout));
+    const unsigned char* base = block.block.bytes().data();
+    py::object owner = py::cast(std::move(block));
+    py::object records = View(owner, base, typed.record, typed.at, typed.count);
+    py::object prefix = View(owner, base, typed.prefix, typed.prefixAt, 1);
+    py::object layout = typed.layout ? py::object(py::str(typed.layout)) : py::object(py::none());
+    return py::make_tuple(std::move(owner), std::move(records), std::move(prefix), std::move(layout));
 }
 
 MessageHeader HeaderOf(const py::handle& header) {
@@ -301,6 +323,7 @@ PYBIND11_MODULE(_velmora, m) {
         })
         .def("__len__", [](const PyBlock& b) { return b.block.size(); });
     m.def("deserialize", &Decode, py::arg("text"));
+    m.def("register_dtypes", [](const py::dict& dtypes) { Dtypes() = dtypes; }, py::arg("dtypes"));
     m.def("serialize_bytes", &SerializeBytes, py::arg("header"), py::arg("parameters"));
     m.def("serialize_records", &SerializeRecords, py::arg("header"), py::arg("record"), py::arg("records"),
           py::arg("prefix_name"), py::arg("prefix"));
@@ -329,10 +352,27 @@ PYBIND11_MODULE(_velmora, m) {
         l.All(velmora::messages::PrefixTypes{});
         return out;
     });
+    // For the benchmark: the C Deserialize of `text` timed in this process,
+    // seconds per call over `repeat` calls.
+    m.def("time_deserialize", [](const std::string& text, int repeat) {
+        py::gil_scoped_release free;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeat; ++i) {
+            void* block = nullptr;
+            int32_t size = 0;
+            if (Deserialize(text.c_str(), velmora::detail::TextLength(text.size()), &block, &size) == StatusOk) {
+                FreeMemory(block);
+            }
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeat;
+    });
     py::dict statuses;
     for (Status s : {Status::Failed, Status::BadVersion, Status::Unsupported, Status::InvalidArgument,
                      Status::NoMemory, Status::BadDocument}) {
         statuses[py::str(std::string(velmora::name(s)).substr(6))] = static_cast<int32_t>(s);
     }
     m.attr("STATUSES") = statuses;
+    m.attr("REQUEST") = static_cast<int32_t>(MessageRequest);
+    m.attr("RESPONSE") = static_cast<int32_t>(MessageResponse);
+    m.attr("NOTIFICATION") = static_cast<int32_t>(MessageNotification);
 }

@@ -52,7 +52,10 @@ def test_stub_signatures_match_the_module():
     stub = ast.parse(open(os.path.join(PACKAGE, "__init__.pyi")).read())
     functions = {n.name: n for n in stub.body if isinstance(n, ast.FunctionDef)}
     classes = {n.name: n for n in stub.body if isinstance(n, ast.ClassDef)}
-    public = set(velmora.__all__) - {"dtypes"}
+    constants = {n.target.id for n in stub.body if isinstance(n, ast.AnnAssign)} - {"__all__"}
+    assert constants == {"REQUEST", "RESPONSE", "NOTIFICATION"}
+    assert all(isinstance(getattr(velmora, c), int) for c in constants)
+    public = set(velmora.__all__) - {"dtypes"} - constants
     assert public <= set(functions) | set(classes), public - set(functions) - set(classes)
     for name, node in functions.items():
         real = inspect.signature(getattr(velmora, name))

@@ -21,10 +21,16 @@ __all__ = [
     "Message", "deserialize", "serialize", "header", "push_payload", "bad_tokens", "version", "text",
     "records_array", "read_capture", "records_frame", "dtypes", "Place",
     "Error", "BadDocument", "Unsupported", "BadVersion", "NoMemory", "InvalidArgument", "Failed",
+    "REQUEST", "RESPONSE", "NOTIFICATION",
 ]
 
+# The message types of the header's Type.
+REQUEST: int = _velmora.REQUEST
+RESPONSE: int = _velmora.RESPONSE
+NOTIFICATION: int = _velmora.NOTIFICATION
+
 HEADER = dtypes.by_name("MessageHeader")
-_TYPE_NAMES = {0: "request", 1: "response", 2: "notification"}
+_TYPE_NAMES = {REQUEST: "request", RESPONSE: "response", NOTIFICATION: "notification"}
 
 
 def text(value: Union[bytes, np.bytes_, np.ndarray]) -> Union[str, np.ndarray]:
@@ -42,18 +48,19 @@ class Message:
     read-only and keep the block alive; `.copy()` of one gives a writable
     array of its own."""
 
-    __slots__ = ("_block", "header", "records", "prefix", "layout", "__weakref__")
+    __slots__ = ("_block", "records", "prefix", "layout", "_header", "__weakref__")
 
-    def __init__(self, block: Any, record: Optional[str], at: int, count: int, prefix: Optional[str],
-                 prefix_at: int, layout: Optional[str]) -> None:
-        self._block = block
-        self.header = np.frombuffer(block, HEADER, 1)[0]
-        self.records = (np.frombuffer(block, dtypes.by_name(record), count, at) if count
-                        else np.empty(0, dtypes.by_name(record))) if record else None
-        if self.records is not None:
-            self.records.flags.writeable = False
-        self.prefix = np.frombuffer(block, dtypes.by_name(prefix), 1, prefix_at) if prefix else None
-        self.layout = layout
+    def __init__(self, block: Any, records: Optional[np.ndarray], prefix: Optional[np.ndarray],
+                 layout: Optional[str]) -> None:
+        self._block, self.records, self.prefix, self.layout = block, records, prefix, layout
+        self._header = None
+
+    @property
+    def header(self) -> np.void:
+        """The MessageHeader, a read-only record in the block."""
+        if self._header is None:
+            self._header = np.frombuffer(self._block, HEADER, 1)[0]
+        return self._header
 
     @property
     def cmd(self) -> int:

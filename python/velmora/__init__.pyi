@@ -10,6 +10,10 @@ from ._fields import FieldName
 
 __all__: list[str]
 
+REQUEST: int
+RESPONSE: int
+NOTIFICATION: int
+
 class Place:
     file: Optional[str]
     line: int

@@ -10,12 +10,12 @@ from typing import Any, Optional
 
 import numpy as np
 
-from . import _tools, dtypes, text
+from . import NOTIFICATION, REQUEST, RESPONSE, _tools, dtypes, text
 from ._errors import BY_STATUS
 from ._layouts import PAIRS
 
 HEADER = dtypes.by_name("MessageHeader")
-_TYPES = {0: "request", 1: "response", 2: "notification"}
+_TYPES = {REQUEST: "request", RESPONSE: "response", NOTIFICATION: "notification"}
 _STATUS_NAMES = {0: "Ok", **{s: c.__name__ for s, c in BY_STATUS.items()}}
 # The columns of read_capture, in order.
 COLUMNS = ["file", "line", "column", "block", "status", "status_name", "reason", "Cmd", "name", "Type",

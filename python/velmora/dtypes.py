@@ -7,6 +7,7 @@ from __future__ import annotations
 
 import numpy as np
 
+from . import _velmora
 from ._layouts import STRUCTS
 
 _made: dict = {}
@@ -31,6 +32,8 @@ def _make(name: str) -> np.dtype:
 for _name in STRUCTS:
     globals()[_name] = _make(_name)
 del _name
+# The conversions make their arrays of these.
+_velmora.register_dtypes(dict(_made))
 
 __all__ = list(STRUCTS) + ["by_name"]
 
