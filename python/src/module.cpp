@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "velmora.hpp"
@@ -113,11 +114,21 @@ py::dict& Dtypes() {
 // the block's own bytes, read-only, holding the block.
 py::object View(const py::object& owner, const unsigned char* base, const char* name, size_t at, size_t count) {
     if (!name) return py::none();
-    const py::dtype dt = py::reinterpret_borrow<py::dtype>(Dtypes()[name]);
-    const auto n = static_cast<py::ssize_t>(count);
-    py::array a(dt, {n}, {static_cast<py::ssize_t>(dt.itemsize())}, count ? base + at : base, owner);
-    py::detail::array_proxy(a.ptr())->flags &= ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
-    return std::move(a);
+    // By the address of the name: the C++ interface's names are constants.
+    static auto* byAddress = new std::unordered_map<const char*, py::dtype>();
+    auto it = byAddress->find(name);
+    if (it == byAddress->end()) it = byAddress->emplace(name, py::reinterpret_borrow<py::dtype>(Dtypes()[name])).first;
+    const py::dtype& dt = it->second;
+    // NumPy's own constructor, without the writeable flag (py::array sets it,
+    // and allocates the shape it is given).
+    const Py_intptr_t shape = static_cast<Py_intptr_t>(count), stride = static_cast<Py_intptr_t>(dt.itemsize());
+    auto& api = py::detail::npy_api::get();
+    py::object a = py::reinterpret_steal<py::object>(api.PyArray_NewFromDescr_(
+        api.PyArray_Type_, dt.inc_ref().ptr(), 1, &shape, &stride,
+        const_cast<unsigned char*>(count ? base + at : base), 0, nullptr));
+    if (!a) throw py::error_already_set();
+    if (api.PyArray_SetBaseObject_(a.ptr(), owner.inc_ref().ptr()) != 0) throw py::error_already_set();
+    return a;
 }
 
 py::tuple Decode(const py::handle& text) {
@@ -323,7 +334,7 @@ PYBIND11_MODULE(_velmora, m) {
         })
         .def("__len__", [](const PyBlock& b) { return b.block.size(); });
     m.def("deserialize", &Decode, py::arg("text"));
-    m.def("register_dtypes", [](const py::dict& dtypes) { Dtypes() = dtypes; }, py::arg("dtypes"));
+    m.def("register_dtypes", [](const py::dict& dtypes) { Dtypes() = dtypes; }, py::arg("dtypes"));  // once, at import
     m.def("serialize_bytes", &SerializeBytes, py::arg("header"), py::arg("parameters"));
     m.def("serialize_records", &SerializeRecords, py::arg("header"), py::arg("record"), py::arg("records"),
           py::arg("prefix_name"), py::arg("prefix"));

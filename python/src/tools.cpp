@@ -2,14 +2,18 @@
 // own input readers (the document reader of JSON captures, hex paragraphs,
 // framed blocks) and the engine's reasons. Built on the tools' pieces, which
 // hold the engine itself, as the program does.
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli.h"
+#include "describe.h"
 #include "frame/dispatch.h"
 #include "frame/reason.h"
 #include "velmora.hpp"
@@ -46,7 +50,8 @@ struct Row {
     bool judged = false;  // only Version, Type and Cmd are known: as the dispatch judged them
     MessageHeader header{};
     size_t records = 0;
-    std::string record, prefix;
+    const char* record = nullptr;  // the struct names of the C++ interface
+    const char* prefix = nullptr;
     size_t at = 0, prefixAt = 0;
     std::string bytes;  // the decoded block, when asked for
 };
@@ -137,29 +142,123 @@ void ReadBinary(Row& row, const std::string& message, bool keep) {
     Accept(row, block.release(), size, keep);
 }
 
-py::tuple RowTuple(const Row& r) {
-    py::object header = r.hasHeader ? py::object(py::bytes(reinterpret_cast<const char*>(&r.header), sizeof r.header))
-                                    : py::object(py::none());
-    py::object bytes = r.bytes.empty() ? py::object(py::none()) : py::object(py::bytes(r.bytes));
-    auto name = [](const std::string& s) { return s.empty() ? py::object(py::none()) : py::object(py::str(s)); };
-    return py::make_tuple(r.file, r.line, r.column, r.block, r.status, r.reason, header, r.records, name(r.record),
-                          r.at, name(r.prefix), r.prefixAt, bytes, r.judged);
+// The same Python text for the same bytes: a capture repeats its names.
+class Texts {
+public:
+    py::object Get(const char* s, size_t n) {
+        auto [it, added] = made_.try_emplace(std::string(s, n));
+        if (added) {
+            PyObject* o = PyUnicode_DecodeUTF8(s, static_cast<py::ssize_t>(n), "replace");
+            if (!o) throw py::error_already_set();
+            it->second = py::reinterpret_steal<py::object>(o);
+        }
+        return it->second;
+    }
+    py::object Get(const std::string& s) { return Get(s.data(), s.size()); }
+    // A text field as the engine writes it: up to its NUL.
+    template <size_t N>
+    py::object Field(const char (&f)[N]) {
+        return Get(f, strnlen(f, N));
+    }
+
+private:
+    std::map<std::string, py::object> made_;
+};
+
+// The member of "Parameter" a pair stands under ("" for none), as the program names it.
+const char* MemberOf(int32_t cmd, int32_t type) {
+    const Codec* c = describe::Find(cmd, type, describe::Side::Read);
+    if (!c) c = describe::Find(cmd, type, describe::Side::Write);
+    return c ? describe::MemberName(*c) : "";
+}
+
+// The rows as columns: numbers in arrays, texts in lists, a mask where a
+// value is unknown.
+py::dict Columns(const std::vector<Row>& rows, bool secrets, bool keep) {
+    const auto n = static_cast<py::ssize_t>(rows.size());
+    auto ints = [n] { return py::array_t<int64_t>(n); };
+    auto flags = [n] { return py::array_t<bool>(n); };
+    py::array_t<int64_t> line = ints(), column = ints(), block = ints(), status = ints(), cmd = ints(), type = ints(),
+                         seq = ints(), version = ints(), records = ints();
+    py::array_t<bool> has = flags(), whole = flags();
+    py::list file(n), reason(n), statusName(n), name(n), typeName(n), user(n), pwd(n), recordType(n), bytes(n),
+        at(n);
+    Texts texts;
+    const py::object none = py::none();
+    for (py::ssize_t i = 0; i < n; ++i) {
+        const Row& r = rows[size_t(i)];
+        const MessageHeader& h = r.header;
+        line.mutable_at(i) = int64_t(r.line);
+        column.mutable_at(i) = int64_t(r.column);
+        block.mutable_at(i) = int64_t(r.block);
+        status.mutable_at(i) = r.status;
+        cmd.mutable_at(i) = h.Cmd;
+        type.mutable_at(i) = h.Type;
+        seq.mutable_at(i) = h.SeqNo;
+        version.mutable_at(i) = h.Version;
+        records.mutable_at(i) = int64_t(r.records);
+        has.mutable_at(i) = r.hasHeader;
+        whole.mutable_at(i) = r.hasHeader && !r.judged;
+        file[i] = texts.Get(r.file);
+        reason[i] = texts.Get(r.reason);
+        statusName[i] = texts.Get(cli::StatusName(r.status).substr(6));  // "BadDocument" of "StatusBadDocument"
+        name[i] = r.hasHeader ? texts.Get(std::string(MemberOf(h.Cmd, h.Type))) : none;
+        typeName[i] = r.hasHeader ? texts.Get(std::string(describe::TypeName(h.Type))) : none;
+        user[i] = r.hasHeader && !r.judged ? texts.Field(h.Name) : none;
+        if (r.hasHeader && !r.judged) {
+            pwd[i] = secrets || !h.Pwd[0] ? texts.Field(h.Pwd) : texts.Get(std::string("***"));
+        } else {
+            pwd[i] = none;
+        }
+        recordType[i] = r.record ? texts.Get(std::string(r.record)) : none;
+        bytes[i] = keep && !r.bytes.empty() ? py::object(py::bytes(r.bytes)) : none;
+        at[i] = py::int_(r.at);
+    }
+    py::dict out;
+    out["file"] = file;
+    out["line"] = line;
+    out["column"] = column;
+    out["block"] = block;
+    out["status"] = status;
+    out["status_name"] = statusName;
+    out["reason"] = reason;
+    out["Cmd"] = cmd;
+    out["name"] = name;
+    out["Type"] = type;
+    out["type_name"] = typeName;
+    out["SeqNo"] = seq;
+    out["Version"] = version;
+    out["Name"] = user;
+    out["Pwd"] = pwd;
+    out["records"] = records;
+    out["record_type"] = recordType;
+    out["has_header"] = has;
+    out["whole_header"] = whole;
+    if (keep) {
+        out["block_bytes"] = bytes;
+        out["record_at"] = at;
+    }
+    return out;
 }
 
 // Every message of one input: JSON documents through the program's
 // document reader, or hex paragraphs and framed blocks as encode cuts them.
 // `content` is the whole input; `name` is what places call it.
-py::list Read(const py::bytes& data, const std::string& name, bool keep) {
-    std::string content = data;
+py::dict Read(const py::bytes& data, const std::string& name, bool secrets, bool keep) {
+    char* raw = nullptr;
+    py::ssize_t length = 0;
+    if (PyBytes_AsStringAndSize(data.ptr(), &raw, &length) != 0) throw py::error_already_set();
+    const std::string_view bytes(raw, size_t(length));
     std::vector<Row> rows;
     {
         py::gil_scoped_release free;
-        const size_t first = content.find_first_not_of(" \t\r\n");
-        const bool json = first != std::string::npos && content[first] == '{';
+        const size_t first = bytes.find_first_not_of(" \t\r\n");
+        const bool json = first != std::string::npos && bytes[first] == '{';
         if (json) {
-            FILE* in = fmemopen(content.data(), content.size(), "rb");
+            // The bytes object is immutable and held by the caller: read in place.
+            FILE* in = fmemopen(raw, bytes.size(), "rb");
             if (in) {
-                cli::DocumentReader reader(in, name.c_str(), true, content.size());
+                cli::DocumentReader reader(in, name.c_str(), true, bytes.size());
                 std::string text;
                 cli::Place at{};
                 while (reader.Next(text, at)) {
@@ -169,6 +268,7 @@ py::list Read(const py::bytes& data, const std::string& name, bool keep) {
                 fclose(in);
             }
         } else if (first != std::string::npos) {
+            const std::string content(bytes);
             const bool framed = cli::Framed(content);
             std::vector<cli::InputMessage> pieces = framed ? cli::FramePieces(content) : cli::HexPieces(content);
             for (const cli::InputMessage& piece : pieces) {
@@ -185,9 +285,7 @@ py::list Read(const py::bytes& data, const std::string& name, bool keep) {
             }
         }
     }
-    py::list out;
-    for (const Row& r : rows) out.append(RowTuple(r));
-    return out;
+    return Columns(rows, secrets, keep);
 }
 
 // (status, reason, line, column, offset) of one document: the engine's
@@ -217,6 +315,7 @@ py::tuple Explain(const py::object& text) {
 
 PYBIND11_MODULE(_tools, m) {
     m.doc() = "The velmora program's input readers and the engine's reasons, for Python.";
-    m.def("read", &Read, py::arg("content"), py::arg("name"), py::arg("keep_blocks") = false);
+    m.def("read", &Read, py::arg("content"), py::arg("name"), py::arg("show_secrets") = false,
+          py::arg("keep_blocks") = false);
     m.def("explain", &Explain, py::arg("text"));
 }

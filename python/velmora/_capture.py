@@ -10,13 +10,7 @@ from typing import Any, Optional
 
 import numpy as np
 
-from . import NOTIFICATION, REQUEST, RESPONSE, _tools, dtypes, text
-from ._errors import BY_STATUS
-from ._layouts import PAIRS
-
-HEADER = dtypes.by_name("MessageHeader")
-_TYPES = {REQUEST: "request", RESPONSE: "response", NOTIFICATION: "notification"}
-_STATUS_NAMES = {0: "Ok", **{s: c.__name__ for s, c in BY_STATUS.items()}}
+from . import _tools, dtypes, text
 # The columns of read_capture, in order.
 COLUMNS = ["file", "line", "column", "block", "status", "status_name", "reason", "Cmd", "name", "Type",
            "type_name", "SeqNo", "Version", "Name", "Pwd", "records", "record_type"]
@@ -35,53 +29,25 @@ def _content(source: Any) -> tuple:
     return data, getattr(source, "name", "<file>")
 
 
-def _rows(source: Any, keep_blocks: bool) -> list:
+def _columns(source: Any, show_secrets: bool, keep_blocks: bool) -> dict:
     data, name = _content(source)
-    return _tools.read(data, str(name), keep_blocks)
+    return _tools.read(data, str(name), show_secrets, keep_blocks)
 
 
-def _frame(rows: list, show_secrets: bool) -> "pandas.DataFrame":  # noqa: F821
+def _frame(cols: dict) -> "pandas.DataFrame":  # noqa: F821
     import pandas as pd
 
-    n = len(rows)
-    cols = list(zip(*rows)) if rows else [()] * 14
-    file, line, column, block, status, reason, headers, count, record = cols[:9]
-    has = np.array([h is not None for h in headers], dtype=bool)
-    # A refusal of the dispatch knows the Version, Type and Cmd it judged, no more.
-    whole = has & ~np.array(cols[13], dtype=bool)
-    raw = b"".join(h if h is not None else bytes(HEADER.itemsize) for h in headers)
-    hdr = np.frombuffer(raw, HEADER, n) if n else np.zeros(0, HEADER)
-
-    def ints(values: np.ndarray, known: np.ndarray = has) -> Any:
-        return pd.arrays.IntegerArray(np.where(known, values, 0).astype(np.int64), ~known)
-
-    cmd = hdr["Cmd"].astype(np.int64)
-    typ = hdr["Type"].astype(np.int64)
-    names = [PAIRS.get((int(c), int(t)), ("",))[0] if h else None for c, t, h in zip(cmd, typ, has)]
-    pwd = [text(p) if h else None for p, h in zip(hdr["Pwd"], whole)]
-    if not show_secrets:
-        pwd = [("***" if p else p) for p in pwd]
-    frame = pd.DataFrame({
-        "file": pd.Series(file, dtype=object),
-        "line": pd.array(line, dtype="Int64"),
-        "column": pd.array(column, dtype="Int64"),
-        "block": pd.array(block, dtype="Int64"),
-        "status": pd.array(status, dtype="Int64"),
-        "status_name": pd.Series([_STATUS_NAMES.get(s, f"Status{s}") for s in status], dtype=object),
-        "reason": pd.Series(reason, dtype=object),
-        "Cmd": ints(cmd),
-        "name": pd.Series(names, dtype=object),
-        "Type": ints(typ),
-        "type_name": pd.Series([_TYPES.get(int(t), f"type {t}") if h else None for t, h in zip(typ, has)],
-                               dtype=object),
-        "SeqNo": ints(hdr["SeqNo"].astype(np.int64), whole),
-        "Version": ints(hdr["Version"].astype(np.int64)),
-        "Name": pd.Series([text(v) if h else None for v, h in zip(hdr["Name"], whole)], dtype=object),
-        "Pwd": pd.Series(pwd, dtype=object),
-        "records": pd.array(count, dtype="Int64"),
-        "record_type": pd.Series(record, dtype=object),
-    }, columns=COLUMNS)
-    return frame
+    has, whole = cols["has_header"], cols["whole_header"]
+    known = {"Cmd": has, "Type": has, "Version": has, "SeqNo": whole}
+    data = {}
+    for key in COLUMNS:
+        value = cols[key]
+        if isinstance(value, np.ndarray):
+            mask = known.get(key)
+            data[key] = pd.arrays.IntegerArray(value, np.zeros(len(value), bool) if mask is None else ~mask)
+        else:
+            data[key] = pd.Series(value, dtype=object)
+    return pd.DataFrame(data, columns=COLUMNS)
 
 
 def read_capture(source: Any, show_secrets: bool = False) -> "pandas.DataFrame":  # noqa: F821
@@ -91,12 +57,12 @@ def read_capture(source: Any, show_secrets: bool = False) -> "pandas.DataFrame":
     Version, Name, Pwd; <NA> where a refused document gives no header), the
     command's name, the record count and type. Pwd shows "***" unless
     `show_secrets`, as the program prints it."""
-    return _frame(_rows(source, False), show_secrets)
+    return _frame(_columns(source, show_secrets, False))
 
 
 def empty_frame() -> "pandas.DataFrame":  # noqa: F821
     """The frame of a capture without messages: read_capture's columns and dtypes."""
-    return _frame([], False)
+    return _frame(_tools.read(b"", "", False, False))
 
 
 def _column(values: np.ndarray) -> Any:
@@ -115,23 +81,23 @@ def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] =
     records of every message of the capture's first record type are taken."""
     import pandas as pd
 
-    rows = [r for r in _rows(capture, True) if r[4] == 0 and r[8] is not None]
-    picked = []
-    for r in rows:
-        h = np.frombuffer(r[6], HEADER, 1)[0]
-        if (cmd is None or int(h["Cmd"]) == cmd) and (type is None or int(h["Type"]) == type):
-            picked.append((r, h))
+    cols = _columns(capture, False, True)
+    picked = [i for i, (status, record) in enumerate(zip(cols["status"], cols["record_type"]))
+              if status == 0 and record is not None and (cmd is None or cols["Cmd"][i] == cmd)
+              and (type is None or cols["Type"][i] == type)]
     if not picked:
         return pd.DataFrame()
-    record = picked[0][0][8]
+    record = cols["record_type"][picked[0]]
     dt = dtypes.by_name(record)
     arrays, where = [], []
-    for r, h in picked:
-        if r[8] != record:
-            raise ValueError(f"the messages chosen hold {record} and {r[8]} records; choose one pair by cmd and type")
-        arr = np.frombuffer(r[12], dt, r[7], r[9]) if r[7] else np.zeros(0, dt)
-        arrays.append(arr)
-        where += [(r[0], r[1], r[2], r[3], int(h["Cmd"]), int(h["Type"]), int(h["SeqNo"]), i) for i in range(r[7])]
+    for i in picked:
+        if cols["record_type"][i] != record:
+            raise ValueError(f"the messages chosen hold {record} and {cols['record_type'][i]} records; "
+                             "choose one pair by cmd and type")
+        n = int(cols["records"][i])
+        arrays.append(np.frombuffer(cols["block_bytes"][i], dt, n, cols["record_at"][i]) if n else np.zeros(0, dt))
+        where += [(cols["file"][i], cols["line"][i], cols["column"][i], cols["block"][i], cols["Cmd"][i],
+                   cols["Type"][i], cols["SeqNo"][i], k) for k in range(n)]
     all_records = np.concatenate(arrays)
     frame = pd.DataFrame(where, columns=["file", "line", "column", "block", "Cmd", "Type", "SeqNo", "index"])
     for key in dt.names:
