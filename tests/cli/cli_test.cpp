@@ -1257,7 +1257,8 @@ TEST(Reader, LimitsAtTheirExactLengthAndAByteOrderMark) {
     EXPECT_EQ(marked.out.substr(marked.out.find(": ")), plain.out.substr(plain.out.find(": ")));
 }
 
-// Where the parser stopped, counted in the lines and columns of the document.
+// Where the parser stopped, counted in the lines and columns of the document
+// (which a byte order mark ahead of it is not part of).
 TEST(Reader, ParserPlaceCountsColumnsFromEachLinesStart) {
     const struct {
         const char* text;
@@ -1267,6 +1268,8 @@ TEST(Reader, ParserPlaceCountsColumnsFromEachLinesStart) {
         {"{\"a\":1,\n x}", "line 2, column 3"},
         {"{\"a\":[1,\n\n  x]}", "line 3, column 3"},
         {"{\"Header\":\n  {\"Version\":65536,\n   x}}", "line 3, column 5"},
+        {"\xEF\xBB\xBF{x}", "line 1, column 3"},  // a byte order mark is no column
+        {"\xEF\xBB\xBF{\n x}", "line 2, column 3"},
     };
     for (const auto& c : cases) {
         std::ofstream(Scratch("place.json")) << c.text << "\n";
