@@ -160,7 +160,7 @@ public:
     constexpr reverse_iterator rbegin() const noexcept { return reverse_iterator(end()); }
     constexpr reverse_iterator rend() const noexcept { return reverse_iterator(begin()); }
     constexpr Span first(std::size_t n) const noexcept {
-        Check(n == 0 ? 0 : n - 1);
+        if (n > size_) Check(size_);
         return Span(data_, n);
     }
     constexpr Span subspan(std::size_t offset, std::size_t n) const noexcept {
@@ -529,8 +529,10 @@ inline Why NotJson(const char* text, std::size_t size) noexcept {
         why.role = 2;
         return why;
     }
+    // A byte order mark ahead of the document is no column of it.
+    const std::size_t first = size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
     std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < at && i < size; ++i) {
+    for (std::size_t i = first; i < at && i < size; ++i) {
         if (text[i] == '\n') {
             ++line;
             column = 1;

@@ -121,7 +121,7 @@ TEST(Reasons, ARefusedDocumentSaysWhereTheParserStopped) {
     } cases[] = {
         {R"({"Header": {"Cmd": tru}})", "not a JSON text (the parser stops at line 1, column 20)"},
         {"{\n  \"Header\": {\n    \"Cmd\" 1}}", "not a JSON text (the parser stops at line 3, column 11)"},
-        {"\xEF\xBB\xBF{\"a\":\"\\q\"}", "not a JSON text (the parser stops at line 1, column 10)"},
+        {"\xEF\xBB\xBF{\"a\":\"\\q\"}", "not a JSON text (the parser stops at line 1, column 7)"},
         {R"({"a":1,})", "not a JSON text (the document ends unfinished)"},
         {R"({"a":"\ud800"})", "not a JSON text (the parser stops at line 1, column 7)"},
         {R"({"a":[1,2,]})", "not a JSON text (the parser stops at line 1, column 11)"},
