@@ -115,7 +115,6 @@ public:
             for (const Item& i : items) out += "        " + i.text + ",\n";
             out += "    )),\n";
         };
-        add(kHeaderRecord, nullptr);
         for (const Entry& e : order_) add(*e.record, e.list);
         return out;
     }
@@ -144,12 +143,11 @@ public:
             }
             if (list) keys.insert({list->countName, list->key});
         };
-        add(kHeaderRecord, nullptr);
         for (const Entry& e : order_) add(*e.record, e.list);
         return keys;
     }
     std::vector<std::string> Names() const {
-        std::vector<std::string> names{NameOf(kHeaderRecord)};
+        std::vector<std::string> names;
         for (const Entry& e : order_) names.push_back(e.name);
         return names;
     }

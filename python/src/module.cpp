@@ -348,17 +348,7 @@ PYBIND11_MODULE(_velmora, m) {
     m.def("struct_layouts", [] {
         py::dict out;
         const LayoutOf l{out};
-        // The header has no field walk of its own: its members by name.
-        py::dict header;
-#define VELMORA_MEMBER(m) header[#m] = py::make_tuple(offsetof(MessageHeader, m), sizeof(MessageHeader::m))
-        VELMORA_MEMBER(Version);
-        VELMORA_MEMBER(Type);
-        VELMORA_MEMBER(Cmd);
-        VELMORA_MEMBER(SeqNo);
-        VELMORA_MEMBER(Name);
-        VELMORA_MEMBER(Pwd);
-#undef VELMORA_MEMBER
-        out["MessageHeader"] = py::make_tuple(sizeof(MessageHeader), header);
+        l.Add<MessageHeader>();
         l.All(velmora::messages::RecordTypes{});
         l.All(velmora::messages::PrefixTypes{});
         return out;

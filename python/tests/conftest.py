@@ -6,6 +6,11 @@ import os
 import sys
 
 import pytest
+from hypothesis import settings
+
+# No example database in the tree: every run draws afresh.
+settings.register_profile("velmora", database=None)
+settings.load_profile("velmora")
 
 _dir = os.environ.get("VELMORA_PYTHON_DIR")
 if _dir:
