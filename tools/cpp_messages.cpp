@@ -179,8 +179,7 @@ private:
     }
     static std::string PythonField(const std::string& key, uint32_t offset, const std::string& format,
                                    uint32_t entries) {
-        return "(\"" + key + "\", " + std::to_string(offset) + ", \"" + format + "\", " + std::to_string(entries) +
-               ")";
+        return "(\"" + key + "\", " + std::to_string(offset) + ", \"" + format + "\", " + std::to_string(entries) + ")";
     }
 
     struct Entry {
@@ -336,18 +335,16 @@ void Write(const char* path, const std::string& text) {
 
 // The Python package's generated modules, in the folder `dir`.
 void WritePython(const std::string& dir, const Structs& structs, const std::string& pairs) {
-    const std::string head =
-        "# Generated from the message descriptions by velmora_cpp_messages; do not edit.\n";
-    std::string layouts = head +
-                          "\"\"\"The structs of velmora.h as the descriptions lay them out, and the served pairs.\"\"\"\n\n"
-                          "# Struct name: (size, ((key, offset, NumPy format or struct name, entries or 0), ...)).\n"
-                          "STRUCTS = {\n" +
-                          structs.Python() +
-                          "}\n\n" +
-                          structs.PythonRules() +
-                          "\n# (Cmd, Type): (member, record struct, prefix struct, packed layout, written, read).\n"
-                          "PAIRS = {\n" +
-                          pairs + "}\n";
+    const std::string head = "# Generated from the message descriptions by velmora_cpp_messages; do not edit.\n";
+    std::string layouts =
+        head +
+        "\"\"\"The structs of velmora.h as the descriptions lay them out, and the served pairs.\"\"\"\n\n"
+        "# Struct name: (size, ((key, offset, NumPy format or struct name, entries or 0), ...)).\n"
+        "STRUCTS = {\n" +
+        structs.Python() + "}\n\n" + structs.PythonRules() +
+        "\n# (Cmd, Type): (member, record struct, prefix struct, packed layout, written, read).\n"
+        "PAIRS = {\n" +
+        pairs + "}\n";
     Write((dir + "/_layouts.py").c_str(), layouts);
     std::string dtypes = head + "import numpy as np\n\n";
     for (const std::string& n : structs.Names()) dtypes += n + ": np.dtype[np.void]\n";

@@ -2,13 +2,12 @@
 // Python, on the shared library. Every conversion runs with the GIL
 // released; a decoded block stays one buffer, which Python's arrays view
 // through the buffer protocol, read-only.
-#include <pybind11/numpy.h>
-#include <pybind11/pybind11.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -123,9 +122,9 @@ py::object View(const py::object& owner, const unsigned char* base, const char* 
     // and allocates the shape it is given).
     const Py_intptr_t shape = static_cast<Py_intptr_t>(count), stride = static_cast<Py_intptr_t>(dt.itemsize());
     auto& api = py::detail::npy_api::get();
-    py::object a = py::reinterpret_steal<py::object>(api.PyArray_NewFromDescr_(
-        api.PyArray_Type_, dt.inc_ref().ptr(), 1, &shape, &stride,
-        const_cast<unsigned char*>(count ? base + at : base), 0, nullptr));
+    py::object a = py::reinterpret_steal<py::object>(
+        api.PyArray_NewFromDescr_(api.PyArray_Type_, dt.inc_ref().ptr(), 1, &shape, &stride,
+                                  const_cast<unsigned char*>(count ? base + at : base), 0, nullptr));
     if (!a) throw py::error_already_set();
     if (api.PyArray_SetBaseObject_(a.ptr(), owner.inc_ref().ptr()) != 0) throw py::error_already_set();
     return a;
@@ -143,10 +142,9 @@ py::tuple Decode(const py::handle& text) {
         // Deserialize reads up to the NUL: one inside is refused, as the C++
         // interface refuses it; str and bytes end in a NUL of their own.
         const bool terminated = !info.ptr;
-        velmora::Result<velmora::Block> r =
-            terminated && !std::memchr(b.data, 0, b.size)
-                ? velmora::deserialize(b.data)
-                : velmora::deserialize(std::string_view(b.data, b.size));
+        velmora::Result<velmora::Block> r = terminated && !std::memchr(b.data, 0, b.size)
+                                                ? velmora::deserialize(b.data)
+                                                : velmora::deserialize(std::string_view(b.data, b.size));
         if (r) {
             block.block = std::move(r).value();
             const velmora::Result<velmora::Visited> v =
@@ -198,7 +196,7 @@ template <class F, class... T>
 bool ByName(std::string_view name, F&& f, velmora::messages::TypeList<T...>) {
     bool found = false;
     (void)((!found && name == velmora::messages::FieldsOf<T>::name ? (f(static_cast<T*>(nullptr)), found = true)
-                                                                    : false) ||
+                                                                   : false) ||
            ...);
     return found;
 }
@@ -207,7 +205,8 @@ bool ByName(std::string_view name, F&& f, velmora::messages::TypeList<T...>) {
 template <class T>
 velmora::Span<T> Objects(const Bytes& b, std::vector<T>& copy) {
     const size_t n = b.size / sizeof(T);
-    if (reinterpret_cast<uintptr_t>(b.data) % alignof(T) == 0) return velmora::Span<T>(reinterpret_cast<const T*>(b.data), n);
+    if (reinterpret_cast<uintptr_t>(b.data) % alignof(T) == 0)
+        return velmora::Span<T>(reinterpret_cast<const T*>(b.data), n);
     copy.resize(n);
     if (n) std::memcpy(copy.data(), b.data, n * sizeof(T));
     return velmora::Span<T>(copy.data(), n);
@@ -334,7 +333,8 @@ PYBIND11_MODULE(_velmora, m) {
         })
         .def("__len__", [](const PyBlock& b) { return b.block.size(); });
     m.def("deserialize", &Decode, py::arg("text"));
-    m.def("register_dtypes", [](const py::dict& dtypes) { Dtypes() = dtypes; }, py::arg("dtypes"));  // once, at import
+    m.def(
+        "register_dtypes", [](const py::dict& dtypes) { Dtypes() = dtypes; }, py::arg("dtypes"));  // once, at import
     m.def("serialize_bytes", &SerializeBytes, py::arg("header"), py::arg("parameters"));
     m.def("serialize_records", &SerializeRecords, py::arg("header"), py::arg("record"), py::arg("records"),
           py::arg("prefix_name"), py::arg("prefix"));
@@ -368,8 +368,8 @@ PYBIND11_MODULE(_velmora, m) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeat;
     });
     py::dict statuses;
-    for (Status s : {Status::Failed, Status::BadVersion, Status::Unsupported, Status::InvalidArgument,
-                     Status::NoMemory, Status::BadDocument}) {
+    for (Status s : {Status::Failed, Status::BadVersion, Status::Unsupported, Status::InvalidArgument, Status::NoMemory,
+                     Status::BadDocument}) {
         statuses[py::str(std::string(velmora::name(s)).substr(6))] = static_cast<int32_t>(s);
     }
     m.attr("STATUSES") = statuses;

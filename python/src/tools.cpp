@@ -2,13 +2,12 @@
 // own input readers (the document reader of JSON captures, hex paragraphs,
 // framed blocks) and the engine's reasons. Built on the tools' pieces, which
 // hold the engine itself, as the program does.
-#include <pybind11/numpy.h>
-#include <pybind11/pybind11.h>
-
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
 #include <string>
 #include <vector>
 
@@ -114,7 +113,8 @@ void ReadDocument(Row& row, const std::string& text, const cli::Place& at, bool 
 void ReadBinary(Row& row, const std::string& message, bool keep) {
     if (message.size() < sizeof(MessageHeader)) {
         row.status = StatusInvalidArgument;
-        row.reason = std::to_string(message.size()) + " bytes; a message is the 96-byte MessageHeader and its parameters";
+        row.reason =
+            std::to_string(message.size()) + " bytes; a message is the 96-byte MessageHeader and its parameters";
         return;
     }
     row.hasHeader = true;
@@ -181,8 +181,7 @@ py::dict Columns(const std::vector<Row>& rows, bool secrets, bool keep) {
     py::array_t<int64_t> line = ints(), column = ints(), block = ints(), status = ints(), cmd = ints(), type = ints(),
                          seq = ints(), version = ints(), records = ints();
     py::array_t<bool> has = flags(), whole = flags();
-    py::list file(n), reason(n), statusName(n), name(n), typeName(n), user(n), pwd(n), recordType(n), bytes(n),
-        at(n);
+    py::list file(n), reason(n), statusName(n), name(n), typeName(n), user(n), pwd(n), recordType(n), bytes(n), at(n);
     Texts texts;
     const py::object none = py::none();
     for (py::ssize_t i = 0; i < n; ++i) {
@@ -291,7 +290,8 @@ py::dict Read(const py::bytes& data, const std::string& name, bool secrets, bool
 // (status, reason, line, column, offset) of one document: the engine's
 // reason of a refusal and, for text that is no JSON, where the parser stopped.
 py::tuple Explain(const py::object& text) {
-    const std::string t = py::isinstance<py::str>(text) ? text.cast<std::string>() : std::string(text.cast<py::bytes>());
+    const std::string t =
+        py::isinstance<py::str>(text) ? text.cast<std::string>() : std::string(text.cast<py::bytes>());
     int32_t status = StatusOk, size = 0;
     Reason why;
     std::string reason;
