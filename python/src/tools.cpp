@@ -184,20 +184,21 @@ py::dict Columns(const std::vector<Row>& rows, bool secrets, bool keep) {
     py::list file(n), reason(n), statusName(n), name(n), typeName(n), user(n), pwd(n), recordType(n), bytes(n), at(n);
     Texts texts;
     const py::object none = py::none();
-    for (py::ssize_t i = 0; i < n; ++i) {
-        const Row& r = rows[size_t(i)];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const auto k = static_cast<py::ssize_t>(i);
         const MessageHeader& h = r.header;
-        line.mutable_at(i) = int64_t(r.line);
-        column.mutable_at(i) = int64_t(r.column);
-        block.mutable_at(i) = int64_t(r.block);
-        status.mutable_at(i) = r.status;
-        cmd.mutable_at(i) = h.Cmd;
-        type.mutable_at(i) = h.Type;
-        seq.mutable_at(i) = h.SeqNo;
-        version.mutable_at(i) = h.Version;
-        records.mutable_at(i) = int64_t(r.records);
-        has.mutable_at(i) = r.hasHeader;
-        whole.mutable_at(i) = r.hasHeader && !r.judged;
+        line.mutable_at(k) = int64_t(r.line);
+        column.mutable_at(k) = int64_t(r.column);
+        block.mutable_at(k) = int64_t(r.block);
+        status.mutable_at(k) = r.status;
+        cmd.mutable_at(k) = h.Cmd;
+        type.mutable_at(k) = h.Type;
+        seq.mutable_at(k) = h.SeqNo;
+        version.mutable_at(k) = h.Version;
+        records.mutable_at(k) = int64_t(r.records);
+        has.mutable_at(k) = r.hasHeader;
+        whole.mutable_at(k) = r.hasHeader && !r.judged;
         file[i] = texts.Get(r.file);
         reason[i] = texts.Get(r.reason);
         statusName[i] = texts.Get(cli::StatusName(r.status).substr(6));  // "BadDocument" of "StatusBadDocument"
