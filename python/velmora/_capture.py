@@ -60,6 +60,17 @@ def read_capture(source: Any, show_secrets: bool = False) -> "pandas.DataFrame":
     return _frame(_columns(source, show_secrets, False))
 
 
+def read_part(path: str, start: int, end: int, show_secrets: bool = False) -> tuple:
+    """(frame, lines) of the bytes [start, end) of a capture of JSON
+    documents, cut where a line starts with "{" (where the reader starts a
+    document whatever came before): the frame's lines count from the part's
+    first, `lines` is how many lines the part holds."""
+    with open(path, "rb") as f:
+        f.seek(start)
+        data = f.read(end - start)
+    return _frame(_tools.read(data, path, show_secrets, False)), data.count(b"\n")
+
+
 def empty_frame() -> "pandas.DataFrame":  # noqa: F821
     """The frame of a capture without messages: read_capture's columns and dtypes."""
     return _frame(_tools.read(b"", "", False, False))
