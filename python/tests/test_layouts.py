@@ -15,8 +15,8 @@ PACKAGE = os.path.dirname(velmora.__file__)
 
 def test_every_dtype_has_the_size_and_offsets_of_its_struct():
     compiled = velmora._velmora.struct_layouts()
-    # Every record, prefix and list-entry type of the C++ interface, and the header.
-    assert set(compiled) <= set(STRUCTS) and "MessageHeader" in compiled and len(compiled) > 50
+    # Every struct: the header, the record, prefix and list-entry types of the C++ interface.
+    assert set(compiled) == set(STRUCTS) and "MessageHeader" in compiled
     for name, (size, fields) in compiled.items():
         dt = dtypes.by_name(name)
         assert dt.itemsize == size, name
