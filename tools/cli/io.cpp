@@ -167,6 +167,14 @@ int FinishStdout(int status) {
     return kExitRefused;
 }
 
+inspect::Source SourceOf(const Place& at) {
+    inspect::Source source;
+    source.file = at.file;
+    source.line = at.line;
+    source.column = at.column ? at.column : 1;
+    return source;
+}
+
 std::string PlaceText(const Place& at) {
     std::string out;
     AppendPlace(out, at);
