@@ -1,11 +1,12 @@
 // The inspection of one message: the place of every field in the text as
 // written, the report's values as read and as written, findings tied to
 // their fields, refusals with the header as far as it reads.
+#include "inspect/inspect.h"
+
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 #include <string>
 
-#include "inspect/inspect.h"
 #include "inspect/words.h"
 
 namespace {
@@ -90,18 +91,22 @@ TEST(Places, TableOfWrittenForms) {
     const Case cases[] = {
         {"one line", "{" + head + R"(,"Parameter":{"RealPlayReq":[{"Channel":3}]}})",
          "Parameter.RealPlayReq[0].Channel", 1, 88, 1, 98, "3"},
-        {"pretty", "{\n  \"Header\": {\n    \"Version\": 65536,\n    \"Cmd\": 4099,\n    \"Type\": 0\n  },\n"
-                   "  \"Parameter\": {\n    \"RealPlayReq\": [\n      {\n        \"Channel\":   12,\n"
-                   "        \"StreamType\": 1\n      }\n    ]\n  }\n}\n",
+        {"pretty",
+         "{\n  \"Header\": {\n    \"Version\": 65536,\n    \"Cmd\": 4099,\n    \"Type\": 0\n  },\n"
+         "  \"Parameter\": {\n    \"RealPlayReq\": [\n      {\n        \"Channel\":   12,\n"
+         "        \"StreamType\": 1\n      }\n    ]\n  }\n}\n",
          "Parameter.RealPlayReq[0].Channel", 10, 9, 10, 22, "12"},
-        {"CRLF", "{\r\n\"Header\":{\r\n\"Version\":65536,\r\n\"Cmd\":4099,\"Type\":0},\r\n\"Parameter\":{\"RealPlayReq\":"
-                 "[{\r\n\t\"StreamType\":2}]}}",
+        {"CRLF",
+         "{\r\n\"Header\":{\r\n\"Version\":65536,\r\n\"Cmd\":4099,\"Type\":0},\r\n\"Parameter\":{\"RealPlayReq\":"
+         "[{\r\n\t\"StreamType\":2}]}}",
          "Parameter.RealPlayReq[0].StreamType", 6, 2, 6, 15, "2"},
-        {"escapes", "{" + head.substr(0, head.size() - 1) +
-                        R"(,"Name":"a\"b\\c\u00e9"},"Parameter":{"RealPlayReq":[{"Channel":5}]}})",
+        {"escapes",
+         "{" + head.substr(0, head.size() - 1) +
+             R"(,"Name":"a\"b\\c\u00e9"},"Parameter":{"RealPlayReq":[{"Channel":5}]}})",
          "Header.Name", 1, 58, 1, 65, R"("a\"b\\c\u00e9")"},
-        {"non-ASCII before", "{" + head.substr(0, head.size() - 1) +
-                                 ",\"Name\":\"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\"},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":9}]}}",
+        {"non-ASCII before",
+         "{" + head.substr(0, head.size() - 1) +
+             ",\"Name\":\"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\"},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":9}]}}",
          "Parameter.RealPlayReq[0].Channel", 1, 103, 1, 113, "9"},
         {"case of the key", "{" + head + R"(,"parameter":{"realplayreq":[{"CHANNEL":4}]}})",
          "Parameter.RealPlayReq[0].Channel", 1, 88, 1, 98, "4"},
@@ -120,8 +125,9 @@ TEST(Places, TableOfWrittenForms) {
 }
 
 TEST(Places, AreThoseOfTheInputWhenTheDocumentStartsInsideIt) {
-    const std::string text = "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099},\n\"Parameter\":{\"RealPlayReq\":"
-                             "[{\"Channel\":3}]}}";
+    const std::string text =
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099},\n\"Parameter\":{\"RealPlayReq\":"
+        "[{\"Channel\":3}]}}";
     Source source;
     source.file = "capture.json";
     source.line = 5;
@@ -156,9 +162,8 @@ TEST(Places, ASyntaxErrorIsWhereTheParserStopped) {
 
 // --- Reports --------------------------------------------------------------------
 
-const char kNarrowed[] =
-    R"({"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"op","Pwd":"secret"},)"
-    R"("Parameter":{"RealPlayReq":[{"Channel":65537,"StreamType":1,"Extra":1}]}})";
+const char kNarrowed[] = R"({"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"op","Pwd":"secret"},)"
+                         R"("Parameter":{"RealPlayReq":[{"Channel":65537,"StreamType":1,"Extra":1}]}})";
 
 TEST(Report, HoldsEachFieldAsReadAndAsWrittenWithItsFindings) {
     const Report r = Inspect(kNarrowed);

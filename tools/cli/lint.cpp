@@ -19,8 +19,8 @@ void Print(std::string& out, const Place& at, const inspect::Report& r, const in
     out += inspect::FindingWords(f);
     if (f.kind == inspect::FindingKind::NoWriteBack) {
         const auto status = int32_t(uint32_t(f.a));
-        out += ": " + StatusName(status) + " (" + std::to_string(status) + "): " +
-               ExplainWrite(status, r.block.data(), f.written) + "\n";
+        out += ": " + StatusName(status) + " (" + std::to_string(status) +
+               "): " + ExplainWrite(status, r.block.data(), f.written) + "\n";
         return;
     }
     out += " (";

@@ -71,7 +71,11 @@ private:
 class Fields {
 public:
     Fields(Report& report, const char* text, const cJSON* root, const Places* places, const Options& options)
-        : report_(report), text_(text), document_(root != nullptr), members_(root), places_(places),
+        : report_(report),
+          text_(text),
+          document_(root != nullptr),
+          members_(root),
+          places_(places),
           options_(options) {}
 
     void Add(const describe::SlotRef& s, const uint8_t* block) {

@@ -27,7 +27,8 @@ using Bytes = std::vector<uint8_t>;
 // column counts UTF-8 characters (a tab, and each byte that starts no
 // character, is one: a column counts the bytes that are no UTF-8
 // continuation byte); `begin` and `end` are byte offsets of the input, the
-// end past the last byte; a key's or a string's range holds its quotes. A line of 0 means no place (absent, or not text).
+// end past the last byte; a key's or a string's range holds its quotes. A line of 0 means no place (absent, or not
+// text).
 struct Span {
     uint64_t line = 0;
     uint64_t column = 0;
@@ -71,39 +72,39 @@ struct FieldReport {
 // What a finding says, as data; words.h has the words. The particulars each
 // kind sets are named beside it (Finding::name, given, a, b).
 enum class FindingKind : uint8_t {
-    Absent,               // a field the document does not give, read as zero
-    ParameterAbsent,      // no "Parameter": the block holds the header alone
-    NeededAbsent,         // the member the reader needs (the path) is absent: the header alone
-    LetterCase,           // the key matched only by letter case
-    Duplicate,            // a second member of this key, ignored
-    UnknownKey,           // ignored: name = the key meant (a near key the object lacks), or ""
-    IgnoredHeaderAlone,   // ignored: the block holds the header alone
-    IgnoredByForm,        // ignored: not read in this form of the record
-    WrongShape,           // given where the reader takes an object (a = 0) or an array (a = 1)
-    IgnoredKind,          // ignored: given where the field (a = 0), the part (1) or the reader (2) takes name
-                          // (a type: "uint16", "char[32]", "Base64 data", "a number", ...)
-    KindForArray,         // an object (given) where the number array `name` is taken (its members read)
-    BooleanAsNumber,      // a boolean where the field takes name, read as a number
-    Replaced,             // out of range for the reader, replaced
-    NumberChanged,        // a: bit 0 fraction truncated, bit 1 narrowed to b bits, bit 2 kept modulo 2^32
-    Changed,              // changed by reading, no rule says how
-    TextCut,              // a text cut at the field width of a bytes
-    DataCut,              // a data part cut at its length field: a of b bytes read
-    NotRead,              // a data part the reader did not read
-    BeyondEntries,        // beyond the field's a entries, not read
-    ItemsBeyond,          // a items beyond a limit of b, not read
-    ItemsAbsent,          // a items absent, read as zero
-    ReadAs,               // a member no description names: given read as b (a JSON kind)
-    NotVersion,           // not the protocol version (a)
-    NotMessageType,       // not 0, 1 or 2
-    Base64Padding,        // padding '=' at character a where the data goes on or the groups do not end
-    Base64UrlSafe,        // the URL-safe alphabet: character b ('-' or '_') at a
-    Base64Alphabet,       // a character outside the alphabet: byte b at a
-    Base64Group,          // the last group has 1 character, which carries no byte
-    NotUtf8,              // byte b at a starts no character (name = "cut": one that the text cuts)
-    CutInCharacter,       // the block keeps a of the character's b bytes
-    LengthPromise,        // the length promises a bytes and the data part `name` carries b; see Finding
-    NoWriteBack,          // the block read does not write back: a = the status of Serialize
+    Absent,              // a field the document does not give, read as zero
+    ParameterAbsent,     // no "Parameter": the block holds the header alone
+    NeededAbsent,        // the member the reader needs (the path) is absent: the header alone
+    LetterCase,          // the key matched only by letter case
+    Duplicate,           // a second member of this key, ignored
+    UnknownKey,          // ignored: name = the key meant (a near key the object lacks), or ""
+    IgnoredHeaderAlone,  // ignored: the block holds the header alone
+    IgnoredByForm,       // ignored: not read in this form of the record
+    WrongShape,          // given where the reader takes an object (a = 0) or an array (a = 1)
+    IgnoredKind,         // ignored: given where the field (a = 0), the part (1) or the reader (2) takes name
+                         // (a type: "uint16", "char[32]", "Base64 data", "a number", ...)
+    KindForArray,        // an object (given) where the number array `name` is taken (its members read)
+    BooleanAsNumber,     // a boolean where the field takes name, read as a number
+    Replaced,            // out of range for the reader, replaced
+    NumberChanged,       // a: bit 0 fraction truncated, bit 1 narrowed to b bits, bit 2 kept modulo 2^32
+    Changed,             // changed by reading, no rule says how
+    TextCut,             // a text cut at the field width of a bytes
+    DataCut,             // a data part cut at its length field: a of b bytes read
+    NotRead,             // a data part the reader did not read
+    BeyondEntries,       // beyond the field's a entries, not read
+    ItemsBeyond,         // a items beyond a limit of b, not read
+    ItemsAbsent,         // a items absent, read as zero
+    ReadAs,              // a member no description names: given read as b (a JSON kind)
+    NotVersion,          // not the protocol version (a)
+    NotMessageType,      // not 0, 1 or 2
+    Base64Padding,       // padding '=' at character a where the data goes on or the groups do not end
+    Base64UrlSafe,       // the URL-safe alphabet: character b ('-' or '_') at a
+    Base64Alphabet,      // a character outside the alphabet: byte b at a
+    Base64Group,         // the last group has 1 character, which carries no byte
+    NotUtf8,             // byte b at a starts no character (name = "cut": one that the text cuts)
+    CutInCharacter,      // the block keeps a of the character's b bytes
+    LengthPromise,       // the length promises a bytes and the data part `name` carries b; see Finding
+    NoWriteBack,         // the block read does not write back: a = the status of Serialize
 };
 
 // What a value was, as a finding shows it.
@@ -122,9 +123,9 @@ struct Shown {
 
 struct Finding {
     FindingKind kind;
-    std::string path;  // the member as the document names it: "Parameter.RealPlayReq[0].channel"
-    int32_t field = -1;  // the index in Report::fields of its field, -1 when it concerns the message
-    Span place;          // the member's value in the input, when the document writes it
+    std::string path;     // the member as the document names it: "Parameter.RealPlayReq[0].channel"
+    int32_t field = -1;   // the index in Report::fields of its field, -1 when it concerns the message
+    Span place;           // the member's value in the input, when the document writes it
     Shown before, after;  // as written, as read
     // Particulars (FindingKind says which are set).
     std::string name;
@@ -156,8 +157,8 @@ struct Report {
     // engine's header reader takes it (`header` false: none to read).
     bool header = false;
     MessageHeader head{};
-    const Codec* codec = nullptr;  // the reader of the pair (JSON) or its writer (a block), when served
-    std::vector<FieldReport> fields;     // the header's, then the parameters', in block order per record
+    const Codec* codec = nullptr;     // the reader of the pair (JSON) or its writer (a block), when served
+    std::vector<FieldReport> fields;  // the header's, then the parameters', in block order per record
     std::vector<Finding> findings;
     // The text Serialize writes of the block (a JSON document accepted, or
     // the block given): the document in its canonical form; "" when the

@@ -739,9 +739,9 @@ private:
             if (!(length->valuedouble > double(carried))) continue;
             const size_t promised = size_t(std::min(length->valuedouble, 4294967295.0));
             const cJSON* back = Member(written, lengthPart.key);
-            Finding x = Make(FindingKind::LengthPromise,
-                             std::string("Parameter.") + object->string + "." + length->string,
-                             ShowScalar(length, false), back ? ShowScalar(back, false) : NotRead());
+            Finding x =
+                Make(FindingKind::LengthPromise, std::string("Parameter.") + object->string + "." + length->string,
+                     ShowScalar(length, false), back ? ShowScalar(back, false) : NotRead());
             x.a = promised;
             x.b = carried;
             x.name = data->string;

@@ -69,7 +69,7 @@ Places::Places(const char* text, size_t length, const cJSON* root, const Source&
     auto scalar = [&]() -> bool {
         if (text[pos] == '"') return string();
         const size_t from = pos;
-        while (pos < length && static_cast<unsigned char>(text[pos]) > 32 && text[pos] != ',' && text[pos] != ']' &&
+        while (pos<length&& static_cast<unsigned char>(text[pos])> 32 && text[pos] != ',' && text[pos] != ']' &&
                text[pos] != '}')
             ++pos;
         return pos > from;

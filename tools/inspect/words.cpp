@@ -57,11 +57,13 @@ std::string FindingWords(const Finding& f) {
             return "ignored: unknown key" + (f.name.empty() ? std::string() : " (did you mean \"" + f.name + "\"?)");
         case FindingKind::IgnoredHeaderAlone: return "ignored: the block holds the header alone";
         case FindingKind::IgnoredByForm: return "ignored: not read in this form of the record";
-        case FindingKind::WrongShape:
-            return given + " where the reader takes " + (f.a ? "an array" : "an object");
+        case FindingKind::WrongShape: return given + " where the reader takes " + (f.a ? "an array" : "an object");
         case FindingKind::IgnoredKind:
-            return "ignored: " + given + " where the " + (f.a == 1 ? "part" : f.a == 2 ? "reader" : "field") + " takes " +
-                   f.name;
+            return "ignored: " + given + " where the " +
+                   (f.a == 1   ? "part"
+                    : f.a == 2 ? "reader"
+                               : "field") +
+                   " takes " + f.name;
         case FindingKind::KindForArray: return given + " where the field takes " + f.name;
         case FindingKind::BooleanAsNumber: return "a boolean where the field takes " + f.name + ", read as a number";
         case FindingKind::Replaced: return "out of range for the reader, replaced";
@@ -104,8 +106,8 @@ std::string FindingWords(const Finding& f) {
             std::string what = "promises " + N(f.a) + " bytes and \"" + f.name + "\" carries " + N(f.b) +
                                (f.base64 ? " (decoded)" : "");
             if (f.more) {
-                what += "; the parts after it stand " + N(f.a - f.b) + " bytes off for a reader of the block that goes by " +
-                        f.lengthKey;
+                what += "; the parts after it stand " + N(f.a - f.b) +
+                        " bytes off for a reader of the block that goes by " + f.lengthKey;
             }
             return what;
         }
