@@ -628,6 +628,23 @@ TEST(Lint, NamesEveryKindOfFindingWithItsPathAndValues) {
         << shown.out;
 }
 
+// In a document over many lines a finding, and where the parser stopped,
+// is named FILE:LINE:COLUMN of the place itself; a member the document does
+// not write has no place but the document's.
+TEST(Lint, AMultiLineDocumentNamesThePlaceItself) {
+    const std::string file = Scratch("multi.json");
+    std::ofstream(file) << "{\n  \"Header\": {\"Version\": 65536, \"Type\": 0, \"Cmd\": 4099, \"SeqNo\": 1,\n"
+                           "    \"Name\": \"\", \"Pwd\": \"\"},\n"
+                           "  \"Parameter\": {\"RealPlayReq\": [{\"Channel\": 70000, \"B\u00e9\": 1}]}\n}\n"
+                           "{\n \"Header\": {\n  \"Cmd\": 4099 5\n }\n}\n";
+    Expect(Velmora("lint '" + file + "'"), 2,
+           file + ":4:45: Parameter.RealPlayReq[0].Channel: narrowed to 16 bits (70000 -> 4464)\n" + file +
+               ":4:58: Parameter.RealPlayReq[0].B\u00e9: ignored: unknown key (1 -> not read)\n" + file +
+               ":1: Parameter.RealPlayReq[0].StreamType: absent, read as zero (absent -> 0)\n",
+           "velmora: lint: " + file +
+               ":8:15: StatusBadDocument (8): not a JSON text (the parser stops at line 8, column 15)\n");
+}
+
 TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
     Expect(Velmora("lint alone.json"), 1,
            "alone.json:1: Parameter.StopRealPlayReq: ignored: the block holds the header alone "

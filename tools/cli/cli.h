@@ -91,6 +91,13 @@ struct Place {
 };
 // The inspection's source of a document read at `at`.
 inspect::Source SourceOf(const Place& at);
+// Where a diagnostic about `span` of a document read at `at` points: the
+// place itself in a document of many lines (FILE:LINE:COLUMN, as editors
+// jump to), the document's own place otherwise or when the span is unknown.
+Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span);
+// Where a refusal with `why` points: where the parser stopped, for a text
+// that is no JSON (as PlaceIn says), else the document.
+Place RefusalPlace(const Place& at, const std::string& text, const Reason& why);
 // "FILE:LINE" or "FILE:LINE:COLUMN".
 std::string PlaceText(const Place& at);
 void AppendPlace(std::string& out, const Place& at);

@@ -552,7 +552,7 @@ int Decode(const DecodeOptions& o) {
             std::string shown;  // why a refusal is shown under a filter
             if (!filter.MayMatch(text, shown)) return;
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line, why) + shown);
+            Refusal(RefusalPlace(at, text, why), status, ExplainRead(status, text, at.line, why) + shown);
             refused = true;
             return;
         }

@@ -175,6 +175,18 @@ inspect::Source SourceOf(const Place& at) {
     return source;
 }
 
+Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span) {
+    size_t end = text.size();
+    while (end && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    if (!span.known() || !memchr(text.data(), '\n', end)) return at;
+    return Place{at.file, span.line, span.column};
+}
+
+Place RefusalPlace(const Place& at, const std::string& text, const Reason& why) {
+    if (why.cause != Cause::NotJson) return at;
+    return PlaceIn(at, text, inspect::SpanAt(text.c_str(), std::min(why.at, text.size()), SourceOf(at)));
+}
+
 std::string PlaceText(const Place& at) {
     std::string out;
     AppendPlace(out, at);
@@ -221,7 +233,7 @@ Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, R
 
 void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why) {
     output.Flush(true);
-    Refusal(at, status, ExplainRead(status, text, at.line, why));
+    Refusal(RefusalPlace(at, text, why), status, ExplainRead(status, text, at.line, why));
 }
 
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {

@@ -11,8 +11,9 @@ namespace velmora::cli {
 
 namespace {
 
-void Print(std::string& out, const Place& at, const inspect::Report& r, const inspect::Finding& f) {
-    AppendPlace(out, at);
+void Print(std::string& out, const Place& at, const std::string& text, const inspect::Report& r,
+           const inspect::Finding& f) {
+    AppendPlace(out, PlaceIn(at, text, f.place));
     out += ": ";
     out += f.path;
     out += ": ";
@@ -51,14 +52,14 @@ int Lint(const LintOptions& o) {
             std::string shown;  // why a refusal is shown under a filter
             if (!filter.MayMatch(text, shown)) continue;
             refused = true;
-            for (const inspect::Finding& f : r.findings) Print(output.buffer(), at, r, f);
+            for (const inspect::Finding& f : r.findings) Print(output.buffer(), at, text, r, f);
             found += r.findings.size();
             output.Flush(true);
-            Refusal(at, r.status, ExplainRead(r.status, text, at.line, r.why) + shown);
+            Refusal(RefusalPlace(at, text, r.why), r.status, ExplainRead(r.status, text, at.line, r.why) + shown);
             continue;
         }
         if (!filter.Match(r.head)) continue;
-        for (const inspect::Finding& f : r.findings) Print(output.buffer(), at, r, f);
+        for (const inspect::Finding& f : r.findings) Print(output.buffer(), at, text, r, f);
         found += r.findings.size();
         if (r.canonicalStatus == StatusNoMemory && r.findings.empty()) {
             refused = true;
