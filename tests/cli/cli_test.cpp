@@ -380,6 +380,28 @@ TEST(Decode, JsonNamesTheKindOfEveryArrayWithItsCount) {
     EXPECT_EQ(kinds, (std::set<std::string>{"char", "int32", "uint32", "uint8"}));
 }
 
+// One object per document: a refused one with its status, reason and place.
+TEST(Decode, JsonGivesOneObjectPerDocumentRefusedOrNot) {
+    const Outcome r = Velmora("decode --format json refused.json");
+    EXPECT_EQ(r.status, 2);
+    std::istringstream in(r.out);
+    std::vector<std::string> statuses;
+    for (std::string line; std::getline(in, line);) {
+        cJSON* o = cJSON_Parse(line.c_str());
+        ASSERT_NE(o, nullptr) << line;
+        const cJSON* status = cJSON_GetObjectItem(o, "status");
+        statuses.push_back(cJSON_IsString(status) ? status->valuestring : "ok");
+        EXPECT_EQ(cJSON_GetObjectItem(o, "line")->valuedouble, double(statuses.size()));
+        cJSON_Delete(o);
+    }
+    EXPECT_EQ(statuses, (std::vector<std::string>{"ok", "StatusBadDocument", "StatusUnsupported", "StatusBadVersion",
+                                                  "StatusBadDocument", "StatusBadDocument", "ok"}));
+    EXPECT_NE(r.out.find("{\"file\":\"refused.json\",\"line\":4,\"status\":\"StatusBadVersion\",\"code\":2,"
+                         "\"reason\":\"Version 131072 is not the protocol version 65536\"}\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"stop\":{\"line\":2,\"column\":1}"), std::string::npos);
+}
+
 TEST(Decode, JsonKeepsTextsValidAndNamesTheFileOfEachDocument) {
     // UTF-8 stays as it is, control characters are escaped, a byte that is
     // no UTF-8 becomes U+FFFD with the bytes beside it.

@@ -98,6 +98,9 @@ Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& spa
 // Where a refusal with `why` points: where the parser stopped, for a text
 // that is no JSON (as PlaceIn says), else the document.
 Place RefusalPlace(const Place& at, const std::string& text, const Reason& why);
+// Where the parser stopped in a text that is no JSON (its last byte when it
+// ends unfinished).
+inspect::Span StopOf(const Place& at, const std::string& text, const Reason& why);
 // "FILE:LINE" or "FILE:LINE:COLUMN".
 std::string PlaceText(const Place& at);
 void AppendPlace(std::string& out, const Place& at);

@@ -182,9 +182,17 @@ Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& spa
     return Place{at.file, span.line, span.column};
 }
 
+inspect::Span StopOf(const Place& at, const std::string& text, const Reason& why) {
+    // A text that ends unfinished stops past its end: its last byte says where.
+    size_t end = text.size();
+    while (end > 1 && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    const size_t stop = why.at < end ? why.at : end ? end - 1 : 0;
+    return inspect::SpanAt(text.c_str(), stop, SourceOf(at));
+}
+
 Place RefusalPlace(const Place& at, const std::string& text, const Reason& why) {
     if (why.cause != Cause::NotJson) return at;
-    return PlaceIn(at, text, inspect::SpanAt(text.c_str(), std::min(why.at, text.size()), SourceOf(at)));
+    return PlaceIn(at, text, StopOf(at, text, why));
 }
 
 std::string PlaceText(const Place& at) {

@@ -592,7 +592,8 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         for (const std::string& l : Lines(decoded.out)) {
             cJSON* d = cJSON_Parse(l.c_str());
             const cJSON* line = d ? cJSON_GetObjectItem(d, "line") : nullptr;
-            if (!cJSON_IsNumber(line)) {
+            // A refused document's object (its status) is the refusal's, said on standard error too.
+            if (!cJSON_IsNumber(line) || cJSON_GetObjectItem(d, "status")) {
                 cJSON_Delete(d);
                 continue;
             }
