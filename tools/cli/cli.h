@@ -202,6 +202,7 @@ private:
     bool Hold(const char* bytes, size_t n);
     void Close();
     void Split(std::string& text, Place& at);
+    void SplitCarried(std::string& text, Place& at, size_t end);
     void Say(const std::string& what);
     void Note(const std::string& what);
     void SayNotes();
@@ -228,7 +229,8 @@ private:
     uint64_t skipped_ = 0;
     std::string skipWhy_;     // why the last line was skipped
     uint64_t documents_ = 0;  // documents of the current input so far
-    std::string carry_;       // a document that started after the last one, on its closing line
+    std::string carry_;       // the line of a document that started after the last one, on its closing line
+    size_t carryPos_ = 0;     // where in carry_ that document starts
     Place carryAt_{};
     std::string note_;  // diagnostics held until the document before them has been handled
     Output* output_;

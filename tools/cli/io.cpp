@@ -659,9 +659,16 @@ void DocumentReader::Split(std::string& text, Place& at) {
     if (text[rest] == '{') {
         Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
              " ends; read as the next document");
-        carry_.assign(text, rest, std::string::npos);
+        // The line stays where it is and the next document is read from it
+        // in place: copying the rest of the line for every document would
+        // make a line of many documents cost their square.
+        carry_.swap(text);
+        carryPos_ = rest;
         carryAt_ = Place{at.file, line, column};
         if (!at.column) at.column = 1;
+        text.assign(carry_, 0, end);
+        text += '\n';
+        return;
     } else {
         const size_t eol = text.find('\n', rest);
         std::string shown;
@@ -673,13 +680,50 @@ void DocumentReader::Split(std::string& text, Place& at) {
     text += '\n';
 }
 
+void DocumentReader::SplitCarried(std::string& text, Place& at, size_t end) {
+    const size_t from = carryPos_;
+    const size_t rest = carry_.find_first_not_of(" \t\r\n", end);
+    text.assign(carry_, from, end - from);
+    text += '\n';
+    if (rest == std::string::npos) {
+        carry_.clear();
+        return;
+    }
+    // The rest of the line: on the line of the document's end, which is the
+    // carried document's line unless it ran over many (it did not: it closed
+    // on the line it was carried on).
+    const uint64_t column = at.column + (rest - from);
+    const std::string where = std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": ";
+    if (carry_[rest] == '{') {
+        Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
+             " ends; read as the next document");
+        carryPos_ = rest;
+        carryAt_ = Place{at.file, at.line, column};
+        return;
+    }
+    const size_t eol = carry_.find('\n', rest);
+    std::string shown;
+    describe::AppendQuoted(shown, carry_.data() + rest,
+                           std::min<size_t>(eol == std::string::npos ? carry_.size() - rest : eol - rest, 40));
+    Note(where + "text after the document, not read: " + shown);
+    carry_.clear();
+}
+
 bool DocumentReader::Next(std::string& text, Place& at) {
     SayNotes();
     while (!carry_.empty() || Open()) {
         if (!carry_.empty()) {
-            text.swap(carry_);
-            carry_.clear();
             at = carryAt_;
+            Depth carried;
+            carried.Scan(carry_.data() + carryPos_, carry_.size() - carryPos_);
+            if (carried.closed) {
+                ++documents_;
+                SplitCarried(text, at, size_t(carried.closed - carry_.data()));
+                return true;
+            }
+            // It goes on over the lines after it: read on as for any other.
+            text.assign(carry_, carryPos_, std::string::npos);
+            carry_.clear();
         } else {
             // Skip blank lines up to the first line of a document; what is
             // said on the way comes before it.
