@@ -178,7 +178,7 @@ inspect::Source SourceOf(const Place& at) {
 Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span) {
     size_t end = text.size();
     while (end && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    if (!span.known() || !memchr(text.data(), '\n', end)) return at;
+    if (!span.known() || text.find('\n') >= end) return at;
     return Place{at.file, span.line, span.column};
 }
 
@@ -669,13 +669,12 @@ void DocumentReader::Split(std::string& text, Place& at) {
         text.assign(carry_, 0, end);
         text += '\n';
         return;
-    } else {
-        const size_t eol = text.find('\n', rest);
-        std::string shown;
-        describe::AppendQuoted(shown, text.data() + rest,
-                               std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
-        Note(where + "text after the document, not read: " + shown);
     }
+    const size_t eol = text.find('\n', rest);
+    std::string shown;
+    describe::AppendQuoted(shown, text.data() + rest,
+                           std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
+    Note(where + "text after the document, not read: " + shown);
     text.resize(end);
     text += '\n';
 }
@@ -693,7 +692,8 @@ void DocumentReader::SplitCarried(std::string& text, Place& at, size_t end) {
     // carried document's line unless it ran over many (it did not: it closed
     // on the line it was carried on).
     const uint64_t column = at.column + (rest - from);
-    const std::string where = std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": ";
+    const std::string where =
+        std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": ";
     if (carry_[rest] == '{') {
         Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
              " ends; read as the next document");

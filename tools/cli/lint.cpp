@@ -40,12 +40,13 @@ int Lint(const LintOptions& o) {
     DocumentReader reader(o.files, &output);
     inspect::Options options;
     options.showSecrets = o.showSecrets;
+    inspect::Inspector inspector(options);
     std::string text;
     Place at{};
     bool refused = false;
     size_t found = 0;
     while (!output.failed() && reader.Next(text, at)) {
-        const inspect::Report r = inspect::InspectText(text.c_str(), text.size(), SourceOf(at), options);
+        const inspect::Report r = inspector.Text(text.c_str(), text.size(), SourceOf(at));
         if (!r.accepted()) {
             // The header member that led to the refusal, then the refusal;
             // not when the header as read is one the filters leave out.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cjson/cJSON.h>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -98,7 +99,7 @@ public:
                 cJSON_free(printed);
             }
             if (masked && !(cJSON_IsString(given) && !*given->valuestring)) f.written = "***";
-            if (!s.copy) byItem_.emplace(given, int32_t(report_.fields.size()));
+            if (!s.copy) byItem_.push_back({given, int32_t(report_.fields.size())});
         }
         report_.fields.push_back(std::move(f));
     }
@@ -108,9 +109,15 @@ public:
     void Tie(Finding& f, const cJSON* given) {
         if (given) {
             if (const ItemPlace* at = places_ ? places_->Find(given) : nullptr) f.place = at->value;
-            const auto it = byItem_.find(given);
-            if (it != byItem_.end()) {
-                f.field = it->second;
+            if (!sorted_) {
+                std::sort(byItem_.begin(), byItem_.end(),
+                          [](const Tied& a, const Tied& b) { return std::less<>()(a.item, b.item); });
+                sorted_ = true;
+            }
+            const auto it = std::lower_bound(byItem_.begin(), byItem_.end(), given,
+                                             [](const Tied& t, const cJSON* i) { return std::less<>()(t.item, i); });
+            if (it != byItem_.end() && it->item == given) {
+                f.field = it->field;
                 return;
             }
         }
@@ -133,7 +140,12 @@ private:
     Members members_;
     const Places* places_;
     const Options& options_;
-    std::unordered_map<const cJSON*, int32_t> byItem_;
+    struct Tied {
+        const cJSON* item;
+        int32_t field;
+    };
+    std::vector<Tied> byItem_;  // the member each field was read from, sorted when a finding asks
+    bool sorted_ = false;
     std::unordered_map<std::string, size_t> byPath_;
 };
 
@@ -178,6 +190,22 @@ void WriteBack(Report& r) {
 }  // namespace
 
 Report InspectText(const char* text, size_t length, const Source& source, const Options& options) {
+    return Inspector(options).Text(text, length, source);
+}
+
+Report InspectBlock(const uint8_t* block, size_t size, const Source& source, const Options& options) {
+    return Inspector(options).Block(block, size, source);
+}
+
+const describe::Node& Inspector::NodeOf(const Codec& codec) {
+    for (const auto& [c, node] : nodes_)
+        if (c == &codec) return node;
+    nodes_.emplace_back(&codec, describe::DocumentNode(codec));
+    return nodes_.back().second;
+}
+
+Report Inspector::Text(const char* text, size_t length, const Source& source) {
+    const Options& options = options_;
     Report r;
     r.source = source;
     r.input = Input::Json;
@@ -239,11 +267,13 @@ Report InspectText(const char* text, size_t length, const Source& source, const 
         r.canonicalStatus = StatusNoMemory;
         return r;
     }
-    lint::Accepted(*r.codec, root.get(), after.get(), r.block.size(), r.why, options.showSecrets, sink);
+    lint::Accepted(NodeOf(*r.codec), *r.codec, root.get(), after.get(), r.block.size(), r.why, options.showSecrets,
+                   sink);
     return r;
 }
 
-Report InspectBlock(const uint8_t* block, size_t size, const Source& source, const Options& options) {
+Report Inspector::Block(const uint8_t* block, size_t size, const Source& source) {
+    const Options& options = options_;
     Report r;
     r.source = source;
     r.input = Input::Block;

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "describe.h"
@@ -200,6 +201,22 @@ inline size_t Utf8Char(const unsigned char* p, size_t n, bool* cut = nullptr) {
     }
     return len;
 }
+
+// The same for many messages one after another (a capture): it keeps what
+// does not change between them, the reader's tree of keys for each codec.
+// One per thread; the functions above make one for a single message.
+class Inspector {
+public:
+    explicit Inspector(const Options& options = {}) : options_(options) {}
+    Report Text(const char* text, size_t length, const Source& source);
+    Report Block(const uint8_t* block, size_t size, const Source& source);
+    const Options& options() const { return options_; }
+
+private:
+    const describe::Node& NodeOf(const Codec& codec);
+    Options options_;
+    std::vector<std::pair<const Codec*, describe::Node>> nodes_;
+};
 
 // --- The place of every member of a JSON text -----------------------------------
 

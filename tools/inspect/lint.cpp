@@ -758,9 +758,8 @@ private:
 
 }  // namespace
 
-void Accepted(const Codec& codec, const cJSON* before, cJSON* after, size_t blockSize, const Reason& why,
-              bool showSecrets, const Sink& sink) {
-    const Node root = describe::DocumentNode(codec);
+void Accepted(const Node& root, const Codec& codec, const cJSON* before, cJSON* after, size_t blockSize,
+              const Reason& why, bool showSecrets, const Sink& sink) {
     DocumentChecks(showSecrets, sink).Accepted(root, codec, before, after);
     Linter(showSecrets, sink).Run(root, codec, before, after, blockSize, why);
 }

@@ -14,11 +14,10 @@ namespace velmora::inspect::lint {
 
 using Sink = std::function<void(Finding&&, const cJSON* given)>;
 
-// Of a document read into a block: `before` the document, `after` the
-// document the block writes back, `blockSize` the block's size and `why` the
-// reason of the conversion.
-void Accepted(const Codec& codec, const cJSON* before, cJSON* after, size_t blockSize, const Reason& why,
-              bool showSecrets, const Sink& sink);
+// Of a document read into a block: `root` the reader's tree of keys (describe::DocumentNode), `before` the document,
+// `after` the document the block writes back, `blockSize` the block's size and `why` the reason of the conversion.
+void Accepted(const describe::Node& root, const Codec& codec, const cJSON* before, cJSON* after, size_t blockSize,
+              const Reason& why, bool showSecrets, const Sink& sink);
 // Of a refused document: its header members as the engine's header reader takes them.
 void Refused(const cJSON* root, bool showSecrets, const Sink& sink);
 

@@ -6,6 +6,7 @@
 // wherever the text is not what the tree says.
 #include <algorithm>
 #include <cjson/cJSON.h>
+#include <functional>
 
 #include "inspect.h"
 
@@ -126,12 +127,13 @@ Places::Places(const char* text, size_t length, const cJSON* root, const Source&
         }
         going = value(child, key);
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) { return x.item < y.item; });
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& x, const Entry& y) { return std::less<>()(x.item, y.item); });
 }
 
 const ItemPlace* Places::Find(const cJSON* item) const {
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), item,
-                                     [](const Entry& e, const cJSON* i) { return e.item < i; });
+                                     [](const Entry& e, const cJSON* i) { return std::less<>()(e.item, i); });
     return it != entries_.end() && it->item == item ? &it->place : nullptr;
 }
 
