@@ -459,21 +459,25 @@ TEST(Decode, SeqFilterTakesEverySeqNoAndNoMore) {
 // The output of a document comes out while the pipe it came through is still
 // open: the writer keeps it open until the output is there (or 30 s pass).
 TEST(Reader, ShowsEachDocumentOfALivePipeBeforeThePipeCloses) {
+    std::ofstream(Scratch("two.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n"
+                                      << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex");
+    const std::string hex = "'" + Scratch("two.hex") + "'";
     const struct {
         const char* sub;
-        const char* input;
+        std::string input;
         const char* shows;
         int status;
+        int lines = 1;  // what the writer sends first
     } cases[] = {
-        {"decode", "live.json", "RealPlayReq[1]", 0},
-        {"decode --format json", "live.json", "\"records\"", 0},
-        {"lint", "lint.json", "Header.SeqNo", 1},
-        {"badtokens", "replies.json", "t1&&t2", 1},
+        {"decode", "live.json", "RealPlayReq[1]", 0}, {"decode --format json", "live.json", "\"records\"", 0},
+        {"lint", "lint.json", "Header.SeqNo", 1},     {"badtokens", "replies.json", "t1&&t2", 1},
+        {"encode --hex", hex, "RealPlayReq", 0, 6},  // a paragraph and the blank line that ends it
     };
     for (const auto& c : cases) {
         // The writer may look before the shell has made the output file (-s).
         const std::string out = "'" + Scratch("live.out") + "'";
-        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qsF '" + c.shows + "' " + out +
+        const Outcome r = Sh("{ head -n " + std::to_string(c.lines) + " " + c.input + "; n=0; until grep -qsF '" +
+                             c.shows + "' " + out +
                              " || [ $n -ge 300 ]; do sleep 0.1; n=$((n+1)); done; [ $n -lt 300 ] && echo arrived >&2;"
                              " } | \"$V\" " +
                              c.sub + " > " + out + " 2>/dev/null; echo \"status $?\" >&2");
@@ -569,6 +573,24 @@ TEST(Encode, RefusesShortBadUnservedCutAndMaskedMessagesOneByOne) {
            "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: decode with "
            "--show-secrets to encode again\n");
     Expect(Velmora("encode --hex empty.json"), 2, "", "velmora: encode: no message in empty.json\n");
+}
+
+// A message longer than the readers hold (VELMORA_LINE_LIMIT lowers it) is
+// read past and reported, and reading goes on with the next; nothing of it
+// is written.
+TEST(Encode, AMessageBeyondTheLimitIsSkippedAndReadingGoesOn) {
+    Expect(Velmora("decode --format raw live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, kLiveResponse,
+           "velmora: encode: <stdin>: block 1: it announces 136 bytes, more than the 120 a message may have; "
+           "skipped\n");
+    Expect(Velmora("decode --format raw --type request live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, "",
+           "velmora: encode: <stdin>:1: longer than the 120 bytes a message may have; skipped\n");
+    std::ofstream(Scratch("long.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n# short\n00 01\n";
+    Expect(Velmora("encode --hex '" + Scratch("long.hex") + "'", "VELMORA_LINE_LIMIT=120"), 2, "",
+           "velmora: encode: " + Scratch("long.hex") +
+               ":1: StatusBadDocument (8): longer than the 120 bytes a message may have; skipped\n"
+               "velmora: encode: " +
+               Scratch("long.hex") +
+               ":8: StatusInvalidArgument (4): 2 bytes; a message is the 96-byte MessageHeader and its parameters\n");
 }
 
 // Frame lengths beyond one byte (a 1248-byte block) and beyond two (over

@@ -105,6 +105,11 @@ inspect::Span StopOf(const Place& at, const std::string& text, const Reason& why
 std::string PlaceText(const Place& at);
 void AppendPlace(std::string& out, const Place& at);
 
+// The longest line, or binary message, the readers hold: a document's most
+// (kMaxDocument), unless the environment lowers it (VELMORA_LINE_LIMIT, so
+// that tests reach the limit without gigabytes of data).
+uint64_t LineLimit();
+
 // Diagnostics on standard error: "velmora: SUBCOMMAND: FILE:LINE: StatusName (code): what".
 void Refusal(const Place& at, int32_t status, const std::string& what);
 // "velmora: SUBCOMMAND: FILE: what", for an input that cannot be read at all.

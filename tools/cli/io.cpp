@@ -407,6 +407,8 @@ constexpr size_t kReadSize = 1 << 18;
 // The longest line the reader holds: a document's most, unless the
 // environment lowers it (VELMORA_LINE_LIMIT, so that tests reach the limit
 // without gigabytes of data).
+}  // namespace
+
 uint64_t LineLimit() {
     const char* knob = getenv("VELMORA_LINE_LIMIT");
     if (!knob || !*knob) return kMaxDocument;
@@ -414,6 +416,8 @@ uint64_t LineLimit() {
     const unsigned long long v = strtoull(knob, &end, 10);
     return *end == '\0' && v > 0 && v < kMaxDocument ? uint64_t(v) : kMaxDocument;
 }
+
+namespace {
 
 // Whether a read of `fd` would wait: no byte is ready. Windows pipes and
 // consoles are taken as always waiting (the output is then written before
