@@ -529,6 +529,34 @@ TEST(Reader, ReportsAnInputThatCannotBeReadAndGoesOnWithTheNext) {
     EXPECT_NE(garbage.err.find("StatusBadDocument (8)"), std::string::npos) << garbage.err;
 }
 
+// An input of the wrong kind is named for what it is, not refused as a
+// broken document or message.
+TEST(Reader, NamesAnInputOfAnotherKindForWhatItIs) {
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"printf '\\377\\376{\\000\\n\\000' | \"$V\" decode",
+         "velmora: decode: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"printf '{\\000\"\\000H\\000\\n\\000' | \"$V\" lint",
+         "velmora: lint: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"\"$V\" decode --format raw --type request live.json | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is a binary message: encode reads it\n"},
+        {"head -n 1 req.hex | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is hex text: encode --hex reads it\n"},
+        {"\"$V\" encode < live.json", "velmora: encode: <stdin>:1: this is JSON text: decode reads it\n"},
+        {"\"$V\" encode --hex < live.json",
+         "velmora: encode: <stdin>:1: StatusBadDocument (8): this is JSON text: decode reads it\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = Sh(c.line);
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.out, "") << c.line;
+        EXPECT_EQ(r.err, c.says) << c.line;
+    }
+}
+
 // --- encode --------------------------------------------------------------------------
 
 const char kLiveRequest[] =

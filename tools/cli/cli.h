@@ -234,6 +234,7 @@ private:
     uint64_t skipped_ = 0;
     std::string skipWhy_;     // why the last line was skipped
     uint64_t documents_ = 0;  // documents of the current input so far
+    bool wrongKind_ = false;  // the current input was named as text of another kind and left
     std::string carry_;       // the line of a document that started after the last one, on its closing line
     size_t carryPos_ = 0;     // where in carry_ that document starts
     Place carryAt_{};
@@ -252,6 +253,9 @@ const char* DisplayName(const std::string& file);
 // What was wrong with a document the engine refused with `status`, from the
 // reason of that conversion; the document starts on line `line` of its input.
 std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, const Reason& why);
+// The words naming a text that is no JSON as an input of another kind
+// ("this is a binary message: encode reads it"), or "".
+std::string OtherInput(const std::string& text);
 // What was wrong with a message the engine's writer refused: `header` is its
 // first 96 bytes, `why` the reason of that conversion.
 std::string ExplainWrite(int32_t status, const uint8_t* header, const Reason& why);

@@ -155,6 +155,13 @@ int Encode(const EncodeOptions& o) {
                 continue;
             }
             const std::string& message = piece.bytes;
+            // JSON text given to encode: said as what it is, not as bytes that hold no message.
+            const size_t first = message.find_first_not_of(" \t\r\n");
+            if (first != std::string::npos && message[first] == '{' &&
+                (framed || message.size() < 8 || Le32(message, 0) != uint32_t(ProtocolVersion))) {
+                refuse(StatusOk, "this is JSON text: decode reads it");
+                continue;
+            }
             if (message.size() < sizeof(MessageHeader) || message.size() - sizeof(MessageHeader) > size_t(INT32_MAX)) {
                 refuse(StatusInvalidArgument, std::to_string(message.size()) +
                                                   " bytes; a message is the 96-byte MessageHeader and its parameters");

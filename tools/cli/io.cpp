@@ -395,6 +395,18 @@ private:
 #endif
 };
 
+// Whether a first line is UTF-16: a byte order mark of either order, or a
+// document's first character with a zero byte beside it.
+bool Utf16(const char* s, size_t n) {
+    if (n < 2) return false;
+    const auto a = static_cast<unsigned char>(s[0]), b = static_cast<unsigned char>(s[1]);
+    if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF)) return true;
+    // Little-endian "{\0" and a zero after the next byte (or the line's end
+    // there); big-endian "\0{" and a zero next.
+    if (b == 0 && (a == '{' || a == '[')) return n == 3 ? s[2] == '\n' : n >= 4 && s[3] == 0 && s[2] != 0;
+    return a == 0 && (b == '{' || b == '[') && n >= 3 && s[2] == 0;
+}
+
 bool Blank(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         if (s[i] != ' ' && s[i] != '\t' && s[i] != '\r' && s[i] != '\n') return false;
@@ -592,6 +604,15 @@ DocumentReader::Got DocumentReader::ReadLine() {
         ++skipped_;
         return Got::Skipped;
     }
+    // UTF-16 text would be read as documents line by line, each refused:
+    // it is named once for what it is instead, and the input left.
+    if (lineNo_ == 1 && Utf16(line_, length_)) {
+        Say(std::string(name_) +
+            ": this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 converts it)");
+        wrongKind_ = true;
+        Close();
+        return Got::End;
+    }
     // A byte order mark at the start of an input is not part of the document.
     if (lineNo_ == 1 && length_ >= 3 && memcmp(line_, "\xEF\xBB\xBF", 3) == 0) {
         memmove(line_, line_ + 3, length_ - 3 + 1);
@@ -744,7 +765,8 @@ bool DocumentReader::Next(std::string& text, Place& at) {
             }
             SayNotes();
             if (!found) {  // this input is done
-                if (!documents_ && !skipped_) Say(std::string("no document in ") + name_);
+                if (!documents_ && !skipped_ && !wrongKind_) Say(std::string("no document in ") + name_);
+                wrongKind_ = false;
                 continue;
             }
             at = Place{name_, lineNo_};

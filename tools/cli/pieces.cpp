@@ -229,6 +229,11 @@ bool MessageReader::NextHex(InputMessage& message) {
         return false;
     }
     message = {std::string(), start, std::string()};
+    const size_t first = paragraph.find_first_not_of(" \t\r\n\f\v");
+    if (first != std::string::npos && paragraph[first] == '{') {
+        message.error = "this is JSON text: decode reads it";
+        return true;
+    }
     uint64_t at = start;
     if (!FromHex(paragraph, message.bytes, at, message.error)) message.line = at;
     return true;
