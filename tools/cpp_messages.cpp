@@ -38,7 +38,8 @@ std::string NameOf(const Record& r) {
 }
 
 // The fields of every struct, each once, in the order first met: what
-// for_each_field walks.
+// for_each_field walks, in the order of the description (the document's and
+// velmora decode's), a list's count and entries after the fixed fields.
 class Structs {
 public:
     void Add(const Record& r, const List* list) {
@@ -74,8 +75,6 @@ public:
                 items.push_back({l.at, std::string("f(\"") + l.key + "\", detail::ListField(r." + l.key + ", r." +
                                            l.countName + "));"});
             }
-            std::stable_sort(items.begin(), items.end(),
-                             [](const Item& a, const Item& b) { return a.offset < b.offset; });
             out += "template <> struct FieldsOf<" + e.name + "> {\n    static constexpr bool known = true;\n";
             out += "    static constexpr const char* name = \"" + e.name + "\";\n";
             out += "    template <class F>\n    static void each(const " + e.name + "& r, F& f) {\n";
@@ -249,6 +248,7 @@ int main(int argc, char** argv) {
     const std::vector<Cell> cells = describe::Cells();
 
     Structs structs;
+    structs.Add(kHeaderRecord, nullptr);  // for_each_field of a MessageHeader
     std::vector<Layout> layouts;
     auto layoutOf = [&](const PackedLayout* pl) -> Layout* {
         for (Layout& l : layouts) {
@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
         out += "    static constexpr const char* name = \"" + n + "\";\n";
         out += "    static constexpr Use uses[] = {\n" + UseList(prefixUses[n]) + "    };\n};\n";
     }
-    out += "\n// The fields of each struct in layout order, as for_each_field walks them.\n";
+    out += "\n// The fields of each struct in the document's order, as for_each_field walks them.\n";
     out += structs.Text();
     out += "\n}  // namespace messages\n\n";
 
@@ -351,8 +351,9 @@ int main(int argc, char** argv) {
         }
         auto quoted = [](const std::string& n) { return n.empty() ? std::string("nullptr") : "\"" + n + "\""; };
         const std::string wf = w ? FormName(w->form) : "None", rf = r ? FormName(r->form) : "None";
+        const std::string read = r ? describe::MemberName(*r) : "";
         table += "    {" + Hex(key.first) + ", " + std::to_string(key.second) + ", Form::" + wf + ", Form::" + rf +
-                 ", " + quoted(record) + ", " + quoted(prefix) + ", " + quoted(layout) + "},\n";
+                 ", " + quoted(record) + ", " + quoted(prefix) + ", " + quoted(layout) + ", \"" + read + "\"},\n";
         auto type = [](const std::string& n, const std::string& ns) {
             return n.empty() ? std::string("void") : ns + n;
         };
