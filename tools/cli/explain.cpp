@@ -154,7 +154,7 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, 
     // Text of another kind: no JSON, or a first value that is no object (hex text starts with a number).
     if (why.cause == Cause::NotJson || (why.cause == Cause::Absent && text.find_first_not_of(" \t\r\n") < text.size() &&
                                         text[text.find_first_not_of(" \t\r\n")] != '{')) {
-        const std::string other = OtherInput(text);
+        std::string other = OtherInput(text);
         if (!other.empty()) return other;
     }
     if (why.cause == Cause::NotJson) {
