@@ -573,6 +573,7 @@ TEST(Encode, BinaryAndHexMessagesGiveTheLibrarysText) {
            kLiveRequest);
     Expect(Velmora("decode --format raw live.json | \"$V\" encode"), 0, std::string(kLiveRequest) + kLiveResponse);
     Expect(Velmora("encode --hex req.hex"), 0, kLiveRequest);
+    Expect(Sh("{ printf '\\n# c\\n\\n'; cat req.hex; printf '\\n\\n'; } | \"$V\" encode --hex"), 0, kLiveRequest);
     Expect(Velmora("encode --hex < req.hex"), 0, kLiveRequest);
     // Hex paragraphs, one message each; '#' lines are comments.
     Expect(Velmora("decode --format hex-plain --show-secrets live.json | \"$V\" encode --hex"), 0,

@@ -212,6 +212,7 @@ bool MessageReader::NextHex(InputMessage& message) {
         if (!got) break;
         ++line_;
         if (!first) {
+            if (!over) paragraph.resize(had);          // a blank line is no part of it
             if (paragraph.empty() && !over) continue;  // blank lines before a paragraph
             break;
         }
