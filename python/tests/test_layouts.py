@@ -72,3 +72,13 @@ def test_stub_signatures_match_the_module():
     members = {n.name if isinstance(n, ast.FunctionDef) else n.target.id
                for n in classes["Message"].body if isinstance(n, (ast.FunctionDef, ast.AnnAssign))}
     assert members == {m for m in dir(velmora.Message) if not m.startswith("_")}
+
+
+def test_stubbed_report_classes_have_the_dataclass_fields():
+    import dataclasses
+
+    stub = ast.parse(open(os.path.join(PACKAGE, "__init__.pyi")).read())
+    for node in stub.body:
+        if isinstance(node, ast.ClassDef) and node.name in ("Report", "Field", "Finding", "Shown", "Span"):
+            stubbed = [n.target.id for n in node.body if isinstance(n, ast.AnnAssign)]
+            assert stubbed == [f.name for f in dataclasses.fields(getattr(velmora, node.name))], node.name
