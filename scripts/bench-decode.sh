@@ -27,6 +27,7 @@ cpu() {
 }
 # The CPU time of the program alone reading the capture through a pipe from cat.
 piped() {
+  # shellcheck disable=SC2002  # a pipe on purpose, not a file
   cat "$capture" | { local TIMEFORMAT='%3U %3S'; { time $1 >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'; }
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
