@@ -28,7 +28,7 @@ run_suite() {
   # One profile per program, merged by the processes themselves (%m): the
   # suite starts every test in a process of its own.
   (cd "$build" && LLVM_PROFILE_FILE="$PWD/profiles/%m.profraw" \
-    ctest --output-on-failure --no-tests=error -j "$(nproc)")
+    ctest --output-on-failure --no-tests=error -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
   touch "$stamp"
 }
 if [ "${1:-}" = --run-suite ]; then
