@@ -58,11 +58,10 @@ if grep -q 'mismatched' "$build/export.log"; then
   echo "coverage: llvm-cov found counts that do not fit the programs' functions"
   exit 1
 fi
-# Every object of the library must be in velmora_unit for that.
-missing=$(comm -23 <(find "$build/CMakeFiles/velmora_core.dir" -name '*.o' |
-                       sed "s|^$build/CMakeFiles/velmora_core.dir/||; s|\\.o\$||" | sort) \
-                   <(sed -n "s|^SF:$PWD/||p" "$build/tests.lcov" | sort))
-[ -z "$missing" ] || { echo "coverage: velmora_unit does not hold the library's objects of: $missing"; exit 1; }
+# Every file of the shared library's code must be in velmora_unit for that.
+missing=$(comm -23 <(llvm-cov export -format=lcov -instr-profile="$build/tests.profdata" "$build/libvelmora.so" src \
+                       2>/dev/null | sed -n 's/^SF://p' | sort) <(sed -n 's/^SF://p' "$build/tests.lcov" | sort))
+[ -z "$missing" ] || { echo "coverage: velmora_unit does not hold the library's code of: $missing"; exit 1; }
 llvm-cov report -instr-profile="$build/tests.profdata" "${objects[@]}" -show-region-summary=false \
   -show-instantiation-summary=false src | tee "$build/report.txt"
 awk -F'[:,]' -v root="$PWD/" '
