@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 cmake --preset test >/dev/null
 cmake --build build/test
 cd build/test
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
