@@ -415,7 +415,8 @@ TEST(Decode, MasksAOneCharacterPasswordInEveryFormat) {
               std::string::npos)
         << hex.out;
     const Outcome plain = Velmora("decode --format hex-plain" + file);
-    EXPECT_EQ(plain.out.find("78"), std::string::npos) << plain.out;
+    // The bytes alone: the first line names the scratch file, whose number may hold "78".
+    EXPECT_EQ(plain.out.find("78", plain.out.find('\n')), std::string::npos) << plain.out;
     EXPECT_NE(plain.out.find("\n** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **\n"), std::string::npos);
     EXPECT_NE(Velmora("decode --show-secrets" + file).out.find(" Pwd=\"x\"\n"), std::string::npos);
 }
