@@ -15,7 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-100000}
 runs=${RUNS:-11}  # rounds
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+./scripts/setup.sh
+cmake --preset bench >/dev/null
 cmake --build build/bench --target velmora_cli deserialize_only >/dev/null
 capture=build/bench/capture.jsonl
 build/bench/deserialize_only --make "$n" "$capture"
