@@ -380,6 +380,28 @@ TEST(Decode, JsonNamesTheKindOfEveryArrayWithItsCount) {
     EXPECT_EQ(kinds, (std::set<std::string>{"char", "int32", "uint32", "uint8"}));
 }
 
+// One object per document: a refused one with its status, reason and place.
+TEST(Decode, JsonGivesOneObjectPerDocumentRefusedOrNot) {
+    const Outcome r = Velmora("decode --format json refused.json");
+    EXPECT_EQ(r.status, 2);
+    std::istringstream in(r.out);
+    std::vector<std::string> statuses;
+    for (std::string line; std::getline(in, line);) {
+        cJSON* o = cJSON_Parse(line.c_str());
+        ASSERT_NE(o, nullptr) << line;
+        const cJSON* status = cJSON_GetObjectItem(o, "status");
+        statuses.push_back(cJSON_IsString(status) ? status->valuestring : "ok");
+        EXPECT_EQ(cJSON_GetObjectItem(o, "line")->valuedouble, double(statuses.size()));
+        cJSON_Delete(o);
+    }
+    EXPECT_EQ(statuses, (std::vector<std::string>{"ok", "StatusBadDocument", "StatusUnsupported", "StatusBadVersion",
+                                                  "StatusBadDocument", "StatusBadDocument", "ok"}));
+    EXPECT_NE(r.out.find("{\"file\":\"refused.json\",\"line\":4,\"status\":\"StatusBadVersion\",\"code\":2,"
+                         "\"reason\":\"Version 131072 is not the protocol version 65536\"}\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"stop\":{\"line\":2,\"column\":1}"), std::string::npos);
+}
+
 TEST(Decode, JsonKeepsTextsValidAndNamesTheFileOfEachDocument) {
     // UTF-8 stays as it is, control characters are escaped, a byte that is
     // no UTF-8 becomes U+FFFD with the bytes beside it.
@@ -438,21 +460,25 @@ TEST(Decode, SeqFilterTakesEverySeqNoAndNoMore) {
 // The output of a document comes out while the pipe it came through is still
 // open: the writer keeps it open until the output is there (or 30 s pass).
 TEST(Reader, ShowsEachDocumentOfALivePipeBeforeThePipeCloses) {
+    std::ofstream(Scratch("two.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n"
+                                      << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex");
+    const std::string hex = "'" + Scratch("two.hex") + "'";
     const struct {
         const char* sub;
-        const char* input;
+        std::string input;
         const char* shows;
         int status;
+        int lines = 1;  // what the writer sends first
     } cases[] = {
-        {"decode", "live.json", "RealPlayReq[1]", 0},
-        {"decode --format json", "live.json", "\"records\"", 0},
-        {"lint", "lint.json", "Header.SeqNo", 1},
-        {"badtokens", "replies.json", "t1&&t2", 1},
+        {"decode", "live.json", "RealPlayReq[1]", 0}, {"decode --format json", "live.json", "\"records\"", 0},
+        {"lint", "lint.json", "Header.SeqNo", 1},     {"badtokens", "replies.json", "t1&&t2", 1},
+        {"encode --hex", hex, "RealPlayReq", 0, 6},  // a paragraph and the blank line that ends it
     };
     for (const auto& c : cases) {
         // The writer may look before the shell has made the output file (-s).
         const std::string out = "'" + Scratch("live.out") + "'";
-        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qsF '" + c.shows + "' " + out +
+        const Outcome r = Sh("{ head -n " + std::to_string(c.lines) + " " + c.input + "; n=0; until grep -qsF '" +
+                             c.shows + "' " + out +
                              " || [ $n -ge 300 ]; do sleep 0.1; n=$((n+1)); done; [ $n -lt 300 ] && echo arrived >&2;"
                              " } | \"$V\" " +
                              c.sub + " > " + out + " 2>/dev/null; echo \"status $?\" >&2");
@@ -504,6 +530,34 @@ TEST(Reader, ReportsAnInputThatCannotBeReadAndGoesOnWithTheNext) {
     EXPECT_NE(garbage.err.find("StatusBadDocument (8)"), std::string::npos) << garbage.err;
 }
 
+// An input of the wrong kind is named for what it is, not refused as a
+// broken document or message.
+TEST(Reader, NamesAnInputOfAnotherKindForWhatItIs) {
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"printf '\\377\\376{\\000\\n\\000' | \"$V\" decode",
+         "velmora: decode: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"printf '{\\000\"\\000H\\000\\n\\000' | \"$V\" lint",
+         "velmora: lint: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"\"$V\" decode --format raw --type request live.json | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is a binary message: encode reads it\n"},
+        {"head -n 1 req.hex | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is hex text: encode --hex reads it\n"},
+        {"\"$V\" encode < live.json", "velmora: encode: <stdin>:1: this is JSON text: decode reads it\n"},
+        {"\"$V\" encode --hex < live.json",
+         "velmora: encode: <stdin>:1: StatusBadDocument (8): this is JSON text: decode reads it\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = Sh(c.line);
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.out, "") << c.line;
+        EXPECT_EQ(r.err, c.says) << c.line;
+    }
+}
+
 // --- encode --------------------------------------------------------------------------
 
 const char kLiveRequest[] =
@@ -520,6 +574,7 @@ TEST(Encode, BinaryAndHexMessagesGiveTheLibrarysText) {
            kLiveRequest);
     Expect(Velmora("decode --format raw live.json | \"$V\" encode"), 0, std::string(kLiveRequest) + kLiveResponse);
     Expect(Velmora("encode --hex req.hex"), 0, kLiveRequest);
+    Expect(Sh("{ printf '\\n# c\\n\\n'; cat req.hex; printf '\\n\\n'; } | \"$V\" encode --hex"), 0, kLiveRequest);
     Expect(Velmora("encode --hex < req.hex"), 0, kLiveRequest);
     // Hex paragraphs, one message each; '#' lines are comments.
     Expect(Velmora("decode --format hex-plain --show-secrets live.json | \"$V\" encode --hex"), 0,
@@ -548,6 +603,24 @@ TEST(Encode, RefusesShortBadUnservedCutAndMaskedMessagesOneByOne) {
            "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: decode with "
            "--show-secrets to encode again\n");
     Expect(Velmora("encode --hex empty.json"), 2, "", "velmora: encode: no message in empty.json\n");
+}
+
+// A message longer than the readers hold (VELMORA_LINE_LIMIT lowers it) is
+// read past and reported, and reading goes on with the next; nothing of it
+// is written.
+TEST(Encode, AMessageBeyondTheLimitIsSkippedAndReadingGoesOn) {
+    Expect(Velmora("decode --format raw live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, kLiveResponse,
+           "velmora: encode: <stdin>: block 1: it announces 136 bytes, more than the 120 a message may have; "
+           "skipped\n");
+    Expect(Velmora("decode --format raw --type request live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, "",
+           "velmora: encode: <stdin>:1: longer than the 120 bytes a message may have; skipped\n");
+    std::ofstream(Scratch("long.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n# short\n00 01\n";
+    Expect(Velmora("encode --hex '" + Scratch("long.hex") + "'", "VELMORA_LINE_LIMIT=120"), 2, "",
+           "velmora: encode: " + Scratch("long.hex") +
+               ":1: StatusBadDocument (8): longer than the 120 bytes a message may have; skipped\n"
+               "velmora: encode: " +
+               Scratch("long.hex") +
+               ":8: StatusInvalidArgument (4): 2 bytes; a message is the 96-byte MessageHeader and its parameters\n");
 }
 
 // Frame lengths beyond one byte (a 1248-byte block) and beyond two (over
@@ -627,6 +700,23 @@ TEST(Lint, NamesEveryKindOfFindingWithItsPathAndValues) {
                              "(\"a-password-too-long\" -> \"a-password-too-\")\n"),
               std::string::npos)
         << shown.out;
+}
+
+// In a document over many lines a finding, and where the parser stopped,
+// is named FILE:LINE:COLUMN of the place itself; a member the document does
+// not write has no place but the document's.
+TEST(Lint, AMultiLineDocumentNamesThePlaceItself) {
+    const std::string file = Scratch("multi.json");
+    std::ofstream(file) << "{\n  \"Header\": {\"Version\": 65536, \"Type\": 0, \"Cmd\": 4099, \"SeqNo\": 1,\n"
+                           "    \"Name\": \"\", \"Pwd\": \"\"},\n"
+                           "  \"Parameter\": {\"RealPlayReq\": [{\"Channel\": 70000, \"B\u00e9\": 1}]}\n}\n"
+                           "{\n \"Header\": {\n  \"Cmd\": 4099 5\n }\n}\n";
+    Expect(Velmora("lint '" + file + "'"), 2,
+           file + ":4:45: Parameter.RealPlayReq[0].Channel: narrowed to 16 bits (70000 -> 4464)\n" + file +
+               ":4:58: Parameter.RealPlayReq[0].B\u00e9: ignored: unknown key (1 -> not read)\n" + file +
+               ":1: Parameter.RealPlayReq[0].StreamType: absent, read as zero (absent -> 0)\n",
+           "velmora: lint: " + file +
+               ":8:15: StatusBadDocument (8): not a JSON text (the parser stops at line 8, column 15)\n");
 }
 
 TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
@@ -1217,6 +1307,254 @@ TEST(Web, NamesTheInstalledPageOrSaysItIsMissing) {
     }
     EXPECT_NE(Velmora("web --help").out.find("--open"), std::string::npos);
     EXPECT_EQ(Velmora("web --bogus").status, 64);
+}
+
+// --- the edges of the reader, the formats and the findings --------------------------------
+
+// A line is read when it holds, with its newline, exactly as many bytes as the
+// limit; a document over many lines when its lines together do, the last
+// line counted too. A byte order mark at the start of an input is no part of
+// the document, in a file and through a pipe, before one line or many.
+TEST(Reader, LimitsAtTheirExactLengthAndAByteOrderMark) {
+    const std::string live = Slurp(std::string(VELMORA_FIXTURES) + "/live.json");
+    const std::string line = live.substr(0, live.find('\n') + 1);
+    const size_t pretty = Slurp(std::string(VELMORA_FIXTURES) + "/pretty.json").size();
+    const struct {
+        std::string command;
+        size_t limit;
+        int status;
+    } limits[] = {
+        {"head -n 1 live.json | \"$V\" decode", line.size(), 0},
+        {"head -n 1 live.json | \"$V\" decode", line.size() - 1, 2},
+        {"\"$V\" decode pretty.json", pretty, 0},
+        {"\"$V\" decode pretty.json", pretty - 1, 2},  // only the last line "}" goes over
+    };
+    for (const auto& c : limits) {
+        const Outcome r = Sh("export VELMORA_LINE_LIMIT=" + std::to_string(c.limit) + "; " + c.command);
+        EXPECT_EQ(r.status, c.status) << c.command << " at " << c.limit << ": " << r.err;
+        EXPECT_EQ(r.out.empty(), c.status != 0) << c.command << " at " << c.limit;
+    }
+
+    const std::string bom = "\xEF\xBB\xBF";
+    std::ofstream(Scratch("bom.json")) << bom << live;
+    std::ofstream(Scratch("bom-pretty.json")) << bom << Slurp(std::string(VELMORA_FIXTURES) + "/pretty.json");
+    const std::string file = Scratch("bom.json");
+    Expect(Velmora("decode '" + file + "'"), 0, LiveDecoded(file));
+    Expect(Sh("cat '" + file + "' | \"$V\" decode"), 0, LiveDecoded("<stdin>"));
+    Expect(Velmora("lint '" + file + "' '" + Scratch("bom-pretty.json") + "'"), 0, "");
+    const Outcome plain = Velmora("decode pretty.json"),
+                  marked = Velmora("decode '" + Scratch("bom-pretty.json") + "'");
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out.substr(marked.out.find(": ")), plain.out.substr(plain.out.find(": ")));
+}
+
+// Where the parser stopped, counted in the lines and columns of the document
+// (which a byte order mark ahead of it is not part of).
+TEST(Reader, ParserPlaceCountsColumnsFromEachLinesStart) {
+    const struct {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"{\"a\":1,x}", "line 1, column 9"},
+        {"{\"a\":1,\n x}", "line 2, column 3"},
+        {"{\"a\":[1,\n\n  x]}", "line 3, column 3"},
+        {"{\"Header\":\n  {\"Version\":65536,\n   x}}", "line 3, column 5"},
+        {"\xEF\xBB\xBF{x}", "line 1, column 3"},  // a byte order mark is no column
+        {"\xEF\xBB\xBF{\n x}", "line 2, column 3"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(Scratch("place.json")) << c.text << "\n";
+        const Outcome r = Velmora("decode '" + Scratch("place.json") + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(std::string("not a JSON text (the parser stops at ") + c.place + ")"), std::string::npos)
+            << c.text << ": " << r.err;
+    }
+}
+
+// The kind and value of every number as its field holds it: int32 against
+// uint32 arrays and scalars, at values only the right signedness prints.
+TEST(Decode, KindsAndSignsOfNumbers) {
+    const std::string head = "{\"Header\":{\"Version\":65536,\"Type\":";
+    std::ofstream(Scratch("signs.json"))
+        << head << "2,\"Cmd\":4096,\"SeqNo\":4294967295,\"Name\":\"\",\"Pwd\":\"\"},"
+        << "\"Parameter\":{\"WorkModel\":-5,\"DevSupport\":4294967295}}\n"
+        << head << "0,\"Cmd\":4101,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+        << "\"Parameter\":{\"CtrlRealPlayReq\":[{\"Command\":4294967295,\"Param\":[-1,-2147483648,2147483647,0]}]}}\n"
+        << head << "0,\"Cmd\":40988,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+        << "\"Parameter\":{\"AlarmParam\":[4294967295,2147483648,0,0,0,0,0,0]}}\n";
+    const std::string file = "'" + Scratch("signs.json") + "'";
+    const Outcome text = Velmora("decode " + file);
+    EXPECT_EQ(text.status, 0) << text.err;
+    for (const char* shown : {" SeqNo=4294967295 ", "WorkModel=-5 ", "DevSupport=4294967295\n", "Command=4294967295 ",
+                              "Param=[-1,-2147483648,2147483647,0]", "AlarmParam=[4294967295,2147483648,"}) {
+        EXPECT_NE(text.out.find(shown), std::string::npos) << shown << " in " << text.out;
+    }
+    const Outcome json = Velmora("decode --format json " + file);
+    EXPECT_EQ(json.status, 0) << json.err;
+    for (const char* shown :
+         {"\"SeqNo\":4294967295,", "{\"key\":\"WorkModel\",\"offset\":96,\"width\":4,\"kind\":\"int32\",\"value\":-5}",
+          "\"kind\":\"uint32\",\"value\":4294967295}]", "\"kind\":\"uint32\",\"value\":4294967295},{\"key\":\"Param\"",
+          "\"width\":16,\"kind\":\"int32[4]\",\"value\":[-1,-2147483648,2147483647,0]}",
+          "\"width\":32,\"kind\":\"uint32[8]\",\"value\":[4294967295,2147483648,0,"}) {
+        EXPECT_NE(json.out.find(shown), std::string::npos) << shown << " in " << json.out;
+    }
+}
+
+// Bytes that are no UTF-8 become U+FFFD, one for each byte that starts no
+// character, so that the JSON output stays UTF-8.
+TEST(Decode, JsonReplacesEveryByteThatIsNoUtf8) {
+    const struct {
+        const char* bytes;
+        int replaced;
+    } cases[] = {
+        {"\x80", 1},     {"\xBF", 1},     {"\xFF", 1},         {"\xC3", 1},
+        {"\xE2\x98", 2}, {"\xC0\xAF", 2}, {"\xED\xA0\x80", 3}, {"\xF4\x90\x80\x80", 4},
+        {"\xC3\xA9", 0},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(Scratch("utf8.json"))
+            << Request(std::string("\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,"
+                                   "\"Name\":\"a") +
+                       c.bytes + "z\",\"Pwd\":\"\"");
+        const Outcome r = Velmora("decode --format json '" + Scratch("utf8.json") + "'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::string expected = "\"Name\":\"a";
+        for (int i = 0; i < c.replaced; ++i) expected += "\\ufffd";
+        expected += std::string(c.replaced ? "" : c.bytes) + "z\"";
+        EXPECT_NE(r.out.find(expected), std::string::npos) << c.replaced << ": " << r.out;
+    }
+}
+
+// encode refuses a raw stream whose parameter bytes start like a second
+// message of any type, and indents empty arrays and objects as they stand.
+TEST(Encode, SecondMessagesOfEveryTypeAndEmptyContainersWhenPretty) {
+    // Header-only documents of a served pair of each type.
+    for (const auto& [type, cmd] : {std::pair{0, 0x1002}, std::pair{1, 0x1003}, std::pair{2, 0x1000}}) {
+        std::ofstream(Scratch("second.json")) << "{\"Header\":{\"Version\":65536,\"Type\":" << type
+                                              << ",\"Cmd\":" << cmd << ",\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"}}\n";
+        const Outcome r = Sh("{ \"$V\" decode --format raw pretty.json; \"$V\" decode --format raw '" +
+                             Scratch("second.json") + "'; } 2>/dev/null | \"$V\" encode");
+        EXPECT_EQ(r.status, 2) << type;
+        EXPECT_EQ(r.out, "") << type;
+        EXPECT_NE(r.err.find("start like a second message; several messages in one stream need the framed form"),
+                  std::string::npos)
+            << type << ": " << r.err;
+    }
+
+    std::ofstream(Scratch("empty-parts.json"))
+        << "{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":40974,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+           "\"Parameter\":{\"Count\":0,\"PacketCnt\":1,\"PacketNo\":1,\"PacketFlag\":1,\"FindFileRes\":[]}}\n"
+        << "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":32769,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+           "\"Parameter\":{}}\n";
+    const Outcome pretty =
+        Sh("\"$V\" decode --format raw '" + Scratch("empty-parts.json") + "' | \"$V\" encode --pretty");
+    EXPECT_EQ(pretty.status, 0) << pretty.err;
+    EXPECT_NE(pretty.out.find("    \"PacketFlag\": 1,\n    \"FindFileRes\": []\n  }\n}\n"), std::string::npos)
+        << pretty.out;
+    EXPECT_NE(pretty.out.find("    \"Pwd\": \"\"\n  },\n  \"Parameter\": {}\n}\n"), std::string::npos) << pretty.out;
+}
+
+// Unanswered requests are listed in the order the inputs gave them.
+TEST(Stats, ListsUnansweredRequestsInTheOrderGiven) {
+    const auto request = [](int cmd, int seq) {
+        return "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":" + std::to_string(cmd) +
+               ",\"SeqNo\":" + std::to_string(seq) + ",\"Name\":\"\",\"Pwd\":\"\"}}\n";
+    };
+    const std::string second = Scratch("b-second.json"), first = Scratch("z-first.json");
+    std::ofstream(first) << request(4100, 9) << request(4099, 5) << request(4099, 2);
+    std::ofstream(second) << request(4099, 1);
+    const Outcome r = Velmora("stats '" + first + "' '" + second + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("unanswered: " + first + ":1: 0x1004 request SeqNo=9\nunanswered: " + first +
+                         ":2: 0x1003 request SeqNo=5\nunanswered: " + first +
+                         ":3: 0x1003 request SeqNo=2\n"
+                         "unanswered: " +
+                         second + ":1: 0x1003 request SeqNo=1\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// An empty segment gives no member and leaves nothing out: no warning.
+TEST(Push, EmptySegmentsAreNoWarning) {
+    for (const char* message : {"alert=a&&&&badge=1", "&&alert=a&&badge=1", "alert=a&&badge=1&&"}) {
+        Expect(Velmora(std::string("push --tokens t --message '") + message + "'"), 0,
+               "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"a\",\"badge\":1,\"extras\":{}}}\n");
+    }
+}
+
+// Each kind of finding alone makes the exit status 1, whichever part of
+// lint finds it; a refused document shows the header member that led to
+// the refusal, then exits 2.
+TEST(Lint, EveryKindOfFindingAloneAndTheRefusedHeader) {
+    const std::string req =
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"operator\","
+        "\"Pwd\":\"\"},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":";
+    const std::string tail = ",\"StreamType\":0}]}}";
+    const std::string data =
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40984,\"SeqNo\":1,\"Name\":\"\","
+        "\"Pwd\":\"\"},\"Parameter\":{\"TranControlReq\":{\"DataSize\":4,\"BinaryData\":";
+    const std::string notify =
+        "{\"Header\":{\"Version\":65536,\"Type\":2,\"Cmd\":4096,\"SeqNo\":1,\"Name\":\"\","
+        "\"Pwd\":\"\"},\"Parameter\":{\"WorkModel\":";
+    const std::string rest =
+        ",\"DevName\":\"\",\"SerialNo\":\"\",\"AlarmInNum\":0,\"AlarmOutNum\":0,\"DiskNum\":0,"
+        "\"DeviceType\":0,\"ChanNum\":0,\"StartChan\":0,\"AudioChanNum\":0,\"ZeroChanNum\":0,"
+        "\"DevSupport\":";
+    const struct {
+        std::string doc;
+        const char* finding;
+    } found[] = {
+        {req + "1.5" + tail, "Parameter.RealPlayReq[0].Channel: fraction truncated (1.5 -> 1)"},
+        {req + "-1" + tail, "Parameter.RealPlayReq[0].Channel: narrowed to 16 bits (-1 -> 65535)"},
+        {req + "4294967296" + tail,
+         "Parameter.RealPlayReq[0].Channel: out of range for the reader, replaced (4294967296 -> 0)"},
+        {req + "\"1\"" + tail,
+         "Parameter.RealPlayReq[0].Channel: ignored: a string where the field takes uint16 (\"1\" -> 0)"},
+        {notify + "-2147483649" + rest + "0}}",
+         "Parameter.WorkModel: out of range for the reader, replaced (-2147483649 -> -2147483648)"},
+        {notify + "4294967295" + rest + "0}}",
+         "Parameter.WorkModel: out of range for the reader, replaced (4294967295 -> -2147483648)"},
+        {notify + "0" + rest + "-1}}", "Parameter.DevSupport: negative, kept modulo 2^32 (-1 -> 4294967295)"},
+        {notify + "0" + rest + "-2147483648}}",
+         "Parameter.DevSupport: negative, kept modulo 2^32 (-2147483648 -> 2147483648)"},
+        {notify + "0" + rest + "-2147483649}}",
+         "Parameter.DevSupport: out of range for the reader, replaced (-2147483649 -> 2147483648)"},
+        {data + "\"AAEC*w\"}}}",
+         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('*' at character 5) "
+         "(\"AAEC*w\" -> \"AAECAw==\")"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"op\xFF\",\"Pwd\":\"\"},"
+         "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1" +
+             tail,
+         "Header.Name: not valid UTF-8: byte 0xFF at 3 starts no character (\"op\xFF\" -> \"op\xFF\")"},
+    };
+    for (const auto& c : found) {
+        std::ofstream(Scratch("finding.json")) << c.doc << "\n";
+        const std::string file = Scratch("finding.json");
+        Expect(Velmora("lint '" + file + "'"), 1, file + ":1: " + c.finding + "\n");
+    }
+
+    const std::string header = "{\"Header\":{\"Version\":";
+    const std::string body = ",\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"\",\"Pwd\":\"\"}}";
+    const struct {
+        std::string doc;
+        const char* finding;
+        const char* refusal;
+    } refused[] = {
+        {header + "65536,\"Type\":5" + body,
+         "Header.Type: not a message type (0 request, 1 response, 2 notification) (5 -> 5)",
+         "StatusUnsupported (3): message type 5 is not 0, 1 or 2"},
+        {header + "65536,\"Type\":-1" + body,
+         "Header.Type: not a message type (0 request, 1 response, 2 notification) (-1 -> -1)",
+         "StatusUnsupported (3): message type -1 is not 0, 1 or 2"},
+        {header + "65537,\"Type\":0" + body, "Header.Version: not the protocol version 65536 (65537 -> 65537)",
+         "StatusBadVersion (2): Version 65537 is not the protocol version 65536"},
+    };
+    for (const auto& c : refused) {
+        std::ofstream(Scratch("refused-header.json")) << c.doc << "\n";
+        const std::string file = Scratch("refused-header.json");
+        Expect(Velmora("lint '" + file + "'"), 2, file + ":1: " + c.finding + "\n",
+               "velmora: lint: " + file + ":1: " + c.refusal + "\n");
+    }
 }
 
 }  // namespace
