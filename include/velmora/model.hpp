@@ -45,15 +45,23 @@ struct Pair {
     }
     constexpr Pair Write(Form f) const noexcept { return Pair{cmd, type, f, read, record, prefix, layout, member}; }
     constexpr Pair Read(Form f) const noexcept { return Pair{cmd, type, write, f, record, prefix, layout, member}; }
-    constexpr Pair Record(const char* n) const noexcept { return Pair{cmd, type, write, read, n, prefix, layout, member}; }
-    constexpr Pair Prefix(const char* n) const noexcept { return Pair{cmd, type, write, read, record, n, layout, member}; }
-    constexpr Pair Layout(const char* n) const noexcept { return Pair{cmd, type, write, read, record, prefix, n, member}; }
-    constexpr Pair Member(const char* n) const noexcept { return Pair{cmd, type, write, read, record, prefix, layout, n}; }
+    constexpr Pair Record(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, n, prefix, layout, member};
+    }
+    constexpr Pair Prefix(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, record, n, layout, member};
+    }
+    constexpr Pair Layout(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, record, prefix, n, member};
+    }
+    constexpr Pair Member(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, record, prefix, layout, n};
+    }
 };
 
 // The parts of a byte-packed layout, as Part::Of(2, Piece::Base64).LengthFrom(1).
 struct Part {
-    uint8_t key;       // the key's number within the layout
+    uint8_t key;  // the key's number within the layout
     Piece piece;
     uint8_t width;     // Number: bytes
     int8_t length;     // variable parts: the index in the variant of the Number giving the length
