@@ -1072,6 +1072,17 @@ TEST(Stats, PairsRepeatedKeysInTurn) {
                file + ":9: 0x1003 request SeqNo=8\nwithout a request: " + file + ":7: 0x1003 response SeqNo=7\n");
 }
 
+// Bash completion offers the codes and names the program itself gives.
+TEST(List, CompletionOffersCodesAndNamesFromTheProgram) {
+    const auto offered = [](const std::string& words, int current) {
+        return Sh("bash -c 'source \"$1\"; COMP_WORDS=(\"$2\" " + words + "); COMP_CWORD=" + std::to_string(current) +
+                  "; _velmora; printf \"%s\\n\" \"${COMPREPLY[@]}\"' _ '" VELMORA_COMPLETION "' \"$V\"");
+    };
+    Expect(offered("list RealPlayReq_1", 2), 0, "RealPlayReq_1003\n");
+    Expect(offered("decode --cmd 0x101", 3), 0, "0x1010\n0x1011\n0x1012\n0x1013\n0x1014\n0x1015\n0x1016\n0x1017\n");
+    Expect(offered("stats --a", 2), 0, "--all\n");
+}
+
 // A text list shows its first ten places and how many more; --all and the
 // JSON form give every one.
 TEST(Stats, CapsEachListUnlessAll) {
@@ -1086,7 +1097,8 @@ TEST(Stats, CapsEachListUnlessAll) {
     const std::string quoted = " '" + file + "'";
     std::string every;
     for (int seq = 1; seq <= 12; ++seq) {
-        every += "unanswered: " + file + ":" + std::to_string(seq) + ": 0x1003 request SeqNo=" + std::to_string(seq) + "\n";
+        every +=
+            "unanswered: " + file + ":" + std::to_string(seq) + ": 0x1003 request SeqNo=" + std::to_string(seq) + "\n";
     }
     const std::string head = "requests answered: 0; unanswered: 12; responses without a request: 0\n";
     const Outcome capped = Velmora("stats" + quoted);

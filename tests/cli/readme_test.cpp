@@ -66,8 +66,8 @@ TEST(Readme, EveryConsoleCommandPrintsWhatTheReadmeShows) {
             continue;
         }
         const std::string out = dir + "/.out", err = dir + "/.err";
-        const int status = Shell("cd '" + dir + "' && velmora() { '" VELMORA_PROGRAM "' \"$@\"; } && { " +
-                                     s.command + "; } >'" + out + "' 2>'" + err + "'",
+        const int status = Shell("cd '" + dir + "' && velmora() { '" VELMORA_PROGRAM "' \"$@\"; } && { " + s.command +
+                                     "; } >'" + out + "' 2>'" + err + "'",
                                  dir + "/.status");
         // Findings of lint are its exit status 1; anything more is a failure.
         EXPECT_TRUE(status == 0 || status == 1) << "exit status " << status;

@@ -1,8 +1,8 @@
 // velmora list: the commands and their cells, as text, as the markdown
 // reference, or as one JSON document.
 #include <algorithm>
-#include <cjson/cJSON.h>
 #include <cctype>
+#include <cjson/cJSON.h>
 #include <cstring>
 #include <new>
 
@@ -234,8 +234,9 @@ int List(const ListOptions& o) {
     for (const std::string& c : o.commands) {
         const std::vector<const Route*> named = Named(c);
         if (named.empty()) {
-            Diagnostic(c + " is not a command code, and no command's member, struct, key or table holds it "
-                           "(velmora list shows the codes)");
+            Diagnostic(c +
+                       " is not a command code, and no command's member, struct, key or table holds it "
+                       "(velmora list shows the codes)");
             return kExitUsage;
         }
         for (const Route* r : named) {

@@ -93,7 +93,8 @@ std::string UnknownOption(const CLI::App& command, int argc, char** argv) {
         if (word == "--") break;
         if (word.size() < 2 || word[0] != '-') continue;
         word = word.substr(0, word.find('='));
-        if (command.get_option_no_throw(word) || command.get_option_no_throw(word.substr(word.find_first_not_of('-')))) {
+        if (command.get_option_no_throw(word) ||
+            command.get_option_no_throw(word.substr(word.find_first_not_of('-')))) {
             continue;
         }
         std::vector<std::string> known;
