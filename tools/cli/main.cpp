@@ -92,7 +92,7 @@ std::string UnknownOption(const CLI::App& command, int argc, char** argv) {
         std::string word = argv[i];
         if (word == "--") break;
         if (word.size() < 2 || word[0] != '-') continue;
-        word = word.substr(0, word.find('='));
+        if (const size_t value = word.find('='); value != std::string::npos) word.resize(value);
         if (command.get_option_no_throw(word) ||
             command.get_option_no_throw(word.substr(word.find_first_not_of('-')))) {
             continue;
