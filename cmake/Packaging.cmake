@@ -127,6 +127,12 @@ if(VELMORA_WEB_DIR)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-web COMPONENT web)
 endif()
 
+# The Python package, when it is built (VELMORA_BUILD_PYTHON): python3-velmora.
+if(VELMORA_BUILD_PYTHON)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/python3-velmora COMPONENT python)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION})
@@ -209,11 +215,6 @@ The converter is built into the program, which does not load libvelmora1.")
 if(TARGET velmora_cli)
   list(APPEND VELMORA_SHLIBDEPS "TOOLS=$<TARGET_FILE:velmora_cli>")
 endif()
-# The binaries' paths are known at generation time only.
-string(CONCAT VELMORA_CPACK_CONFIG "set(VELMORA_SHLIBDEPS \"${VELMORA_SHLIBDEPS}\")\n"
-  "set(VELMORA_SCRATCH ${CMAKE_CURRENT_BINARY_DIR}/debian/shlibdeps)\ninclude(${VELMORA_DEBIAN}/cpack.cmake)\n")
-file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/cpack.cmake CONTENT "${VELMORA_CPACK_CONFIG}")
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/debian/cpack.cmake)
 
 set(CPACK_DEBIAN_WEB_PACKAGE_NAME velmora-web)
 set(CPACK_DEBIAN_WEB_PACKAGE_ARCHITECTURE all)
@@ -226,5 +227,36 @@ own engine compiled to WebAssembly, and shows every field on its bytes.
 Nothing leaves the machine. velmora web (in velmora-tools) prints its path.")
 # The page runs in any browser; velmora web, which names it, is suggested.
 set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${VELMORA_PACKAGE_VERSION})")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-velmora)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "Python 3 interface to libvelmora, with NumPy, pandas and Dask
+The package velmora: messages between JSON text and binary records with the
+records as NumPy structured arrays on the decoded block itself, one dtype per
+record type, errors as exceptions, captures read as pandas frames and, with
+Dask, over a cluster.")
+# The conversions load libvelmora1; the capture reader holds the converter as
+# the program does. The modules are built for this Python 3 and use NumPy from
+# Python alone (no NumPy C interface). The other libraries come from their symbols.
+if(VELMORA_BUILD_PYTHON)
+  set(VELMORA_PY "${VELMORA_PYTHON_MAJOR}.${VELMORA_PYTHON_MINOR}")
+  math(EXPR VELMORA_PY_NEXT "${VELMORA_PYTHON_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "libvelmora1 (= ${VELMORA_PACKAGE_VERSION}), python3 (>= ${VELMORA_PY}~), \
+python3 (<< ${VELMORA_PYTHON_MAJOR}.${VELMORA_PY_NEXT}), python3-numpy")
+  # The rest from the modules' symbols, with the cJSON bounds of the
+  # converter the capture reader holds (cmake/debian/cpack.cmake).
+  list(APPEND VELMORA_SHLIBDEPS "PYTHON=$<TARGET_FILE:velmora_python_core>" "PYTHON=$<TARGET_FILE:velmora_python_tools>")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pandas")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
+endif()
+
+# Depends from the binaries' symbols: cmake/debian/cpack.cmake runs
+# dpkg-shlibdeps when cpack starts; the binaries' paths are known at
+# generation time only. libvelmora.so.1 is this build's own (libvelmora1).
+string(CONCAT VELMORA_CPACK_CONFIG "set(VELMORA_SHLIBDEPS \"${VELMORA_SHLIBDEPS}\")\n"
+  "set(VELMORA_SHLIBDEPS_DIRS ${PROJECT_BINARY_DIR})\n"
+  "set(VELMORA_SCRATCH ${CMAKE_CURRENT_BINARY_DIR}/debian/shlibdeps)\ninclude(${VELMORA_DEBIAN}/cpack.cmake)\n")
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/cpack.cmake CONTENT "${VELMORA_CPACK_CONFIG}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/debian/cpack.cmake)
 
 include(CPack)

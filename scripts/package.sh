@@ -9,16 +9,17 @@
 # program through find_package.
 #
 # The packages are libvelmora1, libvelmora-dev, velmora-tools (the
-# command-line program and its man page) and velmora-web (the inspector page;
-# built first with scripts/web.sh when build/web has none). Every link of an
-# installed document must resolve inside the packages. A tree with
-# uncommitted changes gives packages versioned VERSION+dirty.
+# command-line program and its man page), python3-velmora (the Python
+# package, which the scratch root's Python imports) and velmora-web (the
+# inspector page; built first with scripts/web.sh when build/web has none).
+# Every link of an installed document must resolve inside the packages. A
+# tree with uncommitted changes gives packages versioned VERSION+dirty.
 #
 # A new package: a line in the table below, its expected contents, and its
 # component in cmake/Packaging.cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh python3-dev pybind11-dev python3-numpy
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
@@ -34,9 +35,10 @@ LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
 
 # The packages: name, Architecture ("any" is the build's) and Multi-Arch.
-packages=(libvelmora1 libvelmora-dev velmora-tools velmora-web)
-declare -A arch=([libvelmora1]=any [libvelmora-dev]=any [velmora-tools]=any [velmora-web]=all)
-declare -A multiarch=([libvelmora1]=same [libvelmora-dev]=same [velmora-tools]=foreign [velmora-web]=foreign)
+packages=(libvelmora1 libvelmora-dev velmora-tools python3-velmora velmora-web)
+declare -A arch=([libvelmora1]=any [libvelmora-dev]=any [velmora-tools]=any [python3-velmora]=any [velmora-web]=all)
+declare -A multiarch=([libvelmora1]=same [libvelmora-dev]=same [velmora-tools]=foreign [python3-velmora]=no
+  [velmora-web]=foreign)
 
 # velmora-web holds the page scripts/web.sh builds into build/web, built
 # here when it is missing; a copy of it, taken while no scripts/web.sh
@@ -52,7 +54,10 @@ web=(-DVELMORA_WEB_DIR="$PWD/build/pkg-web")
 # The flags are read when the build folder is configured first: start afresh.
 build_debs() {
   rm -rf "$1"
-  cmake --preset package -B "$1" "${web[@]}" >/dev/null
+  # The Python modules are linked as installed (no RPATH into the build
+  # folder, whose name would differ between the two builds).
+  cmake --preset package -B "$1" "${web[@]}" -DVELMORA_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 \
+    -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON >/dev/null
   cmake --build "$1"
   # CPack's log (with its warning that the two maintainer scripts it is told
   # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
@@ -183,6 +188,19 @@ esac
 if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
 "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
 
+# The Python package: its modules, the generated layouts and stubs; the
+# conversions load libvelmora1, the capture reader holds the converter.
+pydir=./usr/lib/python3/dist-packages/velmora
+suffix=$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
+expect_contents python3-velmora "$(for f in __init__.py __init__.pyi _capture.py _errors.py _fields.pyi _layouts.py \
+  dask.py dtypes.py dtypes.pyi py.typed "_tools$suffix" "_velmora$suffix"; do echo "$pydir/$f"; done)
+./usr/share/doc/python3-velmora/changelog.gz
+./usr/share/doc/python3-velmora/copyright"
+expect_depends python3-velmora "libvelmora1 (= $version)"
+expect_depends python3-velmora "python3-numpy"
+readelf -d "$build/python/velmora/_velmora$suffix" | grep -q 'NEEDED.*libvelmora.so.1' ||
+  fail "the Python conversions do not load libvelmora"
+
 expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
 ./usr/share/doc/velmora-web/copyright
 ./usr/share/velmora/web/index.html"
@@ -242,4 +260,12 @@ cmake -S "$build/consumer" -B "$build/consumer/build" -G Ninja -DROOT="$root" \
   -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF >/dev/null
 cmake --build "$build/consumer/build" >/dev/null
 LD_LIBRARY_PATH="$root/$libdir" "$build/consumer/build/roundtrip" >/dev/null
+# The unpacked Python package imports and converts through the unpacked library.
+(cd "$build" && PYTHONPATH="$root/usr/lib/python3/dist-packages" LD_LIBRARY_PATH="$root/$libdir" /usr/bin/python3 -c '
+import sys, velmora
+assert velmora.__file__.startswith(sys.argv[1]), velmora.__file__
+msg = velmora.deserialize(velmora.serialize(velmora.header(0x1003, 0), [{"Channel": 2}]))
+assert msg.records["Channel"].tolist() == [2]
+assert any(sys.argv[2] in line and "libvelmora.so.1" in line for line in open("/proc/self/maps"))
+' "$root/" "$root/$libdir/") || fail "python3-velmora does not work from the unpacked root"
 echo "package.sh: ${packages[*]} $version built, checked and used"
