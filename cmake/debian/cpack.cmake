@@ -9,6 +9,7 @@
 # of the fast item path (CPACK_VELMORA_CJSON_BOUNDS, none for the portable
 # items): each bound is named once. CPack's own SHLIBDEPS would add its
 # lower bounds beside the given ones.
+cmake_policy(SET CMP0057 NEW)  # IN_LIST: cpack reads this file without a project's policies
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
