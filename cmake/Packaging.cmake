@@ -112,12 +112,17 @@ foreach(pair runtime:libvelmora1 dev:libvelmora-dev tools:velmora-tools)
 endforeach()
 # Every link of these documents resolves among them (scripts/package.sh
 # checks it).
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev COMPONENT dev)
-install(FILES docs/messages.md docs/performance.md docs/ARCHITECTURE.md docs/web-inspector.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev/docs COMPONENT dev)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools COMPONENT tools)
-install(FILES docs/messages.md docs/performance.md docs/web-inspector.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools/docs COMPONENT tools)
+foreach(pair dev:libvelmora-dev tools:velmora-tools)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 component)
+  list(GET pair 1 package)
+  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  install(FILES docs/messages.md docs/performance.md docs/web-inspector.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}/docs COMPONENT ${component})
+  install(FILES examples/python/capture_report.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}/examples/python COMPONENT ${component})
+endforeach()
+install(FILES docs/ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev/docs COMPONENT dev)
 
 # The inspector page, when scripts/web.sh has built it: velmora-web, one
 # file for every architecture (scripts/package.sh always passes it).

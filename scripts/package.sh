@@ -143,7 +143,8 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./usr/share/doc/libvelmora-dev/docs/ARCHITECTURE.md
 ./usr/share/doc/libvelmora-dev/docs/messages.md
 ./usr/share/doc/libvelmora-dev/docs/performance.md
-./usr/share/doc/libvelmora-dev/docs/web-inspector.png"
+./usr/share/doc/libvelmora-dev/docs/web-inspector.png
+./usr/share/doc/libvelmora-dev/examples/python/capture_report.png"
 # cJSON bounded to the series whose item layout the fast path is built on,
 # in the library and in the program that holds its code.
 for p in libvelmora1 velmora-tools; do
@@ -180,6 +181,7 @@ expect_contents velmora-tools "./usr/bin/velmora
 ./usr/share/doc/velmora-tools/docs/messages.md
 ./usr/share/doc/velmora-tools/docs/performance.md
 ./usr/share/doc/velmora-tools/docs/web-inspector.png
+./usr/share/doc/velmora-tools/examples/python/capture_report.png
 ./usr/share/man/man1/velmora.1.gz"
 # The converter is built in: the program loads no libvelmora and says so.
 case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
