@@ -415,5 +415,7 @@ PYBIND11_MODULE(_tools, m) {
     m.doc() = "The velmora program's readers and the inspection's reports, for Python.";
     m.def("read", &Read, py::arg("content"), py::arg("name"), py::arg("show_secrets") = false,
           py::arg("keep_blocks") = false);
+    m.def(
+        "is_secret", [](const std::string& key) { return inspect::lint::IsSecretKey(key.c_str()); }, py::arg("key"));
     m.def("inspect", &Inspect, py::arg("message"), py::arg("show_secrets") = false, py::arg("text") = false);
 }

@@ -74,10 +74,12 @@ def test_records_frame_has_the_pairs_fields_as_columns(tmp_path):
     assert list(frame.columns[-2:]) == ["Channel", "StreamType"]
     with pytest.raises(ValueError, match="choose one pair"):
         velmora.records_frame(capture, cmd=0x1003)
-    texts = velmora.records_frame(b"\n".join(
-        velmora.serialize(velmora.header(0x1002, 1), [{"UserName": "ann", "ChannelRights": [1]}]).encode()
-        for _ in range(2)))
+    login = b"\n".join(velmora.serialize(velmora.header(0x1002, 1), [
+        {"UserName": "ann", "Pwd": pwd, "ChannelRights": [1]}]).encode() for pwd in ("pw", ""))
+    texts = velmora.records_frame(login)
     assert texts["UserName"].tolist() == ["ann", "ann"] and texts["ChannelRights"][0][:2] == [1, 0]
+    assert texts["Pwd"].tolist() == ["***", ""]
+    assert velmora.records_frame(login, show_secrets=True)["Pwd"].tolist() == ["pw", ""]
 
 
 HOSTILE = st.one_of(

@@ -277,8 +277,9 @@ def read_capture(source: Any, show_secrets: bool = False) -> "pandas.DataFrame":
     return read(source, show_secrets=show_secrets)
 
 
-def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None) -> "pandas.DataFrame":  # noqa: F821
+def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None,
+                  show_secrets: bool = False) -> "pandas.DataFrame":  # noqa: F821
     """One row per record of the accepted messages of a capture (see velmora._capture)."""
     from ._capture import records_frame as frame
 
-    return frame(capture, cmd=cmd, type=type)
+    return frame(capture, cmd=cmd, type=type, show_secrets=show_secrets)

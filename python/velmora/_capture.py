@@ -91,12 +91,14 @@ def _column(values: np.ndarray) -> Any:
     return values
 
 
-def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None) -> "pandas.DataFrame":  # noqa: F821
+def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None,
+                  show_secrets: bool = False) -> "pandas.DataFrame":  # noqa: F821
     """One row per record of the accepted messages of a capture, with the
     position of the message (file, line, column, block, SeqNo) and the pair's
     fields as columns; texts decoded as the engine writes them, arrays and
-    lists as lists. `cmd` (and `type`) choose the pair; without them the
-    records of every message of the capture's first record type are taken."""
+    lists as lists; a secret's texts "***" unless `show_secrets`. `cmd` (and
+    `type`) choose the pair; without them the records of every message of the
+    capture's first record type are taken."""
     import pandas as pd
 
     cols = _columns(capture, False, True)
@@ -119,7 +121,10 @@ def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] =
     all_records = np.concatenate(arrays)
     frame = pd.DataFrame(where, columns=["file", "line", "column", "block", "Cmd", "Type", "SeqNo", "index"])
     for key in dt.names:
-        frame[key] = _column(all_records[key])
+        values = _column(all_records[key])
+        if not show_secrets and _tools.is_secret(key) and all_records[key].dtype.kind == "S":
+            values = ["***" if v else v for v in values]
+        frame[key] = values
     return frame
 
 
