@@ -15,6 +15,23 @@ uint8_t* AppendBytes(uint8_t* cursor, const void* source, size_t count, const ui
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
+namespace {
+
+// The two characters of every 12 bits: a group of three bytes is two loads
+// of two characters each (8 KiB, in memory order whatever the host's).
+struct PairTable {
+    char at[4096][2] = {};
+    constexpr PairTable() {
+        for (uint32_t i = 0; i < 4096; ++i) {
+            at[i][0] = kAlphabet[i >> 6];
+            at[i][1] = kAlphabet[i & 63];
+        }
+    }
+};
+constexpr PairTable kPairs;
+
+}  // namespace
+
 // The loop runs once for every three bytes of the data; where the linker
 // happens to place it moved the cost of writing 4 KiB of Base64 by a fifth,
 // so the function starts on a cache line of its own.
@@ -22,10 +39,8 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
     size_t i = 0;
     for (; length - i >= 3; i += 3, out += 4) {
         const uint32_t v = uint32_t{data[i]} << 16 | uint32_t{data[i + 1]} << 8 | data[i + 2];
-        out[0] = kAlphabet[v >> 18];
-        out[1] = kAlphabet[(v >> 12) & 63];
-        out[2] = kAlphabet[(v >> 6) & 63];
-        out[3] = kAlphabet[v & 63];
+        memcpy(out, kPairs.at[v >> 12], 2);
+        memcpy(out + 2, kPairs.at[v & 0xFFF], 2);
     }
     if (i == length) return;
     // One or two bytes left: two or three characters, then padding.
