@@ -114,14 +114,13 @@ uint64_t Swapped(uint64_t value) {
     // A character is in the table when the bits of its low and high halves
     // share none; then its value is the character plus the offset of its
     // high half ('/' taking the slot before its half's).
-    const __m128i lowBits = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
-                                          0x1B, 0x1B, 0x1B, 0x1A);
-    const __m128i highBits = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
-                                           0x10, 0x10, 0x10, 0x10);
+    const __m128i lowBits =
+        _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highBits =
+        _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
     const __m128i offsets = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
-    const __m128i inside =
-        _mm_cmpeq_epi8(_mm_and_si128(_mm_shuffle_epi8(lowBits, low), _mm_shuffle_epi8(highBits, high)),
-                       _mm_setzero_si128());
+    const __m128i inside = _mm_cmpeq_epi8(
+        _mm_and_si128(_mm_shuffle_epi8(lowBits, low), _mm_shuffle_epi8(highBits, high)), _mm_setzero_si128());
     const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
     const __m128i value = _mm_add_epi8(c, _mm_shuffle_epi8(offsets, _mm_add_epi8(high, slash)));
     const __m128i pad = _mm_and_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('=')), _mm_set1_epi8(64));
@@ -129,7 +128,8 @@ uint64_t Swapped(uint64_t value) {
     // Two characters to 12 bits (the first times 64), two of those to 24.
     const __m128i pairs = _mm_maddubs_epi16(v, _mm_set1_epi32(0x01400140));
     const __m128i groups = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
-    const __m128i bytes = _mm_shuffle_epi8(groups, _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+    const __m128i bytes =
+        _mm_shuffle_epi8(groups, _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
 }
 #else

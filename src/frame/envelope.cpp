@@ -72,8 +72,7 @@ char* Splice(char* text, const Spliced& records) {
     while (text[at - 1] == '}') --at;
     --at;  // the empty array's ']'
     const size_t added = RecordsText(*records.record, records.bytes, records.count, nullptr, kMaxBlock - length);
-    char* whole =
-        added <= kMaxBlock - length ? static_cast<char*>(cJSON_malloc(length + added + 1)) : nullptr;
+    char* whole = added <= kMaxBlock - length ? static_cast<char*>(cJSON_malloc(length + added + 1)) : nullptr;
     if (whole) {
         memcpy(whole, text, at);
         (void)RecordsText(*records.record, records.bytes, records.count, whole + at, added);

@@ -266,8 +266,8 @@ TEST(Engine, RecordsTextIsWhatCJsonPrintsForTheItems) {
         uint8_t bytes[3];
     };
     static constexpr Field kFields[] = {
-        VM_FIELD(Mixed, a, U8),       VM_FIELD(Mixed, b, U16),      VM_FIELD(Mixed, c, U32),
-        VM_FIELD(Mixed, d, I32),      VM_TEXT(Mixed, text),         VM_ARRAY(Mixed, i, I32Array),
+        VM_FIELD(Mixed, a, U8),       VM_FIELD(Mixed, b, U16),       VM_FIELD(Mixed, c, U32),
+        VM_FIELD(Mixed, d, I32),      VM_TEXT(Mixed, text),          VM_ARRAY(Mixed, i, I32Array),
         VM_ARRAY(Mixed, u, U32Array), VM_ARRAY(Mixed, bytes, Bytes), ReadOnly(VM_FIELD(Mixed, a, U8), "copy"),
     };
     const Record record = VM_RECORD(Mixed, kFields);
@@ -275,7 +275,8 @@ TEST(Engine, RecordsTextIsWhatCJsonPrintsForTheItems) {
     for (size_t r = 0; r < records.size(); ++r) {
         Mixed& m = records[r];
         memset(&m, 0, sizeof m);
-        m = Mixed{uint8_t(255 - r), 65535, UINT32_MAX, INT32_MIN + int32_t(r), {}, {-1, INT32_MAX}, {0, 7}, {1, 2, 255}};
+        m = Mixed{uint8_t(255 - r), 65535,  UINT32_MAX, INT32_MIN + int32_t(r), {},
+                  {-1, INT32_MAX},  {0, 7}, {1, 2, 255}};
         for (size_t k = 0; k < 255; ++k) m.text[k] = char(1 + (k + 85 * r) % 255);  // NUL-free, every byte
     }
     memcpy(records[2].text, "plain", 6);
