@@ -74,7 +74,20 @@ void CopyTextField(const char* source, char* field, size_t width) {
 }
 
 size_t CountItems(const cJSON* item) {
+    // cJSON links the first element back to the last, so the walk goes from
+    // both ends at once: on a tree of megabytes each step is a miss, and two
+    // chains of them overlap (the end the parser wrote last is in the cache
+    // still). A cJSON that does not link back is walked from the front.
+    const cJSON* front = item ? item->child : nullptr;
+    const cJSON* back = front ? front->prev : nullptr;
     size_t n = 0;
+    // (Every other element links back to the one before it in every cJSON.)
+    if (back && !back->next) {
+        for (;; front = front->next, back = back->prev, n += 2) {
+            if (front == back) return n + 1;
+            if (front->next == back) return n + 2;
+        }
+    }
     const cJSON* element = nullptr;
     cJSON_ArrayForEach(element, item)++ n;
     return n;
@@ -215,9 +228,9 @@ bool WalkFields(std::span<const Field> fields, Sink& sink, ByteView record) {
 
 struct ItemSink {
     cJSON* object;
-    bool Number(const char* key, int64_t value) { return AddNumber(object, key, value); }
-    bool Text(const char* key, const uint8_t* field, size_t width) { return AddText(object, key, field, width); }
-    bool Numbers(const Field& f, ByteView record) { return AddNumberArray(object, f, record, f.count); }
+    bool Number(const char* key, int64_t value) const { return AddNumber(object, key, value); }
+    bool Text(const char* key, const uint8_t* field, size_t width) const { return AddText(object, key, field, width); }
+    bool Numbers(const Field& f, ByteView record) const { return AddNumberArray(object, f, record, f.count); }
 };
 
 // The characters cJSON prints for the members the ItemSink would add, at
@@ -228,6 +241,8 @@ struct TextSink {
     char* out;
     size_t size = 0;
     bool first = true;
+
+    explicit TextSink(char* at) : out(at) {}
 
     void Put(char c) {
         if (out) out[size] = c;
