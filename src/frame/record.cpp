@@ -82,7 +82,7 @@ size_t CountItems(const cJSON* item) {
     const cJSON* back = front ? front->prev : nullptr;
     size_t n = 0;
     // (Every other element links back to the one before it in every cJSON.)
-    if (back && !back->next) {
+    if (back) {
         for (;; front = front->next, back = back->prev, n += 2) {
             if (front == back) return n + 1;
             if (front->next == back) return n + 2;
