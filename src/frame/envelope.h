@@ -58,13 +58,15 @@ inline Lenient* NoteOf(const ReadCall& call) { return call.why ? &call.why->leni
 // 0 and the text untouched; a member of "Header" that cannot be created is
 // StatusNoMemory, like every other item. The destructor releases the tree on
 // every path, printed or failed.
-// An array of records whose text goes straight into the printed document:
-// the text of its elements (RecordsText) between the brackets of the empty
-// array that stands for it as the document's last item.
+// Records whose text goes straight into the printed document: the elements
+// of an array of them (RecordsText) between the brackets of the empty array
+// that stands for it, or the members of one (FieldsText) between the braces
+// of the empty object that stands for it, the document's last item.
 struct Spliced {
     const Record* record = nullptr;  // null: nothing to splice
     ByteView bytes;
     size_t count = 0;
+    bool members = false;  // the members of one record, not an array
 };
 
 struct Document {
@@ -88,6 +90,10 @@ struct Document {
     // the printed document, with no item per value: a large array costs no
     // more per record than a small one. False when an item cannot be created.
     [[nodiscard]] bool Records(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count);
+    // Adds the fields of one record to `object`, as WriteRecord does, when
+    // `object` is empty and nothing follows it in the document: written
+    // straight into the printed document too, unless the record has hooks.
+    [[nodiscard]] bool Fields(cJSON* object, const Record& record, ByteView bytes);
     // Finish when every item was created, Fail otherwise.
     [[nodiscard]] int32_t End(const WriteCall& call, bool complete) const {
         return complete ? Finish(call) : Fail(call);

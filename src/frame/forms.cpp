@@ -66,7 +66,7 @@ int32_t WriteEmptyParameter(const Codec&, const WriteCall& call) {
 int32_t WriteSingle(const Codec& codec, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
-    return doc.End(call, WriteRecord(*codec.record, doc.param, call.params));
+    return doc.End(call, doc.Fields(doc.param, *codec.record, call.params));
 }
 
 int32_t WriteArray(const Codec& codec, const WriteCall& call) {

@@ -115,9 +115,9 @@ NumberReading ReadNumber(Kind kind, const cJSON* item) {
 
 namespace {
 
-// Entry `k` of an array field as the number it prints.
-int64_t Entry(const Field& f, ByteView record, uint32_t k) {
-    const uint32_t width = EntryWidth(f.kind);
+// Entry `k` of an array field as the number it prints (`width`, the
+// field's EntryWidth, is the caller's, which holds it through the loop).
+int64_t Entry(const Field& f, uint32_t width, ByteView record, uint32_t k) {
     const size_t at = f.offset + width * size_t{k};
     return f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
 }
@@ -127,8 +127,9 @@ int64_t Entry(const Field& f, ByteView record, uint32_t k) {
 bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
     cJSON* array = cJSON_CreateArray();
     if (!AddItem(object, f.key, array)) return false;
+    const uint32_t width = EntryWidth(f.kind);
     for (uint32_t k = 0; k < count; ++k) {
-        if (!Append(array, CreateInteger(Entry(f, record, k)))) return false;  // the tree holds the array
+        if (!Append(array, CreateInteger(Entry(f, width, record, k)))) return false;  // the tree holds the array
     }
     return true;
 }
@@ -308,9 +309,10 @@ struct TextSink {
     bool Numbers(const Field& f, ByteView record) {
         Key(f.key);
         Put('[');
+        const uint32_t width = EntryWidth(f.kind);
         for (uint32_t k = 0; k < f.count; ++k) {
             if (k) Put(',');
-            Digits(Entry(f, record, k));
+            Digits(Entry(f, width, record, k));
         }
         Put(']');
         return true;
@@ -322,6 +324,12 @@ struct TextSink {
 bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
     ItemSink sink{object};
     return WalkFields(fields, sink, record);
+}
+
+size_t FieldsText(const Record& record, ByteView bytes, char* out) {
+    TextSink sink{out};
+    (void)WalkFields(record.fields, sink, bytes);
+    return sink.size;
 }
 
 size_t RecordsText(const Record& record, ByteView bytes, size_t count, char* out, size_t limit) {

@@ -249,8 +249,8 @@ TEST(Engine, TextsPrintAsCJsonPrintsThem) {
     EXPECT_EQ(Printed(CreateBase64(data, 5)), "\"YWJjZP8=\"");
 }
 
-// An array of records printed straight into the text is what cJSON prints
-// for the tree of items the same records build: every kind of field, texts
+// An array of records, or the members of one, printed straight into the
+// text is what cJSON prints for the tree of items the same records build: every kind of field, texts
 // with every byte (all those JSON escapes among them), negative numbers, a
 // last record cut short; and counting stops at the record that passes a
 // limit.
@@ -294,6 +294,13 @@ TEST(Engine, RecordsTextIsWhatCJsonPrintsForTheItems) {
         if (length) {
             EXPECT_EQ(RecordsText(record, bytes, count, nullptr, 10), RecordsText(record, bytes, 1, nullptr, SIZE_MAX));
         }
+        // The members of one record, as an object's.
+        cJSON* one = cJSON_CreateObject();
+        ASSERT_TRUE(WriteFields(record.fields, one, bytes));
+        const std::string members = Printed(one);
+        std::string fields(FieldsText(record, bytes, nullptr), '\0');
+        EXPECT_EQ(FieldsText(record, bytes, fields.data()), fields.size());
+        EXPECT_EQ("{" + fields + "}", members);
     }
 }
 
