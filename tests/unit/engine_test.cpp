@@ -304,6 +304,29 @@ TEST(Engine, RecordsTextIsWhatCJsonPrintsForTheItems) {
     }
 }
 
+// A record with hooks is written by its hook, as items, even where the
+// members of a hookless one would go straight into the text.
+TEST(Engine, ARecordWithHooksIsWrittenAsItems) {
+    static constexpr Field kOne[] = {{"a", 0, Kind::U8}};
+    const ElementWriter hook = [](const Record&, cJSON* object, ByteView bytes) {
+        return AddNumber(object, "hooked", bytes.U8(0));
+    };
+    const ElementReader none = [](const Record&, const cJSON*, uint8_t*, Lenient*) {};
+    const Record hooked{kOne, 1, hook, none, "writes \"hooked\""};
+    const MessageHeader h = vt::Header(0x1003, 0);
+    const uint8_t bytes[] = {7};
+    char* text = nullptr;
+    int32_t length = 0;
+    const WriteCall call{ByteView{reinterpret_cast<const uint8_t*>(&h), sizeof h}, ByteView{bytes, 1}, &text, &length};
+    Document doc;
+    ASSERT_EQ(doc.Begin(call), StatusOk);
+    ASSERT_TRUE(doc.Fields(doc.param, hooked, call.params));
+    ASSERT_EQ(doc.Finish(call), StatusOk);
+    const std::string printed(text);
+    cJSON_free(text);
+    EXPECT_NE(printed.find(R"("Parameter":{"hooked":7}})"), std::string::npos) << printed;
+}
+
 // What the fast items rely on beyond the layout of cJSON's item, checked
 // against the installed cJSON: the printer copies a Raw item's text as it
 // stands, even characters JSON would escape; it escapes a String item's text;
