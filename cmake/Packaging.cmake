@@ -113,6 +113,12 @@ if(VELMORA_WEB_DIR)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-web COMPONENT web)
 endif()
 
+# The Python package, when it is built (VELMORA_BUILD_PYTHON): python3-velmora.
+if(VELMORA_BUILD_PYTHON)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/python3-velmora COMPONENT python)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION})
@@ -203,5 +209,30 @@ own engine compiled to WebAssembly, and shows every field on its bytes.
 Nothing leaves the machine. velmora web (in velmora-tools) prints its path.")
 # The page runs in any browser; velmora web, which names it, is suggested.
 set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${VELMORA_PACKAGE_VERSION})")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-velmora)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "Python 3 interface to libvelmora, with NumPy, pandas and Dask
+The package velmora: messages between JSON text and binary records with the
+records as NumPy structured arrays on the decoded block itself, one dtype per
+record type, errors as exceptions, captures read as pandas frames and, with
+Dask, over a cluster.")
+# The conversions load libvelmora1; the capture reader holds the converter as
+# the program does. The modules are built for this Python 3 and use NumPy from
+# Python alone (no NumPy C interface). The other libraries come from their symbols.
+if(VELMORA_BUILD_PYTHON)
+  set(VELMORA_PY "${VELMORA_PYTHON_MAJOR}.${VELMORA_PYTHON_MINOR}")
+  math(EXPR VELMORA_PY_NEXT "${VELMORA_PYTHON_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "libvelmora1 (= ${VELMORA_PACKAGE_VERSION}), python3 (>= ${VELMORA_PY}~), \
+python3 (<< ${VELMORA_PYTHON_MAJOR}.${VELMORA_PY_NEXT}), python3-numpy")
+  if(VELMORA_FAST_ITEMS)
+    string(APPEND CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS ", ${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
+  endif()
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS ON)
+  # libvelmora.so.1 is this build's own: libvelmora1 above names it.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pandas")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
+endif()
 
 include(CPack)
