@@ -110,6 +110,61 @@ int NotDocumentEnd(tvbuff_t* tvb, int offset, int avail) {
     return avail;
 }
 
+// A request and the frame of its answer.
+struct Exchange {
+    guint32 request = 0;
+    guint32 response = 0;
+    nstime_t requestTime{};
+};
+
+// A document still open where one direction of a stream was last seen, as
+// the first pass leaves it: TCP then never hands it over complete, so the
+// second pass shows it, cut off, in the frame that asked for its rest last.
+struct Open {
+    guint32 port = 0;   // the sending side's
+    guint32 frame = 0;  // where the rest was asked for last
+    bool open = false;  // and no piece came after
+};
+
+// What the plugin keeps of one conversation.
+struct Conversation {
+    wmem_map_t* exchanges;  // the requests by command and SeqNo (Exchange)
+    Open sides[2];
+};
+
+Conversation* ConversationOf(packet_info* pinfo) {
+    conversation_t* conv = find_or_create_conversation(pinfo);
+    auto* c = static_cast<Conversation*>(conversation_get_proto_data(conv, g.proto));
+    if (!c) {
+        c = wmem_new0(wmem_file_scope(), Conversation);
+        c->exchanges = wmem_map_new(wmem_file_scope(), g_int64_hash, g_int64_equal);
+        conversation_add_proto_data(conv, g.proto, c);
+    }
+    return c;
+}
+
+Open* OpenOf(packet_info* pinfo) {
+    Open* sides = ConversationOf(pinfo)->sides;
+    if (sides[0].port == pinfo->srcport || sides[0].port == 0) {
+        sides[0].port = pinfo->srcport;
+        return &sides[0];
+    }
+    sides[1].port = pinfo->srcport;
+    return &sides[1];
+}
+
+// Asks TCP for the rest of a document, or on the second pass gives the
+// bytes at hand when the first found no rest.
+guint AskRest(packet_info* pinfo, int avail) {
+    Open* o = OpenOf(pinfo);
+    if (!PINFO_FD_VISITED(pinfo)) {
+        o->frame = pinfo->num;
+        o->open = true;
+        return 0;
+    }
+    return o->open && o->frame == pinfo->num ? guint(avail) : 0;
+}
+
 // The length of the next piece of the stream: a document with the white
 // space around it, or bytes that start none. 0 asks TCP for one more segment.
 guint PieceLength(packet_info* pinfo, tvbuff_t* tvb, int offset, void*) {
@@ -119,14 +174,14 @@ guint PieceLength(packet_info* pinfo, tvbuff_t* tvb, int offset, void*) {
         case Start::Yes: break;
         case Start::Maybe:
             // Too few bytes to tell yet: the document may go on in the next segment.
-            if (more) return 0;
+            if (more) return AskRest(pinfo, avail);
             [[fallthrough]];
         case Start::No: return guint(NotDocumentEnd(tvb, offset, avail));
     }
     const int end = DocumentEnd(tvb, offset, avail);
     if (end > 0) return guint(end);
     // An open document: more segments, up to the longest document reassembled.
-    if (more && guint(avail) < maxDocument) return 0;
+    if (more && guint(avail) < maxDocument) return AskRest(pinfo, avail);
     return guint(avail);
 }
 
@@ -153,23 +208,6 @@ guint NextIndex(packet_info* pinfo) {
 
 // --- Requests and answers ------------------------------------------------------------
 
-struct Exchange {
-    guint32 request = 0;
-    guint32 response = 0;
-    nstime_t requestTime{};
-};
-
-// The open exchanges of one conversation, by command and SeqNo.
-wmem_map_t* Exchanges(packet_info* pinfo) {
-    conversation_t* conv = find_or_create_conversation(pinfo);
-    auto* map = static_cast<wmem_map_t*>(conversation_get_proto_data(conv, g.proto));
-    if (!map) {
-        map = wmem_map_new(wmem_file_scope(), g_int64_hash, g_int64_equal);
-        conversation_add_proto_data(conv, g.proto, map);
-    }
-    return map;
-}
-
 // The exchange a message belongs to, decided on the first pass and kept per
 // frame and message (null: an answer that no request came before).
 Exchange* Pair(packet_info* pinfo, guint index, const Message& m) {
@@ -178,7 +216,7 @@ Exchange* Pair(packet_info* pinfo, guint index, const Message& m) {
         return static_cast<Exchange*>(p_get_proto_data(wmem_file_scope(), pinfo, g.proto, key));
     auto* id = wmem_new(wmem_file_scope(), gint64);
     *id = gint64(guint64(guint32(m.cmd)) << 32 | m.seqno);
-    wmem_map_t* map = Exchanges(pinfo);
+    wmem_map_t* map = ConversationOf(pinfo)->exchanges;
     Exchange* x = nullptr;
     if (m.type == 0) {
         x = wmem_new0(wmem_file_scope(), Exchange);
@@ -243,6 +281,7 @@ void ShowNotDocument(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, int of
 // One piece of the stream, as PieceLength found it.
 int DissectPiece(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*) {
     const int length = tvb_reported_length(tvb);
+    if (!PINFO_FD_VISITED(pinfo)) OpenOf(pinfo)->open = false;
     if (StartsDocument(tvb, 0)) {
         int from = 0;
         const guint8* p = tvb_get_ptr(tvb, 0, length);
@@ -262,7 +301,15 @@ int DissectStream(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* dat
 }
 
 gboolean HeuristicTcp(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* data) {
-    if (!StartsDocument(tvb, 0)) return FALSE;
+    const Start start = StartOf(tvb, 0);
+    if (start == Start::Maybe && pinfo->can_desegment && reassemble &&
+        tvb_find_guint8(tvb, 0, -1, '{') >= 0) {
+        // A segment that ends inside "{ "Header"": judged with the next one.
+        pinfo->desegment_offset = 0;
+        pinfo->desegment_len = DESEGMENT_ONE_MORE_SEGMENT;
+        return TRUE;
+    }
+    if (start != Start::Yes) return FALSE;
     // The rest of the stream goes to the dissector directly: its next
     // segments need not start a document.
     conversation_set_dissector(find_or_create_conversation(pinfo), handle);

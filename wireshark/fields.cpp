@@ -66,6 +66,27 @@ public:
             }
         }
     }
+    // The fields of a decoded block that no key gives (a count the reader
+    // fills), as the slots of the example message of a cell show them.
+    void Slots(const describe::Cell& cell, const std::string& where) {
+        struct Walk final : describe::SlotVisitor {
+            Collector& c;
+            const std::string& where;
+            Walk(Collector& c_, const std::string& w) : c(c_), where(w) {}
+            void Visit(const describe::SlotRef& s) override {
+                if (s.header || s.reserved || s.copy) return;
+                const Field f{s.key, 0, s.kind, s.count};
+                c.Add(describe::SlotPath(s), s.key, s.data && s.kind == Kind::Bytes ? FieldType::Bytes : TypeOf(f),
+                      where);
+            }
+        } walk(*this, where);
+        const std::string text = describe::ExampleDocument(cell.cmd, cell.type);
+        void* block = nullptr;
+        int32_t size = 0;
+        if (DeserializeMessage(text.c_str(), &block, &size) != StatusOk) return;
+        describe::VisitSlots(*cell.codec, static_cast<const uint8_t*>(block), size_t(size), walk);
+        FreeMemory(block);
+    }
     std::vector<FieldSpec> Take() {
         std::vector<FieldSpec> out;
         out.reserve(order_.size());
@@ -73,7 +94,6 @@ public:
         return out;
     }
 
-private:
     void Add(const std::string& path, const char* key, FieldType type, const std::string& where) {
         if (path.rfind("Header.", 0) == 0) return;  // the header's fields are registered apart
         const std::string abbrev = Abbrev(path);
@@ -87,6 +107,8 @@ private:
         f.type = Join(f.type, type);
         if (f.blurb.size() < 400 && f.blurb.find(where) == std::string::npos) f.blurb += ", " + where;
     }
+
+private:
     std::vector<std::string> order_;
     std::unordered_map<std::string, FieldSpec> byAbbrev_;
 };
@@ -168,6 +190,7 @@ std::vector<FieldSpec> RecordFields() {
         if (cell.side != Side::Read) continue;
         const std::string where = describe::Hex(cell.cmd) + " " + describe::TypeName(cell.type);
         c.Walk(describe::DocumentNode(*cell.codec), "", where);
+        c.Slots(cell, where);
     }
     return c.Take();
 }

@@ -18,23 +18,29 @@ uint64_t Load(const uint8_t* p, uint32_t width) {
     return v;
 }
 
-// Adds one value of the field `hf` as the block holds it at `p`.
+// Adds one value of the field `hf` as the block holds it at `p`, as the
+// field's type takes it (a field shared by cells of other kinds may be wider,
+// or text).
 proto_item* AddValue(proto_tree* tree, int hf, tvbuff_t* tvb, int start, int length, Kind kind, uint32_t width,
                      bool data, const uint8_t* p) {
-    const ftenum type = proto_registrar_get_ftype(hf);
-    if (kind == Kind::Text) {
-        const size_t n = data ? width : strnlen(reinterpret_cast<const char*>(p), width);
-        std::string s(reinterpret_cast<const char*>(p), n);
-        return proto_tree_add_string(tree, hf, tvb, start, length, s.c_str());
+    std::string text;
+    if (kind == Kind::Text || kind == Kind::Bytes) {
+        if (kind == Kind::Text) {
+            text.assign(reinterpret_cast<const char*>(p), data ? width : strnlen(reinterpret_cast<const char*>(p), width));
+        } else {
+            static const char kHex[] = "0123456789abcdef";
+            for (uint32_t i = 0; i < width; ++i) text += {kHex[p[i] >> 4], kHex[p[i] & 15]};
+        }
     }
-    if (kind == Kind::Bytes) return proto_tree_add_bytes(tree, hf, tvb, start, length, p);
-    const uint64_t raw = Load(p, width);
-    const bool negative = kind == Kind::I32 || kind == Kind::I32Array;
-    const int64_t value = negative ? int64_t(int32_t(uint32_t(raw))) : int64_t(raw);
-    switch (type) {
+    const uint64_t raw = kind == Kind::Text || kind == Kind::Bytes ? 0 : Load(p, width);
+    const bool signedKind = kind == Kind::I32 || kind == Kind::I32Array;
+    const int64_t value = signedKind ? int64_t(int32_t(uint32_t(raw))) : int64_t(raw);
+    if (kind != Kind::Text && kind != Kind::Bytes) text = std::to_string(value);
+    switch (proto_registrar_get_ftype(hf)) {
+        case FT_BYTES: return proto_tree_add_bytes_with_length(tree, hf, tvb, start, length, p, gint(width));
+        case FT_STRING: return proto_tree_add_string(tree, hf, tvb, start, length, text.c_str());
         case FT_INT64: return proto_tree_add_int64(tree, hf, tvb, start, length, value);
         case FT_INT32: return proto_tree_add_int(tree, hf, tvb, start, length, int32_t(value));
-        case FT_STRING: return proto_tree_add_string(tree, hf, tvb, start, length, std::to_string(value).c_str());
         default: return proto_tree_add_uint(tree, hf, tvb, start, length, uint32_t(raw));
     }
 }
