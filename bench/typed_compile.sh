@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The compile cost of a unit that includes velmora.hpp, as a ratio to the same
-# unit including only the standard headers velmora.hpp includes (and <span>),
+# The compile cost of a unit that includes velmora.hpp, and of one that
+# includes the lean velmora/base.hpp, each as a ratio to the same unit
+# including only the standard headers that header needs (and <span>),
 # measured side by side. With valgrind the cost is the compiler's count of
 # executed instructions (callgrind: the same on every run, whatever else the
 # machine does); without, the median CPU time of RUNS alternating compiles.
@@ -41,20 +42,37 @@ PY
   fi
 }
 
-measure() {  # include dir, name
-  local inc=$1 name=$2 h s
-  unit '#include "velmora.hpp"' "$scratch/$name-hpp.cpp"
-  unit "$(grep -E '^#include <' "$inc/velmora.hpp" | sort -u; echo '#include <span>')" "$scratch/$name-std.cpp"
-  h=$(cost "$inc" "$scratch/$name-hpp.cpp")
-  s=$(cost "$inc" "$scratch/$name-std.cpp")
-  python3 -c "print(f'$name ($cxx, $std): velmora.hpp {$h}, the standard headers alone {$s}, ratio {$h / $s:.3f}')"
+# The standard headers a velmora header includes, itself and the velmora
+# headers it includes (their names given by the quoted includes).
+std_includes() {  # include dir, header
+  local inc=$1 header=$2 seen=" " todo=("$2") h dir
+  while [ ${#todo[@]} -gt 0 ]; do
+    h=${todo[0]}
+    todo=("${todo[@]:1}")
+    case "$seen" in *" $h "*) continue ;; esac
+    seen="$seen$h "
+    grep -E '^#include <' "$inc/$h"
+    dir=$(dirname "$h")
+    while read -r q; do
+      todo+=("$(realpath -m --relative-to="$inc" "$inc/$dir/$q")")
+    done < <(sed -n 's/^#include "\(.*\)"/\1/p' "$inc/$h")
+  done | sort -u
+  echo '#include <span>'
 }
 
-measure include current
+measure() {  # include dir, name, header
+  local inc=$1 name=$2 header=$3 h s
+  unit "#include \"$header\"" "$scratch/$name-hpp.cpp"
+  unit "$(std_includes "$inc" "$header")" "$scratch/$name-std.cpp"
+  h=$(cost "$inc" "$scratch/$name-hpp.cpp")
+  s=$(cost "$inc" "$scratch/$name-std.cpp")
+  python3 -c "print(f'$name ($cxx, $std): $header {$h}, the standard headers it needs {$s}, ratio {$h / $s:.3f}')"
+}
+
+measure include current velmora.hpp
+measure include current velmora/base.hpp
 if git rev-parse -q --verify "$rev" > /dev/null; then
-  mkdir -p "$scratch/old/velmora"
-  git show "$rev:include/velmora.hpp" > "$scratch/old/velmora.hpp"
-  git show "$rev:include/velmora/messages.hpp" > "$scratch/old/velmora/messages.hpp"
-  cp include/velmora.h "$scratch/old/"
-  measure "$scratch/old" "$rev"
+  mkdir -p "$scratch/old"
+  git archive "$rev" include | tar -x -C "$scratch/old"
+  measure "$scratch/old/include" "$rev" velmora.hpp
 fi

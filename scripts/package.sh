@@ -118,8 +118,12 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./$libdir/pkgconfig/velmora.pc
 ./usr/include/velmora.h
 ./usr/include/velmora.hpp
+./usr/include/velmora/base.hpp
 ./usr/include/velmora/catalogue.hpp
 ./usr/include/velmora/messages.hpp
+./usr/include/velmora/model.hpp
+./usr/include/velmora/print.hpp
+./usr/include/velmora/views.hpp
 ./usr/share/doc/libvelmora-dev/README.md
 ./usr/share/doc/libvelmora-dev/changelog.gz
 ./usr/share/doc/libvelmora-dev/copyright

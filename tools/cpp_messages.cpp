@@ -294,9 +294,9 @@ int main(int argc, char** argv) {
         "// What a decoded block holds after its header, for every served (command,\n"
         "// type) pair, and the fields of every struct of the messages. Generated from\n"
         "// the message descriptions by velmora_cpp_messages; do not edit. Included by\n"
-        "// velmora.hpp.\n"
+        "// velmora/views.hpp.\n"
         "#ifndef VELMORA_MESSAGES_HPP\n#define VELMORA_MESSAGES_HPP\n\n"
-        "#ifndef VELMORA_HPP\n#error \"include velmora.hpp, not velmora/messages.hpp\"\n#endif\n\n"
+        "#include \"model.hpp\"\n\n"
         "namespace velmora {\nnamespace messages {\n\n";
     out += "// Record types: the pairs whose parameters are records of the type.\n";
     for (const std::string& n : recordOrder) {
@@ -386,9 +386,9 @@ int main(int argc, char** argv) {
         "// The catalogue of the served pairs as types: velmora::Message<Cmd, Type> for\n"
         "// every (command, type) pair, with its forms, member and the types its block\n"
         "// holds (void for none). Generated from the message descriptions by\n"
-        "// velmora_cpp_messages; do not edit. Opt-in: include it after velmora.hpp.\n"
+        "// velmora_cpp_messages; do not edit. Opt-in, beside velmora.hpp.\n"
         "#ifndef VELMORA_CATALOGUE_HPP\n#define VELMORA_CATALOGUE_HPP\n\n"
-        "#include \"velmora.hpp\"\n\nnamespace velmora {\n\n"
+        "#include \"messages.hpp\"\n\nnamespace velmora {\n\n"
         "template <int32_t Cmd, int32_t Type>\nstruct Message;\n\n";
     cat += catalogue;
     cat += "\nnamespace messages {\n\n// Every pair above, for code that walks them all.\n";

@@ -1,11 +1,11 @@
 // The catalogue of the served pairs as types: velmora::Message<Cmd, Type> for
 // every (command, type) pair, with its forms, member and the types its block
 // holds (void for none). Generated from the message descriptions by
-// velmora_cpp_messages; do not edit. Opt-in: include it after velmora.hpp.
+// velmora_cpp_messages; do not edit. Opt-in, beside velmora.hpp.
 #ifndef VELMORA_CATALOGUE_HPP
 #define VELMORA_CATALOGUE_HPP
 
-#include "velmora.hpp"
+#include "messages.hpp"
 
 namespace velmora {
 

@@ -1,13 +1,11 @@
 // What a decoded block holds after its header, for every served (command,
 // type) pair, and the fields of every struct of the messages. Generated from
 // the message descriptions by velmora_cpp_messages; do not edit. Included by
-// velmora.hpp.
+// velmora/views.hpp.
 #ifndef VELMORA_MESSAGES_HPP
 #define VELMORA_MESSAGES_HPP
 
-#ifndef VELMORA_HPP
-#error "include velmora.hpp, not velmora/messages.hpp"
-#endif
+#include "model.hpp"
 
 namespace velmora {
 namespace messages {

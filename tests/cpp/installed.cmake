@@ -11,10 +11,14 @@ file(GLOB_RECURSE pc ${SCRATCH}/root/*/velmora.pc)
 file(GLOB_RECURSE config ${SCRATCH}/root/*/velmoraConfig.cmake)
 file(GLOB_RECURSE hpp ${SCRATCH}/root/*/velmora.hpp)
 get_filename_component(include ${hpp} DIRECTORY)
-if(NOT pc OR NOT config OR NOT EXISTS ${include}/velmora.h OR NOT EXISTS ${include}/velmora/messages.hpp
-    OR NOT EXISTS ${include}/velmora/catalogue.hpp)
+if(NOT pc OR NOT config OR NOT EXISTS ${include}/velmora.h)
   message(FATAL_ERROR "installed: '${pc}' '${config}' '${hpp}'")
 endif()
+foreach(part base model messages views print catalogue)
+  if(NOT EXISTS ${include}/velmora/${part}.hpp)
+    message(FATAL_ERROR "installed without velmora/${part}.hpp")
+  endif()
+endforeach()
 
 get_filename_component(pcdir ${pc} DIRECTORY)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_SYSROOT_DIR=${SCRATCH}/root PKG_CONFIG_LIBDIR=${pcdir}
