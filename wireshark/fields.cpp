@@ -10,7 +10,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "velmora.hpp"
+#include "velmora/base.hpp"
 
 namespace velmora::wireshark {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <epan/expert.h>
 
-#include "velmora.hpp"
+#include "velmora/base.hpp"
 
 namespace velmora::wireshark {
 

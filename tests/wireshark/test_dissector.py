@@ -324,7 +324,7 @@ def test_refused_documents(home, tmp_path):
     assert rows[3][3] == b"junk".hex() and rows[3][2] == "9"
     expert = tshark(home, "-2", "-r", pcap, "-q", "-z", "expert,error")
     assert re.search(r"Errors \(5\)", expert), expert
-    assert expert.count("Document refused") == 1 and "Bytes that start no document" in expert
+    assert expert.count("Refused: Status") == 4 and "4 bytes that start no document" in expert
 
 
 def test_request_and_answer(home, tmp_path):
