@@ -76,7 +76,23 @@ if(WIN32)
   set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_STRIP_FILES ON)
-  include(CPack)
+  set(CPACK_DEBIAN_WIRESHARK_PACKAGE_NAME velmora-wireshark)
+# The plugin's folder holds the multiarch triplet, as Wireshark's own do.
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_SECTION "net\nMulti-Arch: same")
+set(CPACK_DEBIAN_WIRESHARK_DESCRIPTION "Wireshark dissector for velmora messages
+A plugin for Wireshark and tshark that finds the protocol's JSON documents in
+TCP streams and HTTP bodies and shows each as the velmora program reads it:
+the command and its fields, placed on their bytes, with filter fields for
+every key, lint findings and refusals as expert information, and each
+request linked to its answer. The converter is built into the plugin.")
+# libwireshark16 (the SONAME of the 4.0 releases, for which the plugin is
+# built) and the rest from the plugin's symbols, with the library's bounds
+# on cJSON: the converter is linked in.
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_ENHANCES "wireshark, tshark")
+
+include(CPack)
   return()
 endif()
 
@@ -111,6 +127,12 @@ if(VELMORA_WEB_DIR)
   install(FILES ${VELMORA_WEB_DIR}/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/web COMPONENT web)
   install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-web COMPONENT web)
+endif()
+
+# The Wireshark plugin, when it is built: velmora-wireshark.
+if(VELMORA_BUILD_WIRESHARK)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-wireshark COMPONENT wireshark)
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -203,5 +225,21 @@ own engine compiled to WebAssembly, and shows every field on its bytes.
 Nothing leaves the machine. velmora web (in velmora-tools) prints its path.")
 # The page runs in any browser; velmora web, which names it, is suggested.
 set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${VELMORA_PACKAGE_VERSION})")
+
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_NAME velmora-wireshark)
+# The plugin's folder holds the multiarch triplet, as Wireshark's own do.
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_SECTION "net\nMulti-Arch: same")
+set(CPACK_DEBIAN_WIRESHARK_DESCRIPTION "Wireshark dissector for velmora messages
+A plugin for Wireshark and tshark that finds the protocol's JSON documents in
+TCP streams and HTTP bodies and shows each as the velmora program reads it:
+the command and its fields, placed on their bytes, with filter fields for
+every key, lint findings and refusals as expert information, and each
+request linked to its answer. The converter is built into the plugin.")
+# libwireshark16 (the SONAME of the 4.0 releases, for which the plugin is
+# built) and the rest from the plugin's symbols, with the library's bounds
+# on cJSON: the converter is linked in.
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_ENHANCES "wireshark, tshark")
 
 include(CPack)

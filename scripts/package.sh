@@ -8,12 +8,13 @@
 # the C and C++ examples against that root through pkg-config, and a CMake
 # program through find_package.
 #
-# The packages are libvelmora1, libvelmora-dev and velmora-tools (the
-# command-line program and its man page). A tree with uncommitted changes
-# gives packages versioned VERSION+dirty.
+# The packages are libvelmora1, libvelmora-dev, velmora-tools (the
+# command-line program and its man page) and velmora-wireshark (the
+# Wireshark plugin, checked to load in tshark). A tree with uncommitted
+# changes gives packages versioned VERSION+dirty.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh libwireshark-dev libglib2.0-dev tshark util-linux
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
@@ -40,7 +41,7 @@ fi
 # The flags are read when the build folder is configured first: start afresh.
 build_debs() {
   rm -rf "$1"
-  cmake --preset package -B "$1" "${web[@]}" >/dev/null
+  cmake --preset package -B "$1" -DVELMORA_BUILD_WIRESHARK=ON "${web[@]}" >/dev/null
   cmake --build "$1"
   # CPack's log (with its warning that the two maintainer scripts it is told
   # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
@@ -69,7 +70,7 @@ fi
 version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$build/CMakeCache.txt")
 [[ $version == *+dirty ]] && echo "package.sh: the tree has uncommitted changes; the packages are $version"
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-packages=(libvelmora1 libvelmora-dev velmora-tools)
+packages=(libvelmora1 libvelmora-dev velmora-tools velmora-wireshark)
 [ ${#web[@]} -gt 0 ] && packages+=(velmora-web)
 
 
@@ -172,6 +173,22 @@ if [ ${#web[@]} -gt 0 ]; then
   [ "$(dpkg-deb -f "$(deb velmora-web)" Architecture)" = all ] || fail "velmora-web is not Architecture: all"
 fi
 
+# The plugin where Debian's Wireshark loads plugins from (wireshark.pc's
+# plugindir), for the converter built in as in the program.
+plugins=$(pkg-config --variable=plugindir wireshark)
+release=${plugins##*/}
+expect_contents velmora-wireshark ".$plugins/epan/velmora.so
+./usr/share/doc/velmora-wireshark/changelog.gz
+./usr/share/doc/velmora-wireshark/copyright"
+case ", $(dpkg-deb -f "$(deb velmora-wireshark)" Depends)," in
+  *libvelmora*) fail "velmora-wireshark depends on libvelmora1, which its plugin does not load" ;;
+  *libwireshark*) ;;
+  *) fail "velmora-wireshark does not depend on libwireshark" ;;
+esac
+[ "$(nm -D --defined-only "$build/wireshark/plugins/$release/epan/velmora.so" | awk '{ print $3 }' | LC_ALL=C sort |
+  tr '\n' ' ')" = "plugin_register plugin_version plugin_want_major plugin_want_minor " ] ||
+  fail "the plugin exports more than what Wireshark looks for"
+
 # Debian's own checker: no error and no warning, and no tag suppressed.
 debs=()
 for p in "${packages[@]}"; do debs+=("$(deb "$p")"); done
@@ -214,4 +231,14 @@ cmake -S "$build/consumer" -B "$build/consumer/build" -G Ninja -DROOT="$root" \
   -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF >/dev/null
 cmake --build "$build/consumer/build" >/dev/null
 LD_LIBRARY_PATH="$root/$libdir" "$build/consumer/build/roundtrip" >/dev/null
+# tshark loads the unpacked plugin (from a personal plugin folder: tshark
+# reads none for root, so it runs as nobody there).
+home=$PWD/$build/wireshark-home
+mkdir -p "$home/.local/lib/wireshark/plugins/$release/epan"
+cp "$root$plugins/epan/velmora.so" "$home/.local/lib/wireshark/plugins/$release/epan/"
+chmod -R a+rX "$home"
+as=()
+[ "$(id -u)" -eq 0 ] && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${as[@]}" env HOME="$home" tshark -G plugins 2>/dev/null | grep -q "^velmora.so[[:space:]]" ||
+  fail "tshark does not load the packaged plugin"
 echo "package.sh: ${packages[*]} $version built, checked and used"

@@ -324,7 +324,8 @@ def test_refused_documents(home, tmp_path):
     assert rows[3][3] == b"junk".hex() and rows[3][2] == "9"
     expert = tshark(home, "-2", "-r", pcap, "-q", "-z", "expert,error")
     assert re.search(r"Errors \(5\)", expert), expert
-    assert expert.count("Refused: Status") == 4 and "4 bytes that start no document" in expert
+    refused = sum(int(n) for n in re.findall(r"^\s+(\d+)\s+Malformed\s+VELMORA\s+Refused: Status", expert, re.M))
+    assert refused == 4 and "4 bytes that start no document" in expert, expert
 
 
 def test_request_and_answer(home, tmp_path):
