@@ -280,7 +280,7 @@ void ShowNotDocument(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, int of
 
 // One piece of the stream, as PieceLength found it.
 int DissectPiece(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*) {
-    const int length = tvb_reported_length(tvb);
+    const int length = int(tvb_reported_length(tvb));
     if (!PINFO_FD_VISITED(pinfo)) OpenOf(pinfo)->open = false;
     if (StartsDocument(tvb, 0)) {
         int from = 0;
@@ -297,7 +297,7 @@ int DissectPiece(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*) {
 
 int DissectStream(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* data) {
     tcp_dissect_pdus(tvb, pinfo, tree, reassemble, 1, PieceLength, DissectPiece, data);
-    return tvb_captured_length(tvb);
+    return int(tvb_captured_length(tvb));
 }
 
 gboolean HeuristicTcp(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* data) {
@@ -321,7 +321,7 @@ gboolean HeuristicTcp(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*
 // Wireshark's JSON dissector's otherwise.
 int DissectBody(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* data) {
     if (!StartsDocument(tvb, 0)) return jsonHandle ? call_dissector_with_data(jsonHandle, tvb, pinfo, tree, data) : 0;
-    const int length = tvb_captured_length(tvb);
+    const int length = int(tvb_captured_length(tvb));
     for (int offset = 0; offset < length;) {
         const int avail = length - offset;
         int end = StartsDocument(tvb, offset) ? DocumentEnd(tvb, offset, avail) : NotDocumentEnd(tvb, offset, avail);

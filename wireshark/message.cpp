@@ -36,13 +36,12 @@ proto_item* AddValue(proto_tree* tree, int hf, tvbuff_t* tvb, int start, int len
     const bool signedKind = kind == Kind::I32 || kind == Kind::I32Array;
     const int64_t value = signedKind ? int64_t(int32_t(uint32_t(raw))) : int64_t(raw);
     if (kind != Kind::Text && kind != Kind::Bytes) text = std::to_string(value);
-    switch (proto_registrar_get_ftype(hf)) {
-        case FT_BYTES: return proto_tree_add_bytes_with_length(tree, hf, tvb, start, length, p, gint(width));
-        case FT_STRING: return proto_tree_add_string(tree, hf, tvb, start, length, text.c_str());
-        case FT_INT64: return proto_tree_add_int64(tree, hf, tvb, start, length, value);
-        case FT_INT32: return proto_tree_add_int(tree, hf, tvb, start, length, int32_t(value));
-        default: return proto_tree_add_uint(tree, hf, tvb, start, length, uint32_t(raw));
-    }
+    const ftenum type = proto_registrar_get_ftype(hf);
+    if (type == FT_BYTES) return proto_tree_add_bytes_with_length(tree, hf, tvb, start, length, p, gint(width));
+    if (type == FT_STRING) return proto_tree_add_string(tree, hf, tvb, start, length, text.c_str());
+    if (type == FT_INT64) return proto_tree_add_int64(tree, hf, tvb, start, length, value);
+    if (type == FT_INT32) return proto_tree_add_int(tree, hf, tvb, start, length, int32_t(value));
+    return proto_tree_add_uint(tree, hf, tvb, start, length, uint32_t(raw));
 }
 
 class TreeBuilder final : public describe::SlotVisitor {

@@ -58,10 +58,17 @@ def tshark(home, *args, timeout=120):
     cmd = ["tshark", *args]
     if os.geteuid() == 0:
         cmd = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", *cmd]
-    r = subprocess.run(cmd, env={"HOME": str(home), "PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8"},
-                       capture_output=True, timeout=timeout)
+    env = {"HOME": str(home), "PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8"}
+    # A sanitized plugin in an unsanitized tshark: the runtime first, and no
+    # leak report for tshark's own memory at exit.
+    if os.environ.get("VELMORA_PRELOAD"):
+        env["LD_PRELOAD"] = os.environ["VELMORA_PRELOAD"]
+        env["ASAN_OPTIONS"] = "detect_leaks=0:abort_on_error=1"
+        env["UBSAN_OPTIONS"] = "halt_on_error=1:print_stacktrace=1"
+    r = subprocess.run(cmd, env=env, capture_output=True, timeout=timeout)
     assert r.returncode == 0, r.stderr.decode(errors="replace")
     err = r.stderr.decode(errors="replace")
+    assert "runtime error" not in err and "AddressSanitizer" not in err, err
     assert "Dissector bug" not in err and "Dissector bug, protocol" not in r.stdout.decode(errors="replace")
     return r.stdout.decode(errors="replace")
 
