@@ -5,6 +5,8 @@
 # example messages, compared with the program's own answers for them.
 #
 #   scripts/wireshark.sh [PYTEST ARGUMENTS]
+#   scripts/wireshark.sh --screenshot   the tests, then docs/wireshark-details.png
+#                                       (the README's picture) drawn again
 #
 # tshark itself is not sanitized: the sanitizers' runtime is preloaded into
 # it. It reads no personal plugin folder as root, so as root the tests run
@@ -12,6 +14,11 @@
 # speed by scripts/bench-wireshark.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+shot=0
+if [ "${1:-}" = --screenshot ]; then
+  shot=1
+  shift
+fi
 ./scripts/setup.sh tshark libwireshark-dev libglib2.0-dev wireshark-common python3-pytest util-linux
 build=build/wireshark
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -29,3 +36,7 @@ export VELMORA_PRELOAD
 # Debian's pytest (another python3 may be first on PATH).
 rm -rf "$build/pytest"
 /usr/bin/python3 -m pytest -q -p no:cacheprovider --basetemp="$build/pytest" tests/wireshark "$@"
+if [ "$shot" = 1 ]; then
+  ./scripts/setup.sh python3-pil fonts-dejavu-core
+  /usr/bin/python3 tests/wireshark/screenshot.py docs/wireshark-details.png
+fi

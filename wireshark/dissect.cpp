@@ -210,20 +210,20 @@ guint NextIndex(packet_info* pinfo) {
 
 // The exchange a message belongs to, decided on the first pass and kept per
 // frame and message (null: an answer that no request came before).
-Exchange* Pair(packet_info* pinfo, guint index, const Message& m) {
+Exchange* Pair(packet_info* pinfo, guint index, const MessageHeader& m) {
     const guint32 key = index + 1;  // 0 is the counter's
     if (PINFO_FD_VISITED(pinfo))
         return static_cast<Exchange*>(p_get_proto_data(wmem_file_scope(), pinfo, g.proto, key));
     auto* id = wmem_new(wmem_file_scope(), gint64);
-    *id = gint64(guint64(guint32(m.cmd)) << 32 | m.seqno);
+    *id = gint64(guint64(guint32(m.Cmd)) << 32 | m.SeqNo);
     wmem_map_t* map = ConversationOf(pinfo)->exchanges;
     Exchange* x = nullptr;
-    if (m.type == 0) {
+    if (m.Type == 0) {
         x = wmem_new0(wmem_file_scope(), Exchange);
         x->request = pinfo->num;
         x->requestTime = pinfo->abs_ts;
         wmem_map_insert(map, id, x);
-    } else if (m.type == 1) {
+    } else if (m.Type == 1) {
         x = static_cast<Exchange*>(wmem_map_lookup(map, id));
         if (x && !x->response) {
             x->response = pinfo->num;
@@ -235,15 +235,15 @@ Exchange* Pair(packet_info* pinfo, guint index, const Message& m) {
     return x;
 }
 
-void ShowExchange(packet_info* pinfo, proto_tree* tree, proto_item* top, const Message& m, const Exchange* x) {
-    if (m.type == 0 && x) {
+void ShowExchange(packet_info* pinfo, proto_tree* tree, proto_item* top, const MessageHeader& m, const Exchange* x) {
+    if (m.Type == 0 && x) {
         if (x->response) {
             proto_item_set_generated(proto_tree_add_uint(tree, g.response_in, nullptr, 0, 0, x->response));
         } else if (PINFO_FD_VISITED(pinfo)) {
             // Only once every frame was seen can a missing answer be told.
             expert_add_info(pinfo, top, &g.ei_no_response);
         }
-    } else if (m.type == 1) {
+    } else if (m.Type == 1) {
         if (x) {
             proto_item_set_generated(proto_tree_add_uint(tree, g.request_in, nullptr, 0, 0, x->request));
             nstime_t delta;
@@ -262,14 +262,15 @@ void ShowDocument(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, int offse
     auto* text = static_cast<char*>(wmem_alloc(pinfo->pool, size_t(length) + 1));
     tvb_memcpy(tvb, text, offset, size_t(length));
     text[length] = '\0';
-    Message m = Inspect(text, size_t(length), showSecrets);
+    const inspect::Report r = Inspect(text, size_t(length), showSecrets);
+    const std::string line = Line(r);
 
-    proto_item* top = proto_tree_add_protocol_format(tree, g.proto, tvb, offset, length, "Velmora, %s", m.line.c_str());
+    proto_item* top = proto_tree_add_protocol_format(tree, g.proto, tvb, offset, length, "Velmora, %s", line.c_str());
     proto_tree* t = proto_item_add_subtree(top, g.ett_message);
-    AddInfo(pinfo, m.line);
+    AddInfo(pinfo, line);
     const guint index = NextIndex(pinfo) - 1;
-    ShowMessage(g, tvb, pinfo, t, top, offset, m, showSecrets);
-    if (m.converted) ShowExchange(pinfo, t, top, m, Pair(pinfo, index, m));
+    ShowMessage(g, tvb, pinfo, t, top, offset, r);
+    if (r.accepted()) ShowExchange(pinfo, t, top, r.head, Pair(pinfo, index, r.head));
 }
 
 void ShowNotDocument(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, int offset, int length) {
@@ -302,8 +303,7 @@ int DissectStream(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* dat
 
 gboolean HeuristicTcp(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* data) {
     const Start start = StartOf(tvb, 0);
-    if (start == Start::Maybe && pinfo->can_desegment && reassemble &&
-        tvb_find_guint8(tvb, 0, -1, '{') >= 0) {
+    if (start == Start::Maybe && pinfo->can_desegment && reassemble && tvb_find_guint8(tvb, 0, -1, '{') >= 0) {
         // A segment that ends inside "{ "Header"": judged with the next one.
         pinfo->desegment_offset = 0;
         pinfo->desegment_len = DESEGMENT_ONE_MORE_SEGMENT;

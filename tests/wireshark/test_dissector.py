@@ -8,6 +8,7 @@ sets VELMORA_PLUGIN (the built velmora.so) and VELMORA_PROGRAM (bin/velmora).
 
 import json
 import os
+import xml.etree.ElementTree as ElementTree
 import random
 import re
 import shutil
@@ -167,7 +168,7 @@ def same(expected, shown):
         return shown == str(expected) or (shown.startswith("0x") and int(shown, 16) == expected)
     if isinstance(expected, list):  # bytes
         return shown.replace(":", "") == bytes(expected).hex()
-    return shown == expected
+    return shown == expected or shown.replace(":", "") == expected  # data bytes, in hex
 
 
 # --- The filter fields ----------------------------------------------------------------
@@ -280,8 +281,9 @@ def test_decode_as_port(home, tmp_path):
     next document are shown as such, never dropped."""
     pcap = capture(tmp_path / "p.pcap", [("I", (doc(1)[60:] + "\n" + doc(2) + "\n").encode())], port=7777)
     assert fields(home, pcap, "velmora.seqno", extra=["-Y", "velmora"]) == []
-    rows = fields(home, pcap, "velmora.seqno", "velmora.data", extra=["-Y", "velmora", "-d", "tcp.port==7777,velmora"])
-    assert rows[0][1] == "2" and rows[0][2]
+    for way in (["-d", "tcp.port==7777,velmora"], ["-o", "velmora.tcp.port:7777"]):
+        rows = fields(home, pcap, "velmora.seqno", "velmora.data", extra=["-Y", "velmora", *way])
+        assert rows[0][1] == "2" and bytes.fromhex(rows[0][2].replace(":", "")) == (doc(1)[60:] + "\n").encode(), way
 
 
 def http(body, request=True):
@@ -298,6 +300,51 @@ def test_http_bodies(home, tmp_path):
     assert "name" in rows[2][3]  # Wireshark's JSON dissector keeps the other bodies
     linked = fields(home, pcap, "velmora.response_in", "velmora.request_in", extra=["-2", "-Y", "velmora"])
     assert [r[1:] for r in linked] == [["2", ""], ["", "1"]]
+
+
+# --- Places and findings ----------------------------------------------------------------
+
+LINTED = ('{"Header":{"Version":65536,"Type":1,"Cmd":4099,"SeqNo":42,"Name":"operator"},'
+          '"Parameter":{"RealPlayRes":[{"ResultCode":70000,"channel":1,"StreamType":0.5,"Bitrate":4096}]}}')
+
+
+@pytest.mark.parametrize("text", [REQUEST, PRETTY, LINTED,
+                                  PRETTY.replace("\n", "\r\n").replace("operator", "op\u00e9\\u0072ator")],
+                         ids=["one line", "pretty", "linted", "CRLF, UTF-8, escapes"])
+def test_fields_stand_on_their_key_and_value(home, tmp_path, text):
+    """Every field lights the bytes of its key and value in the packet, and
+    the decoded block's fields their bytes in the block."""
+    payload = text.encode() + b"\n"
+    pcap = capture(tmp_path / "places.pcap", [("I", payload)])
+    # By port: another heuristic (ip.access) takes a segment that starts "{\r\n".
+    pdml = ElementTree.fromstring(tshark(home, "-r", pcap, "-T", "pdml", "-d", "tcp.port==5000,velmora"))
+    start = next(int(f.get("pos")) for f in pdml.iter("field") if f.get("name") == "tcp.payload")
+    checked = 0
+    for f in pdml.iter("field"):
+        name, size = f.get("name", ""), int(f.get("size", "0"))
+        if not name.startswith("velmora.") or name in FIXED - {"velmora.version", "velmora.type", "velmora.cmd",
+                                                                "velmora.seqno", "velmora.name"} or not size:
+            continue
+        at = int(f.get("pos")) - start
+        piece = payload[at:at + size].decode()
+        key = name.rsplit(".", 1)[1]
+        assert re.fullmatch(r'"%s"\s*:\s*.+' % re.escape(key), piece, re.I | re.S), (name, piece)
+        checked += 1
+    assert checked >= 6
+
+
+def test_findings_are_warnings_on_their_fields(home, tmp_path):
+    """-z expert lists the findings of the program's lint, word for word."""
+    pcap = capture(tmp_path / "lint.pcap", [("O", (LINTED + "\n").encode())])
+    lint = program("lint", stdin=(LINTED + "\n").encode()).stdout.decode().splitlines()
+    want = sorted(re.sub(r"^<stdin>:[\d:]+ ", "", l) for l in lint)
+    assert len(want) == 5
+    expert = tshark(home, "-r", pcap, "-q", "-z", "expert,warn")
+    got = sorted(m.group(1) for m in re.finditer(r"^\s+\d+\s+Protocol\s+VELMORA\s+(.*)$", expert, re.M))
+    assert got == want
+    # Each on its field: the narrowed ResultCode carries its own.
+    tree = tshark(home, "-r", pcap, "-V", "-O", "velmora")
+    assert re.search(r"ResultCode: 4464\n\s+\[Expert Info \(Warning/Protocol\): Parameter.RealPlayRes\[0\].ResultCode", tree)
 
 
 # --- Refusals, notes and expert info --------------------------------------------------
@@ -331,7 +378,7 @@ def test_refused_documents(home, tmp_path):
     assert rows[3][3] == b"junk".hex() and rows[3][2] == "9"
     expert = tshark(home, "-2", "-r", pcap, "-q", "-z", "expert,error")
     assert re.search(r"Errors \(5\)", expert), expert
-    refused = sum(int(n) for n in re.findall(r"^\s+(\d+)\s+Malformed\s+VELMORA\s+Refused: Status", expert, re.M))
+    refused = sum(int(n) for n in re.findall(r"^\s+(\d+)\s+Malformed\s+VELMORA\s+.*refused: Status", expert, re.M))
     assert refused == 4 and "4 bytes that start no document" in expert, expert
 
 
