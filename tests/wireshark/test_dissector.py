@@ -81,7 +81,9 @@ def capture(path, packets, port=5000):
     for direction, payload in packets:
         for i in range(0, len(payload), 16):
             row = " ".join(f"{b:02x}" for b in payload[i:i + 16])
-            lines.append(f"{direction} {i:06x} {row}")
+            # The direction on the packet's first line only: text2pcap takes
+            # it there, and on a later line it loses the next packet's.
+            lines.append(f"{direction + ' ' if i == 0 else ''}{i:06x} {row}")
         lines.append("")
     text = path.with_suffix(".txt")
     text.write_text("\n".join(lines) + "\n")
