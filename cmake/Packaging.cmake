@@ -76,23 +76,7 @@ if(WIN32)
   set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_STRIP_FILES ON)
-  set(CPACK_DEBIAN_WIRESHARK_PACKAGE_NAME velmora-wireshark)
-# The plugin's folder holds the multiarch triplet, as Wireshark's own do.
-set(CPACK_DEBIAN_WIRESHARK_PACKAGE_SECTION "net\nMulti-Arch: same")
-set(CPACK_DEBIAN_WIRESHARK_DESCRIPTION "Wireshark dissector for velmora messages
-A plugin for Wireshark and tshark that finds the protocol's JSON documents in
-TCP streams and HTTP bodies and shows each as the velmora program reads it:
-the command and its fields, placed on their bytes, with filter fields for
-every key, lint findings and refusals as expert information, and each
-request linked to its answer. The converter is built into the plugin.")
-# libwireshark16 (the SONAME of the 4.0 releases, for which the plugin is
-# built) and the rest from the plugin's symbols, with the library's bounds
-# on cJSON: the converter is linked in.
-set(CPACK_DEBIAN_WIRESHARK_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_WIRESHARK_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
-set(CPACK_DEBIAN_WIRESHARK_PACKAGE_ENHANCES "wireshark, tshark")
-
-include(CPack)
+  include(CPack)
   return()
 endif()
 
@@ -127,6 +111,12 @@ if(VELMORA_WEB_DIR)
   install(FILES ${VELMORA_WEB_DIR}/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/web COMPONENT web)
   install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-web COMPONENT web)
+endif()
+
+# The Python package, when it is built (VELMORA_BUILD_PYTHON): python3-velmora.
+if(VELMORA_BUILD_PYTHON)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/python3-velmora COMPONENT python)
 endif()
 
 # The Wireshark plugin, when it is built: velmora-wireshark.
@@ -225,6 +215,31 @@ own engine compiled to WebAssembly, and shows every field on its bytes.
 Nothing leaves the machine. velmora web (in velmora-tools) prints its path.")
 # The page runs in any browser; velmora web, which names it, is suggested.
 set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${VELMORA_PACKAGE_VERSION})")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-velmora)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "Python 3 interface to libvelmora, with NumPy, pandas and Dask
+The package velmora: messages between JSON text and binary records with the
+records as NumPy structured arrays on the decoded block itself, one dtype per
+record type, errors as exceptions, captures read as pandas frames and, with
+Dask, over a cluster.")
+# The conversions load libvelmora1; the capture reader holds the converter as
+# the program does. The modules are built for this Python 3 and use NumPy from
+# Python alone (no NumPy C interface). The other libraries come from their symbols.
+if(VELMORA_BUILD_PYTHON)
+  set(VELMORA_PY "${VELMORA_PYTHON_MAJOR}.${VELMORA_PYTHON_MINOR}")
+  math(EXPR VELMORA_PY_NEXT "${VELMORA_PYTHON_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "libvelmora1 (= ${VELMORA_PACKAGE_VERSION}), python3 (>= ${VELMORA_PY}~), \
+python3 (<< ${VELMORA_PYTHON_MAJOR}.${VELMORA_PY_NEXT}), python3-numpy")
+  if(VELMORA_FAST_ITEMS)
+    string(APPEND CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS ", ${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
+  endif()
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS ON)
+  # libvelmora.so.1 is this build's own: libvelmora1 above names it.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pandas")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
+endif()
 
 set(CPACK_DEBIAN_WIRESHARK_PACKAGE_NAME velmora-wireshark)
 # The plugin's folder holds the multiarch triplet, as Wireshark's own do.

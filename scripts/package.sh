@@ -9,12 +9,13 @@
 # program through find_package.
 #
 # The packages are libvelmora1, libvelmora-dev, velmora-tools (the
-# command-line program and its man page) and velmora-wireshark (the
-# Wireshark plugin, checked to load in tshark). A tree with uncommitted
-# changes gives packages versioned VERSION+dirty.
+# command-line program and its man page), python3-velmora (the Python
+# package, which the scratch root's Python imports) and velmora-wireshark
+# (the Wireshark plugin, which tshark loads from the scratch root). A tree
+# with uncommitted changes gives packages versioned VERSION+dirty.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh libwireshark-dev libglib2.0-dev tshark util-linux
+./scripts/setup.sh python3-dev pybind11-dev python3-numpy libwireshark-dev libglib2.0-dev tshark util-linux
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
@@ -41,7 +42,10 @@ fi
 # The flags are read when the build folder is configured first: start afresh.
 build_debs() {
   rm -rf "$1"
-  cmake --preset package -B "$1" -DVELMORA_BUILD_WIRESHARK=ON "${web[@]}" >/dev/null
+  # The Python modules are linked as installed (no RPATH into the build
+  # folder, whose name would differ between the two builds).
+  cmake --preset package -B "$1" "${web[@]}" -DVELMORA_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 \
+    -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON -DVELMORA_BUILD_WIRESHARK=ON >/dev/null
   cmake --build "$1"
   # CPack's log (with its warning that the two maintainer scripts it is told
   # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
@@ -70,7 +74,7 @@ fi
 version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$build/CMakeCache.txt")
 [[ $version == *+dirty ]] && echo "package.sh: the tree has uncommitted changes; the packages are $version"
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-packages=(libvelmora1 libvelmora-dev velmora-tools velmora-wireshark)
+packages=(libvelmora1 libvelmora-dev velmora-tools python3-velmora velmora-wireshark)
 [ ${#web[@]} -gt 0 ] && packages+=(velmora-web)
 
 
@@ -138,7 +142,7 @@ expect_depends libvelmora1 "libcjson1 (<< 1.8)"
   fail "libvelmora-dev depends on more than libvelmora1 (= $version)"
 for p in "${packages[@]}"; do
   want=same
-  case $p in velmora-tools | velmora-web) want=foreign ;; esac
+  case $p in velmora-tools | velmora-web) want=foreign ;; python3-velmora) want=no ;; esac
   [ "$(dpkg-deb -f "$(deb "$p")" Multi-Arch)" = "$want" ] || fail "$p is not Multi-Arch: $want"
 done
 control=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -t | LC_ALL=C sort | tr '\n' ' ')
@@ -165,6 +169,19 @@ case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
 esac
 if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
 "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
+
+# The Python package: its modules, the generated layouts and stubs; the
+# conversions load libvelmora1, the capture reader holds the converter.
+pydir=./usr/lib/python3/dist-packages/velmora
+suffix=$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
+expect_contents python3-velmora "$(for f in __init__.py __init__.pyi _capture.py _errors.py _fields.pyi _layouts.py \
+  dask.py dtypes.py dtypes.pyi py.typed "_tools$suffix" "_velmora$suffix"; do echo "$pydir/$f"; done)
+./usr/share/doc/python3-velmora/changelog.gz
+./usr/share/doc/python3-velmora/copyright"
+expect_depends python3-velmora "libvelmora1 (= $version)"
+expect_depends python3-velmora "python3-numpy"
+readelf -d "$build/python/velmora/_velmora$suffix" | grep -q 'NEEDED.*libvelmora.so.1' ||
+  fail "the Python conversions do not load libvelmora"
 
 if [ ${#web[@]} -gt 0 ]; then
   expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
@@ -231,6 +248,14 @@ cmake -S "$build/consumer" -B "$build/consumer/build" -G Ninja -DROOT="$root" \
   -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF >/dev/null
 cmake --build "$build/consumer/build" >/dev/null
 LD_LIBRARY_PATH="$root/$libdir" "$build/consumer/build/roundtrip" >/dev/null
+# The unpacked Python package imports and converts through the unpacked library.
+(cd "$build" && PYTHONPATH="$root/usr/lib/python3/dist-packages" LD_LIBRARY_PATH="$root/$libdir" /usr/bin/python3 -c '
+import sys, velmora
+assert velmora.__file__.startswith(sys.argv[1]), velmora.__file__
+msg = velmora.deserialize(velmora.serialize(velmora.header(0x1003, 0), [{"Channel": 2}]))
+assert msg.records["Channel"].tolist() == [2]
+assert any(sys.argv[2] in line and "libvelmora.so.1" in line for line in open("/proc/self/maps"))
+' "$root/" "$root/$libdir/") || fail "python3-velmora does not work from the unpacked root"
 # tshark loads the unpacked plugin (from a personal plugin folder: tshark
 # reads none for root, so it runs as nobody there).
 home=$PWD/$build/wireshark-home

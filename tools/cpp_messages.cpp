@@ -1,13 +1,15 @@
 // Writes include/velmora/messages.hpp and include/velmora/catalogue.hpp: for
 // every served (command, type) pair what a decoded block holds after the
-// header, as C++ types for velmora.hpp, and the fields of every struct.
+// header, as C++ types for velmora.hpp, and the fields of every struct; given
+// the Python package's folder, also the same structs as NumPy dtypes
+// (_layouts.py) and their type stubs (dtypes.pyi, _fields.pyi).
 //
 // The layouts and the names of the C structs come from the descriptions the
 // codecs run on (each record table names the struct it was made from), so
 // the generated header compiles only while the descriptions and velmora.h
 // agree.
 //
-//   velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp
+//   velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp [python/velmora]
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -38,7 +40,8 @@ std::string NameOf(const Record& r) {
 }
 
 // The fields of every struct, each once, in the order first met: what
-// for_each_field walks.
+// for_each_field walks, in the order of the description (the document's and
+// velmora decode's), a list's count and entries after the fixed fields.
 class Structs {
 public:
     void Add(const Record& r, const List* list) {
@@ -74,8 +77,6 @@ public:
                 items.push_back({l.at, std::string("f(\"") + l.key + "\", detail::ListField(r." + l.key + ", r." +
                                            l.countName + "));"});
             }
-            std::stable_sort(items.begin(), items.end(),
-                             [](const Item& a, const Item& b) { return a.offset < b.offset; });
             out += "template <> struct FieldsOf<" + e.name + "> {\n    static constexpr bool known = true;\n";
             out += "    static constexpr const char* name = \"" + e.name + "\";\n";
             out += "    template <class F>\n    static void each(const " + e.name + "& r, F& f) {\n";
@@ -86,7 +87,101 @@ public:
         return out;
     }
 
+    // The same fields as NumPy dtype descriptions, in layout order:
+    //   "Name": (size, (("Key", offset, format, entries), ...)),
+    // a format is a NumPy type ("<u4", "S32") or the name of a struct of
+    // this table; entries 0 for a single value.
+    std::string Python() const {
+        std::string out;
+        auto add = [&](const Record& r, const List* list) {
+            struct Item {
+                uint32_t offset;
+                std::string text;
+            };
+            std::vector<Item> items;
+            for (const Field& f : r.fields) {
+                if (f.readOnly) continue;  // a second copy: no member of its own, as for_each_field
+                items.push_back({f.offset, PythonField(f.key, f.offset, NumpyFormat(f), ArrayEntries(f))});
+            }
+            if (list) {
+                bool counted = false;
+                for (const Item& i : items) counted |= i.offset == list->countAt;
+                if (!counted) items.push_back({list->countAt, PythonField(list->countName, list->countAt, "<u2", 0)});
+                items.push_back({list->at, PythonField(list->key, list->at, NameOf(*list->element), list->capacity)});
+            }
+            std::stable_sort(items.begin(), items.end(),
+                             [](const Item& a, const Item& b) { return a.offset < b.offset; });
+            out += "    \"" + NameOf(r) + "\": (" + std::to_string(r.size) + ", (\n";
+            for (const Item& i : items) out += "        " + i.text + ",\n";
+            out += "    )),\n";
+        };
+        for (const Entry& e : order_) add(*e.record, e.list);
+        return out;
+    }
+    // What a struct's reader does beyond reading each field back: its rule
+    // (hooks) and the list its count bounds.
+    std::string PythonRules() const {
+        std::string rules, counts;
+        for (const Entry& e : order_) {
+            const Record& r = *e.record;
+            if (r.rule) rules += "    \"" + e.name + "\": \"" + Escaped(r.rule) + "\",\n";
+            if (e.list) {
+                counts += "    \"" + e.name + "\": (\"" + e.list->countName + "\", \"" + e.list->key + "\", " +
+                          std::to_string(e.list->capacity) + "),\n";
+            }
+        }
+        return "# Structs whose reader follows a rule of its own (hooks), in words.\nRULES = {\n" + rules +
+               "}\n\n# Structs holding a counted list: (count field, list field, capacity).\nCOUNTS = {\n" + counts +
+               "}\n";
+    }
+    // Every key of every struct, for the stubs.
+    std::set<std::string> Keys() const {
+        std::set<std::string> keys;
+        auto add = [&](const Record& r, const List* list) {
+            for (const Field& f : r.fields) {
+                if (!f.readOnly) keys.insert(f.key);
+            }
+            if (list) keys.insert({list->countName, list->key});
+        };
+        for (const Entry& e : order_) add(*e.record, e.list);
+        return keys;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Entry& e : order_) names.push_back(e.name);
+        return names;
+    }
+
 private:
+    static std::string Escaped(const char* text) {
+        std::string out;
+        for (const char* p = text; *p; ++p) {
+            if (*p == '"' || *p == '\\') out += '\\';
+            out += *p;
+        }
+        return out;
+    }
+    static std::string NumpyFormat(const Field& f) {
+        switch (f.kind) {
+            case Kind::U8:
+            case Kind::Bytes: return "u1";
+            case Kind::U16: return "<u2";
+            case Kind::U32:
+            case Kind::U32Array: return "<u4";
+            case Kind::I32:
+            case Kind::I32Array: return "<i4";
+            case Kind::Text: return "S" + std::to_string(f.count);
+        }
+        return "?";
+    }
+    static uint32_t ArrayEntries(const Field& f) {
+        return f.kind == Kind::I32Array || f.kind == Kind::U32Array || f.kind == Kind::Bytes ? f.count : 0;
+    }
+    static std::string PythonField(const std::string& key, uint32_t offset, const std::string& format,
+                                   uint32_t entries) {
+        return "(\"" + key + "\", " + std::to_string(offset) + ", \"" + format + "\", " + std::to_string(entries) + ")";
+    }
+
     struct Entry {
         std::string name;
         const Record* record;
@@ -238,6 +333,29 @@ void Write(const char* path, const std::string& text) {
     if (!out.flush()) Die(std::string("cannot write ") + path);
 }
 
+// The Python package's generated modules, in the folder `dir`.
+void WritePython(const std::string& dir, const Structs& structs, const std::string& pairs) {
+    const std::string head = "# Generated from the message descriptions by velmora_cpp_messages; do not edit.\n";
+    std::string layouts =
+        head +
+        "\"\"\"The structs of velmora.h as the descriptions lay them out, and the served pairs.\"\"\"\n\n"
+        "# Struct name: (size, ((key, offset, NumPy format or struct name, entries or 0), ...)).\n"
+        "STRUCTS = {\n" +
+        structs.Python() + "}\n\n" + structs.PythonRules() +
+        "\n# (Cmd, Type): (member, record struct, prefix struct, packed layout, written, read).\n"
+        "PAIRS = {\n" +
+        pairs + "}\n";
+    Write((dir + "/_layouts.py").c_str(), layouts);
+    std::string dtypes = head + "import numpy as np\n\n";
+    for (const std::string& n : structs.Names()) dtypes += n + ": np.dtype[np.void]\n";
+    dtypes += "\ndef by_name(name: str) -> np.dtype[np.void]: ...\n";
+    Write((dir + "/dtypes.pyi").c_str(), dtypes);
+    std::string fields = head + "from typing import Literal\n\n# Every key of every struct.\nFieldName = Literal[\n";
+    for (const std::string& k : structs.Keys()) fields += "    \"" + k + "\",\n";
+    fields += "]\n";
+    Write((dir + "/_fields.pyi").c_str(), fields);
+}
+
 std::string Names(const std::vector<std::string>& names, const std::string& ns) {
     std::string s;
     for (size_t i = 0; i < names.size(); ++i) s += (i ? ",\n    " : "\n    ") + ns + names[i];
@@ -245,10 +363,13 @@ std::string Names(const std::vector<std::string>& names, const std::string& ns) 
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3) Die("usage: velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp");
+    if (argc != 3 && argc != 4) {
+        Die("usage: velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp [python/velmora]");
+    }
     const std::vector<Cell> cells = describe::Cells();
 
     Structs structs;
+    structs.Add(kHeaderRecord, nullptr);  // for_each_field of a MessageHeader
     std::vector<Layout> layouts;
     auto layoutOf = [&](const PackedLayout* pl) -> Layout* {
         for (Layout& l : layouts) {
@@ -310,7 +431,7 @@ int main(int argc, char** argv) {
         out += "    static constexpr const char* name = \"" + n + "\";\n";
         out += "    static constexpr Use uses[] = {\n" + UseList(prefixUses[n]) + "    };\n};\n";
     }
-    out += "\n// The fields of each struct in layout order, as for_each_field walks them.\n";
+    out += "\n// The fields of each struct in the document's order, as for_each_field walks them.\n";
     out += structs.Text();
     out += "\n}  // namespace messages\n\n";
 
@@ -329,7 +450,7 @@ int main(int argc, char** argv) {
         auto& p = pairs[{c.cmd, c.type}];
         (c.side == Side::Write ? p.first : p.second) = c.codec;
     }
-    std::string table, catalogue;
+    std::string table, catalogue, pythonPairs;
     std::vector<std::string> messageNames;
     for (const auto& [key, codecs] : pairs) {
         const Codec* w = codecs.first;
@@ -351,8 +472,9 @@ int main(int argc, char** argv) {
         }
         auto quoted = [](const std::string& n) { return n.empty() ? std::string("nullptr") : "\"" + n + "\""; };
         const std::string wf = w ? FormName(w->form) : "None", rf = r ? FormName(r->form) : "None";
+        const std::string read = r ? describe::MemberName(*r) : "";
         table += "    {" + Hex(key.first) + ", " + std::to_string(key.second) + ", Form::" + wf + ", Form::" + rf +
-                 ", " + quoted(record) + ", " + quoted(prefix) + ", " + quoted(layout) + "},\n";
+                 ", " + quoted(record) + ", " + quoted(prefix) + ", " + quoted(layout) + ", \"" + read + "\"},\n";
         auto type = [](const std::string& n, const std::string& ns) {
             return n.empty() ? std::string("void") : ns + n;
         };
@@ -366,6 +488,10 @@ int main(int argc, char** argv) {
         catalogue += "    using Record = " + type(record, "") + ";\n    using Prefix = " + type(prefix, "") +
                      ";\n    using Layout = " + type(layout, "packed::") + ";\n};\n";
         messageNames.push_back("Message<" + Hex(key.first) + ", " + std::to_string(key.second) + ">");
+        auto py = [](const std::string& n) { return n.empty() ? std::string("None") : "\"" + n + "\""; };
+        pythonPairs += "    (" + Hex(key.first) + ", " + std::to_string(key.second) + "): (\"" + member + "\", " +
+                       py(record) + ", " + py(prefix) + ", " + py(layout) + ", " + (w ? "True" : "False") + ", " +
+                       (r ? "True" : "False") + "),\n";
     }
     std::vector<std::string> layoutNames;
     layoutNames.reserve(layouts.size());
@@ -395,5 +521,6 @@ int main(int argc, char** argv) {
     cat += "using Messages = TypeList<" + Names(messageNames, "") + ">;\n\n";
     cat += "}  // namespace messages\n}  // namespace velmora\n\n#endif  // VELMORA_CATALOGUE_HPP\n";
     Write(argv[2], cat);
+    if (argc == 4) WritePython(argv[3], structs, pythonPairs);
     return 0;
 }

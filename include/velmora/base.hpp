@@ -45,6 +45,14 @@
 #define VELMORA_STD_SPAN 0
 #endif
 
+// The types that hand out views differ between std::span and velmora's own
+// Span; an inline namespace of this name keeps units of C++17 and C++20 apart.
+#if VELMORA_STD_SPAN
+#define VELMORA_SPAN_NAMESPACE std_span
+#else
+#define VELMORA_SPAN_NAMESPACE own_span
+#endif
+
 #if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
 #define VELMORA_EXCEPTIONS 1
 #else
@@ -152,7 +160,7 @@ public:
     constexpr reverse_iterator rbegin() const noexcept { return reverse_iterator(end()); }
     constexpr reverse_iterator rend() const noexcept { return reverse_iterator(begin()); }
     constexpr Span first(std::size_t n) const noexcept {
-        Check(n == 0 ? 0 : n - 1);
+        if (n > size_) Check(size_);
         return Span(data_, n);
     }
     constexpr Span subspan(std::size_t offset, std::size_t n) const noexcept {
@@ -283,6 +291,9 @@ enum class Refusal : uint8_t {
     Short,       // a destination of `number` bytes for `limit`
     NoPair,      // visit of a block of no served pair
     NoValue,     // a Result made from Status::Ok
+    NotJson,     // Deserialize of a text that is no JSON: `role` 0 stops at line `number`, column `limit`,
+                 // 1 ends unfinished, 2 nests too deep
+    NoHeader,    // Deserialize of a JSON text without its "Header" member
 };
 
 struct Why {
@@ -298,6 +309,242 @@ struct Why {
 };
 
 // The words of a refusal (defined below, once the blocks are known).
+// The levels of objects and arrays the library's JSON parser (cJSON) takes.
+inline constexpr std::size_t kJsonNesting = 1000;
+
+// Where the library's JSON parser stops in `text` (its NUL at `size`), or
+// npos when it reads a whole value: the same walk as cJSON's, so that a
+// refused document's place is the one the program prints. Run on the failure
+// path only.
+class JsonStop {
+public:
+    JsonStop(const char* text, std::size_t size) noexcept : s_(text), n_(size + 1) {}
+    std::size_t Find() noexcept {
+        if (n_ > 3 && std::memcmp(s_, "\xEF\xBB\xBF", 3) == 0) at_ = 3;
+        Skip();
+        return Value() ? std::string_view::npos : at_;
+    }
+
+private:
+    char At(std::size_t i = 0) const noexcept { return at_ + i < n_ ? s_[at_ + i] : '\0'; }
+    void Skip() noexcept {
+        while (at_ < n_ && static_cast<unsigned char>(s_[at_]) <= 32) ++at_;
+        if (at_ == n_) --at_;
+    }
+    bool Word(const char* word, std::size_t len) noexcept {
+        if (at_ + len > n_ || std::memcmp(s_ + at_, word, len) != 0) return false;
+        at_ += len;
+        return true;
+    }
+    bool Value() noexcept {
+        const char c = At();
+        if (Word("null", 4) || Word("false", 5) || Word("true", 4)) return true;
+        if (c == '"') return String();
+        if (c == '-' || (c >= '0' && c <= '9')) return Number();
+        if (c == '[') return Container(']');
+        if (c == '{') return Container('}');
+        return false;
+    }
+    // As strtod takes the characters cJSON copies (digits, sign, exponent
+    // and point, at most 63).
+    bool Number() noexcept {
+        std::size_t end = 0;
+        auto in = [&](std::size_t i) {
+            const char c = At(i);
+            return i < 63 && at_ + i < n_ &&
+                   ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == '.');
+        };
+        auto digit = [&](std::size_t i) { return in(i) && At(i) >= '0' && At(i) <= '9'; };
+        std::size_t i = 0, digits = 0;
+        if (in(i) && (At(i) == '-' || At(i) == '+')) ++i;
+        while (digit(i)) ++i, ++digits;
+        if (in(i) && At(i) == '.') {
+            ++i;
+            while (digit(i)) ++i, ++digits;
+        }
+        if (!digits) return false;
+        end = i;
+        if (in(i) && (At(i) == 'e' || At(i) == 'E')) {
+            ++i;
+            if (in(i) && (At(i) == '-' || At(i) == '+')) ++i;
+            if (digit(i)) {
+                while (digit(i)) ++i;
+                end = i;
+            }
+        }
+        at_ += end;
+        return true;
+    }
+    // As cJSON reads four hex digits: anything else reads as 0.
+    static int Hex4(const char* p) noexcept {
+        int v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = p[i];
+            const int d = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+            if (d < 0) return 0;
+            v = v * 16 + d;
+        }
+        return v;
+    }
+    bool String() noexcept {
+        if (At() != '"') {
+            ++at_;  // cJSON reports the byte after the one that is no quote
+            return false;
+        }
+        std::size_t end = at_ + 1;
+        while (end < n_ && s_[end] != '"') {
+            if (s_[end] == '\\') {
+                if (end + 1 >= n_) {
+                    ++at_;
+                    return false;
+                }
+                ++end;
+            }
+            ++end;
+        }
+        if (end >= n_) {
+            ++at_;
+            return false;
+        }
+        for (std::size_t i = at_ + 1; i < end;) {
+            if (s_[i] != '\\') {
+                ++i;
+                continue;
+            }
+            std::size_t len = 2;
+            switch (s_[i + 1]) {
+                case 'b':
+                case 'f':
+                case 'n':
+                case 'r':
+                case 't':
+                case '"':
+                case '\\':
+                case '/': break;
+                case 'u': {
+                    const int first = end - i >= 6 ? Hex4(s_ + i + 2) : -1;
+                    len = 6;
+                    if (first < 0 || (first >= 0xDC00 && first <= 0xDFFF)) len = 0;  // -1: too short
+                    if (len && first >= 0xD800 && first <= 0xDBFF) {
+                        const std::size_t second = i + 6;
+                        const int low = end - second >= 6 && s_[second] == '\\' && s_[second + 1] == 'u'
+                                            ? Hex4(s_ + second + 2)
+                                            : -1;
+                        len = low >= 0xDC00 && low <= 0xDFFF ? 12 : 0;
+                    }
+                    break;
+                }
+                default: len = 0;
+            }
+            if (len == 0) {
+                at_ = i;
+                return false;
+            }
+            i += len;
+        }
+        at_ = end + 1;
+        return true;
+    }
+    // An array (`close` ']') or an object ('}'), as cJSON walks them.
+    bool Container(char close) noexcept {
+        if (depth_ >= kJsonNesting) return false;
+        ++depth_;
+        ++at_;
+        Skip();
+        if (At() == close) {
+            --depth_;
+            ++at_;
+            return true;
+        }
+        if (at_ >= n_) {
+            --at_;
+            return false;
+        }
+        --at_;
+        do {
+            ++at_;
+            Skip();
+            if (close == '}') {
+                if (!String()) return false;
+                Skip();
+                if (At() != ':') return false;
+                ++at_;
+                Skip();
+            }
+            if (!Value()) return false;
+            Skip();
+        } while (at_ < n_ && At() == ',');
+        if (at_ >= n_ || At() != close) return false;
+        --depth_;
+        ++at_;
+        return true;
+    }
+
+    const char* s_;
+    std::size_t n_;  // with the NUL, as cJSON counts
+    std::size_t at_ = 0;
+    std::size_t depth_ = 0;
+};
+
+// Why Deserialize refused a document as no JSON text, in the program's words:
+// the line and column where the parser stopped (the first line is 1).
+inline Why NotJson(const char* text, std::size_t size) noexcept {
+    Why why;
+    const std::size_t at = JsonStop(text, size).Find();
+    if (at == std::string_view::npos) {
+        why.kind = Refusal::NoHeader;
+        return why;
+    }
+    why.kind = Refusal::NotJson;
+    bool rest = false;
+    for (std::size_t i = at; i < size && !rest; ++i)
+        rest = !(text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n');
+    if (!rest) {
+        why.role = 1;
+        return why;
+    }
+    // The objects and arrays open before the stop, outside strings.
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < at && i < size; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth) {
+            --depth;
+        }
+    }
+    if (depth >= kJsonNesting) {
+        why.role = 2;
+        return why;
+    }
+    // A byte order mark ahead of the document is no column of it.
+    const std::size_t first = size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = first; i < at && i < size; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    why.number = line;
+    why.limit = column;
+    return why;
+}
+
 inline std::string Explain(Status status, const Why& why);
 
 }  // namespace detail
@@ -602,6 +849,15 @@ inline std::string Explain(Status status, const Why& why) {
             return "a destination of " + std::to_string(why.number) + " bytes for " + std::to_string(why.limit);
         case Refusal::NoPair: return "the block's " + PairWords(why.cmd, why.type) + " is no pair the library reads";
         case Refusal::NoValue: return "a result was made of Status::Ok, which carries no value";
+        case Refusal::NotJson:
+            if (why.role == 1) return "not a JSON text (the document ends unfinished)";
+            if (why.role == 2) {
+                return "nested deeper than the " + std::to_string(kJsonNesting) +
+                       " levels of objects and arrays the parser takes";
+            }
+            return "not a JSON text (the parser stops at line " + std::to_string(why.number) + ", column " +
+                   std::to_string(why.limit) + ")";
+        case Refusal::NoHeader: return "no \"Header\" member";
     }
     return category().message(static_cast<int>(status));
 }
@@ -676,16 +932,10 @@ struct Typed;
 
 }  // namespace detail
 
-// The types that hand out views differ between std::span and velmora's own
-// Span; the inline namespace keeps units of C++17 and C++20 apart.
-#if VELMORA_STD_SPAN
-inline namespace std_span {
-#else
-inline namespace own_span {
-#endif
+inline namespace VELMORA_SPAN_NAMESPACE {
 template <class L>
 class PackedView;
-}  // namespace std_span / own_span
+}  // namespace VELMORA_SPAN_NAMESPACE
 
 // --- Decoded blocks -------------------------------------------------------------------
 
@@ -871,6 +1121,7 @@ inline Result<Block> DeserializeText(const char* text, std::size_t size) noexcep
     void* block = nullptr;
     int32_t out = 0;
     const int32_t status = Deserialize(text, TextLength(size), &block, &out);
+    if (status == StatusBadDocument) return Result<Block>(Status::BadDocument, NotJson(text, size));
     if (status != StatusOk) return Refuse<Block>(static_cast<Status>(status), Refusal::Call, "Deserialize");
     return Block::adopt(block, static_cast<std::size_t>(out));
 }

@@ -496,13 +496,27 @@ template <> struct PrefixOf<FindFileHead_A00E> {
     };
 };
 
-// The fields of each struct in layout order, as for_each_field walks them.
+// The fields of each struct in the document's order, as for_each_field walks them.
+template <> struct FieldsOf<MessageHeader> {
+    static constexpr bool known = true;
+    static constexpr const char* name = "MessageHeader";
+    template <class F>
+    static void each(const MessageHeader& r, F& f) {
+        f("Version", r.Version);
+        f("Type", r.Type);
+        f("Cmd", r.Cmd);
+        f("SeqNo", r.SeqNo);
+        f("Name", detail::TextField(r.Name));
+        f("Pwd", detail::TextField(r.Pwd));
+    }
+};
 template <> struct FieldsOf<DeviceInfo_1000> {
     static constexpr bool known = true;
     static constexpr const char* name = "DeviceInfo_1000";
     template <class F>
     static void each(const DeviceInfo_1000& r, F& f) {
         f("WorkModel", r.WorkModel);
+        f("DevName", detail::TextField(r.DevName));
         f("SerialNo", detail::TextField(r.SerialNo));
         f("AlarmInNum", r.AlarmInNum);
         f("AlarmOutNum", r.AlarmOutNum);
@@ -513,7 +527,6 @@ template <> struct FieldsOf<DeviceInfo_1000> {
         f("AudioChanNum", r.AudioChanNum);
         f("ZeroChanNum", r.ZeroChanNum);
         f("DevSupport", r.DevSupport);
-        f("DevName", detail::TextField(r.DevName));
     }
 };
 template <> struct FieldsOf<ChanStatus_1001> {
@@ -1000,9 +1013,9 @@ template <> struct FieldsOf<ReplayReq_A007> {
     template <class F>
     static void each(const ReplayReq_A007& r, F& f) {
         f("Mode", r.Mode);
-        f("InfoCount", r.InfoCount);
         f("StartTime", r.StartTime);
         f("StopTime", r.StopTime);
+        f("InfoCount", r.InfoCount);
         f("ReplayInfos", detail::ListField(r.ReplayInfos, r.InfoCount));
     }
 };
@@ -1088,10 +1101,10 @@ template <> struct FieldsOf<FindFileRes_A00E> {
     template <class F>
     static void each(const FindFileRes_A00E& r, F& f) {
         f("Channel", r.Channel);
+        f("Type", r.Type);
         f("StartTime", r.StartTime);
         f("StopTime", r.StopTime);
         f("Size", r.Size);
-        f("Type", r.Type);
     }
 };
 template <> struct FieldsOf<FindFileHead_A00E> {
@@ -1161,8 +1174,8 @@ template <> struct FieldsOf<AlarmInterval_A01C> {
     static constexpr const char* name = "AlarmInterval_A01C";
     template <class F>
     static void each(const AlarmInterval_A01C& r, F& f) {
-        f("AlarmParam", detail::ArrayField(r.AlarmParam));
         f("AlarmIntervalTime", r.AlarmIntervalTime);
+        f("AlarmParam", detail::ArrayField(r.AlarmParam));
     }
 };
 
@@ -1534,141 +1547,141 @@ namespace messages {
 // Every served pair: its forms on each side (Form::None where that side does
 // not serve it) and the structs or layout its block holds.
 inline constexpr Pair kPairs[] = {
-    {0x1000, 2, Form::Single, Form::Single, "DeviceInfo_1000", nullptr, nullptr},
-    {0x1001, 2, Form::Single, Form::Single, "ChanStatus_1001", nullptr, nullptr},
-    {0x1002, 0, Form::HeaderOnly, Form::HeaderOnly, nullptr, nullptr, nullptr},
-    {0x1002, 1, Form::Single, Form::Single, "LoginRes_1002", nullptr, nullptr},
-    {0x1003, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr},
-    {0x1003, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr},
-    {0x1004, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr},
-    {0x1004, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr},
-    {0x1005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr},
-    {0x1005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_1005", nullptr, nullptr},
-    {0x1008, 0, Form::Array, Form::Array, "ReplayReq_1008", nullptr, nullptr},
-    {0x1008, 1, Form::Array, Form::Array, "ReplayRes_1008", "RePlayIdPrefix_1008", nullptr},
-    {0x1009, 0, Form::Array, Form::Array, "StopRealPlayReq_1009", nullptr, nullptr},
-    {0x1009, 1, Form::Array, Form::Array, "StopReplayRes_1009", nullptr, nullptr},
-    {0x100A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "RePlayIdPrefix_1008", nullptr},
-    {0x100A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "RePlayIdPrefix_1008", nullptr},
-    {0x100B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
-    {0x100B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
-    {0x100C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
-    {0x100C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
-    {0x100D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr},
-    {0x100E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
-    {0x100E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr},
-    {0x100F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr},
-    {0x100F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr},
-    {0x1010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
-    {0x1010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
-    {0x1011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
-    {0x1011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
-    {0x1014, 0, Form::Packed, Form::Packed, nullptr, nullptr, "CurisePTZReq_1014"},
-    {0x1014, 1, Form::Object, Form::Object, "CurisePTZRes_1014", nullptr, nullptr},
-    {0x1015, 0, Form::Packed, Form::Packed, nullptr, nullptr, "QueryCuriseReq_1015"},
-    {0x1015, 1, Form::Object, Form::Object, "QueryCuriseRes_1015", nullptr, nullptr},
-    {0x1016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TrackPTZReq_1016"},
-    {0x1016, 1, Form::Object, Form::Object, "TrackPTZRes_1016", nullptr, nullptr},
-    {0x1017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranPTZReq_1017"},
-    {0x1017, 1, Form::Object, Form::Object, "TranPTZRes_1017", nullptr, nullptr},
-    {0x8000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0x8000, 1, Form::Single, Form::Single, "DeviceInfoRes_8000", nullptr, nullptr},
-    {0x8001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0x8001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
-    {0x8001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0x8002, 0, Form::Single, Form::Single, "TimeCheckReq_8002", nullptr, nullptr},
-    {0x8002, 1, Form::Single, Form::Single, "TimeCheckRes_8002", nullptr, nullptr},
-    {0x8003, 0, Form::Array, Form::Array, "RealPlayReq_8003", nullptr, nullptr},
-    {0x8003, 1, Form::Array, Form::Array, "RealPlayRes_8003", "UuidPrefix_8003", nullptr},
-    {0x8004, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
-    {0x8004, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr},
-    {0x8004, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
-    {0x8005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr},
-    {0x8005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_8005", "UuidPrefix_8003", nullptr},
-    {0x8005, 2, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr},
-    {0x8008, 0, Form::Array, Form::Array, "ReplayReq_1008", "UuidPrefix_8003", nullptr},
-    {0x8008, 1, Form::Array, Form::Array, "ReplayRes_1008", "UuidPrefix_8003", nullptr},
-    {0x8009, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
-    {0x8009, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr},
-    {0x8009, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr},
-    {0x800A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr},
-    {0x800A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "UuidPrefix_8003", nullptr},
-    {0x800A, 2, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr},
-    {0x800B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
-    {0x800B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
-    {0x800C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr},
-    {0x800C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr},
-    {0x800D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr},
-    {0x800E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
-    {0x800E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr},
-    {0x800F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr},
-    {0x800F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr},
-    {0x8010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
-    {0x8010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
-    {0x8011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
-    {0x8011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr},
-    {0x8011, 2, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
-    {0x8014, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0x8014, 1, Form::Single, Form::Single, "UuidRes_8014", nullptr, nullptr},
-    {0x8015, 0, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr},
-    {0x8015, 1, Form::Array, Form::Array, "StopRealPlayRes_8015", "UuidPrefix_8003", nullptr},
-    {0x8015, 2, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr},
-    {0x8016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016"},
-    {0x8016, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_8016"},
-    {0x8016, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016"},
-    {0xA000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0xA000, 1, Form::Single, Form::Single, "DeviceInfoRes_A000", nullptr, nullptr},
-    {0xA001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0xA001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
-    {0xA001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0xA002, 0, Form::Array, Form::Array, "RealPlayReq_A002", nullptr, nullptr},
-    {0xA002, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr},
-    {0xA003, 0, Form::Array, Form::Array, "StopRealPlayReq_A003", nullptr, nullptr},
-    {0xA003, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr},
-    {0xA004, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr},
-    {0xA004, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr},
-    {0xA007, 0, Form::List, Form::List, "ReplayReq_A007", nullptr, nullptr},
-    {0xA007, 1, Form::Single, Form::Single, "ReplayRes_A007", nullptr, nullptr},
-    {0xA008, 0, Form::Single, Form::Single, "StopReplayReq_A008", nullptr, nullptr},
-    {0xA008, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
-    {0xA009, 0, Form::Single, Form::Single, "CtrlReplayReq_A009", nullptr, nullptr},
-    {0xA009, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
-    {0xA00A, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr},
-    {0xA00A, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
-    {0xA00B, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr},
-    {0xA00B, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
-    {0xA00D, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
-    {0xA00D, 1, Form::Array, Form::Array, "CtrlPTZRes_A00D", nullptr, nullptr},
-    {0xA00D, 2, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr},
-    {0xA00E, 0, Form::Array, Form::Array, "FindFileReq_A00E", nullptr, nullptr},
-    {0xA00E, 1, Form::Array, Form::Array, "FindFileRes_A00E", "FindFileHead_A00E", nullptr},
-    {0xA00F, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
-    {0xA00F, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr},
-    {0xA010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr},
-    {0xA010, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr},
-    {0xA013, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A013"},
-    {0xA013, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A013"},
-    {0xA014, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
-    {0xA014, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr},
-    {0xA014, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
-    {0xA015, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
-    {0xA015, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr},
-    {0xA015, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr},
-    {0xA016, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr},
-    {0xA016, 1, Form::Single, Form::Single, "DirectConnectRes_A016", nullptr, nullptr},
-    {0xA017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A017"},
-    {0xA017, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A017"},
-    {0xA018, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018"},
-    {0xA018, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A018"},
-    {0xA018, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018"},
-    {0xA019, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A019"},
-    {0xA019, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A019"},
-    {0xA01A, 0, Form::Single, Form::Single, "IPAddrReq_A01A", nullptr, nullptr},
-    {0xA01A, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr},
-    {0xA01B, 0, Form::Single, Form::Single, "PortReq_A01B", nullptr, nullptr},
-    {0xA01B, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr},
-    {0xA01C, 0, Form::Single, Form::Single, "AlarmInterval_A01C", nullptr, nullptr},
-    {0xA01C, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr},
+    {0x1000, 2, Form::Single, Form::Single, "DeviceInfo_1000", nullptr, nullptr, ""},
+    {0x1001, 2, Form::Single, Form::Single, "ChanStatus_1001", nullptr, nullptr, ""},
+    {0x1002, 0, Form::HeaderOnly, Form::HeaderOnly, nullptr, nullptr, nullptr, ""},
+    {0x1002, 1, Form::Single, Form::Single, "LoginRes_1002", nullptr, nullptr, ""},
+    {0x1003, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr, "RealPlayReq"},
+    {0x1003, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr, "RealPlayRes"},
+    {0x1004, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr, "StopRealPlayReq"},
+    {0x1004, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr, "StopRealPlayRes"},
+    {0x1005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr, "CtrlRealPlayReq"},
+    {0x1005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_1005", nullptr, nullptr, "CtrlRealPlayRes"},
+    {0x1008, 0, Form::Array, Form::Array, "ReplayReq_1008", nullptr, nullptr, "ReplayReq"},
+    {0x1008, 1, Form::Array, Form::Array, "ReplayRes_1008", "RePlayIdPrefix_1008", nullptr, "ReplayRes"},
+    {0x1009, 0, Form::Array, Form::Array, "StopRealPlayReq_1009", nullptr, nullptr, "StopRealPlayReq"},
+    {0x1009, 1, Form::Array, Form::Array, "StopReplayRes_1009", nullptr, nullptr, "StopReplayRes"},
+    {0x100A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "RePlayIdPrefix_1008", nullptr, "CtrlReplayReq"},
+    {0x100A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "RePlayIdPrefix_1008", nullptr, "CtrlReplayRes"},
+    {0x100B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
+    {0x100B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
+    {0x100C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
+    {0x100C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
+    {0x100D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr, "AlarmNotify"},
+    {0x100E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
+    {0x100E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr, "CtrlPTZReq"},
+    {0x100F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr, "FindFileReq"},
+    {0x100F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr, "FindFileRes"},
+    {0x1010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
+    {0x1010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
+    {0x1011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
+    {0x1011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
+    {0x1014, 0, Form::Packed, Form::Packed, nullptr, nullptr, "CurisePTZReq_1014", "CurisePTZReq"},
+    {0x1014, 1, Form::Object, Form::Object, "CurisePTZRes_1014", nullptr, nullptr, "CurisePTZRes"},
+    {0x1015, 0, Form::Packed, Form::Packed, nullptr, nullptr, "QueryCuriseReq_1015", "QueryCuriseReq"},
+    {0x1015, 1, Form::Object, Form::Object, "QueryCuriseRes_1015", nullptr, nullptr, "QueryCuriseRes"},
+    {0x1016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TrackPTZReq_1016", "TrackPTZReq"},
+    {0x1016, 1, Form::Object, Form::Object, "TrackPTZRes_1016", nullptr, nullptr, "TrackPTZRes"},
+    {0x1017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranPTZReq_1017", "TranPTZReq"},
+    {0x1017, 1, Form::Object, Form::Object, "TranPTZRes_1017", nullptr, nullptr, "TrackPTZRes"},
+    {0x8000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0x8000, 1, Form::Single, Form::Single, "DeviceInfoRes_8000", nullptr, nullptr, ""},
+    {0x8001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0x8001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0x8001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0x8002, 0, Form::Single, Form::Single, "TimeCheckReq_8002", nullptr, nullptr, ""},
+    {0x8002, 1, Form::Single, Form::Single, "TimeCheckRes_8002", nullptr, nullptr, ""},
+    {0x8003, 0, Form::Array, Form::Array, "RealPlayReq_8003", nullptr, nullptr, "RealPlayReq"},
+    {0x8003, 1, Form::Array, Form::Array, "RealPlayRes_8003", "UuidPrefix_8003", nullptr, "RealPlayRes"},
+    {0x8004, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
+    {0x8004, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr, "StopRealPlayRes"},
+    {0x8004, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
+    {0x8005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr, "CtrlRealPlayReq"},
+    {0x8005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_8005", "UuidPrefix_8003", nullptr, "CtrlRealPlayRes"},
+    {0x8005, 2, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr, "CtrlRealPlayReq"},
+    {0x8008, 0, Form::Array, Form::Array, "ReplayReq_1008", "UuidPrefix_8003", nullptr, "ReplayReq"},
+    {0x8008, 1, Form::Array, Form::Array, "ReplayRes_1008", "UuidPrefix_8003", nullptr, "ReplayRes"},
+    {0x8009, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
+    {0x8009, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr, "StopReplayRes"},
+    {0x8009, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
+    {0x800A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr, "CtrlReplayReq"},
+    {0x800A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "UuidPrefix_8003", nullptr, "CtrlReplayRes"},
+    {0x800A, 2, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr, "CtrlReplayReq"},
+    {0x800B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
+    {0x800B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
+    {0x800C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
+    {0x800C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
+    {0x800D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr, "AlarmNotify"},
+    {0x800E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
+    {0x800E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr, "CtrlPTZReq"},
+    {0x800F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr, "FindFileReq"},
+    {0x800F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr, "FindFileRes"},
+    {0x8010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
+    {0x8010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
+    {0x8011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
+    {0x8011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
+    {0x8011, 2, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
+    {0x8014, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0x8014, 1, Form::Single, Form::Single, "UuidRes_8014", nullptr, nullptr, ""},
+    {0x8015, 0, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr, "StopRealPlayReq"},
+    {0x8015, 1, Form::Array, Form::Array, "StopRealPlayRes_8015", "UuidPrefix_8003", nullptr, "StopRealPlayRes"},
+    {0x8015, 2, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr, "StopRealPlayReq"},
+    {0x8016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016", "TranControlReq"},
+    {0x8016, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_8016", "TranControlRes"},
+    {0x8016, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016", "TranControlReq"},
+    {0xA000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0xA000, 1, Form::Single, Form::Single, "DeviceInfoRes_A000", nullptr, nullptr, ""},
+    {0xA001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0xA001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0xA001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0xA002, 0, Form::Array, Form::Array, "RealPlayReq_A002", nullptr, nullptr, "RealPlayReq"},
+    {0xA002, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr, "RealPlayRes"},
+    {0xA003, 0, Form::Array, Form::Array, "StopRealPlayReq_A003", nullptr, nullptr, "StopRealPlayReq"},
+    {0xA003, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr, "StopRealPlayRes"},
+    {0xA004, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr, "CtrlRealPlayReq"},
+    {0xA004, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr, "CtrlRealPlayRes"},
+    {0xA007, 0, Form::List, Form::List, "ReplayReq_A007", nullptr, nullptr, "ReplayInfos"},
+    {0xA007, 1, Form::Single, Form::Single, "ReplayRes_A007", nullptr, nullptr, ""},
+    {0xA008, 0, Form::Single, Form::Single, "StopReplayReq_A008", nullptr, nullptr, ""},
+    {0xA008, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0xA009, 0, Form::Single, Form::Single, "CtrlReplayReq_A009", nullptr, nullptr, ""},
+    {0xA009, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0xA00A, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr, "AlarmParam"},
+    {0xA00A, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0xA00B, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr, "AlarmParam"},
+    {0xA00B, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0xA00D, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
+    {0xA00D, 1, Form::Array, Form::Array, "CtrlPTZRes_A00D", nullptr, nullptr, "CtrlPTZRes"},
+    {0xA00D, 2, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
+    {0xA00E, 0, Form::Array, Form::Array, "FindFileReq_A00E", nullptr, nullptr, "FindFileReq"},
+    {0xA00E, 1, Form::Array, Form::Array, "FindFileRes_A00E", "FindFileHead_A00E", nullptr, "FindFileRes"},
+    {0xA00F, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
+    {0xA00F, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr, "TalkRes"},
+    {0xA010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
+    {0xA010, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr, "TalkRes"},
+    {0xA013, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A013", "TranControlReq"},
+    {0xA013, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A013", "TranControlRes"},
+    {0xA014, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
+    {0xA014, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0xA014, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
+    {0xA015, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
+    {0xA015, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr, ""},
+    {0xA015, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
+    {0xA016, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
+    {0xA016, 1, Form::Single, Form::Single, "DirectConnectRes_A016", nullptr, nullptr, ""},
+    {0xA017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A017", "TranControlReq"},
+    {0xA017, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A017", "TranControlRes"},
+    {0xA018, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018", "TranControlReq"},
+    {0xA018, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A018", "TranControlRes"},
+    {0xA018, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018", "TranControlReq"},
+    {0xA019, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A019", "TranControlReq"},
+    {0xA019, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A019", "TranControlRes"},
+    {0xA01A, 0, Form::Single, Form::Single, "IPAddrReq_A01A", nullptr, nullptr, ""},
+    {0xA01A, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr, ""},
+    {0xA01B, 0, Form::Single, Form::Single, "PortReq_A01B", nullptr, nullptr, ""},
+    {0xA01B, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr, ""},
+    {0xA01C, 0, Form::Single, Form::Single, "AlarmInterval_A01C", nullptr, nullptr, ""},
+    {0xA01C, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
 };
 
 // Every type above, for code that walks them all.

@@ -34,6 +34,7 @@ struct Pair {
     const char* record;
     const char* prefix;
     const char* layout;
+    const char* member;  // the key the reader finds the parameters under, as velmora decode names it
 };
 
 // The parts of a byte-packed layout.

@@ -1,14 +1,32 @@
-// velmora for C++, printing and walking: for_each_field over a record, and
-// to_string and operator<< for the records, in the inspector's text form.
+// velmora for C++, printing and walking: for_each_field over a record or a
+// header, and to_string, operator<< and (where the standard library has
+// <format>) std::formatter for the records, MessageHeader, Text, Block and
+// Status, in the text form of `velmora decode`. Texts are written escaped:
+// a control character, a byte that is no UTF-8, a character that turns the
+// direction of a line, and markup never reach the output raw.
 #ifndef VELMORA_PRINT_HPP
 #define VELMORA_PRINT_HPP
 
+#include <ostream>
+
 #include "views.hpp"
+
+#if defined(__has_include)
+#if __has_include(<version>)
+#include <version>
+#endif
+#endif
+#if defined(__cpp_lib_format) && !defined(VELMORA_NO_FORMAT)
+#include <format>
+#define VELMORA_FORMAT 1
+#else
+#define VELMORA_FORMAT 0
+#endif
 
 namespace velmora {
 
 // Calls f(name, value) for each field of a record (or a prefix, or an entry
-// of a packed part) in layout order: numbers as they stand, texts as
+// of a packed part) in the order the document lists them: numbers as they stand, texts as
 // std::string_view up to their NUL, arrays as spans, a counted list as a span
 // of its entries.
 template <class T, class F>
@@ -18,18 +36,81 @@ void for_each_field(const T& record, F&& f) {
 }
 
 namespace detail {
+
+// The length of the UTF-8 sequence at `s` (of `n` bytes), or 0 for a byte
+// that starts none: overlong forms, surrogates and values past U+10FFFF
+// are none.
+inline std::size_t Utf8Length(const unsigned char* s, std::size_t n, uint32_t& code) noexcept {
+    const unsigned char c = s[0];
+    std::size_t len = 0;
+    uint32_t min = 0;
+    if (c < 0x80) {
+        code = c;
+        return 1;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+        len = 2, code = c & 0x1Fu, min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3, code = c & 0x0Fu, min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4, code = c & 0x07u, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (n < len) return 0;
+    for (std::size_t i = 1; i < len; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (s[i] & 0x3Fu);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return len;
+}
+
+// Whether a character is written as \uXXXX: the controls (C0, DEL, C1), the
+// line and paragraph separators and the marks that turn a line's direction.
+constexpr bool Hidden(uint32_t code) noexcept {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+}
+
+// `text` escaped: in a quoted text (`quoted`) also the quote, the backslash
+// and markup (<, >, &); a byte that is no UTF-8 as \xHH.
+inline void AppendEscaped(std::string& out, std::string_view text, bool quoted) {
+    static const char kHex[] = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        uint32_t code = 0;
+        const std::size_t len = Utf8Length(s + i, n - i, code);
+        if (len == 0) {
+            out += "\\x";
+            out += kHex[s[i] >> 4];
+            out += kHex[s[i] & 15];
+            ++i;
+            continue;
+        }
+        const bool markup = quoted && (code == '<' || code == '>' || code == '&');
+        if (quoted && (code == '"' || code == '\\')) {
+            out += '\\';
+            out += static_cast<char>(code);
+        } else if (code == '\n') {
+            out += "\\n";
+        } else if (code == '\r') {
+            out += "\\r";
+        } else if (code == '\t') {
+            out += "\\t";
+        } else if (Hidden(code) || markup) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 15];
+        } else {
+            out.append(text.data() + i, len);
+        }
+        i += len;
+    }
+}
+
 inline void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
+    AppendEscaped(out, text, true);
     out += '"';
 }
 inline void AppendValue(std::string& out, std::string_view text) { AppendQuoted(out, text); }
@@ -39,12 +120,28 @@ void AppendValue(std::string& out, T value) {
 }
 template <class T, std::enable_if_t<messages::FieldsOf<T>::known, int> = 0>
 void AppendValue(std::string& out, const T& record);
+// Numbers in brackets, a run of four or more equal ones as "VALUE ×COUNT"
+// ("[1,0 ×255]"), as the program prints them; records in braces.
 template <class T>
 void AppendValue(std::string& out, const cpp17::Span<T>& values) {
     out += '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::size_t n = values.size();
+    for (std::size_t i = 0; i < n;) {
         if (i) out += ',';
+        std::size_t run = 1;
+        if constexpr (std::is_integral_v<T>) {
+            while (i + run < n && values.data()[i + run] == values.data()[i]) ++run;
+            if (run >= 4) {
+                AppendValue(out, values.data()[i]);
+                out += " \xC3\x97";  // U+00D7 MULTIPLICATION SIGN
+                out += std::to_string(run);
+                i += run;
+                continue;
+            }
+            run = 1;
+        }
         AppendValue(out, values.data()[i]);
+        i += run;
     }
     out += ']';
 }
@@ -54,37 +151,197 @@ void AppendValue(std::string& out, const std::span<const T>& values) {
     AppendValue(out, cpp17::Span<T>(values.data(), values.size()));
 }
 #endif
-template <class T, std::enable_if_t<messages::FieldsOf<T>::known, int>>
-void AppendValue(std::string& out, const T& record) {
-    out += '{';
-    bool first = true;
+// The fields of a record as " key=value" each.
+template <class T>
+void AppendFields(std::string& out, const T& record) {
     for_each_field(record, [&](const char* key, const auto& value) {
-        if (!first) out += ' ';
-        first = false;
+        out += ' ';
         out += key;
         out += '=';
         AppendValue(out, value);
     });
+}
+template <class T, std::enable_if_t<messages::FieldsOf<T>::known, int>>
+void AppendValue(std::string& out, const T& record) {
+    out += '{';
+    const std::size_t at = out.size();
+    AppendFields(out, record);
+    if (out.size() > at) out.erase(at, 1);  // the first field's space
     out += '}';
 }
+
+// "0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***": a Pwd that
+// holds something is masked, an empty one shown.
+inline void AppendHeader(std::string& out, const MessageHeader& h) {
+    out += Hex(h.Cmd);
+    const messages::Pair* p = FindPair(h.Cmd, h.Type);
+    if (p && p->member[0]) {
+        out += ' ';
+        out += p->member;
+    }
+    out += ' ';
+    out += h.Type >= 0 && h.Type <= 2 ? TypeWord(h.Type) : "unknown";
+    out += " SeqNo=";
+    out += std::to_string(h.SeqNo);
+    out += " Name=";
+    AppendQuoted(out, TextField(h.Name));
+    out += " Pwd=";
+    if (h.Pwd[0]) {
+        out += "***";
+    } else {
+        out += "\"\"";
+    }
+}
+
+// One line of a block: "\n  96 RealPlayReq[0]:" and the fields.
+inline void AppendGroup(std::string& out, std::size_t offset, const char* name, std::size_t index, bool indexed) {
+    out += "\n  ";
+    out += std::to_string(offset);
+    out += ' ';
+    out += name;
+    if (indexed) {
+        out += '[';
+        out += std::to_string(index);
+        out += ']';
+    }
+    out += ':';
+}
+
+template <class L>
+void AppendPacked(std::string& out, const PackedView<L>& view) {
+    static const char kHex[] = "0123456789abcdef";
+    view.each([&](const char* key, messages::Piece piece, auto value) {
+        out += ' ';
+        out += key;
+        out += '=';
+        if constexpr (std::is_integral_v<decltype(value)>) {
+            out += std::to_string(value);
+        } else if (piece == messages::Piece::Text || piece == messages::Piece::Url) {
+            AppendQuoted(out, std::string_view(reinterpret_cast<const char*>(value.data()), value.size()));
+        } else {  // bytes as hex digits; records as the bytes they are
+            for (const unsigned char c : value) {
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            }
+        }
+    });
+}
+
+// The lines of what a block holds, for each form visit() gives.
+struct Lines {
+    std::string& out;
+    const messages::Pair& pair;
+
+    void operator()() const {}
+    template <class P, class T>
+    void operator()(const Span<P>& prefix, const Span<T>& records) const {
+        for (const P& r : prefix) {
+            AppendGroup(out, kHeaderSize, "Parameter", 0, false);
+            AppendFields(out, r);
+        }
+        Records(records, kHeaderSize + sizeof(P), pair.member, true);
+    }
+    template <class V>
+    void operator()(const V& view) const {
+        if constexpr (IsPackedView<V>::value) {
+            AppendGroup(out, kHeaderSize, pair.member, 0, false);
+            AppendPacked(out, view);
+        } else {
+            const bool many = pair.read == messages::Form::Array;
+            Records(view, kHeaderSize, many || pair.read == messages::Form::Object ? pair.member : "Parameter", many);
+        }
+    }
+    template <class T>
+    void Records(const Span<T>& records, std::size_t offset, const char* name, bool many) const {
+        std::size_t i = 0;
+        for (const T& r : records) {
+            AppendGroup(out, offset + i * sizeof(T), name, i, many);
+            AppendFields(out, r);
+            ++i;
+        }
+    }
+};
+
+// A block as velmora decode prints it: the header line, then one line per
+// record or part with its offset in the block.
+inline void AppendBlock(std::string& out, const Block& block) {
+    const MessageHeader& h = block.header();
+    AppendHeader(out, h);
+    const messages::Pair* p = FindPair(h.Cmd, h.Type);
+    if (p) (void)visit(block, Lines{out, *p});
+}
+
+// A Text as it stands but for what must not reach a terminal raw: controls
+// and bytes that are no UTF-8 (a document of the library holds neither).
+inline void AppendText(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
+
 }  // namespace detail
 
 // A record in the inspector's text form: "Channel=1 StreamType=0", texts
-// quoted, arrays in brackets, a list's entries in braces.
-template <class T, std::enable_if_t<messages::FieldsOf<T>::known, int> = 0>
+// quoted and escaped, arrays in brackets, a list's entries in braces.
+template <class T, std::enable_if_t<messages::FieldsOf<T>::known && !std::is_same_v<T, MessageHeader>, int> = 0>
 [[nodiscard]] std::string to_string(const T& record) {
     std::string out;
-    detail::AppendValue(out, record);
-    return out.substr(1, out.size() - 2);  // without the outer braces
+    detail::AppendFields(out, record);
+    if (!out.empty()) out.erase(0, 1);
+    return out;
+}
+// The header as the program's header line: "0x1003 RealPlayReq request
+// SeqNo=42 Name="admin" Pwd=***" (for_each_field gives the Pwd itself).
+[[nodiscard]] inline std::string to_string(const MessageHeader& header) {
+    std::string out;
+    detail::AppendHeader(out, header);
+    return out;
+}
+// The block as `velmora decode` prints it, without the file and line:
+//   0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***
+//     96 RealPlayReq[0]: Channel=1 StreamType=0
+[[nodiscard]] inline std::string to_string(const Block& block) {
+    std::string out;
+    detail::AppendBlock(out, block);
+    return out;
+}
+// The text, with controls and bytes that are no UTF-8 escaped (str() is the
+// text itself).
+[[nodiscard]] inline std::string to_string(const Text& text) {
+    std::string out;
+    detail::AppendText(out, text.view());
+    return out;
+}
+
+template <class C, class Tr>
+std::basic_ostream<C, Tr>& operator<<(std::basic_ostream<C, Tr>& os, const Text& text) {
+    return os << to_string(text).c_str();
+}
+template <class C, class Tr>
+std::basic_ostream<C, Tr>& operator<<(std::basic_ostream<C, Tr>& os, const Block& block) {
+    return os << to_string(block).c_str();
 }
 
 }  // namespace velmora
 
-// Records print through any std::ostream (the C structs live in the global
-// namespace, where the stream finds this).
+// Records and the header print through any std::ostream (the C structs live
+// in the global namespace, where the stream finds this).
 template <class C, class Tr, class T, std::enable_if_t<velmora::messages::FieldsOf<T>::known, int> = 0>
 std::basic_ostream<C, Tr>& operator<<(std::basic_ostream<C, Tr>& os, const T& record) {
-    return os << velmora::to_string(record);
+    return os << velmora::to_string(record).c_str();
 }
+
+#if VELMORA_FORMAT
+// std::format("{}", x) for the same values, as operator<< writes them.
+namespace velmora::detail {
+template <class T, class = void>
+struct Printable : std::false_type {};
+template <class T>
+struct Printable<T, std::void_t<decltype(velmora::to_string(std::declval<const T&>()))>> : std::true_type {};
+}  // namespace velmora::detail
+
+template <class T>
+requires velmora::detail::Printable<T>::value struct std::formatter<T, char> : std::formatter<std::string_view, char> {
+    auto format(const T& value, std::format_context& ctx) const {
+        return std::formatter<std::string_view, char>::format(velmora::to_string(value), ctx);
+    }
+};
+#endif
 
 #endif  // VELMORA_PRINT_HPP

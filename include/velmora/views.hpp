@@ -187,11 +187,7 @@ struct IsRange<
 
 // --- Packed layouts -------------------------------------------------------------------
 
-#if VELMORA_STD_SPAN
-inline namespace std_span {
-#else
-inline namespace own_span {
-#endif
+inline namespace VELMORA_SPAN_NAMESPACE {
 
 // The parts of a byte-packed block, found once: the variant its selecting
 // number names, each Number where it lies, and each variable part as long as
@@ -279,6 +275,24 @@ public:
     template <class T>
     bool has(messages::RecordsKey<L, T> key) const noexcept {
         return has_[key.id];
+    }
+
+    // Calls f(name, piece, value) for each part the block holds, in layout
+    // order: a Number as uint32_t, any other part as its bytes.
+    template <class F>
+    void each(F&& f) const {
+        const messages::Variant var = L::variants[variant_];
+        for (std::size_t i = 0; i < var.count; ++i) {
+            const messages::Part& p = L::parts[var.first + i];
+            if (!has_[p.key]) continue;
+            if (p.piece == messages::Piece::Number) {
+                f(L::names[p.key], p.piece, Number(p.key));
+            } else {
+                const std::size_t n = p.piece == messages::Piece::Records ? std::size_t{len_[p.key]} * p.element
+                                                                          : std::size_t{len_[p.key]};
+                f(L::names[p.key], p.piece, Span<unsigned char>(base_ + at_[p.key], n));
+            }
+        }
     }
 
 private:
@@ -461,7 +475,14 @@ private:
     detail::Owned built_;
 };
 
-}  // namespace std_span / own_span
+}  // namespace VELMORA_SPAN_NAMESPACE
+
+namespace detail {
+template <class V>
+struct IsPackedView : std::false_type {};
+template <class L>
+struct IsPackedView<PackedView<L>> : std::true_type {};
+}  // namespace detail
 
 // --- Typed views of a block -----------------------------------------------------------
 

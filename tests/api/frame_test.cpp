@@ -1,5 +1,7 @@
 // The exported functions' argument checks, the envelope, the header record,
 // the dispatch refusals and the generic forms.
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "support.h"
@@ -38,11 +40,14 @@ TEST(Exports, RefusedArgumentsWriteNothing) {
     EXPECT_EQ(AlarmRequestSerialize(nullptr, 1, "m", 1, &text, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmRequestSerialize("t", 1, nullptr, 1, &text, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmRequestSerialize("t", 0, "m", 1, &text, &len), StatusInvalidArgument);
+    EXPECT_EQ(AlarmRequestSerialize("t", -1, "m", 1, &text, &len), StatusInvalidArgument);
+    EXPECT_EQ(AlarmRequestSerialize("t", 1, "m", 0, &text, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmRequestSerialize("t", 1, "m", -1, &text, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmRequestSerialize("t", 1, "m", 1, nullptr, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmRequestSerialize("t", 1, "m", 1, &text, nullptr), StatusInvalidArgument);
     EXPECT_EQ(AlarmResponseDeserialize(nullptr, 1, &text, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmResponseDeserialize("{}", 0, &text, &len), StatusInvalidArgument);
+    EXPECT_EQ(AlarmResponseDeserialize("{}", -1, &text, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmResponseDeserialize("{}", 1, nullptr, &len), StatusInvalidArgument);
     EXPECT_EQ(AlarmResponseDeserialize("{}", 1, &text, nullptr), StatusInvalidArgument);
     EXPECT_EQ(text, gText);
@@ -315,6 +320,58 @@ TEST(GenericForms, EveryAllocationFailureLeavesTheOutcomeTableAndNoLeak) {
     reserved.resize(96 + 64);
     ReadUnderFailures(Doc(0xA016, 0, "{}"), reserved);
     ReadUnderFailures("{\"Header\":" + HeaderJson(0x1002, 0) + "}", Raw(Header(0x1002, 0)));
+}
+
+// The containers are the first allocations of a call: when one cannot be
+// made the call fails (StatusFailed), with the length 0 and the text left
+// alone; a later allocation that fails is StatusNoMemory.
+TEST(GenericForms, ContainerNotCreatedIsAFailureNotMemory) {
+    const MessageHeader h = Header(0x8001, 0);
+    const Bytes params = Le32(0);
+    struct Case {
+        const char* what;
+        std::function<int32_t(char**, int32_t*)> call;
+        size_t containers;
+    };
+    const Case cases[] = {
+        {"Serialize with parameters", [&](char** t, int32_t* n) { return Serialize(&h, params.data(), 4, t, n); }, 3},
+        {"Serialize, header only", [&](char** t, int32_t* n) { return Serialize(&h, nullptr, 0, t, n); }, 2},
+        {"AlarmRequestSerialize", [](char** t, int32_t* n) { return AlarmRequestSerialize("t", 1, "a=b", 1, t, n); },
+         3},
+    };
+    for (const Case& c : cases) {
+        for (size_t k = 1; k <= c.containers + 1; ++k) {
+            char* text = gText;
+            int32_t len = -7;
+            FailingHeap::Install(k);
+            const int32_t status = c.call(&text, &len);
+            FailingHeap::Remove();
+            EXPECT_EQ(status, k <= c.containers ? StatusFailed : StatusNoMemory) << c.what << ", allocation " << k;
+            EXPECT_EQ(len, 0) << c.what << ", allocation " << k;
+            if (k <= c.containers) {
+                EXPECT_EQ(text, gText) << c.what << ", allocation " << k;
+            }
+        }
+    }
+}
+
+// Every byte of a text field prints as strict JSON, which holds no byte below
+// 0x20 (the last of them, 0x1F, included): such bytes are escaped, and the
+// parsed text gives every byte back.
+TEST(GenericForms, TextBytesPrintAsStrictJson) {
+    for (int c = 1; c < 256; ++c) {
+        auto r = Zero<TimeCheckReq_8002>();
+        r.CurrentTime[0] = char(c);
+        const Written w = Write(0x8002, 0, Raw(r));
+        ASSERT_EQ(w.status, StatusOk) << c;
+        EXPECT_EQ(std::count_if(w.text.begin(), w.text.end(), [](char b) { return uint8_t(b) < 0x20; }), 0)
+            << "byte " << c << " printed as it stands";
+        cJSON* doc = cJSON_Parse(w.text.c_str());
+        ASSERT_NE(doc, nullptr) << c;
+        const cJSON* time = cJSON_GetObjectItem(cJSON_GetObjectItem(doc, "Parameter"), "CurrentTime");
+        EXPECT_EQ(std::string(cJSON_GetStringValue(time)), std::string(1, char(c))) << c;
+        cJSON_Delete(doc);
+    }
 }
 
 // Numbers at the ends of their kinds' ranges print as their decimal digits:

@@ -1218,4 +1218,252 @@ TEST(Web, NamesTheInstalledPageOrSaysItIsMissing) {
     EXPECT_EQ(Velmora("web --bogus").status, 64);
 }
 
+// --- the edges of the reader, the formats and the findings --------------------------------
+
+// A line is read when it holds, with its newline, exactly as many bytes as the
+// limit; a document over many lines when its lines together do, the last
+// line counted too. A byte order mark at the start of an input is no part of
+// the document, in a file and through a pipe, before one line or many.
+TEST(Reader, LimitsAtTheirExactLengthAndAByteOrderMark) {
+    const std::string live = Slurp(std::string(VELMORA_FIXTURES) + "/live.json");
+    const std::string line = live.substr(0, live.find('\n') + 1);
+    const size_t pretty = Slurp(std::string(VELMORA_FIXTURES) + "/pretty.json").size();
+    const struct {
+        std::string command;
+        size_t limit;
+        int status;
+    } limits[] = {
+        {"head -n 1 live.json | \"$V\" decode", line.size(), 0},
+        {"head -n 1 live.json | \"$V\" decode", line.size() - 1, 2},
+        {"\"$V\" decode pretty.json", pretty, 0},
+        {"\"$V\" decode pretty.json", pretty - 1, 2},  // only the last line "}" goes over
+    };
+    for (const auto& c : limits) {
+        const Outcome r = Sh("export VELMORA_LINE_LIMIT=" + std::to_string(c.limit) + "; " + c.command);
+        EXPECT_EQ(r.status, c.status) << c.command << " at " << c.limit << ": " << r.err;
+        EXPECT_EQ(r.out.empty(), c.status != 0) << c.command << " at " << c.limit;
+    }
+
+    const std::string bom = "\xEF\xBB\xBF";
+    std::ofstream(Scratch("bom.json")) << bom << live;
+    std::ofstream(Scratch("bom-pretty.json")) << bom << Slurp(std::string(VELMORA_FIXTURES) + "/pretty.json");
+    const std::string file = Scratch("bom.json");
+    Expect(Velmora("decode '" + file + "'"), 0, LiveDecoded(file));
+    Expect(Sh("cat '" + file + "' | \"$V\" decode"), 0, LiveDecoded("<stdin>"));
+    Expect(Velmora("lint '" + file + "' '" + Scratch("bom-pretty.json") + "'"), 0, "");
+    const Outcome plain = Velmora("decode pretty.json"),
+                  marked = Velmora("decode '" + Scratch("bom-pretty.json") + "'");
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out.substr(marked.out.find(": ")), plain.out.substr(plain.out.find(": ")));
+}
+
+// Where the parser stopped, counted in the lines and columns of the document
+// (which a byte order mark ahead of it is not part of).
+TEST(Reader, ParserPlaceCountsColumnsFromEachLinesStart) {
+    const struct {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"{\"a\":1,x}", "line 1, column 9"},
+        {"{\"a\":1,\n x}", "line 2, column 3"},
+        {"{\"a\":[1,\n\n  x]}", "line 3, column 3"},
+        {"{\"Header\":\n  {\"Version\":65536,\n   x}}", "line 3, column 5"},
+        {"\xEF\xBB\xBF{x}", "line 1, column 3"},  // a byte order mark is no column
+        {"\xEF\xBB\xBF{\n x}", "line 2, column 3"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(Scratch("place.json")) << c.text << "\n";
+        const Outcome r = Velmora("decode '" + Scratch("place.json") + "'");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(std::string("not a JSON text (the parser stops at ") + c.place + ")"), std::string::npos)
+            << c.text << ": " << r.err;
+    }
+}
+
+// The kind and value of every number as its field holds it: int32 against
+// uint32 arrays and scalars, at values only the right signedness prints.
+TEST(Decode, KindsAndSignsOfNumbers) {
+    const std::string head = "{\"Header\":{\"Version\":65536,\"Type\":";
+    std::ofstream(Scratch("signs.json"))
+        << head << "2,\"Cmd\":4096,\"SeqNo\":4294967295,\"Name\":\"\",\"Pwd\":\"\"},"
+        << "\"Parameter\":{\"WorkModel\":-5,\"DevSupport\":4294967295}}\n"
+        << head << "0,\"Cmd\":4101,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+        << "\"Parameter\":{\"CtrlRealPlayReq\":[{\"Command\":4294967295,\"Param\":[-1,-2147483648,2147483647,0]}]}}\n"
+        << head << "0,\"Cmd\":40988,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+        << "\"Parameter\":{\"AlarmParam\":[4294967295,2147483648,0,0,0,0,0,0]}}\n";
+    const std::string file = "'" + Scratch("signs.json") + "'";
+    const Outcome text = Velmora("decode " + file);
+    EXPECT_EQ(text.status, 0) << text.err;
+    for (const char* shown : {" SeqNo=4294967295 ", "WorkModel=-5 ", "DevSupport=4294967295\n", "Command=4294967295 ",
+                              "Param=[-1,-2147483648,2147483647,0]", "AlarmParam=[4294967295,2147483648,"}) {
+        EXPECT_NE(text.out.find(shown), std::string::npos) << shown << " in " << text.out;
+    }
+    const Outcome json = Velmora("decode --format json " + file);
+    EXPECT_EQ(json.status, 0) << json.err;
+    for (const char* shown :
+         {"\"SeqNo\":4294967295,", "{\"key\":\"WorkModel\",\"offset\":96,\"width\":4,\"kind\":\"int32\",\"value\":-5}",
+          "\"kind\":\"uint32\",\"value\":4294967295}]", "\"kind\":\"uint32\",\"value\":4294967295},{\"key\":\"Param\"",
+          "\"width\":16,\"kind\":\"int32[4]\",\"value\":[-1,-2147483648,2147483647,0]}",
+          "\"width\":32,\"kind\":\"uint32[8]\",\"value\":[4294967295,2147483648,0,"}) {
+        EXPECT_NE(json.out.find(shown), std::string::npos) << shown << " in " << json.out;
+    }
+}
+
+// Bytes that are no UTF-8 become U+FFFD, one for each byte that starts no
+// character, so that the JSON output stays UTF-8.
+TEST(Decode, JsonReplacesEveryByteThatIsNoUtf8) {
+    const struct {
+        const char* bytes;
+        int replaced;
+    } cases[] = {
+        {"\x80", 1},     {"\xBF", 1},     {"\xFF", 1},         {"\xC3", 1},
+        {"\xE2\x98", 2}, {"\xC0\xAF", 2}, {"\xED\xA0\x80", 3}, {"\xF4\x90\x80\x80", 4},
+        {"\xC3\xA9", 0},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(Scratch("utf8.json"))
+            << Request(std::string("\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,"
+                                   "\"Name\":\"a") +
+                       c.bytes + "z\",\"Pwd\":\"\"");
+        const Outcome r = Velmora("decode --format json '" + Scratch("utf8.json") + "'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::string expected = "\"Name\":\"a";
+        for (int i = 0; i < c.replaced; ++i) expected += "\\ufffd";
+        expected += std::string(c.replaced ? "" : c.bytes) + "z\"";
+        EXPECT_NE(r.out.find(expected), std::string::npos) << c.replaced << ": " << r.out;
+    }
+}
+
+// encode refuses a raw stream whose parameter bytes start like a second
+// message of any type, and indents empty arrays and objects as they stand.
+TEST(Encode, SecondMessagesOfEveryTypeAndEmptyContainersWhenPretty) {
+    // Header-only documents of a served pair of each type.
+    for (const auto& [type, cmd] : {std::pair{0, 0x1002}, std::pair{1, 0x1003}, std::pair{2, 0x1000}}) {
+        std::ofstream(Scratch("second.json")) << "{\"Header\":{\"Version\":65536,\"Type\":" << type
+                                              << ",\"Cmd\":" << cmd << ",\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"}}\n";
+        const Outcome r = Sh("{ \"$V\" decode --format raw pretty.json; \"$V\" decode --format raw '" +
+                             Scratch("second.json") + "'; } 2>/dev/null | \"$V\" encode");
+        EXPECT_EQ(r.status, 2) << type;
+        EXPECT_EQ(r.out, "") << type;
+        EXPECT_NE(r.err.find("start like a second message; several messages in one stream need the framed form"),
+                  std::string::npos)
+            << type << ": " << r.err;
+    }
+
+    std::ofstream(Scratch("empty-parts.json"))
+        << "{\"Header\":{\"Version\":65536,\"Type\":1,\"Cmd\":40974,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+           "\"Parameter\":{\"Count\":0,\"PacketCnt\":1,\"PacketNo\":1,\"PacketFlag\":1,\"FindFileRes\":[]}}\n"
+        << "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":32769,\"SeqNo\":1,\"Name\":\"\",\"Pwd\":\"\"},"
+           "\"Parameter\":{}}\n";
+    const Outcome pretty =
+        Sh("\"$V\" decode --format raw '" + Scratch("empty-parts.json") + "' | \"$V\" encode --pretty");
+    EXPECT_EQ(pretty.status, 0) << pretty.err;
+    EXPECT_NE(pretty.out.find("    \"PacketFlag\": 1,\n    \"FindFileRes\": []\n  }\n}\n"), std::string::npos)
+        << pretty.out;
+    EXPECT_NE(pretty.out.find("    \"Pwd\": \"\"\n  },\n  \"Parameter\": {}\n}\n"), std::string::npos) << pretty.out;
+}
+
+// Unanswered requests are listed in the order the inputs gave them.
+TEST(Stats, ListsUnansweredRequestsInTheOrderGiven) {
+    const auto request = [](int cmd, int seq) {
+        return "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":" + std::to_string(cmd) +
+               ",\"SeqNo\":" + std::to_string(seq) + ",\"Name\":\"\",\"Pwd\":\"\"}}\n";
+    };
+    const std::string second = Scratch("b-second.json"), first = Scratch("z-first.json");
+    std::ofstream(first) << request(4100, 9) << request(4099, 5) << request(4099, 2);
+    std::ofstream(second) << request(4099, 1);
+    const Outcome r = Velmora("stats '" + first + "' '" + second + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("unanswered: " + first + ":1: 0x1004 request SeqNo=9\nunanswered: " + first +
+                         ":2: 0x1003 request SeqNo=5\nunanswered: " + first +
+                         ":3: 0x1003 request SeqNo=2\n"
+                         "unanswered: " +
+                         second + ":1: 0x1003 request SeqNo=1\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// An empty segment gives no member and leaves nothing out: no warning.
+TEST(Push, EmptySegmentsAreNoWarning) {
+    for (const char* message : {"alert=a&&&&badge=1", "&&alert=a&&badge=1", "alert=a&&badge=1&&"}) {
+        Expect(Velmora(std::string("push --tokens t --message '") + message + "'"), 0,
+               "{\"tokens\":[\"t\"],\"aps\":{\"alert\":\"a\",\"badge\":1,\"extras\":{}}}\n");
+    }
+}
+
+// Each kind of finding alone makes the exit status 1, whichever part of
+// lint finds it; a refused document shows the header member that led to
+// the refusal, then exits 2.
+TEST(Lint, EveryKindOfFindingAloneAndTheRefusedHeader) {
+    const std::string req =
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"operator\","
+        "\"Pwd\":\"\"},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":";
+    const std::string tail = ",\"StreamType\":0}]}}";
+    const std::string data =
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":40984,\"SeqNo\":1,\"Name\":\"\","
+        "\"Pwd\":\"\"},\"Parameter\":{\"TranControlReq\":{\"DataSize\":4,\"BinaryData\":";
+    const std::string notify =
+        "{\"Header\":{\"Version\":65536,\"Type\":2,\"Cmd\":4096,\"SeqNo\":1,\"Name\":\"\","
+        "\"Pwd\":\"\"},\"Parameter\":{\"WorkModel\":";
+    const std::string rest =
+        ",\"DevName\":\"\",\"SerialNo\":\"\",\"AlarmInNum\":0,\"AlarmOutNum\":0,\"DiskNum\":0,"
+        "\"DeviceType\":0,\"ChanNum\":0,\"StartChan\":0,\"AudioChanNum\":0,\"ZeroChanNum\":0,"
+        "\"DevSupport\":";
+    const struct {
+        std::string doc;
+        const char* finding;
+    } found[] = {
+        {req + "1.5" + tail, "Parameter.RealPlayReq[0].Channel: fraction truncated (1.5 -> 1)"},
+        {req + "-1" + tail, "Parameter.RealPlayReq[0].Channel: narrowed to 16 bits (-1 -> 65535)"},
+        {req + "4294967296" + tail,
+         "Parameter.RealPlayReq[0].Channel: out of range for the reader, replaced (4294967296 -> 0)"},
+        {req + "\"1\"" + tail,
+         "Parameter.RealPlayReq[0].Channel: ignored: a string where the field takes uint16 (\"1\" -> 0)"},
+        {notify + "-2147483649" + rest + "0}}",
+         "Parameter.WorkModel: out of range for the reader, replaced (-2147483649 -> -2147483648)"},
+        {notify + "4294967295" + rest + "0}}",
+         "Parameter.WorkModel: out of range for the reader, replaced (4294967295 -> -2147483648)"},
+        {notify + "0" + rest + "-1}}", "Parameter.DevSupport: negative, kept modulo 2^32 (-1 -> 4294967295)"},
+        {notify + "0" + rest + "-2147483648}}",
+         "Parameter.DevSupport: negative, kept modulo 2^32 (-2147483648 -> 2147483648)"},
+        {notify + "0" + rest + "-2147483649}}",
+         "Parameter.DevSupport: out of range for the reader, replaced (-2147483649 -> 2147483648)"},
+        {data + "\"AAEC*w\"}}}",
+         "Parameter.TranControlReq.BinaryData: a character outside the Base64 alphabet ('*' at character 5) "
+         "(\"AAEC*w\" -> \"AAECAw==\")"},
+        {"{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"op\xFF\",\"Pwd\":\"\"},"
+         "\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1" +
+             tail,
+         "Header.Name: not valid UTF-8: byte 0xFF at 3 starts no character (\"op\xFF\" -> \"op\xFF\")"},
+    };
+    for (const auto& c : found) {
+        std::ofstream(Scratch("finding.json")) << c.doc << "\n";
+        const std::string file = Scratch("finding.json");
+        Expect(Velmora("lint '" + file + "'"), 1, file + ":1: " + c.finding + "\n");
+    }
+
+    const std::string header = "{\"Header\":{\"Version\":";
+    const std::string body = ",\"Cmd\":4099,\"SeqNo\":42,\"Name\":\"\",\"Pwd\":\"\"}}";
+    const struct {
+        std::string doc;
+        const char* finding;
+        const char* refusal;
+    } refused[] = {
+        {header + "65536,\"Type\":5" + body,
+         "Header.Type: not a message type (0 request, 1 response, 2 notification) (5 -> 5)",
+         "StatusUnsupported (3): message type 5 is not 0, 1 or 2"},
+        {header + "65536,\"Type\":-1" + body,
+         "Header.Type: not a message type (0 request, 1 response, 2 notification) (-1 -> -1)",
+         "StatusUnsupported (3): message type -1 is not 0, 1 or 2"},
+        {header + "65537,\"Type\":0" + body, "Header.Version: not the protocol version 65536 (65537 -> 65537)",
+         "StatusBadVersion (2): Version 65537 is not the protocol version 65536"},
+    };
+    for (const auto& c : refused) {
+        std::ofstream(Scratch("refused-header.json")) << c.doc << "\n";
+        const std::string file = Scratch("refused-header.json");
+        Expect(Velmora("lint '" + file + "'"), 2, file + ":1: " + c.finding + "\n",
+               "velmora: lint: " + file + ":1: " + c.refusal + "\n");
+    }
+}
+
 }  // namespace

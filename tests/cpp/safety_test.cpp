@@ -150,7 +150,7 @@ TEST(Reasons, TypedRefusalsSayWhatWasAskedAndWhatThePairHolds) {
         EXPECT_EQ(cut.reason(), "the document holds a NUL at offset " + std::to_string(doc.size()) +
                                     " (the C call would read only up to it)");
     }
-    EXPECT_EQ(velmora::deserialize("{").reason(), "Deserialize returned StatusBadDocument");
+    EXPECT_EQ(velmora::deserialize("{").reason(), "not a JSON text (the document ends unfinished)");
 }
 
 TEST(Reasons, EveryStatusHasAMessageOfItsOwn) {
@@ -247,7 +247,7 @@ TEST(Vocabulary, ResultsChainLikeExpected) {
     EXPECT_EQ(*channels, 2u);
     const auto bad = velmora::deserialize("[").transform([](const velmora::Block& b) { return b.size(); });
     EXPECT_EQ(bad.error(), Status::BadDocument);
-    EXPECT_EQ(bad.reason(), "Deserialize returned StatusBadDocument");
+    EXPECT_EQ(bad.reason(), "not a JSON text (the document ends unfinished)");
     EXPECT_EQ(bad.value_or(7u), 7u);
     const auto again = velmora::deserialize("[").or_else([&](const velmora::Result<velmora::Block>& e) {
         EXPECT_EQ(e.status(), Status::BadDocument);
@@ -361,7 +361,10 @@ TEST(Vocabulary, RecordsPrintEveryFieldTheReferenceLists) {
     std::strcpy(login.UserName, "op\"x");
     const std::string text = velmora::to_string(login);
     EXPECT_NE(text.find("UserName=\"op\\\"x\""), std::string::npos) << text;
-    EXPECT_NE(text.find("ChannelRights=[0,0,"), std::string::npos) << text;
+    EXPECT_NE(text.find("ChannelRights=[0 \xC3\x97"
+                        "256]"),
+              std::string::npos)
+        << text;  // a run, as the program prints it
 }
 
 // visit() hands every served reader's example to the one view the block's pair has.

@@ -20,6 +20,7 @@ struct Open {
     std::string file;
     uint64_t line;
     uint64_t column;
+    uint64_t order;  // the document's place among all decoded, across inputs
     std::string Text() const { return PlaceText(Place{file.c_str(), line, column}); }
 };
 
@@ -36,11 +37,11 @@ struct Summary {
         ++perCommand[h.Cmd][size_t(h.Type)];
         const std::pair<int32_t, uint32_t> key{h.Cmd, h.SeqNo};
         if (h.Type == MessageRequest) {
-            open[key].push_back({at.file, at.line, at.column});
+            open[key].push_back({at.file, at.line, at.column, decoded});
         } else if (h.Type == MessageResponse) {
             auto it = open.find(key);
             if (it == open.end()) {
-                unmatched.push_back({key, {at.file, at.line, at.column}});
+                unmatched.push_back({key, {at.file, at.line, at.column, decoded}});
                 return;
             }
             ++answered;
@@ -55,17 +56,13 @@ std::string Pad(std::string s, size_t width) {
     return s;
 }
 
-// Open requests in the order of their places.
+// Open requests in the order the inputs gave them.
 std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> Unanswered(const Summary& s) {
     std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> list;
     for (const auto& [key, places] : s.open) {
         for (const Open& p : places) list.push_back({key, p});
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a.second.file != b.second.file   ? a.second.file < b.second.file
-               : a.second.line != b.second.line ? a.second.line < b.second.line
-                                                : a.second.column < b.second.column;
-    });
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
     return list;
 }
 

@@ -5,7 +5,9 @@ through chromium-driver and python3-selenium (run with /usr/bin/python3).
     run.py [PAGE] [--shots DIR] [--readme-shot FILE] [--big-mb N] [--only TEXT]
 
 Opens PAGE (default build/web/index.html) from file://, pastes captures, drops
-a framed .bin, hovers and edits fields, pastes markup as a Name, checks that no
+a framed .bin, hovers every byte and edits fields (the Pwd, digits in a text, a
+key in another case, records added), pastes markup where the page shows
+text, checks that no
 request left the page, saves screenshots at 1280x800 and 390x844 and reports
 the page's first render and the time it takes over a capture of N MB (10).
 The README's screenshot (docs/web-inspector.png) is the messages view at
@@ -287,6 +289,103 @@ def check_edit(p):
     expect(p.cell("Header.Cmd").get_attribute("aria-invalid") == "true", "the refused cell is not marked")
 
 
+# The text a message's block writes back, as the engine gave it (the Pwd
+# unmasked: the page masks it only where it shows it).
+def written(p, index=0):
+    return json.loads(p.result()["messages"][index]["json"])
+
+
+def encode_text(p, text):
+    p.js("const e = document.getElementById('edit-result'); if (e) e.className = '';"
+         "document.getElementById('json-text').value = arguments[0];"
+         "[...document.querySelectorAll('#detail button')].find((b) => b.textContent === 'Encode the JSON text').click()",
+         text)
+    return p.wait("const e = document.getElementById('edit-result'); return e && e.className", "the encoded JSON text")
+
+
+def check_edit_fields(p):
+    # The Pwd typed into its cell (shown when asked for), and in the JSON
+    # text; left masked there ("***"), it keeps the value it had.
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.js("document.getElementById('show-pwd').click()")
+    p.wait("return document.querySelector(\"input.cell[aria-label^='Header.Pwd ']\").value === 'secret'",
+           "the Pwd shown when asked", 20)
+    p.select_message(0)
+    expect(edit(p, "Header.Pwd", "newpw") == "encoded", "the Pwd newpw is not encoded")
+    expect(written(p)["Header"]["Pwd"] == "newpw", "the edited Pwd reads %r" % written(p)["Header"]["Pwd"])
+    p.js("document.getElementById('show-pwd').click()")
+    p.wait("return document.querySelector(\"input.cell[aria-label^='Header.Pwd ']\").value !== 'secret' && "
+           "document.querySelector(\"input.cell[aria-label^='Header.Pwd ']\").value !== 'newpw'", "the Pwd masked again", 20)
+    p.select_message(0)
+    had = written(p)["Header"]["Pwd"]
+    shown = json.loads(p.js("return document.getElementById('json-text').value"))
+    expect(shown["Header"]["Pwd"] == "***", "the JSON text shows the Pwd %r" % shown["Header"]["Pwd"])
+    shown["Parameter"]["RealPlayReq"][0]["Channel"] = 9
+    expect(encode_text(p, json.dumps(shown)) == "encoded", "the JSON text with the masked Pwd is not encoded")
+    expect(written(p)["Header"]["Pwd"] == had, "the masked Pwd %r became %r" % (had, written(p)["Header"]["Pwd"]))
+    # The reader matches keys in any letter case, and so does the page.
+    text = json.dumps(shown).replace('"Pwd"', '"pwd"')
+    expect(encode_text(p, text) == "encoded", "the JSON text with \"pwd\" is not encoded")
+    expect(written(p)["Header"]["Pwd"] == had, "the masked \"pwd\" %r became %r" % (had, written(p)["Header"]["Pwd"]))
+    shown["Header"]["Pwd"] = "other"
+    expect(encode_text(p, json.dumps(shown)) == "encoded", "the JSON text with a new Pwd is not encoded")
+    expect(written(p)["Header"]["Pwd"] == "other", "the Pwd typed in the JSON text became %r" % written(p)["Header"]["Pwd"])
+    # Digits typed into a text field stay a text.
+    expect(edit(p, "Header.Name", "12345") == "encoded", "the Name 12345 is not encoded")
+    expect(written(p)["Header"]["Name"] == "12345", "the Name reads %r" % written(p)["Header"]["Name"])
+    expect(p.cell("Header.Name").get_attribute("value") == "12345", "the Name cell shows %r" %
+           p.cell("Header.Name").get_attribute("value"))
+    # A member the document spells in another letter case ("channel") is the
+    # one edited, not joined by a second member.
+    p.select_message(1)
+    expect(edit(p, "Parameter.RealPlayRes[0].Channel", "5") == "encoded", "the reply's Channel 5 is not encoded")
+    expect(written(p, 1)["Parameter"]["RealPlayRes"][0]["Channel"] == 5,
+           "the reply's Channel reads %r" % written(p, 1)["Parameter"]["RealPlayRes"][0]["Channel"])
+    expect(p.cell("Parameter.RealPlayRes[0].Channel").get_attribute("value") == "5", "the Channel cell does not show 5")
+
+
+# Bytes an edit adds to the block are marked as changed, with those it changes.
+def check_edit_grows(p):
+    p.paste(REQUEST + "\n")
+    p.select_message(0)
+    before = p.result()["messages"][0]["size"]
+    doc = json.loads(REQUEST)
+    doc["Parameter"]["RealPlayReq"].append({"Channel": 3, "StreamType": 1})
+    expect(encode_text(p, json.dumps(doc)) == "encoded", "three records are not encoded")
+    after = p.result()["messages"][0]["size"]
+    expect(after == before + 20, "the block has %d bytes, not %d" % (after, before + 20))
+    changed = p.js("return [...document.querySelectorAll('.hex .b.chg')].map((b) => Number(b.dataset.o))")
+    expect(changed == list(range(before, after)), "changed bytes marked %r, not %d..%d" % (changed, before, after - 1))
+
+
+# Pointing at any byte lights the bytes of its field, and a byte of no field
+# (a reserved one, the byte after a field) lights nothing; pointing at a
+# field's cell lights its bytes alone.
+def check_every_field_lights_its_bytes(p):
+    p.paste(REQUEST + "\n")
+    p.select_message(0)
+    m = p.result()["messages"][0]
+    slots = [s for s in m["slots"] if s["width"]]
+    wrong = p.js("""
+        const [slots, size] = arguments;
+        const wrong = [];
+        const lit = () => [...document.querySelectorAll('.hex .b.lit')].map((b) => Number(b.dataset.o)).join();
+        const bytes = (s) => Array.from({length: s.width}, (_, k) => s.offset + k).join();
+        for (let o = 0; o < size; ++o) {
+          const s = slots.find((s) => o >= s.offset && o < s.offset + s.width);
+          document.querySelector(".hex .b[data-o='" + o + "']").dispatchEvent(new MouseEvent('mouseover', {bubbles: true}));
+          if (lit() !== (s ? bytes(s) : '')) wrong.push('byte ' + o + ' (' + (s ? s.path : 'no field') + '): ' + lit());
+        }
+        for (const s of slots) {
+          const cell = document.querySelector("input.cell[aria-label^='" + s.path + " ']");
+          if (!cell) continue;
+          cell.dispatchEvent(new MouseEvent('mouseover', {bubbles: true}));
+          if (lit() !== bytes(s)) wrong.push(s.path + ' from its cell: ' + lit());
+        }
+        return wrong;""", slots, m["size"])
+    expect(not wrong, "bytes lit wrongly: %r" % wrong[:5])
+
+
 def framed(*blocks):
     return b"".join(struct.pack("<I", len(b)) + b for b in blocks)
 
@@ -316,15 +415,30 @@ def check_open_file(p, tmp):
 
 
 def check_markup(p):
-    doc = REQUEST.replace('"operator"', json.dumps(MARKUP), 1)
+    # Markup in a Name, as an unknown key (a lint finding), after a document
+    # and in the reference's query: shown as text wherever the page shows it.
+    doc = REQUEST.replace('"operator"', json.dumps(MARKUP), 1).replace('"StreamType":0}', '"StreamType":0,%s:1}' %
+                                                                      json.dumps(MARKUP), 1)
     p.paste(doc + "\nnot a document " + MARKUP + "\n")
     p.select_message(0)
     expect(p.js("return typeof window.__hit") == "undefined", "the pasted markup ran")
     expect(p.js("return document.querySelectorAll('img').length") == 0, "the pasted markup made an element")
     expect(p.cell("Header.Name").get_attribute("value") == MARKUP, "the Name is not shown as text")
     expect(any(MARKUP in e or "not a document" in e or "line 2" in e for e in p.errors()), "no error for line 2: %r" % p.errors())
+    expect(MARKUP in p.js("return document.querySelector('.lint-box').textContent"), "the unknown key is not in the findings")
+    ActionChains(p.driver).move_to_element(p.cell("Header.Name")).perform()
+    p.cell("Header.Name").click()
+    expect(p.driver.find_element(By.ID, "value").text == MARKUP, "the value box does not show the Name as text")
+    expect(MARKUP in p.js("return document.getElementById('json-text').value"), "the JSON text lacks the Name")
+    box = p.driver.find_element(By.ID, "ref-query")
+    box.clear()
+    box.send_keys(MARKUP)
+    time.sleep(0.5)
+    expect(MARKUP in p.driver.find_element(By.ID, "ref-count").text, "the query is not repeated as text")
+    expect(p.js("return document.querySelectorAll('img').length") == 0, "the markup made an element in a view")
     time.sleep(0.5)
     expect(p.js("return typeof window.__hit") == "undefined", "the pasted markup ran later")
+    box.clear()
 
 
 def check_bad_input(p):
@@ -629,6 +743,9 @@ def main():
             checks.run("lint findings at their members", check_lint, p)
             checks.run("a field lights its bytes, a byte its field", check_hover, p)
             checks.run("an edited value encoded again", check_edit, p)
+            checks.run("an edited Pwd, digits in a text, a key in another case", check_edit_fields, p)
+            checks.run("bytes an edit adds are marked", check_edit_grows, p)
+            checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
             checks.run("markup in a Name stays text", check_markup, p)

@@ -1,11 +1,14 @@
 // What the engine's calls promise beyond the program's answers (parity.js
 // covers those): every bad input gives an answer that says what is wrong,
 // the password stays masked unless asked for, an edit the reader refuses
-// carries the reason, and stats reports its progress.
+// carries the reason, stats reports its progress, every message and error
+// says where it is in the input, a reference query may have blanks around
+// it, and showPassword reaches every call.
 //
 //   node engine.js BUILD_WEB_DIR
 'use strict';
 const assert = require('assert');
+const fs = require('fs');
 const path = require('path');
 
 const { loadEngine } = require(path.resolve(process.argv[2], 'engine.js'));
@@ -75,6 +78,69 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
   const framed = engine.stats(frame);
   assert.deepStrictEqual([framed.documents, framed.refused, framed.refusals], [1, 1,
     [{ status: 'not a message', code: 0, count: 1 }]]);
+
+  // Where each message and error is: JSON lines by line and byte offset (a
+  // byte order mark first, a blank line, a CRLF, a document over many lines),
+  // framed blocks by number and offset, hex paragraphs by line.
+  const bytesOf = (text) => Buffer.byteLength(text);
+  const pretty = fs.readFileSync(path.join(__dirname, '../../cli/pretty.json'), 'utf8');
+  const badVersion = request.replace('65536', '131072');
+  const lines = ['\ufeff' + request, '', badVersion + '\r', pretty.trimEnd(), request, badVersion];
+  const json = engine.inspect(lines.join('\n') + '\n');
+  assert.strictEqual(json.format, 'json');
+  const starts = [];
+  for (let i = 0, at = 0; i < lines.length; at += bytesOf(lines[i]) + 1, ++i) starts.push(at);
+  const prettyLines = pretty.trimEnd().split('\n').length;
+  const wanted = [[1, 0, true], [3, starts[2], false], [4, starts[3], true], [4 + prettyLines, starts[4], true],
+    [5 + prettyLines, starts[5], false]];
+  assert.deepStrictEqual(json.messages.map((m) => [m.at.line, m.at.offset, m.ok]), wanted);
+  assert.ok(json.messages.every((m) => m.at.block === null));
+  assert.strictEqual(json.messages[0].source, request + '\n', 'the byte order mark is no part of the document');
+  assert.deepStrictEqual(json.errors.map((e) => [e.line, e.offset]), [[3, starts[2]], [5 + prettyLines, starts[5]]]);
+  assert.ok(json.errors.every((e) => /^StatusBadVersion \(2\): Version 131072/.test(e.what)), json.errors[0].what);
+
+  // Two framed blocks, then one of 8 bytes that is no message.
+  const raw = Buffer.from(engine.convert(request + '\n' + request.replace('"SeqNo":42', '"SeqNo":43') + '\n', 'raw').data);
+  const first = raw.readUInt32LE(0);
+  const framedTwo = Buffer.concat([raw, Buffer.from([8, 0, 0, 0]), Buffer.alloc(8)]);
+  const blocks = engine.inspect(framedTwo);
+  assert.strictEqual(blocks.format, 'framed');
+  assert.deepStrictEqual(blocks.messages.map((m) => [m.at.block, m.at.offset, m.at.line, m.ok]),
+    [[1, 4, null, true], [2, 4 + first + 4, null, true], [3, raw.length + 4, null, false]]);
+  assert.deepStrictEqual(blocks.errors.map((e) => e.offset), [raw.length + 4]);
+  const hex = engine.inspect('# a short message, then a whole one\n\n00 01 02 03\n\n' +
+    engine.convert(request, 'hex', { showPassword: true }).data);
+  assert.strictEqual(hex.format, 'hex-plain');
+  assert.ok(!hex.messages[0].ok && hex.messages[1].ok);
+  assert.ok(hex.messages.every((m) => m.at.offset === null && m.at.block === null));
+  assert.strictEqual(hex.errors.length, 1);
+  assert.strictEqual(hex.messages[0].at.line, 3);
+  assert.ok(hex.messages[1].at.line > 4);
+  assert.strictEqual(hex.errors[0].line, 3);
+
+  // A reference query is found with blanks around it.
+  for (const query of ['0x1003', 'StreamType', 'realplayreq']) {
+    const plain = engine.reference(query).map((c) => c.cmd);
+    assert.ok(plain.length, query);
+    for (const padded of [' ' + query, query + ' ', '\t' + query + '\n']) {
+      assert.deepStrictEqual(engine.reference(padded).map((c) => c.cmd), plain, JSON.stringify(padded));
+    }
+  }
+
+  // showPassword reaches every call: the Pwd in values, bytes, the edited
+  // block and the converted forms, masked unless asked for.
+  const pwdHex = Buffer.from('secret').toString('hex').match(/../g).join(' ');
+  for (const showPassword of [false, true]) {
+    const edited = engine.encode(request, { showPassword });
+    assert.strictEqual(edited.message.decode.header.Pwd, showPassword ? 'secret' : '***', 'encode');
+    assert.strictEqual(edited.message.hex.includes(pwdHex), showPassword, 'encode hex');
+    assert.strictEqual(Buffer.from(edited.bytes).includes('secret'), true, 'the block itself holds the Pwd');
+    const read = engine.inspect(request, { showPassword }).messages[0];
+    assert.strictEqual(read.hex.includes(pwdHex), showPassword, 'inspect hex');
+    assert.strictEqual(engine.convert(request, 'hex', { showPassword }).data.includes(pwdHex), showPassword, 'hex');
+    assert.strictEqual(engine.convert(request, 'decoded', { showPassword }).data.includes('"Pwd":"secret"'), showPassword,
+      'decoded');
+  }
 
   console.log('engine: bad input, the password, edits and progress behave');
 })().catch((e) => {
