@@ -380,6 +380,28 @@ TEST(Decode, JsonNamesTheKindOfEveryArrayWithItsCount) {
     EXPECT_EQ(kinds, (std::set<std::string>{"char", "int32", "uint32", "uint8"}));
 }
 
+// One object per document: a refused one with its status, reason and place.
+TEST(Decode, JsonGivesOneObjectPerDocumentRefusedOrNot) {
+    const Outcome r = Velmora("decode --format json refused.json");
+    EXPECT_EQ(r.status, 2);
+    std::istringstream in(r.out);
+    std::vector<std::string> statuses;
+    for (std::string line; std::getline(in, line);) {
+        cJSON* o = cJSON_Parse(line.c_str());
+        ASSERT_NE(o, nullptr) << line;
+        const cJSON* status = cJSON_GetObjectItem(o, "status");
+        statuses.push_back(cJSON_IsString(status) ? status->valuestring : "ok");
+        EXPECT_EQ(cJSON_GetObjectItem(o, "line")->valuedouble, double(statuses.size()));
+        cJSON_Delete(o);
+    }
+    EXPECT_EQ(statuses, (std::vector<std::string>{"ok", "StatusBadDocument", "StatusUnsupported", "StatusBadVersion",
+                                                  "StatusBadDocument", "StatusBadDocument", "ok"}));
+    EXPECT_NE(r.out.find("{\"file\":\"refused.json\",\"line\":4,\"status\":\"StatusBadVersion\",\"code\":2,"
+                         "\"reason\":\"Version 131072 is not the protocol version 65536\"}\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"stop\":{\"line\":2,\"column\":1}"), std::string::npos);
+}
+
 TEST(Decode, JsonKeepsTextsValidAndNamesTheFileOfEachDocument) {
     // UTF-8 stays as it is, control characters are escaped, a byte that is
     // no UTF-8 becomes U+FFFD with the bytes beside it.
@@ -437,21 +459,25 @@ TEST(Decode, SeqFilterTakesEverySeqNoAndNoMore) {
 // The output of a document comes out while the pipe it came through is still
 // open: the writer keeps it open until the output is there (or 30 s pass).
 TEST(Reader, ShowsEachDocumentOfALivePipeBeforeThePipeCloses) {
+    std::ofstream(Scratch("two.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n"
+                                      << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex");
+    const std::string hex = "'" + Scratch("two.hex") + "'";
     const struct {
         const char* sub;
-        const char* input;
+        std::string input;
         const char* shows;
         int status;
+        int lines = 1;  // what the writer sends first
     } cases[] = {
-        {"decode", "live.json", "RealPlayReq[1]", 0},
-        {"decode --format json", "live.json", "\"records\"", 0},
-        {"lint", "lint.json", "Header.SeqNo", 1},
-        {"badtokens", "replies.json", "t1&&t2", 1},
+        {"decode", "live.json", "RealPlayReq[1]", 0}, {"decode --format json", "live.json", "\"records\"", 0},
+        {"lint", "lint.json", "Header.SeqNo", 1},     {"badtokens", "replies.json", "t1&&t2", 1},
+        {"encode --hex", hex, "RealPlayReq", 0, 6},  // a paragraph and the blank line that ends it
     };
     for (const auto& c : cases) {
         // The writer may look before the shell has made the output file (-s).
         const std::string out = "'" + Scratch("live.out") + "'";
-        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qsF '" + c.shows + "' " + out +
+        const Outcome r = Sh("{ head -n " + std::to_string(c.lines) + " " + c.input + "; n=0; until grep -qsF '" +
+                             c.shows + "' " + out +
                              " || [ $n -ge 300 ]; do sleep 0.1; n=$((n+1)); done; [ $n -lt 300 ] && echo arrived >&2;"
                              " } | \"$V\" " +
                              c.sub + " > " + out + " 2>/dev/null; echo \"status $?\" >&2");
@@ -503,6 +529,34 @@ TEST(Reader, ReportsAnInputThatCannotBeReadAndGoesOnWithTheNext) {
     EXPECT_NE(garbage.err.find("StatusBadDocument (8)"), std::string::npos) << garbage.err;
 }
 
+// An input of the wrong kind is named for what it is, not refused as a
+// broken document or message.
+TEST(Reader, NamesAnInputOfAnotherKindForWhatItIs) {
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"printf '\\377\\376{\\000\\n\\000' | \"$V\" decode",
+         "velmora: decode: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"printf '{\\000\"\\000H\\000\\n\\000' | \"$V\" lint",
+         "velmora: lint: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"\"$V\" decode --format raw --type request live.json | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is a binary message: encode reads it\n"},
+        {"head -n 1 req.hex | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is hex text: encode --hex reads it\n"},
+        {"\"$V\" encode < live.json", "velmora: encode: <stdin>:1: this is JSON text: decode reads it\n"},
+        {"\"$V\" encode --hex < live.json",
+         "velmora: encode: <stdin>:1: StatusBadDocument (8): this is JSON text: decode reads it\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = Sh(c.line);
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.out, "") << c.line;
+        EXPECT_EQ(r.err, c.says) << c.line;
+    }
+}
+
 // --- encode --------------------------------------------------------------------------
 
 const char kLiveRequest[] =
@@ -519,6 +573,7 @@ TEST(Encode, BinaryAndHexMessagesGiveTheLibrarysText) {
            kLiveRequest);
     Expect(Velmora("decode --format raw live.json | \"$V\" encode"), 0, std::string(kLiveRequest) + kLiveResponse);
     Expect(Velmora("encode --hex req.hex"), 0, kLiveRequest);
+    Expect(Sh("{ printf '\\n# c\\n\\n'; cat req.hex; printf '\\n\\n'; } | \"$V\" encode --hex"), 0, kLiveRequest);
     Expect(Velmora("encode --hex < req.hex"), 0, kLiveRequest);
     // Hex paragraphs, one message each; '#' lines are comments.
     Expect(Velmora("decode --format hex-plain --show-secrets live.json | \"$V\" encode --hex"), 0,
@@ -547,6 +602,24 @@ TEST(Encode, RefusesShortBadUnservedCutAndMaskedMessagesOneByOne) {
            "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: decode with "
            "--show-secrets to encode again\n");
     Expect(Velmora("encode --hex empty.json"), 2, "", "velmora: encode: no message in empty.json\n");
+}
+
+// A message longer than the readers hold (VELMORA_LINE_LIMIT lowers it) is
+// read past and reported, and reading goes on with the next; nothing of it
+// is written.
+TEST(Encode, AMessageBeyondTheLimitIsSkippedAndReadingGoesOn) {
+    Expect(Velmora("decode --format raw live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, kLiveResponse,
+           "velmora: encode: <stdin>: block 1: it announces 136 bytes, more than the 120 a message may have; "
+           "skipped\n");
+    Expect(Velmora("decode --format raw --type request live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, "",
+           "velmora: encode: <stdin>:1: longer than the 120 bytes a message may have; skipped\n");
+    std::ofstream(Scratch("long.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n# short\n00 01\n";
+    Expect(Velmora("encode --hex '" + Scratch("long.hex") + "'", "VELMORA_LINE_LIMIT=120"), 2, "",
+           "velmora: encode: " + Scratch("long.hex") +
+               ":1: StatusBadDocument (8): longer than the 120 bytes a message may have; skipped\n"
+               "velmora: encode: " +
+               Scratch("long.hex") +
+               ":8: StatusInvalidArgument (4): 2 bytes; a message is the 96-byte MessageHeader and its parameters\n");
 }
 
 // Frame lengths beyond one byte (a 1248-byte block) and beyond two (over
@@ -626,6 +699,23 @@ TEST(Lint, NamesEveryKindOfFindingWithItsPathAndValues) {
                              "(\"a-password-too-long\" -> \"a-password-too-\")\n"),
               std::string::npos)
         << shown.out;
+}
+
+// In a document over many lines a finding, and where the parser stopped,
+// is named FILE:LINE:COLUMN of the place itself; a member the document does
+// not write has no place but the document's.
+TEST(Lint, AMultiLineDocumentNamesThePlaceItself) {
+    const std::string file = Scratch("multi.json");
+    std::ofstream(file) << "{\n  \"Header\": {\"Version\": 65536, \"Type\": 0, \"Cmd\": 4099, \"SeqNo\": 1,\n"
+                           "    \"Name\": \"\", \"Pwd\": \"\"},\n"
+                           "  \"Parameter\": {\"RealPlayReq\": [{\"Channel\": 70000, \"B\u00e9\": 1}]}\n}\n"
+                           "{\n \"Header\": {\n  \"Cmd\": 4099 5\n }\n}\n";
+    Expect(Velmora("lint '" + file + "'"), 2,
+           file + ":4:45: Parameter.RealPlayReq[0].Channel: narrowed to 16 bits (70000 -> 4464)\n" + file +
+               ":4:58: Parameter.RealPlayReq[0].B\u00e9: ignored: unknown key (1 -> not read)\n" + file +
+               ":1: Parameter.RealPlayReq[0].StreamType: absent, read as zero (absent -> 0)\n",
+           "velmora: lint: " + file +
+               ":8:15: StatusBadDocument (8): not a JSON text (the parser stops at line 8, column 15)\n");
 }
 
 TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {

@@ -402,6 +402,36 @@ void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place&
     printer.End();
 }
 
+// A refused document as one object, so that the objects count the documents:
+// its place, the status by name and number, the reason in words, and for a
+// text that is no JSON where the parser stopped.
+void PrintRefusedJson(std::string& out, const std::string& file, const Place& at, const std::string& text,
+                      int32_t status, const Reason& why, const std::string& words) {
+    Put(out, "{\"file\":");
+    out += file;
+    Put(out, ",\"line\":");
+    AppendNumber(out, at.line);
+    if (at.column) {
+        Put(out, ",\"column\":");
+        AppendNumber(out, at.column);
+    }
+    Put(out, ",\"status\":\"");
+    out += StatusName(status);
+    Put(out, "\",\"code\":");
+    out += std::to_string(status);
+    Put(out, ",\"reason\":");
+    AppendJsonText(out, words.data(), words.size());
+    if (why.cause == Cause::NotJson) {
+        const inspect::Span stop = StopOf(at, text, why);
+        Put(out, ",\"stop\":{\"line\":");
+        AppendNumber(out, stop.line);
+        Put(out, ",\"column\":");
+        AppendNumber(out, stop.column);
+        out += '}';
+    }
+    out += "}\n";
+}
+
 // --- hex ----------------------------------------------------------------------------
 
 // The named slots of a block in the order of their offsets.
@@ -551,8 +581,17 @@ int Decode(const DecodeOptions& o) {
         if (!block) {
             std::string shown;  // why a refusal is shown under a filter
             if (!filter.MayMatch(text, shown)) return;
+            const std::string words = ExplainRead(status, text, at.line, why);
+            if (o.format == "json") {
+                if (at.file != jsonFileOf) {
+                    jsonFileOf = at.file;
+                    jsonFile.clear();
+                    AppendJsonText(jsonFile, at.file, strlen(at.file));
+                }
+                PrintRefusedJson(out, jsonFile, at, text, status, why, words);
+            }
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line, why) + shown);
+            Refusal(RefusalPlace(at, text, why), status, words + shown);
             refused = true;
             return;
         }

@@ -1,7 +1,10 @@
 // Cutting the binary inputs of velmora encode into messages.
 #include "pieces.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "frame/descriptions.h"
@@ -124,6 +127,170 @@ std::vector<InputMessage> FramePieces(const std::string& content) {
         at += 4 + size_t{length};
     }
     return pieces;
+}
+
+size_t MessageReader::Read(std::string& out, size_t n) {
+    const size_t had = out.size();
+    char chunk[1 << 16];
+    while (n) {
+        const size_t got = fread(chunk, 1, std::min(n, sizeof chunk), in_);
+        out.append(chunk, got);
+        n -= got;
+        if (got < std::min(n + got, sizeof chunk)) {
+            failed_ = failed_ || ferror(in_);
+            break;
+        }
+    }
+    return out.size() - had;
+}
+
+uint64_t MessageReader::Skip(uint64_t n) {
+    char chunk[1 << 16];
+    uint64_t done = 0;
+    while (done < n) {
+        const size_t want = size_t(std::min<uint64_t>(n - done, sizeof chunk));
+        const size_t got = fread(chunk, 1, want, in_);
+        done += got;
+        if (got < want) {
+            failed_ = failed_ || ferror(in_);
+            break;
+        }
+    }
+    return done;
+}
+
+bool MessageReader::Next(InputMessage& message) {
+    if (mode_ == Mode::Unknown) {
+        if (hex_) {
+            mode_ = Mode::Hex;
+        } else {
+            Read(head_, 8);
+            mode_ = head_.empty() ? Mode::Done : Framed(head_) ? Mode::Framed : Mode::Raw;
+            framed_ = mode_ == Mode::Framed;
+        }
+    }
+    switch (mode_) {
+        case Mode::Hex: return NextHex(message);
+        case Mode::Framed: return NextFrame(message);
+        case Mode::Raw: return NextRaw(message);
+        case Mode::Unknown:
+        case Mode::Done: break;
+    }
+    return false;
+}
+
+// A paragraph at a time: lines read with fgets, which returns at the end of
+// a line, so that a pipe's paragraph is handed over as soon as it ends.
+bool MessageReader::NextHex(InputMessage& message) {
+    std::string paragraph;
+    uint64_t start = 0;
+    bool over = false;  // the paragraph outgrew the limit: the rest of it is read past
+    char chunk[4096];
+    for (;;) {
+        // One line, kept while the paragraph stays within the limit; its
+        // first character (other than white space) is looked at either way.
+        char first = 0;
+        bool got = false;
+        const size_t had = paragraph.size();
+        while (fgets(chunk, sizeof chunk, in_)) {
+            got = true;
+            const size_t n = strlen(chunk);
+            for (size_t i = 0; i < n && !first; ++i)
+                if (!Space(chunk[i])) first = chunk[i];
+            if (!over && first != '#') {
+                if (paragraph.size() + n > limit_) {
+                    over = true;
+                    paragraph.clear();
+                    paragraph.shrink_to_fit();
+                } else {
+                    paragraph.append(chunk, n);
+                }
+            }
+            if (n && chunk[n - 1] == '\n') break;
+        }
+        failed_ = failed_ || ferror(in_);
+        if (!got) break;
+        ++line_;
+        if (!first) {
+            if (!over) paragraph.resize(had);          // a blank line is no part of it
+            if (paragraph.empty() && !over) continue;  // blank lines before a paragraph
+            break;
+        }
+        if (first == '#') continue;
+        if (!start) start = line_;
+        if (!over && paragraph.size() > had && paragraph.back() != '\n') paragraph += '\n';
+    }
+    if (over) {
+        message = {std::string(), start,
+                   "longer than the " + std::to_string(limit_) + " bytes a message may have; skipped"};
+        return true;
+    }
+    if (paragraph.empty()) {
+        mode_ = Mode::Done;
+        return false;
+    }
+    message = {std::string(), start, std::string()};
+    const size_t first = paragraph.find_first_not_of(" \t\r\n\f\v");
+    if (first != std::string::npos && paragraph[first] == '{') {
+        message.error = "this is JSON text: decode reads it";
+        return true;
+    }
+    uint64_t at = start;
+    if (!FromHex(paragraph, message.bytes, at, message.error)) message.line = at;
+    return true;
+}
+
+bool MessageReader::NextFrame(InputMessage& message) {
+    std::string length;
+    if (!head_.empty()) {
+        length.swap(head_);
+    }
+    if (length.size() < 4) Read(length, 4 - length.size());
+    if (length.empty()) {
+        mode_ = Mode::Done;
+        return false;
+    }
+    const uint64_t n = ++block_;
+    if (length.size() < 4) {
+        mode_ = Mode::Done;
+        message = {std::string(), n, std::to_string(length.size()) + " bytes after the last block, not a whole length"};
+        return true;
+    }
+    const uint32_t size = Le32(length, 0);
+    message = {length.substr(4), n, std::string()};  // the bytes of the block read ahead, if any
+    if (size > limit_) {
+        const uint64_t held = message.bytes.size() + Skip(size - message.bytes.size());
+        message.bytes.clear();
+        message.error =
+            held < size ? "it announces " + std::to_string(size) + " bytes and the stream holds " + std::to_string(held)
+                        : "it announces " + std::to_string(size) + " bytes, more than the " + std::to_string(limit_) +
+                              " a message may have; skipped";
+        if (held < size) mode_ = Mode::Done;
+        return true;
+    }
+    Read(message.bytes, size - message.bytes.size());
+    if (message.bytes.size() < size) {
+        mode_ = Mode::Done;
+        message.error = "it announces " + std::to_string(size) + " bytes and the stream holds " +
+                        std::to_string(message.bytes.size());
+        message.bytes.clear();
+    }
+    return true;
+}
+
+bool MessageReader::NextRaw(InputMessage& message) {
+    mode_ = Mode::Done;
+    message = {std::move(head_), 1, std::string()};
+    head_.clear();
+    const uint64_t room = limit_ > message.bytes.size() ? limit_ - message.bytes.size() : 0;
+    Read(message.bytes, size_t(std::min<uint64_t>(room + 1, SIZE_MAX)));
+    if (message.bytes.size() > limit_) {
+        message.bytes.clear();
+        message.bytes.shrink_to_fit();
+        Skip(UINT64_MAX);
+        message.error = "longer than the " + std::to_string(limit_) + " bytes a message may have; skipped";
+    }
+    return true;
 }
 
 }  // namespace velmora::cli

@@ -592,7 +592,8 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         for (const std::string& l : Lines(decoded.out)) {
             cJSON* d = cJSON_Parse(l.c_str());
             const cJSON* line = d ? cJSON_GetObjectItem(d, "line") : nullptr;
-            if (!cJSON_IsNumber(line)) {
+            // A refused document's object (its status) is the refusal's, said on standard error too.
+            if (!cJSON_IsNumber(line) || cJSON_GetObjectItem(d, "status")) {
                 cJSON_Delete(d);
                 continue;
             }
@@ -602,10 +603,25 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         // document it decoded, and what the reader said of the input.
         std::map<uint64_t, std::deque<std::string>> refusals;
         std::map<uint64_t, std::vector<std::string>> notes;
+        // In a document over many lines the program names the place itself
+        // (LINE:COLUMN inside it): such a place belongs to the document it
+        // lies in.
+        std::vector<uint64_t> starts;
+        for (const Message& msg : in.messages)
+            if (msg.docLine) starts.push_back(msg.docLine);
+        std::sort(starts.begin(), starts.end());
+        const auto owner = [&](uint64_t& line, uint64_t& column) {
+            if (!column || std::binary_search(starts.begin(), starts.end(), line)) return;
+            const auto it = std::upper_bound(starts.begin(), starts.end(), line);
+            if (it == starts.begin()) return;
+            line = *(it - 1);
+            column = 0;
+        };
         for (const std::string& what : Diagnostics(decoded.err, "decode")) {
             uint64_t line = 0, column = 0;
             std::string rest;
             if (Placed(what, docsName, line, rest, &column)) {
+                owner(line, column);
                 if (StartsWith(rest, "Status") && !column) {
                     refusals[line].push_back(rest);
                     continue;
@@ -626,9 +642,11 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         std::map<uint64_t, std::deque<std::string>> dumps = HexDumps(dumped.out, docsName);
         std::map<uint64_t, std::vector<std::string>> findings;
         for (const std::string& l : Lines(linted.out)) {
-            uint64_t line = 0;
+            uint64_t line = 0, column = 0;
             std::string rest;
-            if (Placed(l, docsName, line, rest)) findings[line].push_back(rest);
+            if (!Placed(l, docsName, line, rest, &column)) continue;
+            owner(line, column);
+            findings[line].push_back(rest);
         }
         // Lint places findings by line only: when documents share a line the
         // first of them carries them.
