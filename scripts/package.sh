@@ -125,6 +125,7 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./usr/include/velmora.hpp
 ./usr/include/velmora/base.hpp
 ./usr/include/velmora/catalogue.hpp
+./usr/include/velmora/enums.hpp
 ./usr/include/velmora/messages.hpp
 ./usr/include/velmora/model.hpp
 ./usr/include/velmora/print.hpp
