@@ -84,7 +84,8 @@ build_windows_cjson() {
   [ -f "$prefix/.cjson-built" ] && return 0
   local src
   rm -rf "$work" && mkdir -p "$work"
-  src=$("$top/scripts/cjson-source.sh" "$work/source")
+  # The source scripts/web.sh unpacks too: fetched once for both.
+  src=$("$top/scripts/cjson-source.sh" "$top/build/cjson-source")
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DBUILD_SHARED_LIBS=ON -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
@@ -174,11 +175,12 @@ run_digest() {
   esac
 }
 
-# The same program built natively: the digest every target must reproduce.
-native=$out/native
-cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=ON -DVELMORA_SANITIZE= \
-  -DVELMORA_BUILD_TOOLS=OFF >"$native.configure.log" 2>&1 || { tail -n 30 "$native.configure.log"; exit 1; }
-cmake --build "$native" --target velmora_digest >"$native.build.log" 2>&1 || { tail -n 30 "$native.build.log"; exit 1; }
+# The same program built natively (preset native, which scripts/web.sh builds
+# too): the digest every target must reproduce.
+native=$top/build/native
+cmake --preset native >"$out/native.configure.log" 2>&1 || { tail -n 30 "$out/native.configure.log"; exit 1; }
+cmake --build "$native" --target velmora_digest >"$out/native.build.log" 2>&1 ||
+  { tail -n 30 "$out/native.build.log"; exit 1; }
 expected=$("$native/tests/velmora_digest")
 
 run_target() {
@@ -268,14 +270,17 @@ package_target() {
 # every path they share holds the same bytes (what dpkg requires of
 # Multi-Arch: same packages), and a program cross-built for arm64 through
 # pkg-config against that root runs under qemu on the arm64 library.
+package_version() { sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null; }
+
+# $1 is the build folder of the amd64 packages.
 coinstall() {
-  local start=$SECONDS w=$out/coinstall ok=yes
+  local start=$SECONDS w=$out/coinstall ok=yes amd64=$1
   result[coinstall]="failed"
   digest[coinstall]="-"
   rm -rf "$w" && mkdir -p "$w/root"
   local p a deb f v64 varm
   # Of the same version (a tree changed between the two builds is not).
-  v64=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$out/native-pkg/CMakeCache.txt" 2>/dev/null)
+  v64=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$amd64/CMakeCache.txt" 2>/dev/null)
   varm=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$out/aarch64/pkg/CMakeCache.txt" 2>/dev/null)
   if [ "$v64" != "$varm" ]; then
     echo "coinstall: the amd64 packages are ${v64:-missing}, the arm64 ones ${varm:-missing} (the tree changed meanwhile?)"
@@ -284,7 +289,7 @@ coinstall() {
   fi
   for p in libvelmora1 libvelmora-dev; do
     for a in amd64 arm64; do
-      if [ $a = amd64 ]; then deb=$out/native-pkg/deb; else deb=$out/aarch64/pkg/deb; fi
+      if [ $a = amd64 ]; then deb=$amd64/deb; else deb=$out/aarch64/pkg/deb; fi
       deb=$(find "$deb" -maxdepth 1 -name "${p}_${v64}_$a.deb" | head -n 1)
       [ -n "$deb" ] || { echo "coinstall: no $p for $a"; seconds[coinstall]=$((SECONDS - start)); return 0; }
       mkdir -p "$w/$p-$a" && dpkg-deb -x "$deb" "$w/$p-$a" && dpkg-deb -x "$deb" "$w/root"
@@ -319,30 +324,50 @@ coinstall() {
 }
 
 # The Windows ZIP, built by CPack from a Release build, unpacked into an empty
-# folder and used from there alone: the program under wine in a fresh prefix
-# (no WINEPATH: every DLL must be in the ZIP), and C and C++ programs built
-# against the unpacked tree with find_package and with pkg-config.
+# folder and used from there alone: its one top folder, the program under
+# wine in a fresh prefix (no WINEPATH: every DLL must be in the ZIP) finding
+# its page, the example built with the compile line of README-windows.txt,
+# and C and C++ programs built against the unpacked tree with find_package
+# and with pkg-config.
 windows_zip() {
   local start=$SECONDS b=$out/windows-x64/pkg w=$out/windows-x64/zip ok=yes
   result[windows-zip]="failed"
   digest[windows-zip]="-"
   rm -rf "$b" "$w" && mkdir -p "$w"
-  if ! { cmake --preset windows-x64-package -B "$b" >"$b.configure.log" 2>&1 &&
+  # The ZIP holds the page: built first when build/web has none, and copied
+  # while no scripts/web.sh writes it.
+  if [ ! -f "$top/build/web/index.html" ]; then
+    echo "windows-zip: the ZIP holds the page and build/web/index.html is missing: scripts/web.sh builds it"
+    if ! "$top/scripts/web.sh" >"$w/web.log" 2>&1; then
+      tail -n 30 "$w/web.log"
+      echo "windows-zip: scripts/web.sh did not build the page"
+      seconds[windows-zip]=$((SECONDS - start))
+      return 0
+    fi
+  fi
+  mkdir -p "$w/web" && flock "$top/build/.web.lock" cp "$top/build/web/index.html" "$w/web/"
+  if ! { cmake --preset windows-x64-package -B "$b" -DVELMORA_WEB_DIR="$w/web" >"$b.configure.log" 2>&1 &&
          cmake --build "$b" -j "$jobs" >"$b.build.log" 2>&1 &&
          (cd "$b" && cpack -G ZIP -B "$b/zip") >"$b.cpack.log" 2>&1; }; then
     tail -n 30 "$b.cpack.log" "$b.build.log" "$b.configure.log" 2>/dev/null || true
     seconds[windows-zip]=$((SECONDS - start))
     return 0
   fi
-  local zip version d=$w/unpacked f dll
+  local zip version d f dll
   version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$b/CMakeCache.txt")
   zip=$out/velmora-$version-windows-x64.zip
   cp "$b/zip/velmora-$version-windows-x64.zip" "$zip"
-  mkdir -p "$d" && (cd "$d" && unzip -q "$zip")
+  mkdir -p "$w/unpacked" && (cd "$w/unpacked" && unzip -q "$zip")
+  # One folder, named as the ZIP.
+  d=$w/unpacked/velmora-$version-windows-x64
+  local top_entries
+  top_entries=$(find "$w/unpacked" -mindepth 1 -maxdepth 1 -printf '%f ')
+  [ "$top_entries" = "velmora-$version-windows-x64 " ] ||
+    { echo "windows-zip: unpacks to $top_entries, not one folder velmora-$version-windows-x64"; ok=no; }
   for f in bin/velmora.dll bin/velmora.exe bin/libcjson.dll bin/libgcc_s_seh-1.dll bin/libstdc++-6.dll \
            bin/libwinpthread-1.dll lib/libvelmora.dll.a lib/velmora.def include/velmora.h include/velmora.hpp \
            include/velmora/messages.hpp lib/cmake/velmora/velmoraConfig.cmake lib/pkgconfig/velmora.pc \
-           LICENSE README-windows.txt; do
+           web/index.html examples/roundtrip.c LICENSE README-windows.txt; do
     [ -f "$d/$f" ] || { echo "windows-zip: no $f"; ok=no; }
   done
   # Nothing of a Debian system: no doc files, man page or bash completion.
@@ -359,6 +384,22 @@ windows_zip() {
   local got
   got=$(cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe --version 2>&1 | tr -d '\r') || true
   [[ $got == *velmora.dll* ]] || { echo "windows-zip: velmora.exe --version says: ${got:-nothing}"; ok=no; }
+  # The page beside the program, as wine names the unpacked folder.
+  got=$(cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe web 2>&1 | tr -d '\r') || true
+  [ "$got" = "Z:${d//\//\\}\\web\\index.html" ] || { echo "windows-zip: velmora.exe web says: ${got:-nothing}"; ok=no; }
+  # The example, built with the one compile line README-windows.txt gives
+  # (MinGW-w64's gcc on Windows is the cross compiler here), and run.
+  local line
+  line=$(tr -d '\r' <"$d/README-windows.txt" | grep '^gcc ' || true)
+  read -r -a line <<<"${line//\\//}"
+  if [ ${#line[@]} -gt 1 ] && (cd "$d" && x86_64-w64-mingw32-gcc-posix "${line[@]:1}" -Wall -Wextra -Werror) >"$w/example.log" 2>&1 &&
+     (cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ../roundtrip.exe) >>"$w/example.log" 2>&1; then
+    :
+  else
+    echo "windows-zip: the compile line of README-windows.txt (${line[*]:-none}) did not build or run the example:"
+    cat "$w/example.log"
+    ok=no
+  fi
   local doc='{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},"Parameter":{"RealPlayReq":[{"Channel":1,"StreamType":0},{"Channel":2,"StreamType":1}]}}'
   printf '%s\n' "$doc" >"$d/m.json"
   (cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe decode --format raw ../m.json >"$d/m.bin" &&
@@ -406,8 +447,10 @@ CMAKE
   seconds[windows-zip]=$((SECONDS - start))
 }
 
-rows=()
-for t in "${targets[@]}"; do
+# One target and its release: a leg, run in a process of its own that leaves
+# its rows in $out/LEG.rows for the table.
+leg() {
+  local t=$1 r rows=()
   echo "== $t"
   run_target "$t"
   rows+=("$t")
@@ -415,12 +458,49 @@ for t in "${targets[@]}"; do
     i686) package_target i686 i386 "Intel 80386" i386-linux-gnu; rows+=(i686-deb) ;;
     aarch64)
       package_target aarch64 arm64 "ARM aarch64" aarch64-linux-gnu
-      package_target native "$(dpkg --print-architecture)" x86-64 x86_64-linux-gnu
-      coinstall
-      rows+=(aarch64-deb native-deb coinstall) ;;
+      rows+=(aarch64-deb)
+      # The amd64 packages scripts/package.sh built (CI's package step) when
+      # they are of this version; built here otherwise.
+      local amd64=$top/build/pkg
+      if [ "$(package_version "$amd64")" != "$(package_version "$out/aarch64/pkg")" ] ||
+         ! compgen -G "$amd64/deb/libvelmora1_*_amd64.deb" >/dev/null; then
+        package_target native "$(dpkg --print-architecture)" x86-64 x86_64-linux-gnu
+        amd64=$out/native-pkg
+        rows+=(native-deb)
+      fi
+      coinstall "$amd64"
+      rows+=(coinstall) ;;
     armhf) package_target armhf armhf "ARM, EABI5" arm-linux-gnueabihf; rows+=(armhf-deb) ;;
     windows-x64) windows_zip; rows+=(windows-zip) ;;
   esac
+  for r in "${rows[@]}"; do
+    printf 'rows+=(%q) result[%q]=%q digest[%q]=%q seconds[%q]=%q\n' "$r" "$r" "${result[$r]}" "$r" "${digest[$r]}" \
+      "$r" "${seconds[$r]}"
+  done >"$out/$t.rows"
+}
+
+# PLATFORM_LEGS (default 2) legs side by side: the emulated suites (qemu,
+# wine) and the single-threaded steps (configure, link, cpack, lintian, the
+# wine prefix's boot) of one leave cores idle that another's build fills.
+# Each leg's output is shown whole when it ends.
+legs=${PLATFORM_LEGS:-2}
+rows=()
+show_leg() { cat "$out/$1.log"; }
+for t in "${targets[@]}"; do
+  rm -f "$out/$t.rows"
+  while (($(jobs -rp | wc -l) >= legs)); do wait -n || true; done
+  echo "platforms: $t started"
+  leg "$t" >"$out/$t.log" 2>&1 &
+done
+wait
+for t in "${targets[@]}"; do
+  show_leg "$t"
+  if [ -f "$out/$t.rows" ]; then
+    # shellcheck disable=SC1090  # written by leg above
+    source "$out/$t.rows"
+  else
+    rows+=("$t") result[$t]="its leg stopped early" digest[$t]="-" seconds[$t]="-"
+  fi
 done
 
 status=0
