@@ -75,6 +75,8 @@ TEST(Places, EveryFieldOfEveryLayoutIsFoundAsWritten) {
             const Report r = Inspect(text);
             ASSERT_TRUE(r.accepted());
             ExpectPlacesMatchText(text, r);
+            // Secrecy comes from the descriptions: the header's Pwd, nothing else.
+            for (const FieldReport& f : r.fields) EXPECT_EQ(f.secret, f.slot.path == "Header.Pwd") << f.slot.path;
         }
     }
 }

@@ -26,12 +26,11 @@ void AppendNumber(std::string& out, T value) {
 }
 
 // The first letter tells most keys apart without a call.
-bool Secret(const char* key) { return key && (key[0] | 0x20) == 'p' && SameKey(key, "Pwd"); }
 
 // Whether a slot's value is masked: a Pwd that holds something. An empty one
 // is shown, so that a missing password can be seen.
 bool Masked(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
-    return !showSecrets && Secret(s.key) && s.width && block[s.offset] != 0;
+    return !showSecrets && s.secret && s.width && block[s.offset] != 0;
 }
 
 // "0x1003", as describe::Hex writes it, without a format call per document.

@@ -82,7 +82,7 @@ public:
     void Add(const describe::SlotRef& s, const uint8_t* block) {
         FieldReport f;
         f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
-        f.secret = !s.reserved && lint::IsSecretKey(s.key);
+        f.secret = s.secret;
         const bool masked = f.secret && !options_.showSecrets;
         describe::AppendSlot(f.read, s.kind, s.width, s.count, s.data, block + s.offset);
         if (masked && f.read != "\"\"") f.read = "***";
@@ -159,6 +159,7 @@ void HeaderSlots(const uint8_t* image, Fields& fields) {
         s.width = f.Width();
         s.kind = f.kind;
         s.count = f.count;
+        s.secret = f.secret;
         fields.Add(s, image);
     }
 }
