@@ -92,6 +92,8 @@ struct Place {
 };
 // The inspection's source of a document read at `at`.
 inspect::Source SourceOf(const Place& at);
+// Whether a document runs over more than one line (white space after it aside).
+bool ManyLines(const std::string& text);
 // Where a diagnostic about `span` of a document read at `at` points: the
 // place itself in a document of many lines (FILE:LINE:COLUMN, as editors
 // jump to), the document's own place otherwise or when the span is unknown.

@@ -99,7 +99,6 @@ int64_t NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-
 }  // namespace
 
 const char* JsonKind(const cJSON* v) {
@@ -166,10 +165,14 @@ inspect::Source SourceOf(const Place& at) {
     return source;
 }
 
-Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span) {
+bool ManyLines(const std::string& text) {
     size_t end = text.size();
     while (end && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    if (!span.known() || text.find('\n') >= end) return at;
+    return text.find('\n') < end;
+}
+
+Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span) {
+    if (!span.known() || !ManyLines(text)) return at;
     return Place{at.file, span.line, span.column};
 }
 

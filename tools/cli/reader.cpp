@@ -21,10 +21,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "reader.h"
-
 #include "cli.h"
 #include "describe.h"
+#include "reader.h"
 #include "velmora.h"
 
 namespace velmora::cli {
@@ -264,7 +263,6 @@ struct DocumentReader::State {
     Output* output_;
     Progress progress_;
 };
-
 
 DocumentReader::State::State(const std::vector<std::string>& files, Output* output)
     : files_(files.empty() ? std::vector<std::string>{"-"} : files),
@@ -686,7 +684,6 @@ bool ReadAll(const std::string& file, std::string& content) {
     if (in != stdin) fclose(in);
     return ok;
 }
-
 
 DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* output)
     : s_(std::make_unique<State>(files, output)) {}

@@ -80,6 +80,7 @@ public:
           options_(options) {}
 
     void Add(const describe::SlotRef& s, const uint8_t* block) {
+        if (!options_.fields) return;
         FieldReport f;
         f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
         f.secret = s.secret;
@@ -184,6 +185,7 @@ void WriteBack(Report& r) {
     int32_t len = 0;
     r.canonicalStatus =
         SerializeMessage(bytes, params ? bytes + kHeaderSize : nullptr, params, &written, &len, &r.canonicalWhy);
+    ++r.work.serializes;
     if (r.canonicalStatus == StatusOk) r.canonical.assign(written, size_t(len));
     FreeMemory(written);
 }
@@ -212,6 +214,7 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
     r.input = Input::Json;
     size_t stop = 0;
     const Tree root = ParseText(text, &stop);
+    ++r.work.parses;
     if (!root) {
         r.status = StatusBadDocument;
         r.why.cause = Cause::NotJson;
@@ -223,6 +226,7 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
     void* block = nullptr;
     int32_t size = 0;
     r.status = DeserializeTree(root.get(), &block, &size, &r.why);
+    ++r.work.deserializes;
     std::optional<Places> places;
     if (options.places) places.emplace(text, length, root.get(), source);
     Fields fields(r, text, root.get(), places ? &*places : nullptr, options);
@@ -264,6 +268,7 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
         return r;
     }
     const Tree after{cJSON_Parse(r.canonical.c_str())};
+    ++r.work.parses;
     if (!after) {
         r.canonicalStatus = StatusNoMemory;
         return r;
