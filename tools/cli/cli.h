@@ -235,15 +235,25 @@ struct LintOptions {
 struct StatsOptions {
     std::vector<std::string> files;
     std::string format = "text";  // text, json
+    bool all = false;             // every unanswered request and unmatched response, not the first few
 };
 int Stats(const StatsOptions& options);
 int Lint(const LintOptions& options);
 
 struct ListOptions {
-    std::vector<std::string> commands;  // none: every command
+    std::vector<std::string> commands;  // codes or names; none: every command
     std::string format = "text";        // text, markdown, json
+    bool names = false;                 // the codes and names list takes, one a line
 };
+// The bytes of a block that the forms for the eye mask (a Pwd that is not
+// empty) unless --show-secrets.
+std::vector<bool> SecretBytes(const uint8_t* block, size_t size);
+
 int List(const ListOptions& options);
+// Whether a command of `list --format json` holds `needle` in a member,
+// struct, key or table title, ignoring letter case: how list and the page's
+// reference find commands by name.
+bool Mentions(const cJSON* command, const std::string& needle);
 
 // Prints the path of the installed web page; `open`: opens it with xdg-open.
 int Web(bool open);

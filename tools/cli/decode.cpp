@@ -532,14 +532,14 @@ void PrintAnnotated(std::string& out, const uint8_t* block, size_t size, const P
 }
 
 // A comment line with the place, then sixteen bytes a line, as
-// `encode --hex` reads them back.
-void PrintPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
+// `encode --hex` reads them back: a form made to be read back carries the
+// bytes as they are, the Pwd included (as raw does).
+void PrintPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at) {
     out += "# ";
     AppendPlace(out, at);
     out += '\n';
-    const std::vector<int> bytes = ShownBytes(block, size, NamedSlots(block, size), showSecrets);
     for (size_t i = 0; i < size; ++i) {
-        AppendByte(out, bytes[i]);
+        AppendByte(out, block[i]);
         out += (i % 16 == 15 || i + 1 == size) ? '\n' : ' ';
     }
 }
@@ -554,6 +554,13 @@ void AppendFrame(std::string& out, const std::string& block) {
 }
 
 }  // namespace
+
+std::vector<bool> SecretBytes(const uint8_t* block, size_t size) {
+    const std::vector<int> shown = ShownBytes(block, size, NamedSlots(block, size), false);
+    std::vector<bool> secret(size);
+    for (size_t i = 0; i < size; ++i) secret[i] = shown[i] < 0;
+    return secret;
+}
 
 // Documents converted before the first of them is printed.
 constexpr size_t kBatch = 64;
@@ -633,7 +640,7 @@ int Decode(const DecodeOptions& o) {
                 if (o.format == "hex") {
                     PrintAnnotated(out, bytes, size_t(size), at, o.showSecrets);
                 } else if (o.format == "hex-plain") {
-                    PrintPlainHex(out, bytes, size_t(size), at, o.showSecrets);
+                    PrintPlainHex(out, bytes, size_t(size), at);
                 } else {
                     PrintFields(out, bytes, size_t(size), at, o.showSecrets);
                 }

@@ -36,7 +36,7 @@ bool FromHex(const std::string& text, std::string& bytes, uint64_t& line, std::s
         if (d < 0) {
             if (c == '*') {
                 why = "masked bytes (**) at offset " + std::to_string(bytes.size()) +
-                      ": decode with --show-secrets to encode again";
+                      ": the bytes of a masked Pwd; decode --format hex-plain writes every byte";
                 return false;
             }
             char shown[16];
