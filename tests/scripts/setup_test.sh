@@ -69,7 +69,12 @@ setup() {
 }
 fresh() { rm -rf "$state" && mkdir -p "$state/held"; }
 hold() { : >"$state/held/${1//\//_}"; }
-release_after() { (sleep "$2" && rm -f "$state/held/${1//\//_}") & }
+# Releases the lock once the command matching $2 was refused for it (or
+# after 30 s): held for a while, however slowly the machine gets there.
+release_after_refusal() {
+  (for ((i = 0; i < 300; ++i)); do grep -q "$2" "$state/log" 2>/dev/null && break; sleep 0.1; done
+   sleep 0.3 && rm -f "$state/held/${1//\//_}") &
+}
 expect_log() {
   local got
   got=$(cat "$state/log")
@@ -105,16 +110,16 @@ apt-get install -y -qq $base wine64 $env"
 # call waits for its lock, says which, and goes on.
 fresh
 hold /var/lib/apt/lists/lock
-release_after /var/lib/apt/lists/lock 1
-setup 0 || fail "lists lock held for a second: setup.sh failed: $(cat "$work/out")"
+release_after_refusal /var/lib/apt/lists/lock '^apt-get update'
+setup 0 || fail "lists lock held for a while: setup.sh failed: $(cat "$work/out")"
 expect_out "lists lock" "another apt or dpkg run holds /var/lib/apt/lists/lock"
 [ "$(grep -c '^apt-get update' "$state/log")" -gt 1 ] || fail "lists lock: apt-get update was not tried again"
 [ "$(tail -n 1 "$state/log")" = "apt-get install -y -qq $base $env" ] || fail "lists lock: nothing installed after it"
 wait
 fresh
 hold /var/lib/dpkg/lock-frontend
-release_after /var/lib/dpkg/lock-frontend 1
-setup 1000 libgtest-dev:i386 || fail "dpkg lock held for a second: setup.sh failed: $(cat "$work/out")"
+release_after_refusal /var/lib/dpkg/lock-frontend '^dpkg --add-architecture'
+setup 1000 libgtest-dev:i386 || fail "dpkg lock held for a while: setup.sh failed: $(cat "$work/out")"
 expect_out "dpkg lock" "another apt or dpkg run holds /var/lib/dpkg/lock-frontend"
 grep -qx 'dpkg --add-architecture i386 (root)' "$state/log" && grep -q '^apt-get install' "$state/log" ||
   fail "dpkg lock: the architecture or the packages were not added after it"
