@@ -218,12 +218,12 @@ Exchange* Pair(packet_info* pinfo, guint index, const MessageHeader& m) {
     *id = gint64(guint64(guint32(m.Cmd)) << 32 | m.SeqNo);
     wmem_map_t* map = ConversationOf(pinfo)->exchanges;
     Exchange* x = nullptr;
-    if (m.Type == 0) {
+    if (m.Type == MessageRequest) {
         x = wmem_new0(wmem_file_scope(), Exchange);
         x->request = pinfo->num;
         x->requestTime = pinfo->abs_ts;
         wmem_map_insert(map, id, x);
-    } else if (m.Type == 1) {
+    } else if (m.Type == MessageResponse) {
         x = static_cast<Exchange*>(wmem_map_lookup(map, id));
         if (x && !x->response) {
             x->response = pinfo->num;
@@ -236,14 +236,14 @@ Exchange* Pair(packet_info* pinfo, guint index, const MessageHeader& m) {
 }
 
 void ShowExchange(packet_info* pinfo, proto_tree* tree, proto_item* top, const MessageHeader& m, const Exchange* x) {
-    if (m.Type == 0 && x) {
+    if (m.Type == MessageRequest && x) {
         if (x->response) {
             proto_item_set_generated(proto_tree_add_uint(tree, g.response_in, nullptr, 0, 0, x->response));
         } else if (PINFO_FD_VISITED(pinfo)) {
             // Only once every frame was seen can a missing answer be told.
             expert_add_info(pinfo, top, &g.ei_no_response);
         }
-    } else if (m.Type == 1) {
+    } else if (m.Type == MessageResponse) {
         if (x) {
             proto_item_set_generated(proto_tree_add_uint(tree, g.request_in, nullptr, 0, 0, x->request));
             nstime_t delta;
