@@ -523,6 +523,9 @@ TEST(Encode, BinaryAndHexMessagesGiveTheLibrarysText) {
     // Hex paragraphs, one message each; '#' lines are comments.
     Expect(Velmora("decode --format hex-plain --show-secrets live.json | \"$V\" encode --hex"), 0,
            std::string(kLiveRequest) + kLiveResponse);
+    // The same block as xxd, tcpdump -X and tshark -x dump it, and in Base64.
+    Expect(Velmora("encode --hex req.xxd req.tcpdump req.dump req.b64"), 0,
+           std::string(kLiveRequest) + kLiveRequest + kLiveRequest + kLiveRequest);
     Expect(Velmora("encode --hex --pretty req.hex"), 0,
            "{\n  \"Header\": {\n    \"Version\": 65536,\n    \"Type\": 0,\n    \"Cmd\": 4099,\n    \"SeqNo\": 42,\n"
            "    \"Name\": \"operator\",\n    \"Pwd\": \"secret\"\n  },\n  \"Parameter\": {\n    \"RealPlayReq\": [\n"

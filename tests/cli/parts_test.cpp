@@ -1,6 +1,6 @@
 // The program's parts in-process, where running the program cannot reach
-// them: what a refusal for lack of memory or for deep nesting says, and a
-// file cut while it is read.
+// them: what a refusal for lack of memory or for deep nesting says, a file
+// cut while it is read, and the forms of hex text the reader takes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +66,52 @@ TEST(Reader, AFileCutWhileItIsReadIsNotTakenForItsEnd) {
         EXPECT_EQ(documents, 4);
         EXPECT_EQ(reader.failed(), cut);
         fclose(in);
+    }
+}
+
+// Each paragraph in the form it is written in; the bytes are 00 01 .. 13
+// (20 bytes) wherever a form is read whole.
+TEST(Reader, HexTextInItsForms) {
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += char(i);
+    struct Case {
+        const char* text;
+        TextForm form;
+        std::string bytes;  // empty: refused, with this error
+        const char* error = "";
+        uint64_t line = 1;
+    };
+    const Case cases[] = {
+        {"000102030405060708090a0b0c0d0e0f\n10 11 12 13", TextForm::Hex, twenty},
+        // Four-digit groups are plain hex: their first groups make no offsets.
+        {"0001 0203 0405 0607 0809\n0a0b 0c0d 0e0f 1011 1213", TextForm::Hex, twenty},
+        // The last line unpadded: its ASCII column is one character a byte.
+        {"0000  00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f  ................\r\n"
+         "0010  10 11 12 13  ....\r\n",
+         TextForm::Dump, twenty},
+        // No ASCII column at all; ASCII that looks like hex ("abcd").
+        {"0x0000: 0001 0203 0405 0607 0809 0a0b 0c0d 0e0f\n0x0010: 1011 1213", TextForm::Dump, twenty},
+        {"00000000: 6162 6364  abcd", TextForm::Xxd, "abcd"},
+        {"0000   61 62 63 64   abcd", TextForm::Dump, "abcd"},
+        {"AAECAwQFBgcICQoLDA0ODxAREhM=", TextForm::Base64, twenty},
+        {"AAECAwQFBgcICQoLDA0O\nDxAREhM", TextForm::Base64, twenty},  // no padding, two lines
+        {"-_-_", TextForm::Base64, "\xfb\xff\xbf"},                   // the URL-safe alphabet
+        {"AAECAwQFBgcICQoLDA0ODxAREhMA=", TextForm::Base64, "",
+         "not Base64: 28 letters and 1 '=' do not make whole bytes"},
+        {"00000000: 0001 0203 0405 0607 0809 0a0b 0c0d 0e0f  ................\n"
+         "00000010: 1011 12\n"
+         "00000020: 1011 1213  ....",
+         TextForm::Xxd, "", "xxd output: this line's bytes do not reach the next line's offset", 2},
+        {"00 01 zz", TextForm::Hex, "", "not hex text: 'z' at offset 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<InputMessage> pieces = HexPieces(std::string("# a comment\n\n") + c.text + "\n");
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces[0].form, c.form);
+        EXPECT_EQ(pieces[0].bytes, c.bytes);
+        EXPECT_EQ(pieces[0].error, c.error);
+        EXPECT_EQ(pieces[0].line, c.line + 2);
     }
 }
 

@@ -93,8 +93,10 @@ int Run(int argc, char** argv) {
     CLI::App* encodeCmd = app.add_subcommand("encode", "binary messages (header + parameter bytes) -> JSON text");
     encodeCmd->add_option("FILE", encode.files,
                           "inputs: one message, or a framed stream of several; - or none is standard input");
-    encodeCmd->add_flag("--hex", encode.hex,
-                        "the inputs are hex text, one message per paragraph (white space ignored, # starts a comment)");
+    encodeCmd->add_flag(
+        "--hex", encode.hex,
+        "the inputs are text, one message per paragraph (# starts a comment): hex (white space ignored), "
+        "a hex dump (xxd, tcpdump -X, tshark -x) or Base64");
     encodeCmd->add_flag("--pretty", encode.pretty, "indent the JSON text by two spaces a level");
     encodeCmd->footer(Statuses("encode"));
 
