@@ -617,6 +617,39 @@ def check_contrast(p):
     expect(not bad, "contrast below 4.5:1: %r" % bad)
 
 
+# The dark scheme when the reader prefers it: dark indeed, every text as
+# legible as in the light one, the selected field and the one pointed at
+# drawn apart.
+def check_dark(p, shot):
+    p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                             {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    try:
+        p.size(1280, 800)
+        background = p.js("return getComputedStyle(document.documentElement).backgroundColor")
+        expect(sum(int(v) for v in re.findall(r"\d+", background)[:3]) < 150, "the page is not dark: " + background)
+        check_contrast(p)
+        check_hover_apart(p)
+        p.js("window.scrollTo(0, 0)")
+        p.driver.save_screenshot(str(shot))
+    finally:
+        p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+# The selected field and the field pointed at never look alike, in the hex
+# and in the table.
+def check_hover_apart(p):
+    p.select_message(0)
+    p.cell("Parameter.RealPlayReq[1].Channel").click()
+    ActionChains(p.driver).move_to_element(p.cell("Header.SeqNo")).perform()
+    looks = p.js("""
+        const look = (e) => { const s = getComputedStyle(e);
+          return [s.backgroundColor, s.color, s.outlineStyle, s.outlineColor, s.boxShadow].join(' '); };
+        return ['.hex .b.sel', '.hex .b.lit', 'td.sel', 'td.lit'].map((q) => document.querySelector(q)).map((e) => e && look(e));
+    """)
+    expect(all(looks), "no selected and pointed-at field to compare: %r" % looks)
+    expect(looks[0] != looks[1] and looks[2] != looks[3], "hover and selection look alike: %r" % looks)
+
+
 def check_no_request(p):
     entries = p.js("return performance.getEntriesByType('resource').map((e) => e.name)")
     bad = [u for u in entries if not u.startswith(("file:", "data:", "blob:"))]
@@ -640,6 +673,35 @@ def check_layout(p, width, height, shot):
     expect(overflow <= 0, "the page is %d px wider than %d" % (overflow, width))
     ActionChains(p.driver).move_to_element(p.driver.find_element(By.TAG_NAME, "h1")).perform()
     p.driver.save_screenshot(str(shot))
+    if width >= 1280:
+        # The first screen holds the input, the list and the message's first bytes.
+        hidden = p.js("""
+            const h = window.innerHeight;
+            return Object.entries({input: '#input', list: '#message-select', hex: '#detail .hex .b'})
+              .filter(([, q]) => { const r = document.querySelector(q).getBoundingClientRect();
+                                   return !(r.top >= 0 && r.bottom <= h && r.height > 0); }).map(([n]) => n);
+        """)
+        expect(not hidden, "not on the first screen at %dx%d: %r" % (width, height, hidden))
+        # Every label of the list is whole at this width.
+        cut = p.js("""
+            const s = document.getElementById('message-select'), c = document.createElement('canvas').getContext('2d');
+            const st = getComputedStyle(s);
+            c.font = st.fontSize + ' ' + st.fontFamily;
+            const room = s.clientWidth - 16;
+            return [...s.options].filter((o) => c.measureText(o.textContent).width > room).map((o) => o.textContent);
+        """)
+        expect(not cut, "list labels cut at %d px: %r" % (width, cut))
+    else:
+        # The layout strips' names are readable whole, with no pointer to hover.
+        box = p.driver.find_element(By.ID, "ref-query")
+        box.clear()
+        box.send_keys("0x1003")
+        p.wait("return document.querySelectorAll('#ref-results details[open] .strip .part-name').length > 0",
+               "the layout of 0x1003 drawn as bytes")
+        cut = p.js("return [...document.querySelectorAll('.strip .part-name')]"
+                   ".filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)"
+                   ".map((e) => e.textContent)")
+        expect(not cut, "layout names cut at %d px: %r" % (width, cut[:10]))
     # The messages with a lint finding and a field selected, its bytes lit.
     p.select_message(1)
     p.js("document.querySelector('#detail .records').scrollIntoView()")
@@ -757,6 +819,8 @@ def main():
             checks.run("the capture summary", check_summary, p)
             checks.run("keyboard and labels", check_keyboard, p)
             checks.run("contrast", check_contrast, p)
+            checks.run("hover and selection drawn apart", check_hover_apart, p)
+            checks.run("a dark scheme when preferred", check_dark, p, shots / "page-1280x800-dark.png")
             checks.run("1280x800", check_layout, p, 1280, 800, shots / "page-1280x800.png")
             checks.run("390x844", check_layout, p, 390, 844, shots / "page-390x844.png")
             if a.big_mb > 0:
