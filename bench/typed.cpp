@@ -102,7 +102,7 @@ std::unique_ptr<Typed> MakeTyped(const Message& m, const std::string& text) {
     if (m.push) return std::make_unique<Push>(m);
     std::unique_ptr<Typed> typed;
     const int32_t cmd = m.header.Cmd, type = m.header.Type;
-    const auto side = velmora::messages::Side::Write;
+    const auto side = velmora::messages::Sides::Write;
     ForEach(velmora::messages::RecordTypes{}, [&]<class T>() {
         const auto* use = velmora::detail::FindUse(velmora::messages::RecordOf<T>::uses, cmd, type, side);
         if (!typed && use && use->prefix == 0) typed = std::make_unique<Records<T>>(m, text);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The compile cost of a unit that includes velmora.hpp, and of one that
 # includes the lean velmora/base.hpp, each as a ratio to the same unit
-# including only the standard headers that header needs (and <span>),
+# including only the standard headers that header needs,
 # measured side by side. With valgrind the cost is the compiler's count of
 # executed instructions (callgrind: the same on every run, whatever else the
 # machine does); without, the median CPU time of RUNS alternating compiles.
@@ -43,7 +43,8 @@ PY
 }
 
 # The standard headers a velmora header includes, itself and the velmora
-# headers it includes (their names given by the quoted includes).
+# headers it includes (their names given by the quoted includes), as far as
+# the compiler has them.
 std_includes() {  # include dir, header
   local inc=$1 header=$2 seen=" " todo=("$2") h dir
   while [ ${#todo[@]} -gt 0 ]; do
@@ -56,8 +57,10 @@ std_includes() {  # include dir, header
     while read -r q; do
       todo+=("$(realpath -m --relative-to="$inc" "$inc/$dir/$q")")
     done < <(sed -n 's/^#include "\(.*\)"/\1/p' "$inc/$h")
-  done | sort -u
-  echo '#include <span>'
+  done | sort -u | while read -r line; do
+    # Those this compiler has in this standard (<span> and <format> are not everywhere).
+    printf '%s\n' "$line" | "$cxx" -std="$std" -fsyntax-only -x c++ - 2> /dev/null && printf '%s\n' "$line"
+  done
 }
 
 measure() {  # include dir, name, header

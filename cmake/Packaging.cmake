@@ -28,11 +28,17 @@ if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
 endif()
 set(VELMORA_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION} CACHE INTERNAL "version of the packages")
 
+# The inspector page that scripts/web.sh builds (VELMORA_WEB_DIR is its
+# build/web): velmora-web on Debian, web/ in the Windows ZIP.
+set(VELMORA_WEB_DIR "" CACHE PATH "The folder scripts/web.sh wrote (build/web), packaged with the program")
+
 if(WIN32)
-  # One ZIP that runs where it is unpacked: the DLL, the program, cJSON's DLL
-  # and the compiler's runtime DLLs in bin/, the import library and the
-  # definitions (for MSVC's lib /def) in lib/, headers, CMake package files,
-  # a relocatable velmora.pc, the licence and a short README.
+  # One ZIP that unpacks into one folder, velmora-VERSION-windows-x64, and
+  # runs where it is unpacked: the DLL, the program, cJSON's DLL and the
+  # compiler's runtime DLLs in bin/, the import library and the definitions
+  # (for MSVC's lib /def) in lib/, headers, CMake package files, a
+  # relocatable velmora.pc, the inspector page in web/ (velmora.exe web finds
+  # it from bin/), the C example, the licence and a short README.
   # The DLLs as the ZIP carries them: stripped of their debugging information
   # (Debian's libstdc++-6.dll has 23 MB of it).
   set(VELMORA_DLLS)
@@ -68,13 +74,20 @@ if(WIN32)
   configure_file(cmake/windows/README-windows.txt ${CMAKE_CURRENT_BINARY_DIR}/README-windows.txt @ONLY
     NEWLINE_STYLE WIN32)
   install(FILES LICENSE ${CMAKE_CURRENT_BINARY_DIR}/README-windows.txt DESTINATION . COMPONENT runtime)
+  install(FILES examples/roundtrip.c DESTINATION examples COMPONENT dev)
+  if(VELMORA_WEB_DIR)
+    install(FILES ${VELMORA_WEB_DIR}/index.html DESTINATION ${VELMORA_WEB_INSTALL_DIR} COMPONENT runtime)
+  endif()
+  # cpack stops a ZIP without the page (the build of the suite needs none).
+  set(CPACK_VELMORA_WEB_DIR "${VELMORA_WEB_DIR}")
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows/cpack.cmake)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_NAME velmora)
   set(CPACK_PACKAGE_VERSION ${VELMORA_PACKAGE_VERSION})
   set(CPACK_PACKAGE_FILE_NAME velmora-${VELMORA_PACKAGE_VERSION}-windows-x64)
   set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_STRIP_FILES ON)
   include(CPack)
   return()
@@ -97,20 +110,32 @@ foreach(pair runtime:libvelmora1 dev:libvelmora-dev tools:velmora-tools)
   install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endforeach()
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev COMPONENT dev)
-install(FILES docs/messages.md docs/performance.md docs/ARCHITECTURE.md
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev/docs COMPONENT dev)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools COMPONENT tools)
-install(FILES docs/messages.md docs/performance.md
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-tools/docs COMPONENT tools)
+# Every link of these documents resolves among them (scripts/package.sh
+# checks it).
+foreach(pair dev:libvelmora-dev tools:velmora-tools)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 component)
+  list(GET pair 1 package)
+  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  install(FILES docs/messages.md docs/performance.md docs/web-inspector.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}/docs COMPONENT ${component})
+  install(FILES examples/python/capture_report.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}/examples/python COMPONENT ${component})
+endforeach()
+install(FILES docs/ARCHITECTURE.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libvelmora-dev/docs COMPONENT dev)
 
-# The inspector page, when scripts/web.sh has built it (VELMORA_WEB_DIR is
-# its build/web): velmora-web, one file for every architecture.
-set(VELMORA_WEB_DIR "" CACHE PATH "The folder scripts/web.sh wrote (build/web), packaged as velmora-web")
+# The inspector page, when scripts/web.sh has built it: velmora-web, one
+# file for every architecture (scripts/package.sh always passes it).
 if(VELMORA_WEB_DIR)
-  install(FILES ${VELMORA_WEB_DIR}/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/web COMPONENT web)
+  install(FILES ${VELMORA_WEB_DIR}/index.html DESTINATION ${VELMORA_WEB_INSTALL_DIR} COMPONENT web)
   install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-web COMPONENT web)
+endif()
+
+# The Python package, when it is built (VELMORA_BUILD_PYTHON): python3-velmora.
+if(VELMORA_BUILD_PYTHON)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/python3-velmora COMPONENT python)
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -149,10 +174,13 @@ JSON text, and builds push-alarm payloads.")
 # its symbols; cJSON bounded to the 1.7 series while the fast item path is
 # built in cJSON 1.7's layout (VELMORA_FAST_ITEMS, decided by the one version
 # gate in CMakeLists.txt; the portable items alone need only the symbols).
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps' own lower bound on libcjson1 would stand beside these, so
+# cmake/debian/cpack.cmake runs it and puts the bounds in place of its
+# libcjson1 entry: each bound is named once.
 if(VELMORA_FAST_ITEMS)
-  set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libcjson1 (>= 1.7.15), libcjson1 (<< 1.8)")
+  set(CPACK_VELMORA_CJSON_BOUNDS "libcjson1 (>= 1.7.15), libcjson1 (<< 1.8)")
 endif()
+set(VELMORA_SHLIBDEPS "RUNTIME=$<TARGET_FILE:velmora>")
 # The symbols file (the version that introduced each of the six functions)
 # and the shlibs file make packaged programs depend on what they use; the
 # ldconfig trigger updates the linker's cache. CPack would also add postinst
@@ -189,8 +217,9 @@ The converter is built into the program, which does not load libvelmora1.")
 # The program links the library's code statically: its dependencies (libc6,
 # libcjson1, libstdc++6, ...) come from its symbols, with the same bounds on
 # cJSON as the library's.
-set(CPACK_DEBIAN_TOOLS_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS}")
+if(TARGET velmora_cli)
+  list(APPEND VELMORA_SHLIBDEPS "TOOLS=$<TARGET_FILE:velmora_cli>")
+endif()
 
 set(CPACK_DEBIAN_WEB_PACKAGE_NAME velmora-web)
 set(CPACK_DEBIAN_WEB_PACKAGE_ARCHITECTURE all)
@@ -203,5 +232,36 @@ own engine compiled to WebAssembly, and shows every field on its bytes.
 Nothing leaves the machine. velmora web (in velmora-tools) prints its path.")
 # The page runs in any browser; velmora web, which names it, is suggested.
 set(CPACK_DEBIAN_WEB_PACKAGE_SUGGESTS "velmora-tools (= ${VELMORA_PACKAGE_VERSION})")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-velmora)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "Python 3 interface to libvelmora, with NumPy, pandas and Dask
+The package velmora: messages between JSON text and binary records with the
+records as NumPy structured arrays on the decoded block itself, one dtype per
+record type, errors as exceptions, captures read as pandas frames and, with
+Dask, over a cluster.")
+# The conversions load libvelmora1; the capture reader holds the converter as
+# the program does. The modules are built for this Python 3 and use NumPy from
+# Python alone (no NumPy C interface). The other libraries come from their symbols.
+if(VELMORA_BUILD_PYTHON)
+  set(VELMORA_PY "${VELMORA_PYTHON_MAJOR}.${VELMORA_PYTHON_MINOR}")
+  math(EXPR VELMORA_PY_NEXT "${VELMORA_PYTHON_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "libvelmora1 (= ${VELMORA_PACKAGE_VERSION}), python3 (>= ${VELMORA_PY}~), \
+python3 (<< ${VELMORA_PYTHON_MAJOR}.${VELMORA_PY_NEXT}), python3-numpy")
+  # The rest from the modules' symbols, with the cJSON bounds of the
+  # converter the capture reader holds (cmake/debian/cpack.cmake).
+  list(APPEND VELMORA_SHLIBDEPS "PYTHON=$<TARGET_FILE:velmora_python_core>" "PYTHON=$<TARGET_FILE:velmora_python_tools>")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pandas")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
+endif()
+
+# Depends from the binaries' symbols: cmake/debian/cpack.cmake runs
+# dpkg-shlibdeps when cpack starts; the binaries' paths are known at
+# generation time only. libvelmora.so.1 is this build's own (libvelmora1).
+string(CONCAT VELMORA_CPACK_CONFIG "set(VELMORA_SHLIBDEPS \"${VELMORA_SHLIBDEPS}\")\n"
+  "set(VELMORA_SHLIBDEPS_DIRS ${PROJECT_BINARY_DIR})\n"
+  "set(VELMORA_SCRATCH ${CMAKE_CURRENT_BINARY_DIR}/debian/shlibdeps)\ninclude(${VELMORA_DEBIAN}/cpack.cmake)\n")
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/cpack.cmake CONTENT "${VELMORA_CPACK_CONFIG}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/debian/cpack.cmake)
 
 include(CPack)

@@ -2,11 +2,11 @@
 # Checks that the C and C++ sources follow .clang-format (Debian's
 # clang-format 14); with --fix, formats them in place. Hand-laid tables are
 # fenced with "clang-format off" and "on". The generated
-# include/velmora/messages.hpp and catalogue.hpp are left as their generator writes them.
+# include/velmora/messages.hpp, catalogue.hpp and enums.hpp are left as their generator writes them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || ./scripts/setup.sh
-mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h' '*.hpp' | grep -Ev '^include/velmora/(messages|catalogue)\.hpp$')
+mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h' '*.hpp' | grep -Ev '^include/velmora/(messages|catalogue|enums)\.hpp$')
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0

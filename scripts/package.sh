@@ -8,12 +8,18 @@
 # the C and C++ examples against that root through pkg-config, and a CMake
 # program through find_package.
 #
-# The packages are libvelmora1, libvelmora-dev and velmora-tools (the
-# command-line program and its man page). A tree with uncommitted changes
-# gives packages versioned VERSION+dirty.
+# The packages are libvelmora1, libvelmora-dev, velmora-tools (the
+# command-line program and its man page), python3-velmora (the Python
+# package, which the scratch root's Python imports) and velmora-web (the
+# inspector page; built first with scripts/web.sh when build/web has none).
+# Every link of an installed document must resolve inside the packages. A
+# tree with uncommitted changes gives packages versioned VERSION+dirty.
+#
+# A new package: a line in the table below, its expected contents, and its
+# component in cmake/Packaging.cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh python3-dev pybind11-dev python3-numpy
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
@@ -28,19 +34,30 @@ CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
 
-# velmora-web when scripts/web.sh has built the page: a copy of it, taken
-# while no scripts/web.sh writes build/web, serves both builds.
-web=()
-if [ -f build/web/index.html ]; then
-  rm -rf build/pkg-web && mkdir -p build/pkg-web
-  flock build/.web.lock cp build/web/index.html build/pkg-web/
-  web=(-DVELMORA_WEB_DIR="$PWD/build/pkg-web")
+# The packages: name, Architecture ("any" is the build's) and Multi-Arch.
+packages=(libvelmora1 libvelmora-dev velmora-tools python3-velmora velmora-web)
+declare -A arch=([libvelmora1]=any [libvelmora-dev]=any [velmora-tools]=any [python3-velmora]=any [velmora-web]=all)
+declare -A multiarch=([libvelmora1]=same [libvelmora-dev]=same [velmora-tools]=foreign [python3-velmora]=no
+  [velmora-web]=foreign)
+
+# velmora-web holds the page scripts/web.sh builds into build/web, built
+# here when it is missing; a copy of it, taken while no scripts/web.sh
+# writes build/web, serves both builds.
+if [ ! -f build/web/index.html ]; then
+  echo "package.sh: velmora-web needs the page and build/web/index.html is missing: scripts/web.sh builds it"
+  ./scripts/web.sh || fail "velmora-web: scripts/web.sh did not build the page (build/web/index.html)"
 fi
+rm -rf build/pkg-web && mkdir -p build/pkg-web
+flock build/.web.lock cp build/web/index.html build/pkg-web/
+web=(-DVELMORA_WEB_DIR="$PWD/build/pkg-web")
 
 # The flags are read when the build folder is configured first: start afresh.
 build_debs() {
   rm -rf "$1"
-  cmake --preset package -B "$1" "${web[@]}" >/dev/null
+  # The Python modules are linked as installed (no RPATH into the build
+  # folder, whose name would differ between the two builds).
+  cmake --preset package -B "$1" "${web[@]}" -DVELMORA_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 \
+    -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON >/dev/null
   cmake --build "$1"
   # CPack's log (with its warning that the two maintainer scripts it is told
   # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
@@ -69,15 +86,11 @@ fi
 version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$build/CMakeCache.txt")
 [[ $version == *+dirty ]] && echo "package.sh: the tree has uncommitted changes; the packages are $version"
 libdir=usr/$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-packages=(libvelmora1 libvelmora-dev velmora-tools)
-[ ${#web[@]} -gt 0 ] && packages+=(velmora-web)
-
 
 deb() {
-  local arch
-  arch=$(dpkg --print-architecture)
-  [ "$1" = velmora-web ] && arch=all
-  echo "$build/deb/$1_${version}_$arch.deb"
+  local a=${arch[$1]}
+  [ "$a" = any ] && a=$(dpkg --print-architecture)
+  echo "$build/deb/$1_${version}_$a.deb"
 }
 
 # Every file and link of a package (directories left out), one per line.
@@ -120,6 +133,7 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./usr/include/velmora.hpp
 ./usr/include/velmora/base.hpp
 ./usr/include/velmora/catalogue.hpp
+./usr/include/velmora/enums.hpp
 ./usr/include/velmora/messages.hpp
 ./usr/include/velmora/model.hpp
 ./usr/include/velmora/print.hpp
@@ -129,16 +143,26 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./usr/share/doc/libvelmora-dev/copyright
 ./usr/share/doc/libvelmora-dev/docs/ARCHITECTURE.md
 ./usr/share/doc/libvelmora-dev/docs/messages.md
-./usr/share/doc/libvelmora-dev/docs/performance.md"
-# cJSON bounded to the series whose item layout the fast path is built on.
-expect_depends libvelmora1 "libcjson1 (>= 1.7.15)"
-expect_depends libvelmora1 "libcjson1 (<< 1.8)"
+./usr/share/doc/libvelmora-dev/docs/performance.md
+./usr/share/doc/libvelmora-dev/docs/web-inspector.png
+./usr/share/doc/libvelmora-dev/examples/python/capture_report.png"
+# cJSON bounded to the series whose item layout the fast path is built on,
+# in the library and in the program that holds its code.
+for p in libvelmora1 velmora-tools; do
+  expect_depends "$p" "libcjson1 (>= 1.7.15)"
+  expect_depends "$p" "libcjson1 (<< 1.8)"
+done
+# Each bound named once: no package twice with the same relation.
+for p in "${packages[@]}"; do
+  twice=$(dpkg-deb -f "$(deb "$p")" Depends | tr ',' '\n' | sed -E 's/^ *([^ ]+) *(\(([<>=]+))?.*/\1 \3/' | sort | uniq -d)
+  [ -z "$twice" ] || fail "$p names a bound twice in Depends: $(dpkg-deb -f "$(deb "$p")" Depends)"
+done
 [ "$(dpkg-deb -f "$(deb libvelmora-dev)" Depends)" = "libvelmora1 (= $version)" ] ||
   fail "libvelmora-dev depends on more than libvelmora1 (= $version)"
 for p in "${packages[@]}"; do
-  want=same
-  case $p in velmora-tools | velmora-web) want=foreign ;; esac
-  [ "$(dpkg-deb -f "$(deb "$p")" Multi-Arch)" = "$want" ] || fail "$p is not Multi-Arch: $want"
+  [ "$(dpkg-deb -f "$(deb "$p")" Multi-Arch)" = "${multiarch[$p]}" ] || fail "$p is not Multi-Arch: ${multiarch[$p]}"
+  [ "${arch[$p]}" = any ] || [ "$(dpkg-deb -f "$(deb "$p")" Architecture)" = "${arch[$p]}" ] ||
+    fail "$p is not Architecture: ${arch[$p]}"
 done
 control=$(dpkg-deb --ctrl-tarfile "$(deb libvelmora1)" | tar -t | LC_ALL=C sort | tr '\n' ' ')
 [ "$control" = "./control ./md5sums ./shlibs ./symbols ./triggers " ] ||
@@ -157,6 +181,8 @@ expect_contents velmora-tools "./usr/bin/velmora
 ./usr/share/doc/velmora-tools/copyright
 ./usr/share/doc/velmora-tools/docs/messages.md
 ./usr/share/doc/velmora-tools/docs/performance.md
+./usr/share/doc/velmora-tools/docs/web-inspector.png
+./usr/share/doc/velmora-tools/examples/python/capture_report.png
 ./usr/share/man/man1/velmora.1.gz"
 # The converter is built in: the program loads no libvelmora and says so.
 case ", $(dpkg-deb -f "$(deb velmora-tools)" Depends)," in
@@ -165,12 +191,22 @@ esac
 if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "velmora loads libvelmora"; fi
 "$build/bin/velmora" --version | grep -q '^converter: built in' || fail "velmora --version does not say the converter is built in"
 
-if [ ${#web[@]} -gt 0 ]; then
-  expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
+# The Python package: its modules, the generated layouts and stubs; the
+# conversions load libvelmora1, the capture reader holds the converter.
+pydir=./usr/lib/python3/dist-packages/velmora
+suffix=$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
+expect_contents python3-velmora "$(for f in __init__.py __init__.pyi _capture.py _errors.py _fields.pyi _layouts.py \
+  dask.py dtypes.py dtypes.pyi py.typed "_tools$suffix" "_velmora$suffix"; do echo "$pydir/$f"; done)
+./usr/share/doc/python3-velmora/changelog.gz
+./usr/share/doc/python3-velmora/copyright"
+expect_depends python3-velmora "libvelmora1 (= $version)"
+expect_depends python3-velmora "python3-numpy"
+readelf -d "$build/python/velmora/_velmora$suffix" | grep -q 'NEEDED.*libvelmora.so.1' ||
+  fail "the Python conversions do not load libvelmora"
+
+expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
 ./usr/share/doc/velmora-web/copyright
 ./usr/share/velmora/web/index.html"
-  [ "$(dpkg-deb -f "$(deb velmora-web)" Architecture)" = all ] || fail "velmora-web is not Architecture: all"
-fi
 
 # Debian's own checker: no error and no warning, and no tag suppressed.
 debs=()
@@ -184,6 +220,19 @@ report=$(lintian --tags "$must" --fail-on error,warning,info "${debs[@]}" 2>&1) 
 # Unpacked into a scratch root, the packages alone build and run a program.
 root=$PWD/$build/root
 for p in "${packages[@]}"; do dpkg -x "$(deb "$p")" "$root"; done
+# Every relative link of an installed document (outside code) names a file
+# of the root.
+# shellcheck disable=SC2016  # the backquotes are markdown's
+links() { awk '/^```/ { code = !code; next } !code' "$1" | sed -E 's/`[^`]*`//g' | grep -oE '\]\([^) ]+\)' | sed -E 's/^\]\((.*)\)$/\1/' || true; }
+while IFS= read -r doc; do
+  while IFS= read -r link; do
+    case $link in *://* | '#'* | mailto:*) continue ;; esac
+    [ -e "$(dirname "$doc")/${link%%#*}" ] || fail "${doc#"$root"} links $link, which no package holds"
+  done < <(links "$doc")
+done < <(find "$root/usr/share/doc" -name '*.md')
+# The program finds the page from where it lies, as installed.
+[ "$("$root/usr/bin/velmora" web)" = "$root/usr/share/velmora/web/index.html" ] ||
+  fail "the unpacked velmora web does not name the unpacked page: $("$root/usr/bin/velmora" web 2>&1)"
 flags=$(PKG_CONFIG_SYSROOT_DIR="$root" PKG_CONFIG_LIBDIR="$root/$libdir/pkgconfig" \
   pkg-config --cflags --libs velmora)
 [[ "$flags" == *"-I$root/usr/include"* && "$flags" == *"-L$root/$libdir"* ]] ||
@@ -214,4 +263,12 @@ cmake -S "$build/consumer" -B "$build/consumer/build" -G Ninja -DROOT="$root" \
   -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF >/dev/null
 cmake --build "$build/consumer/build" >/dev/null
 LD_LIBRARY_PATH="$root/$libdir" "$build/consumer/build/roundtrip" >/dev/null
+# The unpacked Python package imports and converts through the unpacked library.
+(cd "$build" && PYTHONPATH="$root/usr/lib/python3/dist-packages" LD_LIBRARY_PATH="$root/$libdir" /usr/bin/python3 -c '
+import sys, velmora
+assert velmora.__file__.startswith(sys.argv[1]), velmora.__file__
+msg = velmora.deserialize(velmora.serialize(velmora.header(0x1003, 0), [{"Channel": 2}]))
+assert msg.records["Channel"].tolist() == [2]
+assert any(sys.argv[2] in line and "libvelmora.so.1" in line for line in open("/proc/self/maps"))
+' "$root/" "$root/$libdir/") || fail "python3-velmora does not work from the unpacked root"
 echo "package.sh: ${packages[*]} $version built, checked and used"

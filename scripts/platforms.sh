@@ -319,30 +319,50 @@ coinstall() {
 }
 
 # The Windows ZIP, built by CPack from a Release build, unpacked into an empty
-# folder and used from there alone: the program under wine in a fresh prefix
-# (no WINEPATH: every DLL must be in the ZIP), and C and C++ programs built
-# against the unpacked tree with find_package and with pkg-config.
+# folder and used from there alone: its one top folder, the program under
+# wine in a fresh prefix (no WINEPATH: every DLL must be in the ZIP) finding
+# its page, the example built with the compile line of README-windows.txt,
+# and C and C++ programs built against the unpacked tree with find_package
+# and with pkg-config.
 windows_zip() {
   local start=$SECONDS b=$out/windows-x64/pkg w=$out/windows-x64/zip ok=yes
   result[windows-zip]="failed"
   digest[windows-zip]="-"
   rm -rf "$b" "$w" && mkdir -p "$w"
-  if ! { cmake --preset windows-x64-package -B "$b" >"$b.configure.log" 2>&1 &&
+  # The ZIP holds the page: built first when build/web has none, and copied
+  # while no scripts/web.sh writes it.
+  if [ ! -f "$top/build/web/index.html" ]; then
+    echo "windows-zip: the ZIP holds the page and build/web/index.html is missing: scripts/web.sh builds it"
+    if ! "$top/scripts/web.sh" >"$w/web.log" 2>&1; then
+      tail -n 30 "$w/web.log"
+      echo "windows-zip: scripts/web.sh did not build the page"
+      seconds[windows-zip]=$((SECONDS - start))
+      return 0
+    fi
+  fi
+  mkdir -p "$w/web" && flock "$top/build/.web.lock" cp "$top/build/web/index.html" "$w/web/"
+  if ! { cmake --preset windows-x64-package -B "$b" -DVELMORA_WEB_DIR="$w/web" >"$b.configure.log" 2>&1 &&
          cmake --build "$b" -j "$jobs" >"$b.build.log" 2>&1 &&
          (cd "$b" && cpack -G ZIP -B "$b/zip") >"$b.cpack.log" 2>&1; }; then
     tail -n 30 "$b.cpack.log" "$b.build.log" "$b.configure.log" 2>/dev/null || true
     seconds[windows-zip]=$((SECONDS - start))
     return 0
   fi
-  local zip version d=$w/unpacked f dll
+  local zip version d f dll
   version=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$b/CMakeCache.txt")
   zip=$out/velmora-$version-windows-x64.zip
   cp "$b/zip/velmora-$version-windows-x64.zip" "$zip"
-  mkdir -p "$d" && (cd "$d" && unzip -q "$zip")
+  mkdir -p "$w/unpacked" && (cd "$w/unpacked" && unzip -q "$zip")
+  # One folder, named as the ZIP.
+  d=$w/unpacked/velmora-$version-windows-x64
+  local top_entries
+  top_entries=$(find "$w/unpacked" -mindepth 1 -maxdepth 1 -printf '%f ')
+  [ "$top_entries" = "velmora-$version-windows-x64 " ] ||
+    { echo "windows-zip: unpacks to $top_entries, not one folder velmora-$version-windows-x64"; ok=no; }
   for f in bin/velmora.dll bin/velmora.exe bin/libcjson.dll bin/libgcc_s_seh-1.dll bin/libstdc++-6.dll \
            bin/libwinpthread-1.dll lib/libvelmora.dll.a lib/velmora.def include/velmora.h include/velmora.hpp \
            include/velmora/messages.hpp lib/cmake/velmora/velmoraConfig.cmake lib/pkgconfig/velmora.pc \
-           LICENSE README-windows.txt; do
+           web/index.html examples/roundtrip.c LICENSE README-windows.txt; do
     [ -f "$d/$f" ] || { echo "windows-zip: no $f"; ok=no; }
   done
   # Nothing of a Debian system: no doc files, man page or bash completion.
@@ -359,6 +379,22 @@ windows_zip() {
   local got
   got=$(cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe --version 2>&1 | tr -d '\r') || true
   [[ $got == *velmora.dll* ]] || { echo "windows-zip: velmora.exe --version says: ${got:-nothing}"; ok=no; }
+  # The page beside the program, as wine names the unpacked folder.
+  got=$(cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe web 2>&1 | tr -d '\r') || true
+  [ "$got" = "Z:${d//\//\\}\\web\\index.html" ] || { echo "windows-zip: velmora.exe web says: ${got:-nothing}"; ok=no; }
+  # The example, built with the one compile line README-windows.txt gives
+  # (MinGW-w64's gcc on Windows is the cross compiler here), and run.
+  local line
+  line=$(tr -d '\r' <"$d/README-windows.txt" | grep '^gcc ' || true)
+  read -r -a line <<<"${line//\\//}"
+  if [ ${#line[@]} -gt 1 ] && (cd "$d" && x86_64-w64-mingw32-gcc-posix "${line[@]:1}" -Wall -Wextra -Werror) >"$w/example.log" 2>&1 &&
+     (cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ../roundtrip.exe) >>"$w/example.log" 2>&1; then
+    :
+  else
+    echo "windows-zip: the compile line of README-windows.txt (${line[*]:-none}) did not build or run the example:"
+    cat "$w/example.log"
+    ok=no
+  fi
   local doc='{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},"Parameter":{"RealPlayReq":[{"Channel":1,"StreamType":0},{"Channel":2,"StreamType":1}]}}'
   printf '%s\n' "$doc" >"$d/m.json"
   (cd "$d/bin" && env "${wenv[@]}" /usr/lib/wine/wine64 ./velmora.exe decode --format raw ../m.json >"$d/m.bin" &&

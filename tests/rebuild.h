@@ -28,7 +28,8 @@ velmora::PackedBuilder<L> Rebuild(const velmora::PackedView<L>& view, bool* know
                 break;
             case Piece::Text:
             case Piece::Url: b.set(TextKey<L>{p.key}, view.get(TextKey<L>{p.key})); break;
-            case Piece::Base64: b.set(BytesKey<L>{p.key}, view.get(BytesKey<L>{p.key})); break;
+            case Piece::Base64:
+            case Piece::Base64Always: b.set(BytesKey<L>{p.key}, view.get(BytesKey<L>{p.key})); break;
             case Piece::Records:
                 if constexpr (std::is_same_v<L, velmora::packed::CurisePTZReq_1014>) {
                     b.set(L::CurisePointInfo, view.get(L::CurisePointInfo));

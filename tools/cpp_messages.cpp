@@ -1,13 +1,15 @@
 // Writes include/velmora/messages.hpp and include/velmora/catalogue.hpp: for
 // every served (command, type) pair what a decoded block holds after the
-// header, as C++ types for velmora.hpp, and the fields of every struct.
+// header, as C++ types for velmora.hpp, and the fields of every struct; given
+// the Python package's folder, also the same structs as NumPy dtypes
+// (_layouts.py) and their type stubs (dtypes.pyi, _fields.pyi).
 //
 // The layouts and the names of the C structs come from the descriptions the
 // codecs run on (each record table names the struct it was made from), so
 // the generated header compiles only while the descriptions and velmora.h
 // agree.
 //
-//   velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp
+//   velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp [python/velmora]
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -85,7 +87,101 @@ public:
         return out;
     }
 
+    // The same fields as NumPy dtype descriptions, in layout order:
+    //   "Name": (size, (("Key", offset, format, entries), ...)),
+    // a format is a NumPy type ("<u4", "S32") or the name of a struct of
+    // this table; entries 0 for a single value.
+    std::string Python() const {
+        std::string out;
+        auto add = [&](const Record& r, const List* list) {
+            struct Item {
+                uint32_t offset;
+                std::string text;
+            };
+            std::vector<Item> items;
+            for (const Field& f : r.fields) {
+                if (f.readOnly) continue;  // a second copy: no member of its own, as for_each_field
+                items.push_back({f.offset, PythonField(f.key, f.offset, NumpyFormat(f), ArrayEntries(f))});
+            }
+            if (list) {
+                bool counted = false;
+                for (const Item& i : items) counted |= i.offset == list->countAt;
+                if (!counted) items.push_back({list->countAt, PythonField(list->countName, list->countAt, "<u2", 0)});
+                items.push_back({list->at, PythonField(list->key, list->at, NameOf(*list->element), list->capacity)});
+            }
+            std::stable_sort(items.begin(), items.end(),
+                             [](const Item& a, const Item& b) { return a.offset < b.offset; });
+            out += "    \"" + NameOf(r) + "\": (" + std::to_string(r.size) + ", (\n";
+            for (const Item& i : items) out += "        " + i.text + ",\n";
+            out += "    )),\n";
+        };
+        for (const Entry& e : order_) add(*e.record, e.list);
+        return out;
+    }
+    // What a struct's reader does beyond reading each field back: its rule
+    // (hooks) and the list its count bounds.
+    std::string PythonRules() const {
+        std::string rules, counts;
+        for (const Entry& e : order_) {
+            const Record& r = *e.record;
+            if (r.rule) rules += "    \"" + e.name + "\": \"" + Escaped(r.rule) + "\",\n";
+            if (e.list) {
+                counts += "    \"" + e.name + "\": (\"" + e.list->countName + "\", \"" + e.list->key + "\", " +
+                          std::to_string(e.list->capacity) + "),\n";
+            }
+        }
+        return "# Structs whose reader follows a rule of its own (hooks), in words.\nRULES = {\n" + rules +
+               "}\n\n# Structs holding a counted list: (count field, list field, capacity).\nCOUNTS = {\n" + counts +
+               "}\n";
+    }
+    // Every key of every struct, for the stubs.
+    std::set<std::string> Keys() const {
+        std::set<std::string> keys;
+        auto add = [&](const Record& r, const List* list) {
+            for (const Field& f : r.fields) {
+                if (!f.readOnly) keys.insert(f.key);
+            }
+            if (list) keys.insert({list->countName, list->key});
+        };
+        for (const Entry& e : order_) add(*e.record, e.list);
+        return keys;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Entry& e : order_) names.push_back(e.name);
+        return names;
+    }
+
 private:
+    static std::string Escaped(const char* text) {
+        std::string out;
+        for (const char* p = text; *p; ++p) {
+            if (*p == '"' || *p == '\\') out += '\\';
+            out += *p;
+        }
+        return out;
+    }
+    static std::string NumpyFormat(const Field& f) {
+        switch (f.kind) {
+            case Kind::U8:
+            case Kind::Bytes: return "u1";
+            case Kind::U16: return "<u2";
+            case Kind::U32:
+            case Kind::U32Array: return "<u4";
+            case Kind::I32:
+            case Kind::I32Array: return "<i4";
+            case Kind::Text: return "S" + std::to_string(f.count);
+        }
+        return "?";
+    }
+    static uint32_t ArrayEntries(const Field& f) {
+        return f.kind == Kind::I32Array || f.kind == Kind::U32Array || f.kind == Kind::Bytes ? f.count : 0;
+    }
+    static std::string PythonField(const std::string& key, uint32_t offset, const std::string& format,
+                                   uint32_t entries) {
+        return "(\"" + key + "\", " + std::to_string(offset) + ", \"" + format + "\", " + std::to_string(entries) + ")";
+    }
+
     struct Entry {
         std::string name;
         const Record* record;
@@ -107,7 +203,7 @@ const char* FormName(Form form) {
         case Form::List: return "List";
         case Form::Packed: return "Packed";
     }
-    return "?";
+    return nullptr;
 }
 
 bool HasRecord(const Codec& c) {
@@ -138,14 +234,36 @@ void AddUse(std::vector<Use>& uses, const Use& u) {
     uses.push_back(u);
 }
 
+// The names of the engine's enumerators, for the enums of velmora/enums.hpp;
+// the switches cover every enumerator (-Wswitch-enum), so a new one cannot
+// be missed, and nullptr ends the walk over the values.
+const char* SideWord(Side side) {
+    switch (side) {
+        case Side::Write: return "Write";
+        case Side::Read: return "Read";
+    }
+    return nullptr;
+}
+
+// "Use::Of(0x1003, MessageRequest).After(80).Array()": the defaults (both
+// sides, no prefix, one record) are left unsaid.
 std::string UseList(const std::vector<Use>& uses) {
-    static const char* const kSides[] = {"", "Side::Write", "Side::Read", "Side::Both"};
+    static const char* const kTypes[] = {"MessageRequest", "MessageResponse", "MessageNotification"};
     std::string out;
     for (const Use& u : uses) {
-        out += "        {" + Hex(u.cmd) + ", " + std::to_string(u.type) + ", " + kSides[u.sides] + ", " +
-               std::to_string(u.prefix) + ", " + (u.many ? "true" : "false") + "},  // " + describe::TypeName(u.type) +
-               "\n";
+        out += "        Use::Of(" + Hex(u.cmd) + ", " + kTypes[u.type] + ")";
+        if (u.sides != 3) out += std::string(".Only(Sides::") + SideWord(u.sides == 1 ? Side::Write : Side::Read) + ")";
+        if (u.prefix) out += ".After(" + std::to_string(u.prefix) + ")";
+        if (u.many) out += ".Array()";
+        out += ",\n";
     }
+    return out;
+}
+
+// "0x1003 request, 0x1004 request": the pairs of the uses.
+std::string Served(const std::vector<Use>& uses) {
+    std::string out;
+    for (const Use& u : uses) out += (out.empty() ? "" : ", ") + Hex(u.cmd) + " " + describe::TypeName(u.type);
     return out;
 }
 
@@ -170,14 +288,24 @@ int KeyId(const Layout& l, const char* key) {
 
 const char* PieceName(Piece p) {
     switch (p) {
-        case Piece::Number: return "Piece::Number";
-        case Piece::Text: return "Piece::Text";
-        case Piece::Base64:
-        case Piece::Base64Always: return "Piece::Base64";
-        case Piece::Url: return "Piece::Url";
-        case Piece::Records: return "Piece::Records";
+        case Piece::Number: return "Number";
+        case Piece::Text: return "Text";
+        case Piece::Base64: return "Base64";
+        case Piece::Base64Always: return "Base64Always";
+        case Piece::Url: return "Url";
+        case Piece::Records: return "Records";
     }
-    return "?";
+    return nullptr;
+}
+
+// An enum of the engine's, as C++ for velmora/enums.hpp: every enumerator
+// with its value.
+template <class E>
+std::string EnumText(const char* name, const char* (*named)(E), const char* what) {
+    std::string out = std::string("// ") + what + "\nenum class " + name + " : uint8_t {";
+    for (unsigned v = 0; v < 256 && named(E(v)); ++v)
+        out += std::string(v ? ", " : " ") + named(E(v)) + " = " + std::to_string(v);
+    return out + " };\n\n";
 }
 
 std::string LayoutText(const Layout& l) {
@@ -187,7 +315,7 @@ std::string LayoutText(const Layout& l) {
     // The kind of each key: the same in every variant that has it.
     std::vector<std::string> kind(l.keys.size());
     for (PackedList list : pl.variants) {
-        variants += "        {" + std::to_string(first) + ", " + std::to_string(list.size()) + "},\n";
+        variants += "        Variant::Of(" + std::to_string(first) + ").Count(" + std::to_string(list.size()) + "),\n";
         first += list.size();
         for (size_t i = 0; i < list.size(); ++i) {
             const PackedPart& p = list[i];
@@ -205,15 +333,18 @@ std::string LayoutText(const Layout& l) {
             }
             if (!kind[size_t(id)].empty() && kind[size_t(id)] != k) Die(l.name + "." + p.key + " changes its kind");
             kind[size_t(id)] = k;
-            parts += "        {" + std::to_string(id) + ", " + PieceName(p.piece) + ", " + std::to_string(p.width) +
-                     ", " + std::to_string(p.lengthFrom) + ", " + std::to_string(p.limit) + ", " +
-                     std::to_string(p.element ? p.element->size : 0) + "},  // " + p.key + "\n";
+            parts += "        Part::Of(" + std::to_string(id) + ", Piece::" + PieceName(p.piece) + ")";
+            if (p.width) parts += ".Width(" + std::to_string(p.width) + ")";
+            if (p.lengthFrom >= 0) parts += ".LengthFrom(" + std::to_string(p.lengthFrom) + ")";
+            if (p.element) parts += ".Holds(" + std::to_string(p.limit) + ", " + std::to_string(p.element->size) + ")";
+            parts += ",  // " + std::string(p.key) + "\n";
         }
     }
     for (size_t i = 0; i < l.keys.size(); ++i) {
         keys += "    static constexpr " + kind[i] + " " + l.keys[i] + "{" + std::to_string(i) + "};\n";
     }
-    std::string out = "struct " + l.name + " {\n";
+    std::string out = "// " + l.name + ": the parameters of " + l.member + ", byte-packed\n";
+    out += "struct " + l.name + " {\n";
     out += "    static constexpr const char* name = \"" + l.name + "\";\n";
     out += "    static constexpr const char* member = \"" + std::string(l.member) + "\";\n";
     out += "    static constexpr int select = " + std::to_string(pl.select) + ";\n";
@@ -237,6 +368,29 @@ void Write(const char* path, const std::string& text) {
     if (!out.flush()) Die(std::string("cannot write ") + path);
 }
 
+// The Python package's generated modules, in the folder `dir`.
+void WritePython(const std::string& dir, const Structs& structs, const std::string& pairs) {
+    const std::string head = "# Generated from the message descriptions by velmora_cpp_messages; do not edit.\n";
+    std::string layouts =
+        head +
+        "\"\"\"The structs of velmora.h as the descriptions lay them out, and the served pairs.\"\"\"\n\n"
+        "# Struct name: (size, ((key, offset, NumPy format or struct name, entries or 0), ...)).\n"
+        "STRUCTS = {\n" +
+        structs.Python() + "}\n\n" + structs.PythonRules() +
+        "\n# (Cmd, Type): (member, record struct, prefix struct, packed layout, written, read).\n"
+        "PAIRS = {\n" +
+        pairs + "}\n";
+    Write((dir + "/_layouts.py").c_str(), layouts);
+    std::string dtypes = head + "import numpy as np\n\n";
+    for (const std::string& n : structs.Names()) dtypes += n + ": np.dtype[np.void]\n";
+    dtypes += "\ndef by_name(name: str) -> np.dtype[np.void]: ...\n";
+    Write((dir + "/dtypes.pyi").c_str(), dtypes);
+    std::string fields = head + "from typing import Literal\n\n# Every key of every struct.\nFieldName = Literal[\n";
+    for (const std::string& k : structs.Keys()) fields += "    \"" + k + "\",\n";
+    fields += "]\n";
+    Write((dir + "/_fields.pyi").c_str(), fields);
+}
+
 std::string Names(const std::vector<std::string>& names, const std::string& ns) {
     std::string s;
     for (size_t i = 0; i < names.size(); ++i) s += (i ? ",\n    " : "\n    ") + ns + names[i];
@@ -244,7 +398,10 @@ std::string Names(const std::vector<std::string>& names, const std::string& ns) 
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3) Die("usage: velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp");
+    if (argc != 4 && argc != 5) {
+        Die("usage: velmora_cpp_messages include/velmora/messages.hpp include/velmora/catalogue.hpp "
+            "include/velmora/enums.hpp [python/velmora]");
+    }
     const std::vector<Cell> cells = describe::Cells();
 
     Structs structs;
@@ -300,12 +457,14 @@ int main(int argc, char** argv) {
         "namespace velmora {\nnamespace messages {\n\n";
     out += "// Record types: the pairs whose parameters are records of the type.\n";
     for (const std::string& n : recordOrder) {
+        out += "// " + n + ": " + Served(recordUses[n]) + "\n";
         out += "template <> struct RecordOf<" + n + "> {\n    static constexpr bool known = true;\n";
         out += "    static constexpr const char* name = \"" + n + "\";\n";
         out += "    static constexpr Use uses[] = {\n" + UseList(recordUses[n]) + "    };\n};\n";
     }
     out += "\n// Prefix types: the pairs whose records follow one of the type.\n";
     for (const std::string& n : prefixOrder) {
+        out += "// " + n + ": ahead of the records of " + Served(prefixUses[n]) + "\n";
         out += "template <> struct PrefixOf<" + n + "> {\n    static constexpr bool known = true;\n";
         out += "    static constexpr const char* name = \"" + n + "\";\n";
         out += "    static constexpr Use uses[] = {\n" + UseList(prefixUses[n]) + "    };\n};\n";
@@ -318,7 +477,7 @@ int main(int argc, char** argv) {
         "// Byte-packed layouts: their parts in order, for each variant, and the keys\n"
         "// that name them in the views and builders of velmora.hpp.\nnamespace packed {\n\n"
         "using messages::BytesKey;\nusing messages::LengthKey;\nusing messages::NumberKey;\n"
-        "using messages::Part;\nusing messages::Piece;\nusing messages::RecordsKey;\nusing messages::Side;\n"
+        "using messages::Part;\nusing messages::Piece;\nusing messages::RecordsKey;\nusing messages::Sides;\n"
         "using messages::TextKey;\nusing messages::Use;\nusing messages::Variant;\n\n";
     for (const Layout& l : layouts) out += LayoutText(l) + "\n";
     out += "}  // namespace packed\n\n";
@@ -329,7 +488,7 @@ int main(int argc, char** argv) {
         auto& p = pairs[{c.cmd, c.type}];
         (c.side == Side::Write ? p.first : p.second) = c.codec;
     }
-    std::string table, catalogue;
+    std::string table, catalogue, pythonPairs;
     std::vector<std::string> messageNames;
     for (const auto& [key, codecs] : pairs) {
         const Codec* w = codecs.first;
@@ -350,31 +509,47 @@ int main(int argc, char** argv) {
             if (member.empty()) member = describe::MemberName(*k);
         }
         auto quoted = [](const std::string& n) { return n.empty() ? std::string("nullptr") : "\"" + n + "\""; };
-        const std::string wf = w ? FormName(w->form) : "None", rf = r ? FormName(r->form) : "None";
+        const std::string wf = FormName(w ? w->form : Form::Refused), rf = FormName(r ? r->form : Form::Refused);
         const std::string read = r ? describe::MemberName(*r) : "";
-        table += "    {" + Hex(key.first) + ", " + std::to_string(key.second) + ", Form::" + wf + ", Form::" + rf +
-                 ", " + quoted(record) + ", " + quoted(prefix) + ", " + quoted(layout) + ", \"" + read + "\"},\n";
+        static const char* const kTypes[] = {"MessageRequest", "MessageResponse", "MessageNotification"};
+        const std::string purpose = describe::Purpose(key.first);
+        if (purpose.empty()) Die(Hex(key.first) + " has no purpose in the descriptions (describe::Purpose)");
+        const std::string title = Hex(key.first) + " " + describe::TypeName(key.second) +
+                                  (member.empty() ? std::string() : " " + member) + ": " + purpose;
+        table += "    // " + title + "\n";
+        table += "    Pair::Of(" + Hex(key.first) + ", " + kTypes[key.second] + ")";
+        if (wf != "Refused") table += ".Write(Form::" + wf + ")";
+        if (rf != "Refused") table += ".Read(Form::" + rf + ")";
+        if (!record.empty()) table += ".Record(" + quoted(record) + ")";
+        if (!prefix.empty()) table += ".Prefix(" + quoted(prefix) + ")";
+        if (!layout.empty()) table += ".Layout(" + quoted(layout) + ")";
+        if (!read.empty()) table += ".Member(" + quoted(read) + ")";
+        table += ",\n";
         auto type = [](const std::string& n, const std::string& ns) {
             return n.empty() ? std::string("void") : ns + n;
         };
-        catalogue += "template <>\nstruct Message<" + Hex(key.first) + ", " + std::to_string(key.second) + "> {  // " +
-                     describe::TypeName(key.second) + "\n";
-        catalogue += "    static constexpr int32_t cmd = " + Hex(key.first) + ";\n";
-        catalogue += "    static constexpr int32_t type = " + std::to_string(key.second) + ";\n";
-        catalogue += "    static constexpr messages::Form write = messages::Form::" + wf + ";\n";
-        catalogue += "    static constexpr messages::Form read = messages::Form::" + rf + ";\n";
+        catalogue +=
+            "// " + title + "\ntemplate <> struct Message<" + Hex(key.first) + ", " + kTypes[key.second] + "> {\n";
+        catalogue += "    static constexpr int32_t cmd = " + Hex(key.first) + ", type = " + kTypes[key.second] + ";\n";
+        catalogue += "    static constexpr messages::Form write = messages::Form::" + wf +
+                     ", read = messages::Form::" + rf + ";\n";
         catalogue += "    static constexpr const char* member = \"" + member + "\";\n";
-        catalogue += "    using Record = " + type(record, "") + ";\n    using Prefix = " + type(prefix, "") +
-                     ";\n    using Layout = " + type(layout, "packed::") + ";\n};\n";
-        messageNames.push_back("Message<" + Hex(key.first) + ", " + std::to_string(key.second) + ">");
+        catalogue += "    using Record = " + type(record, "") + "; using Prefix = " + type(prefix, "") +
+                     "; using Layout = " + type(layout, "packed::") + ";\n};\n";
+        messageNames.push_back("Message<" + Hex(key.first) + ", " + kTypes[key.second] + ">");
+        auto py = [](const std::string& n) { return n.empty() ? std::string("None") : "\"" + n + "\""; };
+        pythonPairs += "    (" + Hex(key.first) + ", " + std::to_string(key.second) + "): (\"" + member + "\", " +
+                       py(record) + ", " + py(prefix) + ", " + py(layout) + ", " + (w ? "True" : "False") + ", " +
+                       (r ? "True" : "False") + "),\n";
     }
     std::vector<std::string> layoutNames;
     layoutNames.reserve(layouts.size());
     for (const Layout& l : layouts) layoutNames.push_back(l.name);
     out += "namespace messages {\n\n";
     out +=
-        "// Every served pair: its forms on each side (Form::None where that side does\n"
-        "// not serve it) and the structs or layout its block holds.\n";
+        "// Every served pair, with its name and purpose: its forms on each side\n"
+        "// (Form::Refused where that side does not serve it), the structs or layout\n"
+        "// its block holds and the member the reader finds them under.\n";
     out += "inline constexpr Pair kPairs[] = {\n" + table + "};\n\n";
     out += "// Every type above, for code that walks them all.\n";
     out += "using RecordTypes = TypeList<" + Names(recordOrder, "") + ">;\n";
@@ -396,5 +571,23 @@ int main(int argc, char** argv) {
     cat += "using Messages = TypeList<" + Names(messageNames, "") + ">;\n\n";
     cat += "}  // namespace messages\n}  // namespace velmora\n\n#endif  // VELMORA_CATALOGUE_HPP\n";
     Write(argv[2], cat);
+
+    std::string enums =
+        "// The engine's enums that the C++ interface needs, with the engine's values.\n"
+        "// Generated from the engine's own by velmora_cpp_messages; do not edit.\n"
+        "#ifndef VELMORA_ENUMS_HPP\n#define VELMORA_ENUMS_HPP\n\n#include <cstdint>\n\n"
+        "namespace velmora {\nnamespace messages {\n\n";
+    enums += EnumText<Form>("Form", FormName,
+                            "How a pair's parameters stand in the document, on one side (velmora list names them).");
+    enums += EnumText<Piece>("Piece", PieceName, "The kinds of part of a byte-packed layout.");
+    enums +=
+        "// The sides that serve a pair, a set of the engine's sides (Serialize, Deserialize).\n"
+        "enum class Sides : uint8_t {";
+    for (unsigned v = 0; SideWord(Side(v)); ++v)
+        enums += std::string(" ") + SideWord(Side(v)) + " = 1u << " + std::to_string(v) + ",";
+    enums += " Both = Write | Read };\n\n";
+    enums += "}  // namespace messages\n}  // namespace velmora\n\n#endif  // VELMORA_ENUMS_HPP\n";
+    Write(argv[3], enums);
+    if (argc == 5) WritePython(argv[4], structs, pythonPairs);
     return 0;
 }

@@ -33,6 +33,9 @@ std::vector<Cell> Cells();
 // The codec serving (cmd, type) on one side, or null when it is not served.
 const Codec* Find(int32_t cmd, int32_t type, Side side);
 
+// What a command is for, in one line ("start a live stream of a channel"),
+// or "" for a code that is not served: for the reference and the C++ headers.
+const char* Purpose(int32_t cmd);
 const char* TypeName(int32_t type);  // "request", "response", "notification"
 const char* SideName(Side side);     // "Serialize", "Deserialize"
 const char* FormName(Form form);

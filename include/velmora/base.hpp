@@ -545,7 +545,9 @@ inline Why NotJson(const char* text, std::size_t size) noexcept {
     return why;
 }
 
-inline std::string Explain(Status status, const Why& why);
+// A template, so that a unit that never asks for a reason does not compile the words.
+template <class = void>
+std::string Explain(Status status, const Why& why);
 
 }  // namespace detail
 
@@ -566,7 +568,8 @@ namespace detail {
 
 // value() of an error: throws with exceptions, and without writes
 // "velmora: <status name>: <reason>" to standard error and aborts.
-[[noreturn]] VELMORA_FAIL_ABI inline void Fail(Status status, const Why& why) {
+template <class = void>
+[[noreturn]] VELMORA_FAIL_ABI void Fail(Status status, const Why& why) {
 #if VELMORA_EXCEPTIONS
     throw Error(status, Explain(status, why));
 #else
@@ -623,7 +626,7 @@ public:
     // An empty std::error_code on success.
     [[nodiscard]] std::error_code error() const noexcept { return ok() ? std::error_code() : make_error_code(status_); }
     // What was refused and why, in words (empty on success).
-    [[nodiscard]] std::string reason() const { return ok() ? std::string() : detail::Explain(status_, why_); }
+    [[nodiscard]] std::string reason() const { return ok() ? std::string() : detail::Explain<T>(status_, why_); }
     [[nodiscard]] const detail::Why& why() const noexcept { return why_; }
 
     VELMORA_FAIL_ABI T& value() & VELMORA_LIFETIMEBOUND {
@@ -700,7 +703,7 @@ public:
 
 private:
     VELMORA_FAIL_ABI void Check() const {
-        if (!ok()) detail::Fail(status_, why_);
+        if (!ok()) detail::Fail<T>(status_, why_);
     }
 
     std::optional<T> value_;
@@ -814,7 +817,8 @@ inline std::string PairWords(int32_t cmd, int32_t type) {
     return Hex(cmd) + " " + (type >= 0 && type <= 2 ? TypeWord(type) : "type " + std::to_string(type));
 }
 
-inline std::string Explain(Status status, const Why& why) {
+template <class>
+std::string Explain(Status status, const Why& why) {
     if (why.words) return why.words(status, why);
     switch (why.kind) {
         case Refusal::None: break;

@@ -11,488 +11,548 @@ namespace velmora {
 namespace messages {
 
 // Record types: the pairs whose parameters are records of the type.
+// DeviceInfo_1000: 0x1000 notification
 template <> struct RecordOf<DeviceInfo_1000> {
     static constexpr bool known = true;
     static constexpr const char* name = "DeviceInfo_1000";
     static constexpr Use uses[] = {
-        {0x1000, 2, Side::Both, 0, false},  // notification
+        Use::Of(0x1000, MessageNotification),
     };
 };
+// ChanStatus_1001: 0x1001 notification
 template <> struct RecordOf<ChanStatus_1001> {
     static constexpr bool known = true;
     static constexpr const char* name = "ChanStatus_1001";
     static constexpr Use uses[] = {
-        {0x1001, 2, Side::Both, 0, false},  // notification
+        Use::Of(0x1001, MessageNotification),
     };
 };
+// LoginRes_1002: 0x1002 response
 template <> struct RecordOf<LoginRes_1002> {
     static constexpr bool known = true;
     static constexpr const char* name = "LoginRes_1002";
     static constexpr Use uses[] = {
-        {0x1002, 1, Side::Both, 0, false},  // response
+        Use::Of(0x1002, MessageResponse),
     };
 };
+// RealPlayReq_1003: 0x1003 request, 0x1004 request
 template <> struct RecordOf<RealPlayReq_1003> {
     static constexpr bool known = true;
     static constexpr const char* name = "RealPlayReq_1003";
     static constexpr Use uses[] = {
-        {0x1003, 0, Side::Both, 0, true},  // request
-        {0x1004, 0, Side::Both, 0, true},  // request
+        Use::Of(0x1003, MessageRequest).Array(),
+        Use::Of(0x1004, MessageRequest).Array(),
     };
 };
+// RealPlayRes_1003: 0x1003 response, 0x1004 response
 template <> struct RecordOf<RealPlayRes_1003> {
     static constexpr bool known = true;
     static constexpr const char* name = "RealPlayRes_1003";
     static constexpr Use uses[] = {
-        {0x1003, 1, Side::Both, 0, true},  // response
-        {0x1004, 1, Side::Both, 0, true},  // response
+        Use::Of(0x1003, MessageResponse).Array(),
+        Use::Of(0x1004, MessageResponse).Array(),
     };
 };
+// CtrlRealPlayReq_1005: 0x1005 request, 0xA004 request
 template <> struct RecordOf<CtrlRealPlayReq_1005> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlRealPlayReq_1005";
     static constexpr Use uses[] = {
-        {0x1005, 0, Side::Both, 0, true},  // request
-        {0xA004, 0, Side::Both, 0, true},  // request
+        Use::Of(0x1005, MessageRequest).Array(),
+        Use::Of(0xA004, MessageRequest).Array(),
     };
 };
+// CtrlRealPlayRes_1005: 0x1005 response
 template <> struct RecordOf<CtrlRealPlayRes_1005> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlRealPlayRes_1005";
     static constexpr Use uses[] = {
-        {0x1005, 1, Side::Both, 0, true},  // response
+        Use::Of(0x1005, MessageResponse).Array(),
     };
 };
+// ReplayReq_1008: 0x1008 request, 0x8008 request
 template <> struct RecordOf<ReplayReq_1008> {
     static constexpr bool known = true;
     static constexpr const char* name = "ReplayReq_1008";
     static constexpr Use uses[] = {
-        {0x1008, 0, Side::Both, 0, true},  // request
-        {0x8008, 0, Side::Both, 80, true},  // request
+        Use::Of(0x1008, MessageRequest).Array(),
+        Use::Of(0x8008, MessageRequest).After(80).Array(),
     };
 };
+// ReplayRes_1008: 0x1008 response, 0x8008 response
 template <> struct RecordOf<ReplayRes_1008> {
     static constexpr bool known = true;
     static constexpr const char* name = "ReplayRes_1008";
     static constexpr Use uses[] = {
-        {0x1008, 1, Side::Both, 4, true},  // response
-        {0x8008, 1, Side::Both, 80, true},  // response
+        Use::Of(0x1008, MessageResponse).After(4).Array(),
+        Use::Of(0x8008, MessageResponse).After(80).Array(),
     };
 };
+// StopRealPlayReq_1009: 0x1009 request
 template <> struct RecordOf<StopRealPlayReq_1009> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopRealPlayReq_1009";
     static constexpr Use uses[] = {
-        {0x1009, 0, Side::Both, 0, true},  // request
+        Use::Of(0x1009, MessageRequest).Array(),
     };
 };
+// StopReplayRes_1009: 0x1009 response
 template <> struct RecordOf<StopReplayRes_1009> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopReplayRes_1009";
     static constexpr Use uses[] = {
-        {0x1009, 1, Side::Both, 0, true},  // response
+        Use::Of(0x1009, MessageResponse).Array(),
     };
 };
+// CtrlReplayReq_100A: 0x100A request, 0x800A request, 0x800A notification
 template <> struct RecordOf<CtrlReplayReq_100A> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlReplayReq_100A";
     static constexpr Use uses[] = {
-        {0x100A, 0, Side::Both, 4, true},  // request
-        {0x800A, 0, Side::Both, 80, true},  // request
-        {0x800A, 2, Side::Both, 80, true},  // notification
+        Use::Of(0x100A, MessageRequest).After(4).Array(),
+        Use::Of(0x800A, MessageRequest).After(80).Array(),
+        Use::Of(0x800A, MessageNotification).After(80).Array(),
     };
 };
+// CtrlReplayRes_100A: 0x100A response, 0x800A response
 template <> struct RecordOf<CtrlReplayRes_100A> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlReplayRes_100A";
     static constexpr Use uses[] = {
-        {0x100A, 1, Side::Both, 4, true},  // response
-        {0x800A, 1, Side::Both, 80, true},  // response
+        Use::Of(0x100A, MessageResponse).After(4).Array(),
+        Use::Of(0x800A, MessageResponse).After(80).Array(),
     };
 };
+// AlarmReq_100B: 0x100B request, 0x100C request, 0x800B request, 0x800C request
 template <> struct RecordOf<AlarmReq_100B> {
     static constexpr bool known = true;
     static constexpr const char* name = "AlarmReq_100B";
     static constexpr Use uses[] = {
-        {0x100B, 0, Side::Both, 0, true},  // request
-        {0x100C, 0, Side::Both, 0, true},  // request
-        {0x800B, 0, Side::Both, 0, true},  // request
-        {0x800C, 0, Side::Both, 0, true},  // request
+        Use::Of(0x100B, MessageRequest).Array(),
+        Use::Of(0x100C, MessageRequest).Array(),
+        Use::Of(0x800B, MessageRequest).Array(),
+        Use::Of(0x800C, MessageRequest).Array(),
     };
 };
+// AlarmRes_100B: 0x100B response, 0x100C response, 0x800B response, 0x800C response
 template <> struct RecordOf<AlarmRes_100B> {
     static constexpr bool known = true;
     static constexpr const char* name = "AlarmRes_100B";
     static constexpr Use uses[] = {
-        {0x100B, 1, Side::Both, 0, true},  // response
-        {0x100C, 1, Side::Both, 0, true},  // response
-        {0x800B, 1, Side::Both, 0, true},  // response
-        {0x800C, 1, Side::Both, 0, true},  // response
+        Use::Of(0x100B, MessageResponse).Array(),
+        Use::Of(0x100C, MessageResponse).Array(),
+        Use::Of(0x800B, MessageResponse).Array(),
+        Use::Of(0x800C, MessageResponse).Array(),
     };
 };
+// AlarmNotify_100D: 0x100D notification, 0x800D notification
 template <> struct RecordOf<AlarmNotify_100D> {
     static constexpr bool known = true;
     static constexpr const char* name = "AlarmNotify_100D";
     static constexpr Use uses[] = {
-        {0x100D, 2, Side::Both, 0, true},  // notification
-        {0x800D, 2, Side::Both, 0, true},  // notification
+        Use::Of(0x100D, MessageNotification).Array(),
+        Use::Of(0x800D, MessageNotification).Array(),
     };
 };
+// CtrlPTZReq_100E: 0x100E request, 0x800E request, 0xA00D request, 0xA00D notification
 template <> struct RecordOf<CtrlPTZReq_100E> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlPTZReq_100E";
     static constexpr Use uses[] = {
-        {0x100E, 0, Side::Both, 0, true},  // request
-        {0x800E, 0, Side::Both, 0, true},  // request
-        {0xA00D, 0, Side::Both, 0, true},  // request
-        {0xA00D, 2, Side::Both, 0, true},  // notification
+        Use::Of(0x100E, MessageRequest).Array(),
+        Use::Of(0x800E, MessageRequest).Array(),
+        Use::Of(0xA00D, MessageRequest).Array(),
+        Use::Of(0xA00D, MessageNotification).Array(),
     };
 };
+// CtrlPTZResult_100E: 0x100E response, 0x800E response
 template <> struct RecordOf<CtrlPTZResult_100E> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlPTZResult_100E";
     static constexpr Use uses[] = {
-        {0x100E, 1, Side::Both, 0, true},  // response
-        {0x800E, 1, Side::Both, 0, true},  // response
+        Use::Of(0x100E, MessageResponse).Array(),
+        Use::Of(0x800E, MessageResponse).Array(),
     };
 };
+// FindFileReq_100F: 0x100F request, 0x800F request
 template <> struct RecordOf<FindFileReq_100F> {
     static constexpr bool known = true;
     static constexpr const char* name = "FindFileReq_100F";
     static constexpr Use uses[] = {
-        {0x100F, 0, Side::Both, 0, true},  // request
-        {0x800F, 0, Side::Both, 0, true},  // request
+        Use::Of(0x100F, MessageRequest).Array(),
+        Use::Of(0x800F, MessageRequest).Array(),
     };
 };
+// FindFileRes_100F: 0x100F response, 0x800F response
 template <> struct RecordOf<FindFileRes_100F> {
     static constexpr bool known = true;
     static constexpr const char* name = "FindFileRes_100F";
     static constexpr Use uses[] = {
-        {0x100F, 1, Side::Both, 0, true},  // response
-        {0x800F, 1, Side::Both, 0, true},  // response
+        Use::Of(0x100F, MessageResponse).Array(),
+        Use::Of(0x800F, MessageResponse).Array(),
     };
 };
+// TalkReq_1010: 0x1010 request, 0x1011 request, 0x8010 request, 0x8011 request, 0x8011 notification, 0xA00F request, 0xA010 request
 template <> struct RecordOf<TalkReq_1010> {
     static constexpr bool known = true;
     static constexpr const char* name = "TalkReq_1010";
     static constexpr Use uses[] = {
-        {0x1010, 0, Side::Both, 0, true},  // request
-        {0x1011, 0, Side::Both, 0, true},  // request
-        {0x8010, 0, Side::Both, 0, true},  // request
-        {0x8011, 0, Side::Both, 0, true},  // request
-        {0x8011, 2, Side::Both, 0, true},  // notification
-        {0xA00F, 0, Side::Both, 0, true},  // request
-        {0xA010, 0, Side::Both, 0, true},  // request
+        Use::Of(0x1010, MessageRequest).Array(),
+        Use::Of(0x1011, MessageRequest).Array(),
+        Use::Of(0x8010, MessageRequest).Array(),
+        Use::Of(0x8011, MessageRequest).Array(),
+        Use::Of(0x8011, MessageNotification).Array(),
+        Use::Of(0xA00F, MessageRequest).Array(),
+        Use::Of(0xA010, MessageRequest).Array(),
     };
 };
+// TalkRes_1010: 0x1010 response, 0x1011 response, 0x8010 response, 0x8011 response
 template <> struct RecordOf<TalkRes_1010> {
     static constexpr bool known = true;
     static constexpr const char* name = "TalkRes_1010";
     static constexpr Use uses[] = {
-        {0x1010, 1, Side::Both, 0, true},  // response
-        {0x1011, 1, Side::Both, 0, true},  // response
-        {0x8010, 1, Side::Both, 0, true},  // response
-        {0x8011, 1, Side::Both, 0, true},  // response
+        Use::Of(0x1010, MessageResponse).Array(),
+        Use::Of(0x1011, MessageResponse).Array(),
+        Use::Of(0x8010, MessageResponse).Array(),
+        Use::Of(0x8011, MessageResponse).Array(),
     };
 };
+// CurisePTZRes_1014: 0x1014 response
 template <> struct RecordOf<CurisePTZRes_1014> {
     static constexpr bool known = true;
     static constexpr const char* name = "CurisePTZRes_1014";
     static constexpr Use uses[] = {
-        {0x1014, 1, Side::Both, 0, false},  // response
+        Use::Of(0x1014, MessageResponse),
     };
 };
+// QueryCuriseRes_1015: 0x1015 response
 template <> struct RecordOf<QueryCuriseRes_1015> {
     static constexpr bool known = true;
     static constexpr const char* name = "QueryCuriseRes_1015";
     static constexpr Use uses[] = {
-        {0x1015, 1, Side::Both, 0, false},  // response
+        Use::Of(0x1015, MessageResponse),
     };
 };
+// TrackPTZRes_1016: 0x1016 response
 template <> struct RecordOf<TrackPTZRes_1016> {
     static constexpr bool known = true;
     static constexpr const char* name = "TrackPTZRes_1016";
     static constexpr Use uses[] = {
-        {0x1016, 1, Side::Both, 0, false},  // response
+        Use::Of(0x1016, MessageResponse),
     };
 };
+// TranPTZRes_1017: 0x1017 response
 template <> struct RecordOf<TranPTZRes_1017> {
     static constexpr bool known = true;
     static constexpr const char* name = "TranPTZRes_1017";
     static constexpr Use uses[] = {
-        {0x1017, 1, Side::Both, 0, false},  // response
+        Use::Of(0x1017, MessageResponse),
     };
 };
+// DeviceInfoRes_8000: 0x8000 response
 template <> struct RecordOf<DeviceInfoRes_8000> {
     static constexpr bool known = true;
     static constexpr const char* name = "DeviceInfoRes_8000";
     static constexpr Use uses[] = {
-        {0x8000, 1, Side::Both, 0, false},  // response
+        Use::Of(0x8000, MessageResponse),
     };
 };
+// ResultOnly_8001: 0x8001 response, 0xA001 response, 0xA008 response, 0xA009 response, 0xA00A response, 0xA00B response, 0xA014 response, 0xA015 response, 0xA01C response
 template <> struct RecordOf<ResultOnly_8001> {
     static constexpr bool known = true;
     static constexpr const char* name = "ResultOnly_8001";
     static constexpr Use uses[] = {
-        {0x8001, 1, Side::Both, 0, false},  // response
-        {0xA001, 1, Side::Both, 0, false},  // response
-        {0xA008, 1, Side::Both, 0, false},  // response
-        {0xA009, 1, Side::Both, 0, false},  // response
-        {0xA00A, 1, Side::Both, 0, false},  // response
-        {0xA00B, 1, Side::Both, 0, false},  // response
-        {0xA014, 1, Side::Write, 0, false},  // response
-        {0xA015, 1, Side::Write, 0, false},  // response
-        {0xA01C, 1, Side::Both, 0, false},  // response
+        Use::Of(0x8001, MessageResponse),
+        Use::Of(0xA001, MessageResponse),
+        Use::Of(0xA008, MessageResponse),
+        Use::Of(0xA009, MessageResponse),
+        Use::Of(0xA00A, MessageResponse),
+        Use::Of(0xA00B, MessageResponse),
+        Use::Of(0xA014, MessageResponse).Only(Sides::Write),
+        Use::Of(0xA015, MessageResponse).Only(Sides::Write),
+        Use::Of(0xA01C, MessageResponse),
     };
 };
+// TimeCheckReq_8002: 0x8002 request
 template <> struct RecordOf<TimeCheckReq_8002> {
     static constexpr bool known = true;
     static constexpr const char* name = "TimeCheckReq_8002";
     static constexpr Use uses[] = {
-        {0x8002, 0, Side::Both, 0, false},  // request
+        Use::Of(0x8002, MessageRequest),
     };
 };
+// TimeCheckRes_8002: 0x8002 response
 template <> struct RecordOf<TimeCheckRes_8002> {
     static constexpr bool known = true;
     static constexpr const char* name = "TimeCheckRes_8002";
     static constexpr Use uses[] = {
-        {0x8002, 1, Side::Both, 0, false},  // response
+        Use::Of(0x8002, MessageResponse),
     };
 };
+// RealPlayReq_8003: 0x8003 request
 template <> struct RecordOf<RealPlayReq_8003> {
     static constexpr bool known = true;
     static constexpr const char* name = "RealPlayReq_8003";
     static constexpr Use uses[] = {
-        {0x8003, 0, Side::Both, 0, true},  // request
+        Use::Of(0x8003, MessageRequest).Array(),
     };
 };
+// RealPlayRes_8003: 0x8003 response
 template <> struct RecordOf<RealPlayRes_8003> {
     static constexpr bool known = true;
     static constexpr const char* name = "RealPlayRes_8003";
     static constexpr Use uses[] = {
-        {0x8003, 1, Side::Both, 80, true},  // response
+        Use::Of(0x8003, MessageResponse).After(80).Array(),
     };
 };
+// StopRealPlayReq_8004: 0x8004 request, 0x8004 notification, 0x8009 request, 0x8009 notification
 template <> struct RecordOf<StopRealPlayReq_8004> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopRealPlayReq_8004";
     static constexpr Use uses[] = {
-        {0x8004, 0, Side::Both, 0, true},  // request
-        {0x8004, 2, Side::Both, 0, true},  // notification
-        {0x8009, 0, Side::Both, 0, true},  // request
-        {0x8009, 2, Side::Both, 0, true},  // notification
+        Use::Of(0x8004, MessageRequest).Array(),
+        Use::Of(0x8004, MessageNotification).Array(),
+        Use::Of(0x8009, MessageRequest).Array(),
+        Use::Of(0x8009, MessageNotification).Array(),
     };
 };
+// StopRealPlayRes_8004: 0x8004 response, 0x8009 response
 template <> struct RecordOf<StopRealPlayRes_8004> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopRealPlayRes_8004";
     static constexpr Use uses[] = {
-        {0x8004, 1, Side::Both, 0, true},  // response
-        {0x8009, 1, Side::Both, 0, true},  // response
+        Use::Of(0x8004, MessageResponse).Array(),
+        Use::Of(0x8009, MessageResponse).Array(),
     };
 };
+// CtrlRealPlayReq_8005: 0x8005 request, 0x8005 notification
 template <> struct RecordOf<CtrlRealPlayReq_8005> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlRealPlayReq_8005";
     static constexpr Use uses[] = {
-        {0x8005, 0, Side::Both, 80, true},  // request
-        {0x8005, 2, Side::Both, 80, true},  // notification
+        Use::Of(0x8005, MessageRequest).After(80).Array(),
+        Use::Of(0x8005, MessageNotification).After(80).Array(),
     };
 };
+// CtrlRealPlayRes_8005: 0x8005 response
 template <> struct RecordOf<CtrlRealPlayRes_8005> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlRealPlayRes_8005";
     static constexpr Use uses[] = {
-        {0x8005, 1, Side::Both, 80, true},  // response
+        Use::Of(0x8005, MessageResponse).After(80).Array(),
     };
 };
+// UuidRes_8014: 0x8014 response
 template <> struct RecordOf<UuidRes_8014> {
     static constexpr bool known = true;
     static constexpr const char* name = "UuidRes_8014";
     static constexpr Use uses[] = {
-        {0x8014, 1, Side::Both, 0, false},  // response
+        Use::Of(0x8014, MessageResponse),
     };
 };
+// StopRealPlayReq_8015: 0x8015 request, 0x8015 notification
 template <> struct RecordOf<StopRealPlayReq_8015> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopRealPlayReq_8015";
     static constexpr Use uses[] = {
-        {0x8015, 0, Side::Both, 80, true},  // request
-        {0x8015, 2, Side::Both, 80, true},  // notification
+        Use::Of(0x8015, MessageRequest).After(80).Array(),
+        Use::Of(0x8015, MessageNotification).After(80).Array(),
     };
 };
+// StopRealPlayRes_8015: 0x8015 response
 template <> struct RecordOf<StopRealPlayRes_8015> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopRealPlayRes_8015";
     static constexpr Use uses[] = {
-        {0x8015, 1, Side::Both, 80, true},  // response
+        Use::Of(0x8015, MessageResponse).After(80).Array(),
     };
 };
+// DeviceInfoRes_A000: 0xA000 response
 template <> struct RecordOf<DeviceInfoRes_A000> {
     static constexpr bool known = true;
     static constexpr const char* name = "DeviceInfoRes_A000";
     static constexpr Use uses[] = {
-        {0xA000, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA000, MessageResponse),
     };
 };
+// RealPlayReq_A002: 0xA002 request
 template <> struct RecordOf<RealPlayReq_A002> {
     static constexpr bool known = true;
     static constexpr const char* name = "RealPlayReq_A002";
     static constexpr Use uses[] = {
-        {0xA002, 0, Side::Both, 0, true},  // request
+        Use::Of(0xA002, MessageRequest).Array(),
     };
 };
+// RealPlayRes_A002: 0xA002 response, 0xA003 response, 0xA004 response
 template <> struct RecordOf<RealPlayRes_A002> {
     static constexpr bool known = true;
     static constexpr const char* name = "RealPlayRes_A002";
     static constexpr Use uses[] = {
-        {0xA002, 1, Side::Both, 0, true},  // response
-        {0xA003, 1, Side::Both, 0, true},  // response
-        {0xA004, 1, Side::Both, 0, true},  // response
+        Use::Of(0xA002, MessageResponse).Array(),
+        Use::Of(0xA003, MessageResponse).Array(),
+        Use::Of(0xA004, MessageResponse).Array(),
     };
 };
+// StopRealPlayReq_A003: 0xA003 request
 template <> struct RecordOf<StopRealPlayReq_A003> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopRealPlayReq_A003";
     static constexpr Use uses[] = {
-        {0xA003, 0, Side::Both, 0, true},  // request
+        Use::Of(0xA003, MessageRequest).Array(),
     };
 };
+// ReplayReq_A007: 0xA007 request
 template <> struct RecordOf<ReplayReq_A007> {
     static constexpr bool known = true;
     static constexpr const char* name = "ReplayReq_A007";
     static constexpr Use uses[] = {
-        {0xA007, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA007, MessageRequest),
     };
 };
+// ReplayRes_A007: 0xA007 response
 template <> struct RecordOf<ReplayRes_A007> {
     static constexpr bool known = true;
     static constexpr const char* name = "ReplayRes_A007";
     static constexpr Use uses[] = {
-        {0xA007, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA007, MessageResponse),
     };
 };
+// StopReplayReq_A008: 0xA008 request
 template <> struct RecordOf<StopReplayReq_A008> {
     static constexpr bool known = true;
     static constexpr const char* name = "StopReplayReq_A008";
     static constexpr Use uses[] = {
-        {0xA008, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA008, MessageRequest),
     };
 };
+// CtrlReplayReq_A009: 0xA009 request
 template <> struct RecordOf<CtrlReplayReq_A009> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlReplayReq_A009";
     static constexpr Use uses[] = {
-        {0xA009, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA009, MessageRequest),
     };
 };
+// AlarmParamList_A00A: 0xA00A request, 0xA00B request
 template <> struct RecordOf<AlarmParamList_A00A> {
     static constexpr bool known = true;
     static constexpr const char* name = "AlarmParamList_A00A";
     static constexpr Use uses[] = {
-        {0xA00A, 0, Side::Both, 0, false},  // request
-        {0xA00B, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA00A, MessageRequest),
+        Use::Of(0xA00B, MessageRequest),
     };
 };
+// CtrlPTZRes_A00D: 0xA00D response
 template <> struct RecordOf<CtrlPTZRes_A00D> {
     static constexpr bool known = true;
     static constexpr const char* name = "CtrlPTZRes_A00D";
     static constexpr Use uses[] = {
-        {0xA00D, 1, Side::Both, 0, true},  // response
+        Use::Of(0xA00D, MessageResponse).Array(),
     };
 };
+// FindFileReq_A00E: 0xA00E request
 template <> struct RecordOf<FindFileReq_A00E> {
     static constexpr bool known = true;
     static constexpr const char* name = "FindFileReq_A00E";
     static constexpr Use uses[] = {
-        {0xA00E, 0, Side::Both, 0, true},  // request
+        Use::Of(0xA00E, MessageRequest).Array(),
     };
 };
+// FindFileRes_A00E: 0xA00E response
 template <> struct RecordOf<FindFileRes_A00E> {
     static constexpr bool known = true;
     static constexpr const char* name = "FindFileRes_A00E";
     static constexpr Use uses[] = {
-        {0xA00E, 1, Side::Both, 8, true},  // response
+        Use::Of(0xA00E, MessageResponse).After(8).Array(),
     };
 };
+// TalkRes_A00F: 0xA00F response, 0xA010 response
 template <> struct RecordOf<TalkRes_A00F> {
     static constexpr bool known = true;
     static constexpr const char* name = "TalkRes_A00F";
     static constexpr Use uses[] = {
-        {0xA00F, 1, Side::Both, 0, true},  // response
-        {0xA010, 1, Side::Both, 0, true},  // response
+        Use::Of(0xA00F, MessageResponse).Array(),
+        Use::Of(0xA010, MessageResponse).Array(),
     };
 };
+// DirectConnectRes_A016: 0xA016 response
 template <> struct RecordOf<DirectConnectRes_A016> {
     static constexpr bool known = true;
     static constexpr const char* name = "DirectConnectRes_A016";
     static constexpr Use uses[] = {
-        {0xA016, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA016, MessageResponse),
     };
 };
+// IPAddrReq_A01A: 0xA01A request
 template <> struct RecordOf<IPAddrReq_A01A> {
     static constexpr bool known = true;
     static constexpr const char* name = "IPAddrReq_A01A";
     static constexpr Use uses[] = {
-        {0xA01A, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA01A, MessageRequest),
     };
 };
+// SerialNoRes_A01A: 0xA01A response, 0xA01B response
 template <> struct RecordOf<SerialNoRes_A01A> {
     static constexpr bool known = true;
     static constexpr const char* name = "SerialNoRes_A01A";
     static constexpr Use uses[] = {
-        {0xA01A, 1, Side::Both, 0, false},  // response
-        {0xA01B, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA01A, MessageResponse),
+        Use::Of(0xA01B, MessageResponse),
     };
 };
+// PortReq_A01B: 0xA01B request
 template <> struct RecordOf<PortReq_A01B> {
     static constexpr bool known = true;
     static constexpr const char* name = "PortReq_A01B";
     static constexpr Use uses[] = {
-        {0xA01B, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA01B, MessageRequest),
     };
 };
+// AlarmInterval_A01C: 0xA01C request
 template <> struct RecordOf<AlarmInterval_A01C> {
     static constexpr bool known = true;
     static constexpr const char* name = "AlarmInterval_A01C";
     static constexpr Use uses[] = {
-        {0xA01C, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA01C, MessageRequest),
     };
 };
 
 // Prefix types: the pairs whose records follow one of the type.
+// RePlayIdPrefix_1008: ahead of the records of 0x1008 response, 0x100A request, 0x100A response
 template <> struct PrefixOf<RePlayIdPrefix_1008> {
     static constexpr bool known = true;
     static constexpr const char* name = "RePlayIdPrefix_1008";
     static constexpr Use uses[] = {
-        {0x1008, 1, Side::Both, 0, false},  // response
-        {0x100A, 0, Side::Both, 0, false},  // request
-        {0x100A, 1, Side::Both, 0, false},  // response
+        Use::Of(0x1008, MessageResponse),
+        Use::Of(0x100A, MessageRequest),
+        Use::Of(0x100A, MessageResponse),
     };
 };
+// UuidPrefix_8003: ahead of the records of 0x8003 response, 0x8005 request, 0x8005 response, 0x8005 notification, 0x8008 request, 0x8008 response, 0x800A request, 0x800A response, 0x800A notification, 0x8015 request, 0x8015 response, 0x8015 notification
 template <> struct PrefixOf<UuidPrefix_8003> {
     static constexpr bool known = true;
     static constexpr const char* name = "UuidPrefix_8003";
     static constexpr Use uses[] = {
-        {0x8003, 1, Side::Both, 0, false},  // response
-        {0x8005, 0, Side::Both, 0, false},  // request
-        {0x8005, 1, Side::Both, 0, false},  // response
-        {0x8005, 2, Side::Both, 0, false},  // notification
-        {0x8008, 0, Side::Both, 0, false},  // request
-        {0x8008, 1, Side::Both, 0, false},  // response
-        {0x800A, 0, Side::Both, 0, false},  // request
-        {0x800A, 1, Side::Both, 0, false},  // response
-        {0x800A, 2, Side::Both, 0, false},  // notification
-        {0x8015, 0, Side::Both, 0, false},  // request
-        {0x8015, 1, Side::Both, 0, false},  // response
-        {0x8015, 2, Side::Both, 0, false},  // notification
+        Use::Of(0x8003, MessageResponse),
+        Use::Of(0x8005, MessageRequest),
+        Use::Of(0x8005, MessageResponse),
+        Use::Of(0x8005, MessageNotification),
+        Use::Of(0x8008, MessageRequest),
+        Use::Of(0x8008, MessageResponse),
+        Use::Of(0x800A, MessageRequest),
+        Use::Of(0x800A, MessageResponse),
+        Use::Of(0x800A, MessageNotification),
+        Use::Of(0x8015, MessageRequest),
+        Use::Of(0x8015, MessageResponse),
+        Use::Of(0x8015, MessageNotification),
     };
 };
+// FindFileHead_A00E: ahead of the records of 0xA00E response
 template <> struct PrefixOf<FindFileHead_A00E> {
     static constexpr bool known = true;
     static constexpr const char* name = "FindFileHead_A00E";
     static constexpr Use uses[] = {
-        {0xA00E, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA00E, MessageResponse),
     };
 };
 
@@ -1191,11 +1251,12 @@ using messages::NumberKey;
 using messages::Part;
 using messages::Piece;
 using messages::RecordsKey;
-using messages::Side;
+using messages::Sides;
 using messages::TextKey;
 using messages::Use;
 using messages::Variant;
 
+// CurisePTZReq_1014: the parameters of CurisePTZReq, byte-packed
 struct CurisePTZReq_1014 {
     static constexpr const char* name = "CurisePTZReq_1014";
     static constexpr const char* member = "CurisePTZReq";
@@ -1203,45 +1264,45 @@ struct CurisePTZReq_1014 {
     static constexpr uint8_t keys = 9;
     static constexpr const char* names[] = {"Channel", "CuriseCmd", "CuriseRoute", "CurisePointNum", "CurisePointInfo", "CurisePointNo", "PresetNo", "PresetSpeed", "PresetDwell"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
-        {2, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
-        {3, Piece::Number, 2, -1, 0, 0},  // CurisePointNum
-        {4, Piece::Records, 0, 3, 256, 4},  // CurisePointInfo
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
-        {2, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
-        {2, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
-        {2, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
-        {2, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
-        {5, Piece::Number, 2, -1, 0, 0},  // CurisePointNo
-        {6, Piece::Number, 1, -1, 0, 0},  // PresetNo
-        {7, Piece::Number, 1, -1, 0, 0},  // PresetSpeed
-        {8, Piece::Number, 2, -1, 0, 0},  // PresetDwell
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
-        {2, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
-        {5, Piece::Number, 2, -1, 0, 0},  // CurisePointNo
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseCmd
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseCmd
+        Part::Of(2, Piece::Number).Width(2),  // CuriseRoute
+        Part::Of(3, Piece::Number).Width(2),  // CurisePointNum
+        Part::Of(4, Piece::Records).LengthFrom(3).Holds(256, 4),  // CurisePointInfo
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseCmd
+        Part::Of(2, Piece::Number).Width(2),  // CuriseRoute
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseCmd
+        Part::Of(2, Piece::Number).Width(2),  // CuriseRoute
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseCmd
+        Part::Of(2, Piece::Number).Width(2),  // CuriseRoute
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseCmd
+        Part::Of(2, Piece::Number).Width(2),  // CuriseRoute
+        Part::Of(5, Piece::Number).Width(2),  // CurisePointNo
+        Part::Of(6, Piece::Number).Width(1),  // PresetNo
+        Part::Of(7, Piece::Number).Width(1),  // PresetSpeed
+        Part::Of(8, Piece::Number).Width(2),  // PresetDwell
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseCmd
+        Part::Of(2, Piece::Number).Width(2),  // CuriseRoute
+        Part::Of(5, Piece::Number).Width(2),  // CurisePointNo
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseCmd
     };
     static constexpr Variant variants[] = {
-        {0, 5},
-        {5, 3},
-        {8, 3},
-        {11, 3},
-        {14, 7},
-        {21, 4},
-        {25, 2},
+        Variant::Of(0).Count(5),
+        Variant::Of(5).Count(3),
+        Variant::Of(8).Count(3),
+        Variant::Of(11).Count(3),
+        Variant::Of(14).Count(7),
+        Variant::Of(21).Count(4),
+        Variant::Of(25).Count(2),
     };
     static constexpr Use uses[] = {
-        {0x1014, 0, Side::Both, 0, false},  // request
+        Use::Of(0x1014, MessageRequest),
     };
     static constexpr NumberKey<CurisePTZReq_1014> Channel{0};
     static constexpr NumberKey<CurisePTZReq_1014> CuriseCmd{1};
@@ -1254,6 +1315,7 @@ struct CurisePTZReq_1014 {
     static constexpr NumberKey<CurisePTZReq_1014> PresetDwell{8};
 };
 
+// QueryCuriseReq_1015: the parameters of QueryCuriseReq, byte-packed
 struct QueryCuriseReq_1015 {
     static constexpr const char* name = "QueryCuriseReq_1015";
     static constexpr const char* member = "QueryCuriseReq";
@@ -1261,19 +1323,20 @@ struct QueryCuriseReq_1015 {
     static constexpr uint8_t keys = 2;
     static constexpr const char* names[] = {"Channel", "CuriseRoute"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // CuriseRoute
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // CuriseRoute
     };
     static constexpr Variant variants[] = {
-        {0, 2},
+        Variant::Of(0).Count(2),
     };
     static constexpr Use uses[] = {
-        {0x1015, 0, Side::Both, 0, false},  // request
+        Use::Of(0x1015, MessageRequest),
     };
     static constexpr NumberKey<QueryCuriseReq_1015> Channel{0};
     static constexpr NumberKey<QueryCuriseReq_1015> CuriseRoute{1};
 };
 
+// TrackPTZReq_1016: the parameters of TrackPTZReq, byte-packed
 struct TrackPTZReq_1016 {
     static constexpr const char* name = "TrackPTZReq_1016";
     static constexpr const char* member = "TrackPTZReq";
@@ -1281,21 +1344,22 @@ struct TrackPTZReq_1016 {
     static constexpr uint8_t keys = 3;
     static constexpr const char* names[] = {"Channel", "TrackCmd", "TrackNo"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // TrackCmd
-        {2, Piece::Number, 2, -1, 0, 0},  // TrackNo
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // TrackCmd
+        Part::Of(2, Piece::Number).Width(2),  // TrackNo
     };
     static constexpr Variant variants[] = {
-        {0, 3},
+        Variant::Of(0).Count(3),
     };
     static constexpr Use uses[] = {
-        {0x1016, 0, Side::Both, 0, false},  // request
+        Use::Of(0x1016, MessageRequest),
     };
     static constexpr NumberKey<TrackPTZReq_1016> Channel{0};
     static constexpr NumberKey<TrackPTZReq_1016> TrackCmd{1};
     static constexpr NumberKey<TrackPTZReq_1016> TrackNo{2};
 };
 
+// TranPTZReq_1017: the parameters of TranPTZReq, byte-packed
 struct TranPTZReq_1017 {
     static constexpr const char* name = "TranPTZReq_1017";
     static constexpr const char* member = "TranPTZReq";
@@ -1303,21 +1367,22 @@ struct TranPTZReq_1017 {
     static constexpr uint8_t keys = 3;
     static constexpr const char* names[] = {"Channel", "DataSize", "TranData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // Channel
-        {1, Piece::Number, 2, -1, 0, 0},  // DataSize
-        {2, Piece::Base64, 0, 1, 0, 0},  // TranData
+        Part::Of(0, Piece::Number).Width(2),  // Channel
+        Part::Of(1, Piece::Number).Width(2),  // DataSize
+        Part::Of(2, Piece::Base64Always).LengthFrom(1),  // TranData
     };
     static constexpr Variant variants[] = {
-        {0, 3},
+        Variant::Of(0).Count(3),
     };
     static constexpr Use uses[] = {
-        {0x1017, 0, Side::Both, 0, false},  // request
+        Use::Of(0x1017, MessageRequest),
     };
     static constexpr NumberKey<TranPTZReq_1017> Channel{0};
     static constexpr LengthKey<TranPTZReq_1017> DataSize{1};
     static constexpr BytesKey<TranPTZReq_1017> TranData{2};
 };
 
+// TranControlReq_8016: the parameters of TranControlReq, byte-packed
 struct TranControlReq_8016 {
     static constexpr const char* name = "TranControlReq_8016";
     static constexpr const char* member = "TranControlReq";
@@ -1325,22 +1390,23 @@ struct TranControlReq_8016 {
     static constexpr uint8_t keys = 3;
     static constexpr const char* names[] = {"TranControlId", "DataSize", "DataBuffer"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // TranControlId
-        {1, Piece::Number, 4, -1, 0, 0},  // DataSize
-        {2, Piece::Base64, 0, 1, 0, 0},  // DataBuffer
+        Part::Of(0, Piece::Number).Width(2),  // TranControlId
+        Part::Of(1, Piece::Number).Width(4),  // DataSize
+        Part::Of(2, Piece::Base64).LengthFrom(1),  // DataBuffer
     };
     static constexpr Variant variants[] = {
-        {0, 3},
+        Variant::Of(0).Count(3),
     };
     static constexpr Use uses[] = {
-        {0x8016, 0, Side::Both, 0, false},  // request
-        {0x8016, 2, Side::Both, 0, false},  // notification
+        Use::Of(0x8016, MessageRequest),
+        Use::Of(0x8016, MessageNotification),
     };
     static constexpr NumberKey<TranControlReq_8016> TranControlId{0};
     static constexpr LengthKey<TranControlReq_8016> DataSize{1};
     static constexpr BytesKey<TranControlReq_8016> DataBuffer{2};
 };
 
+// TranControlRes_8016: the parameters of TranControlRes, byte-packed
 struct TranControlRes_8016 {
     static constexpr const char* name = "TranControlRes_8016";
     static constexpr const char* member = "TranControlRes";
@@ -1348,16 +1414,16 @@ struct TranControlRes_8016 {
     static constexpr uint8_t keys = 4;
     static constexpr const char* names[] = {"ResultCode", "TranControlId", "DataSize", "DataBuffer"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
-        {1, Piece::Number, 2, -1, 0, 0},  // TranControlId
-        {2, Piece::Number, 4, -1, 0, 0},  // DataSize
-        {3, Piece::Base64, 0, 2, 0, 0},  // DataBuffer
+        Part::Of(0, Piece::Number).Width(2),  // ResultCode
+        Part::Of(1, Piece::Number).Width(2),  // TranControlId
+        Part::Of(2, Piece::Number).Width(4),  // DataSize
+        Part::Of(3, Piece::Base64).LengthFrom(2),  // DataBuffer
     };
     static constexpr Variant variants[] = {
-        {0, 4},
+        Variant::Of(0).Count(4),
     };
     static constexpr Use uses[] = {
-        {0x8016, 1, Side::Both, 0, false},  // response
+        Use::Of(0x8016, MessageResponse),
     };
     static constexpr NumberKey<TranControlRes_8016> ResultCode{0};
     static constexpr NumberKey<TranControlRes_8016> TranControlId{1};
@@ -1365,6 +1431,7 @@ struct TranControlRes_8016 {
     static constexpr BytesKey<TranControlRes_8016> DataBuffer{3};
 };
 
+// TranControlReq_A013: the parameters of TranControlReq, byte-packed
 struct TranControlReq_A013 {
     static constexpr const char* name = "TranControlReq_A013";
     static constexpr const char* member = "TranControlReq";
@@ -1372,19 +1439,20 @@ struct TranControlReq_A013 {
     static constexpr uint8_t keys = 2;
     static constexpr const char* names[] = {"DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // DataSize
-        {1, Piece::Text, 0, 0, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(2),  // DataSize
+        Part::Of(1, Piece::Text).LengthFrom(0),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 2},
+        Variant::Of(0).Count(2),
     };
     static constexpr Use uses[] = {
-        {0xA013, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA013, MessageRequest),
     };
     static constexpr LengthKey<TranControlReq_A013> DataSize{0};
     static constexpr TextKey<TranControlReq_A013> BinaryData{1};
 };
 
+// TranControlRes_A013: the parameters of TranControlRes, byte-packed
 struct TranControlRes_A013 {
     static constexpr const char* name = "TranControlRes_A013";
     static constexpr const char* member = "TranControlRes";
@@ -1392,21 +1460,22 @@ struct TranControlRes_A013 {
     static constexpr uint8_t keys = 3;
     static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
-        {1, Piece::Number, 2, -1, 0, 0},  // DataSize
-        {2, Piece::Text, 0, 1, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(2),  // ResultCode
+        Part::Of(1, Piece::Number).Width(2),  // DataSize
+        Part::Of(2, Piece::Text).LengthFrom(1),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 3},
+        Variant::Of(0).Count(3),
     };
     static constexpr Use uses[] = {
-        {0xA013, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA013, MessageResponse),
     };
     static constexpr NumberKey<TranControlRes_A013> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A013> DataSize{1};
     static constexpr TextKey<TranControlRes_A013> BinaryData{2};
 };
 
+// TranControlReq_A017: the parameters of TranControlReq, byte-packed
 struct TranControlReq_A017 {
     static constexpr const char* name = "TranControlReq_A017";
     static constexpr const char* member = "TranControlReq";
@@ -1414,19 +1483,20 @@ struct TranControlReq_A017 {
     static constexpr uint8_t keys = 2;
     static constexpr const char* names[] = {"DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 4, -1, 0, 0},  // DataSize
-        {1, Piece::Text, 0, 0, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(4),  // DataSize
+        Part::Of(1, Piece::Text).LengthFrom(0),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 2},
+        Variant::Of(0).Count(2),
     };
     static constexpr Use uses[] = {
-        {0xA017, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA017, MessageRequest),
     };
     static constexpr LengthKey<TranControlReq_A017> DataSize{0};
     static constexpr TextKey<TranControlReq_A017> BinaryData{1};
 };
 
+// TranControlRes_A017: the parameters of TranControlRes, byte-packed
 struct TranControlRes_A017 {
     static constexpr const char* name = "TranControlRes_A017";
     static constexpr const char* member = "TranControlRes";
@@ -1434,21 +1504,22 @@ struct TranControlRes_A017 {
     static constexpr uint8_t keys = 3;
     static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
-        {1, Piece::Number, 4, -1, 0, 0},  // DataSize
-        {2, Piece::Text, 0, 1, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(2),  // ResultCode
+        Part::Of(1, Piece::Number).Width(4),  // DataSize
+        Part::Of(2, Piece::Text).LengthFrom(1),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 3},
+        Variant::Of(0).Count(3),
     };
     static constexpr Use uses[] = {
-        {0xA017, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA017, MessageResponse),
     };
     static constexpr NumberKey<TranControlRes_A017> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A017> DataSize{1};
     static constexpr TextKey<TranControlRes_A017> BinaryData{2};
 };
 
+// TranControlReq_A018: the parameters of TranControlReq, byte-packed
 struct TranControlReq_A018 {
     static constexpr const char* name = "TranControlReq_A018";
     static constexpr const char* member = "TranControlReq";
@@ -1456,20 +1527,21 @@ struct TranControlReq_A018 {
     static constexpr uint8_t keys = 2;
     static constexpr const char* names[] = {"DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 4, -1, 0, 0},  // DataSize
-        {1, Piece::Base64, 0, 0, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(4),  // DataSize
+        Part::Of(1, Piece::Base64).LengthFrom(0),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 2},
+        Variant::Of(0).Count(2),
     };
     static constexpr Use uses[] = {
-        {0xA018, 0, Side::Both, 0, false},  // request
-        {0xA018, 2, Side::Both, 0, false},  // notification
+        Use::Of(0xA018, MessageRequest),
+        Use::Of(0xA018, MessageNotification),
     };
     static constexpr LengthKey<TranControlReq_A018> DataSize{0};
     static constexpr BytesKey<TranControlReq_A018> BinaryData{1};
 };
 
+// TranControlRes_A018: the parameters of TranControlRes, byte-packed
 struct TranControlRes_A018 {
     static constexpr const char* name = "TranControlRes_A018";
     static constexpr const char* member = "TranControlRes";
@@ -1477,21 +1549,22 @@ struct TranControlRes_A018 {
     static constexpr uint8_t keys = 3;
     static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
-        {1, Piece::Number, 4, -1, 0, 0},  // DataSize
-        {2, Piece::Base64, 0, 1, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(2),  // ResultCode
+        Part::Of(1, Piece::Number).Width(4),  // DataSize
+        Part::Of(2, Piece::Base64).LengthFrom(1),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 3},
+        Variant::Of(0).Count(3),
     };
     static constexpr Use uses[] = {
-        {0xA018, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA018, MessageResponse),
     };
     static constexpr NumberKey<TranControlRes_A018> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A018> DataSize{1};
     static constexpr BytesKey<TranControlRes_A018> BinaryData{2};
 };
 
+// TranControlReq_A019: the parameters of TranControlReq, byte-packed
 struct TranControlReq_A019 {
     static constexpr const char* name = "TranControlReq_A019";
     static constexpr const char* member = "TranControlReq";
@@ -1499,17 +1572,17 @@ struct TranControlReq_A019 {
     static constexpr uint8_t keys = 5;
     static constexpr const char* names[] = {"Opt", "UrlSize", "UrlData", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 4, -1, 0, 0},  // Opt
-        {1, Piece::Number, 4, -1, 0, 0},  // UrlSize
-        {2, Piece::Url, 0, 1, 0, 0},  // UrlData
-        {3, Piece::Number, 4, -1, 0, 0},  // DataSize
-        {4, Piece::Base64, 0, 3, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(4),  // Opt
+        Part::Of(1, Piece::Number).Width(4),  // UrlSize
+        Part::Of(2, Piece::Url).LengthFrom(1),  // UrlData
+        Part::Of(3, Piece::Number).Width(4),  // DataSize
+        Part::Of(4, Piece::Base64).LengthFrom(3),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 5},
+        Variant::Of(0).Count(5),
     };
     static constexpr Use uses[] = {
-        {0xA019, 0, Side::Both, 0, false},  // request
+        Use::Of(0xA019, MessageRequest),
     };
     static constexpr NumberKey<TranControlReq_A019> Opt{0};
     static constexpr LengthKey<TranControlReq_A019> UrlSize{1};
@@ -1518,6 +1591,7 @@ struct TranControlReq_A019 {
     static constexpr BytesKey<TranControlReq_A019> BinaryData{4};
 };
 
+// TranControlRes_A019: the parameters of TranControlRes, byte-packed
 struct TranControlRes_A019 {
     static constexpr const char* name = "TranControlRes_A019";
     static constexpr const char* member = "TranControlRes";
@@ -1525,15 +1599,15 @@ struct TranControlRes_A019 {
     static constexpr uint8_t keys = 3;
     static constexpr const char* names[] = {"ResultCode", "DataSize", "BinaryData"};
     static constexpr Part parts[] = {
-        {0, Piece::Number, 2, -1, 0, 0},  // ResultCode
-        {1, Piece::Number, 2, -1, 0, 0},  // DataSize
-        {2, Piece::Base64, 0, 1, 0, 0},  // BinaryData
+        Part::Of(0, Piece::Number).Width(2),  // ResultCode
+        Part::Of(1, Piece::Number).Width(2),  // DataSize
+        Part::Of(2, Piece::Base64).LengthFrom(1),  // BinaryData
     };
     static constexpr Variant variants[] = {
-        {0, 3},
+        Variant::Of(0).Count(3),
     };
     static constexpr Use uses[] = {
-        {0xA019, 1, Side::Both, 0, false},  // response
+        Use::Of(0xA019, MessageResponse),
     };
     static constexpr NumberKey<TranControlRes_A019> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A019> DataSize{1};
@@ -1544,144 +1618,280 @@ struct TranControlRes_A019 {
 
 namespace messages {
 
-// Every served pair: its forms on each side (Form::None where that side does
-// not serve it) and the structs or layout its block holds.
+// Every served pair, with its name and purpose: its forms on each side
+// (Form::Refused where that side does not serve it), the structs or layout
+// its block holds and the member the reader finds them under.
 inline constexpr Pair kPairs[] = {
-    {0x1000, 2, Form::Single, Form::Single, "DeviceInfo_1000", nullptr, nullptr, ""},
-    {0x1001, 2, Form::Single, Form::Single, "ChanStatus_1001", nullptr, nullptr, ""},
-    {0x1002, 0, Form::HeaderOnly, Form::HeaderOnly, nullptr, nullptr, nullptr, ""},
-    {0x1002, 1, Form::Single, Form::Single, "LoginRes_1002", nullptr, nullptr, ""},
-    {0x1003, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr, "RealPlayReq"},
-    {0x1003, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr, "RealPlayRes"},
-    {0x1004, 0, Form::Array, Form::Array, "RealPlayReq_1003", nullptr, nullptr, "StopRealPlayReq"},
-    {0x1004, 1, Form::Array, Form::Array, "RealPlayRes_1003", nullptr, nullptr, "StopRealPlayRes"},
-    {0x1005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr, "CtrlRealPlayReq"},
-    {0x1005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_1005", nullptr, nullptr, "CtrlRealPlayRes"},
-    {0x1008, 0, Form::Array, Form::Array, "ReplayReq_1008", nullptr, nullptr, "ReplayReq"},
-    {0x1008, 1, Form::Array, Form::Array, "ReplayRes_1008", "RePlayIdPrefix_1008", nullptr, "ReplayRes"},
-    {0x1009, 0, Form::Array, Form::Array, "StopRealPlayReq_1009", nullptr, nullptr, "StopRealPlayReq"},
-    {0x1009, 1, Form::Array, Form::Array, "StopReplayRes_1009", nullptr, nullptr, "StopReplayRes"},
-    {0x100A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "RePlayIdPrefix_1008", nullptr, "CtrlReplayReq"},
-    {0x100A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "RePlayIdPrefix_1008", nullptr, "CtrlReplayRes"},
-    {0x100B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
-    {0x100B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
-    {0x100C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
-    {0x100C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
-    {0x100D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr, "AlarmNotify"},
-    {0x100E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
-    {0x100E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr, "CtrlPTZReq"},
-    {0x100F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr, "FindFileReq"},
-    {0x100F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr, "FindFileRes"},
-    {0x1010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
-    {0x1010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
-    {0x1011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
-    {0x1011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
-    {0x1014, 0, Form::Packed, Form::Packed, nullptr, nullptr, "CurisePTZReq_1014", "CurisePTZReq"},
-    {0x1014, 1, Form::Object, Form::Object, "CurisePTZRes_1014", nullptr, nullptr, "CurisePTZRes"},
-    {0x1015, 0, Form::Packed, Form::Packed, nullptr, nullptr, "QueryCuriseReq_1015", "QueryCuriseReq"},
-    {0x1015, 1, Form::Object, Form::Object, "QueryCuriseRes_1015", nullptr, nullptr, "QueryCuriseRes"},
-    {0x1016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TrackPTZReq_1016", "TrackPTZReq"},
-    {0x1016, 1, Form::Object, Form::Object, "TrackPTZRes_1016", nullptr, nullptr, "TrackPTZRes"},
-    {0x1017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranPTZReq_1017", "TranPTZReq"},
-    {0x1017, 1, Form::Object, Form::Object, "TranPTZRes_1017", nullptr, nullptr, "TrackPTZRes"},
-    {0x8000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0x8000, 1, Form::Single, Form::Single, "DeviceInfoRes_8000", nullptr, nullptr, ""},
-    {0x8001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0x8001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0x8001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0x8002, 0, Form::Single, Form::Single, "TimeCheckReq_8002", nullptr, nullptr, ""},
-    {0x8002, 1, Form::Single, Form::Single, "TimeCheckRes_8002", nullptr, nullptr, ""},
-    {0x8003, 0, Form::Array, Form::Array, "RealPlayReq_8003", nullptr, nullptr, "RealPlayReq"},
-    {0x8003, 1, Form::Array, Form::Array, "RealPlayRes_8003", "UuidPrefix_8003", nullptr, "RealPlayRes"},
-    {0x8004, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
-    {0x8004, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr, "StopRealPlayRes"},
-    {0x8004, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
-    {0x8005, 0, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr, "CtrlRealPlayReq"},
-    {0x8005, 1, Form::Array, Form::Array, "CtrlRealPlayRes_8005", "UuidPrefix_8003", nullptr, "CtrlRealPlayRes"},
-    {0x8005, 2, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", nullptr, "CtrlRealPlayReq"},
-    {0x8008, 0, Form::Array, Form::Array, "ReplayReq_1008", "UuidPrefix_8003", nullptr, "ReplayReq"},
-    {0x8008, 1, Form::Array, Form::Array, "ReplayRes_1008", "UuidPrefix_8003", nullptr, "ReplayRes"},
-    {0x8009, 0, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
-    {0x8009, 1, Form::Array, Form::Array, "StopRealPlayRes_8004", nullptr, nullptr, "StopReplayRes"},
-    {0x8009, 2, Form::Array, Form::Array, "StopRealPlayReq_8004", nullptr, nullptr, "StopRealPlayReq"},
-    {0x800A, 0, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr, "CtrlReplayReq"},
-    {0x800A, 1, Form::Array, Form::Array, "CtrlReplayRes_100A", "UuidPrefix_8003", nullptr, "CtrlReplayRes"},
-    {0x800A, 2, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", nullptr, "CtrlReplayReq"},
-    {0x800B, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
-    {0x800B, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
-    {0x800C, 0, Form::Array, Form::Array, "AlarmReq_100B", nullptr, nullptr, "AlarmReq"},
-    {0x800C, 1, Form::Array, Form::Array, "AlarmRes_100B", nullptr, nullptr, "AlarmRes"},
-    {0x800D, 2, Form::Array, Form::Array, "AlarmNotify_100D", nullptr, nullptr, "AlarmNotify"},
-    {0x800E, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
-    {0x800E, 1, Form::Array, Form::Array, "CtrlPTZResult_100E", nullptr, nullptr, "CtrlPTZReq"},
-    {0x800F, 0, Form::Array, Form::Array, "FindFileReq_100F", nullptr, nullptr, "FindFileReq"},
-    {0x800F, 1, Form::Array, Form::Array, "FindFileRes_100F", nullptr, nullptr, "FindFileRes"},
-    {0x8010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
-    {0x8010, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
-    {0x8011, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
-    {0x8011, 1, Form::Array, Form::Array, "TalkRes_1010", nullptr, nullptr, "TalkRes"},
-    {0x8011, 2, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
-    {0x8014, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0x8014, 1, Form::Single, Form::Single, "UuidRes_8014", nullptr, nullptr, ""},
-    {0x8015, 0, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr, "StopRealPlayReq"},
-    {0x8015, 1, Form::Array, Form::Array, "StopRealPlayRes_8015", "UuidPrefix_8003", nullptr, "StopRealPlayRes"},
-    {0x8015, 2, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", nullptr, "StopRealPlayReq"},
-    {0x8016, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016", "TranControlReq"},
-    {0x8016, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_8016", "TranControlRes"},
-    {0x8016, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_8016", "TranControlReq"},
-    {0xA000, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0xA000, 1, Form::Single, Form::Single, "DeviceInfoRes_A000", nullptr, nullptr, ""},
-    {0xA001, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0xA001, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0xA001, 2, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0xA002, 0, Form::Array, Form::Array, "RealPlayReq_A002", nullptr, nullptr, "RealPlayReq"},
-    {0xA002, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr, "RealPlayRes"},
-    {0xA003, 0, Form::Array, Form::Array, "StopRealPlayReq_A003", nullptr, nullptr, "StopRealPlayReq"},
-    {0xA003, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr, "StopRealPlayRes"},
-    {0xA004, 0, Form::Array, Form::Array, "CtrlRealPlayReq_1005", nullptr, nullptr, "CtrlRealPlayReq"},
-    {0xA004, 1, Form::Array, Form::Array, "RealPlayRes_A002", nullptr, nullptr, "CtrlRealPlayRes"},
-    {0xA007, 0, Form::List, Form::List, "ReplayReq_A007", nullptr, nullptr, "ReplayInfos"},
-    {0xA007, 1, Form::Single, Form::Single, "ReplayRes_A007", nullptr, nullptr, ""},
-    {0xA008, 0, Form::Single, Form::Single, "StopReplayReq_A008", nullptr, nullptr, ""},
-    {0xA008, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0xA009, 0, Form::Single, Form::Single, "CtrlReplayReq_A009", nullptr, nullptr, ""},
-    {0xA009, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0xA00A, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr, "AlarmParam"},
-    {0xA00A, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0xA00B, 0, Form::List, Form::List, "AlarmParamList_A00A", nullptr, nullptr, "AlarmParam"},
-    {0xA00B, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0xA00D, 0, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
-    {0xA00D, 1, Form::Array, Form::Array, "CtrlPTZRes_A00D", nullptr, nullptr, "CtrlPTZRes"},
-    {0xA00D, 2, Form::Array, Form::Array, "CtrlPTZReq_100E", nullptr, nullptr, "CtrlPTZReq"},
-    {0xA00E, 0, Form::Array, Form::Array, "FindFileReq_A00E", nullptr, nullptr, "FindFileReq"},
-    {0xA00E, 1, Form::Array, Form::Array, "FindFileRes_A00E", "FindFileHead_A00E", nullptr, "FindFileRes"},
-    {0xA00F, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
-    {0xA00F, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr, "TalkRes"},
-    {0xA010, 0, Form::Array, Form::Array, "TalkReq_1010", nullptr, nullptr, "TalkReq"},
-    {0xA010, 1, Form::Array, Form::Array, "TalkRes_A00F", nullptr, nullptr, "TalkRes"},
-    {0xA013, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A013", "TranControlReq"},
-    {0xA013, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A013", "TranControlRes"},
-    {0xA014, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
-    {0xA014, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0xA014, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
-    {0xA015, 0, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
-    {0xA015, 1, Form::Single, Form::None, "ResultOnly_8001", nullptr, nullptr, ""},
-    {0xA015, 2, Form::EmptyParameter, Form::None, nullptr, nullptr, nullptr, ""},
-    {0xA016, 0, Form::EmptyParameter, Form::Reserved, nullptr, nullptr, nullptr, ""},
-    {0xA016, 1, Form::Single, Form::Single, "DirectConnectRes_A016", nullptr, nullptr, ""},
-    {0xA017, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A017", "TranControlReq"},
-    {0xA017, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A017", "TranControlRes"},
-    {0xA018, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018", "TranControlReq"},
-    {0xA018, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A018", "TranControlRes"},
-    {0xA018, 2, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A018", "TranControlReq"},
-    {0xA019, 0, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlReq_A019", "TranControlReq"},
-    {0xA019, 1, Form::Packed, Form::Packed, nullptr, nullptr, "TranControlRes_A019", "TranControlRes"},
-    {0xA01A, 0, Form::Single, Form::Single, "IPAddrReq_A01A", nullptr, nullptr, ""},
-    {0xA01A, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr, ""},
-    {0xA01B, 0, Form::Single, Form::Single, "PortReq_A01B", nullptr, nullptr, ""},
-    {0xA01B, 1, Form::Single, Form::Single, "SerialNoRes_A01A", nullptr, nullptr, ""},
-    {0xA01C, 0, Form::Single, Form::Single, "AlarmInterval_A01C", nullptr, nullptr, ""},
-    {0xA01C, 1, Form::Single, Form::Single, "ResultOnly_8001", nullptr, nullptr, ""},
+    // 0x1000 notification: the device describes itself (model, channels, alarm ports, disks)
+    Pair::Of(0x1000, MessageNotification).Write(Form::Single).Read(Form::Single).Record("DeviceInfo_1000"),
+    // 0x1001 notification: the device reports the state of its channels
+    Pair::Of(0x1001, MessageNotification).Write(Form::Single).Read(Form::Single).Record("ChanStatus_1001"),
+    // 0x1002 request: log in with the header's Name and Pwd; the answer gives the rights per channel
+    Pair::Of(0x1002, MessageRequest).Write(Form::HeaderOnly).Read(Form::HeaderOnly),
+    // 0x1002 response: log in with the header's Name and Pwd; the answer gives the rights per channel
+    Pair::Of(0x1002, MessageResponse).Write(Form::Single).Read(Form::Single).Record("LoginRes_1002"),
+    // 0x1003 request RealPlayReq: start a live stream of a channel
+    Pair::Of(0x1003, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_1003").Member("RealPlayReq"),
+    // 0x1003 response RealPlayRes: start a live stream of a channel
+    Pair::Of(0x1003, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_1003").Member("RealPlayRes"),
+    // 0x1004 request StopRealPlayReq: stop a live stream
+    Pair::Of(0x1004, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_1003").Member("StopRealPlayReq"),
+    // 0x1004 response StopRealPlayRes: stop a live stream
+    Pair::Of(0x1004, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_1003").Member("StopRealPlayRes"),
+    // 0x1005 request CtrlRealPlayReq: control a running live stream
+    Pair::Of(0x1005, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_1005").Member("CtrlRealPlayReq"),
+    // 0x1005 response CtrlRealPlayRes: control a running live stream
+    Pair::Of(0x1005, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayRes_1005").Member("CtrlRealPlayRes"),
+    // 0x1008 request ReplayReq: start playback of recordings over a span of time
+    Pair::Of(0x1008, MessageRequest).Write(Form::Array).Read(Form::Array).Record("ReplayReq_1008").Member("ReplayReq"),
+    // 0x1008 response ReplayRes: start playback of recordings over a span of time
+    Pair::Of(0x1008, MessageResponse).Write(Form::Array).Read(Form::Array).Record("ReplayRes_1008").Prefix("RePlayIdPrefix_1008").Member("ReplayRes"),
+    // 0x1009 request StopRealPlayReq: stop a playback
+    Pair::Of(0x1009, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_1009").Member("StopRealPlayReq"),
+    // 0x1009 response StopReplayRes: stop a playback
+    Pair::Of(0x1009, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopReplayRes_1009").Member("StopReplayRes"),
+    // 0x100A request CtrlReplayReq: control a running playback
+    Pair::Of(0x100A, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlReplayReq_100A").Prefix("RePlayIdPrefix_1008").Member("CtrlReplayReq"),
+    // 0x100A response CtrlReplayRes: control a running playback
+    Pair::Of(0x100A, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlReplayRes_100A").Prefix("RePlayIdPrefix_1008").Member("CtrlReplayRes"),
+    // 0x100B request AlarmReq: an alarm request and its answer
+    Pair::Of(0x100B, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    // 0x100B response AlarmRes: an alarm request and its answer
+    Pair::Of(0x100B, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    // 0x100C request AlarmReq: an alarm request and its answer, as 0x100B
+    Pair::Of(0x100C, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    // 0x100C response AlarmRes: an alarm request and its answer, as 0x100B
+    Pair::Of(0x100C, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    // 0x100D notification AlarmNotify: an alarm the device sends on its own
+    Pair::Of(0x100D, MessageNotification).Write(Form::Array).Read(Form::Array).Record("AlarmNotify_100D").Member("AlarmNotify"),
+    // 0x100E request CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
+    Pair::Of(0x100E, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    // 0x100E response CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
+    Pair::Of(0x100E, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlPTZResult_100E").Member("CtrlPTZReq"),
+    // 0x100F request FindFileReq: search the recordings of a channel by type and time span
+    Pair::Of(0x100F, MessageRequest).Write(Form::Array).Read(Form::Array).Record("FindFileReq_100F").Member("FindFileReq"),
+    // 0x100F response FindFileRes: search the recordings of a channel by type and time span
+    Pair::Of(0x100F, MessageResponse).Write(Form::Array).Read(Form::Array).Record("FindFileRes_100F").Member("FindFileRes"),
+    // 0x1010 request TalkReq: two-way audio (talk) with a channel
+    Pair::Of(0x1010, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    // 0x1010 response TalkRes: two-way audio (talk) with a channel
+    Pair::Of(0x1010, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    // 0x1011 request TalkReq: two-way audio (talk) with a channel, as 0x1010
+    Pair::Of(0x1011, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    // 0x1011 response TalkRes: two-way audio (talk) with a channel, as 0x1010
+    Pair::Of(0x1011, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    // 0x1014 request CurisePTZReq: a cruise-route command (presets with speed and dwell time)
+    Pair::Of(0x1014, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("CurisePTZReq_1014").Member("CurisePTZReq"),
+    // 0x1014 response CurisePTZRes: a cruise-route command (presets with speed and dwell time)
+    Pair::Of(0x1014, MessageResponse).Write(Form::Object).Read(Form::Object).Record("CurisePTZRes_1014").Member("CurisePTZRes"),
+    // 0x1015 request QueryCuriseReq: ask for the points of a cruise route
+    Pair::Of(0x1015, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("QueryCuriseReq_1015").Member("QueryCuriseReq"),
+    // 0x1015 response QueryCuriseRes: ask for the points of a cruise route
+    Pair::Of(0x1015, MessageResponse).Write(Form::Object).Read(Form::Object).Record("QueryCuriseRes_1015").Member("QueryCuriseRes"),
+    // 0x1016 request TrackPTZReq: a PTZ track command
+    Pair::Of(0x1016, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TrackPTZReq_1016").Member("TrackPTZReq"),
+    // 0x1016 response TrackPTZRes: a PTZ track command
+    Pair::Of(0x1016, MessageResponse).Write(Form::Object).Read(Form::Object).Record("TrackPTZRes_1016").Member("TrackPTZRes"),
+    // 0x1017 request TranPTZReq: raw PTZ data, opaque bytes
+    Pair::Of(0x1017, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranPTZReq_1017").Member("TranPTZReq"),
+    // 0x1017 response TrackPTZRes: raw PTZ data, opaque bytes
+    Pair::Of(0x1017, MessageResponse).Write(Form::Object).Read(Form::Object).Record("TranPTZRes_1017").Member("TrackPTZRes"),
+    // 0x8000 request: ask the device to describe itself
+    Pair::Of(0x8000, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0x8000 response: ask the device to describe itself
+    Pair::Of(0x8000, MessageResponse).Write(Form::Single).Read(Form::Single).Record("DeviceInfoRes_8000"),
+    // 0x8001 request: a request without parameters, answered by a result code
+    Pair::Of(0x8001, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0x8001 response: a request without parameters, answered by a result code
+    Pair::Of(0x8001, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    // 0x8001 notification: a request without parameters, answered by a result code
+    Pair::Of(0x8001, MessageNotification).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0x8002 request: compare the time of the two ends
+    Pair::Of(0x8002, MessageRequest).Write(Form::Single).Read(Form::Single).Record("TimeCheckReq_8002"),
+    // 0x8002 response: compare the time of the two ends
+    Pair::Of(0x8002, MessageResponse).Write(Form::Single).Read(Form::Single).Record("TimeCheckRes_8002"),
+    // 0x8003 request RealPlayReq: start a live stream of a channel
+    Pair::Of(0x8003, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_8003").Member("RealPlayReq"),
+    // 0x8003 response RealPlayRes: start a live stream of a channel
+    Pair::Of(0x8003, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_8003").Prefix("UuidPrefix_8003").Member("RealPlayRes"),
+    // 0x8004 request StopRealPlayReq: stop live view by its Uuid
+    Pair::Of(0x8004, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    // 0x8004 response StopRealPlayRes: stop live view by its Uuid
+    Pair::Of(0x8004, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopRealPlayRes_8004").Member("StopRealPlayRes"),
+    // 0x8004 notification StopRealPlayReq: stop live view by its Uuid
+    Pair::Of(0x8004, MessageNotification).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    // 0x8005 request CtrlRealPlayReq: control a running live stream
+    Pair::Of(0x8005, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_8005").Prefix("UuidPrefix_8003").Member("CtrlRealPlayReq"),
+    // 0x8005 response CtrlRealPlayRes: control a running live stream
+    Pair::Of(0x8005, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayRes_8005").Prefix("UuidPrefix_8003").Member("CtrlRealPlayRes"),
+    // 0x8005 notification CtrlRealPlayReq: control a running live stream
+    Pair::Of(0x8005, MessageNotification).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_8005").Prefix("UuidPrefix_8003").Member("CtrlRealPlayReq"),
+    // 0x8008 request ReplayReq: start playback of recordings over a span of time
+    Pair::Of(0x8008, MessageRequest).Write(Form::Array).Read(Form::Array).Record("ReplayReq_1008").Prefix("UuidPrefix_8003").Member("ReplayReq"),
+    // 0x8008 response ReplayRes: start playback of recordings over a span of time
+    Pair::Of(0x8008, MessageResponse).Write(Form::Array).Read(Form::Array).Record("ReplayRes_1008").Prefix("UuidPrefix_8003").Member("ReplayRes"),
+    // 0x8009 request StopRealPlayReq: stop a playback
+    Pair::Of(0x8009, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    // 0x8009 response StopReplayRes: stop a playback
+    Pair::Of(0x8009, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopRealPlayRes_8004").Member("StopReplayRes"),
+    // 0x8009 notification StopRealPlayReq: stop a playback
+    Pair::Of(0x8009, MessageNotification).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    // 0x800A request CtrlReplayReq: control a running playback
+    Pair::Of(0x800A, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlReplayReq_100A").Prefix("UuidPrefix_8003").Member("CtrlReplayReq"),
+    // 0x800A response CtrlReplayRes: control a running playback
+    Pair::Of(0x800A, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlReplayRes_100A").Prefix("UuidPrefix_8003").Member("CtrlReplayRes"),
+    // 0x800A notification CtrlReplayReq: control a running playback
+    Pair::Of(0x800A, MessageNotification).Write(Form::Array).Read(Form::Array).Record("CtrlReplayReq_100A").Prefix("UuidPrefix_8003").Member("CtrlReplayReq"),
+    // 0x800B request AlarmReq: an alarm request and its answer, as 0x100B
+    Pair::Of(0x800B, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    // 0x800B response AlarmRes: an alarm request and its answer, as 0x100B
+    Pair::Of(0x800B, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    // 0x800C request AlarmReq: an alarm request and its answer, as 0x100B
+    Pair::Of(0x800C, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    // 0x800C response AlarmRes: an alarm request and its answer, as 0x100B
+    Pair::Of(0x800C, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    // 0x800D notification AlarmNotify: an alarm the device sends on its own, as 0x100D
+    Pair::Of(0x800D, MessageNotification).Write(Form::Array).Read(Form::Array).Record("AlarmNotify_100D").Member("AlarmNotify"),
+    // 0x800E request CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera, as 0x100E
+    Pair::Of(0x800E, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    // 0x800E response CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera, as 0x100E
+    Pair::Of(0x800E, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlPTZResult_100E").Member("CtrlPTZReq"),
+    // 0x800F request FindFileReq: search the recordings of a channel, as 0x100F
+    Pair::Of(0x800F, MessageRequest).Write(Form::Array).Read(Form::Array).Record("FindFileReq_100F").Member("FindFileReq"),
+    // 0x800F response FindFileRes: search the recordings of a channel, as 0x100F
+    Pair::Of(0x800F, MessageResponse).Write(Form::Array).Read(Form::Array).Record("FindFileRes_100F").Member("FindFileRes"),
+    // 0x8010 request TalkReq: two-way audio (talk) with a channel, as 0x1010
+    Pair::Of(0x8010, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    // 0x8010 response TalkRes: two-way audio (talk) with a channel, as 0x1010
+    Pair::Of(0x8010, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    // 0x8011 request TalkReq: two-way audio (talk) with a channel, as 0x1010
+    Pair::Of(0x8011, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    // 0x8011 response TalkRes: two-way audio (talk) with a channel, as 0x1010
+    Pair::Of(0x8011, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    // 0x8011 notification TalkReq: two-way audio (talk) with a channel, as 0x1010
+    Pair::Of(0x8011, MessageNotification).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    // 0x8014 request: a request without parameters, answered by a Uuid
+    Pair::Of(0x8014, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0x8014 response: a request without parameters, answered by a Uuid
+    Pair::Of(0x8014, MessageResponse).Write(Form::Single).Read(Form::Single).Record("UuidRes_8014"),
+    // 0x8015 request StopRealPlayReq: stop the live streams named by channel and stream type
+    Pair::Of(0x8015, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8015").Prefix("UuidPrefix_8003").Member("StopRealPlayReq"),
+    // 0x8015 response StopRealPlayRes: stop the live streams named by channel and stream type
+    Pair::Of(0x8015, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopRealPlayRes_8015").Prefix("UuidPrefix_8003").Member("StopRealPlayRes"),
+    // 0x8015 notification StopRealPlayReq: stop the live streams named by channel and stream type
+    Pair::Of(0x8015, MessageNotification).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8015").Prefix("UuidPrefix_8003").Member("StopRealPlayReq"),
+    // 0x8016 request TranControlReq: the transparent control channel: opaque control data
+    Pair::Of(0x8016, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_8016").Member("TranControlReq"),
+    // 0x8016 response TranControlRes: the transparent control channel: opaque control data
+    Pair::Of(0x8016, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_8016").Member("TranControlRes"),
+    // 0x8016 notification TranControlReq: the transparent control channel: opaque control data
+    Pair::Of(0x8016, MessageNotification).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_8016").Member("TranControlReq"),
+    // 0xA000 request: ask the device to describe itself
+    Pair::Of(0xA000, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0xA000 response: ask the device to describe itself
+    Pair::Of(0xA000, MessageResponse).Write(Form::Single).Read(Form::Single).Record("DeviceInfoRes_A000"),
+    // 0xA001 request: a request without parameters, answered by a result code
+    Pair::Of(0xA001, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0xA001 response: a request without parameters, answered by a result code
+    Pair::Of(0xA001, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    // 0xA001 notification: a request without parameters, answered by a result code
+    Pair::Of(0xA001, MessageNotification).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0xA002 request RealPlayReq: start a live stream of a channel
+    Pair::Of(0xA002, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_A002").Member("RealPlayReq"),
+    // 0xA002 response RealPlayRes: start a live stream of a channel
+    Pair::Of(0xA002, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_A002").Member("RealPlayRes"),
+    // 0xA003 request StopRealPlayReq: stop a live stream
+    Pair::Of(0xA003, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_A003").Member("StopRealPlayReq"),
+    // 0xA003 response StopRealPlayRes: stop a live stream
+    Pair::Of(0xA003, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_A002").Member("StopRealPlayRes"),
+    // 0xA004 request CtrlRealPlayReq: control a running live stream
+    Pair::Of(0xA004, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_1005").Member("CtrlRealPlayReq"),
+    // 0xA004 response CtrlRealPlayRes: control a running live stream
+    Pair::Of(0xA004, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_A002").Member("CtrlRealPlayRes"),
+    // 0xA007 request ReplayInfos: start playback of the recordings of a list of channels
+    Pair::Of(0xA007, MessageRequest).Write(Form::List).Read(Form::List).Record("ReplayReq_A007").Member("ReplayInfos"),
+    // 0xA007 response: start playback of the recordings of a list of channels
+    Pair::Of(0xA007, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ReplayRes_A007"),
+    // 0xA008 request: stop a playback
+    Pair::Of(0xA008, MessageRequest).Write(Form::Single).Read(Form::Single).Record("StopReplayReq_A008"),
+    // 0xA008 response: stop a playback
+    Pair::Of(0xA008, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    // 0xA009 request: control a running playback
+    Pair::Of(0xA009, MessageRequest).Write(Form::Single).Read(Form::Single).Record("CtrlReplayReq_A009"),
+    // 0xA009 response: control a running playback
+    Pair::Of(0xA009, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    // 0xA00A request AlarmParam: alarm parameters: alarm types per channel and time span
+    Pair::Of(0xA00A, MessageRequest).Write(Form::List).Read(Form::List).Record("AlarmParamList_A00A").Member("AlarmParam"),
+    // 0xA00A response: alarm parameters: alarm types per channel and time span
+    Pair::Of(0xA00A, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    // 0xA00B request AlarmParam: alarm parameters, as 0xA00A
+    Pair::Of(0xA00B, MessageRequest).Write(Form::List).Read(Form::List).Record("AlarmParamList_A00A").Member("AlarmParam"),
+    // 0xA00B response: alarm parameters, as 0xA00A
+    Pair::Of(0xA00B, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    // 0xA00D request CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
+    Pair::Of(0xA00D, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    // 0xA00D response CtrlPTZRes: steer the pan, tilt and zoom of a channel's camera
+    Pair::Of(0xA00D, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlPTZRes_A00D").Member("CtrlPTZRes"),
+    // 0xA00D notification CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
+    Pair::Of(0xA00D, MessageNotification).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    // 0xA00E request FindFileReq: search recordings; the answer comes in numbered packets
+    Pair::Of(0xA00E, MessageRequest).Write(Form::Array).Read(Form::Array).Record("FindFileReq_A00E").Member("FindFileReq"),
+    // 0xA00E response FindFileRes: search recordings; the answer comes in numbered packets
+    Pair::Of(0xA00E, MessageResponse).Write(Form::Array).Read(Form::Array).Record("FindFileRes_A00E").Prefix("FindFileHead_A00E").Member("FindFileRes"),
+    // 0xA00F request TalkReq: two-way audio (talk) with a channel
+    Pair::Of(0xA00F, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    // 0xA00F response TalkRes: two-way audio (talk) with a channel
+    Pair::Of(0xA00F, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_A00F").Member("TalkRes"),
+    // 0xA010 request TalkReq: two-way audio (talk) with a channel, as 0xA00F
+    Pair::Of(0xA010, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    // 0xA010 response TalkRes: two-way audio (talk) with a channel, as 0xA00F
+    Pair::Of(0xA010, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_A00F").Member("TalkRes"),
+    // 0xA013 request TranControlReq: the transparent control channel: opaque control data
+    Pair::Of(0xA013, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A013").Member("TranControlReq"),
+    // 0xA013 response TranControlRes: the transparent control channel: opaque control data
+    Pair::Of(0xA013, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A013").Member("TranControlRes"),
+    // 0xA014 request: a request without parameters
+    Pair::Of(0xA014, MessageRequest).Write(Form::EmptyParameter),
+    // 0xA014 response: a request without parameters
+    Pair::Of(0xA014, MessageResponse).Write(Form::Single).Record("ResultOnly_8001"),
+    // 0xA014 notification: a request without parameters
+    Pair::Of(0xA014, MessageNotification).Write(Form::EmptyParameter),
+    // 0xA015 request: a request without parameters
+    Pair::Of(0xA015, MessageRequest).Write(Form::EmptyParameter),
+    // 0xA015 response: a request without parameters
+    Pair::Of(0xA015, MessageResponse).Write(Form::Single).Record("ResultOnly_8001"),
+    // 0xA015 notification: a request without parameters
+    Pair::Of(0xA015, MessageNotification).Write(Form::EmptyParameter),
+    // 0xA016 request: ask for the data of a direct connection (port, device, user)
+    Pair::Of(0xA016, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    // 0xA016 response: ask for the data of a direct connection (port, device, user)
+    Pair::Of(0xA016, MessageResponse).Write(Form::Single).Read(Form::Single).Record("DirectConnectRes_A016"),
+    // 0xA017 request TranControlReq: the transparent control channel: opaque control data
+    Pair::Of(0xA017, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A017").Member("TranControlReq"),
+    // 0xA017 response TranControlRes: the transparent control channel: opaque control data
+    Pair::Of(0xA017, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A017").Member("TranControlRes"),
+    // 0xA018 request TranControlReq: the transparent control channel: opaque control data
+    Pair::Of(0xA018, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A018").Member("TranControlReq"),
+    // 0xA018 response TranControlRes: the transparent control channel: opaque control data
+    Pair::Of(0xA018, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A018").Member("TranControlRes"),
+    // 0xA018 notification TranControlReq: the transparent control channel: opaque control data
+    Pair::Of(0xA018, MessageNotification).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A018").Member("TranControlReq"),
+    // 0xA019 request TranControlReq: the transparent control channel: opaque control data
+    Pair::Of(0xA019, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A019").Member("TranControlReq"),
+    // 0xA019 response TranControlRes: the transparent control channel: opaque control data
+    Pair::Of(0xA019, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A019").Member("TranControlRes"),
+    // 0xA01A request: a device serial number with source and destination IP addresses
+    Pair::Of(0xA01A, MessageRequest).Write(Form::Single).Read(Form::Single).Record("IPAddrReq_A01A"),
+    // 0xA01A response: a device serial number with source and destination IP addresses
+    Pair::Of(0xA01A, MessageResponse).Write(Form::Single).Read(Form::Single).Record("SerialNoRes_A01A"),
+    // 0xA01B request: a device serial number with source and destination ports
+    Pair::Of(0xA01B, MessageRequest).Write(Form::Single).Read(Form::Single).Record("PortReq_A01B"),
+    // 0xA01B response: a device serial number with source and destination ports
+    Pair::Of(0xA01B, MessageResponse).Write(Form::Single).Read(Form::Single).Record("SerialNoRes_A01A"),
+    // 0xA01C request: an alarm interval
+    Pair::Of(0xA01C, MessageRequest).Write(Form::Single).Read(Form::Single).Record("AlarmInterval_A01C"),
+    // 0xA01C response: an alarm interval
+    Pair::Of(0xA01C, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
 };
 
 // Every type above, for code that walks them all.

@@ -5,27 +5,31 @@
 #define VELMORA_MODEL_HPP
 
 #include "base.hpp"
+#include "enums.hpp"
 
 namespace velmora {
 namespace messages {
 
-enum class Side : uint8_t { Write = 1, Read = 2, Both = 3 };
-
-// How a pair's parameters stand in the document (velmora list names them).
-enum class Form : uint8_t { None, HeaderOnly, EmptyParameter, Reserved, Single, Array, Object, List, Packed };
-
 // One pair a type serves: on which sides, after how many prefix bytes, and
-// whether an array of records (rather than at most one) follows.
+// whether an array of records (rather than at most one) follows. Written
+// with names, as Use::Of(0x1003, MessageRequest).After(80).Array().
 struct Use {
     int32_t cmd;
     int32_t type;
-    Side sides;
+    Sides sides;
     uint32_t prefix;
     bool many;
+
+    static constexpr Use Of(int32_t cmd, int32_t type) noexcept { return Use{cmd, type, Sides::Both, 0, false}; }
+    constexpr Use Only(Sides s) const noexcept { return Use{cmd, type, s, prefix, many}; }
+    constexpr Use After(uint32_t bytes) const noexcept { return Use{cmd, type, sides, bytes, many}; }
+    constexpr Use Array() const noexcept { return Use{cmd, type, sides, prefix, true}; }
 };
 
-// One served pair, for the words of a refusal and for visit(): the names of
-// the C structs (or of the packed layout) its block holds, null for none.
+// One served pair, for the words of a refusal, for visit() and printing:
+// its forms, the names of the C structs (or of the packed layout) its block
+// holds (null for none) and the member the reader finds them under, as
+// velmora decode names it. Written as Pair::Of(cmd, type).Write(..).Read(..)...
 struct Pair {
     int32_t cmd;
     int32_t type;
@@ -34,11 +38,28 @@ struct Pair {
     const char* record;
     const char* prefix;
     const char* layout;
-    const char* member;  // the key the reader finds the parameters under, as velmora decode names it
+    const char* member;
+
+    static constexpr Pair Of(int32_t cmd, int32_t type) noexcept {
+        return Pair{cmd, type, Form::Refused, Form::Refused, nullptr, nullptr, nullptr, ""};
+    }
+    constexpr Pair Write(Form f) const noexcept { return Pair{cmd, type, f, read, record, prefix, layout, member}; }
+    constexpr Pair Read(Form f) const noexcept { return Pair{cmd, type, write, f, record, prefix, layout, member}; }
+    constexpr Pair Record(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, n, prefix, layout, member};
+    }
+    constexpr Pair Prefix(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, record, n, layout, member};
+    }
+    constexpr Pair Layout(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, record, prefix, n, member};
+    }
+    constexpr Pair Member(const char* n) const noexcept {
+        return Pair{cmd, type, write, read, record, prefix, layout, n};
+    }
 };
 
-// The parts of a byte-packed layout.
-enum class Piece : uint8_t { Number, Text, Base64, Url, Records };
+// The parts of a byte-packed layout, as Part::Of(2, Piece::Base64).LengthFrom(1).
 struct Part {
     uint8_t key;  // the key's number within the layout
     Piece piece;
@@ -46,10 +67,21 @@ struct Part {
     int8_t length;     // variable parts: the index in the variant of the Number giving the length
     uint16_t limit;    // Records: entries the area holds
     uint16_t element;  // Records: bytes of one entry
+
+    static constexpr Part Of(uint8_t key, Piece piece) noexcept { return Part{key, piece, 0, -1, 0, 0}; }
+    constexpr Part Width(uint8_t bytes) const noexcept { return Part{key, piece, bytes, length, limit, element}; }
+    constexpr Part LengthFrom(int8_t index) const noexcept { return Part{key, piece, width, index, limit, element}; }
+    constexpr Part Holds(uint16_t entries, uint16_t bytes) const noexcept {
+        return Part{key, piece, width, length, entries, bytes};
+    }
 };
+// A variant: `count` parts from `first` of the layout's parts.
 struct Variant {
-    uint8_t first;  // into the layout's parts
+    uint8_t first;
     uint8_t count;
+
+    static constexpr Variant Of(uint8_t first) noexcept { return Variant{first, 0}; }
+    constexpr Variant Count(uint8_t n) const noexcept { return Variant{first, n}; }
 };
 
 // The keys of a packed layout L, each kind with its accessor.

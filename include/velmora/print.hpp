@@ -7,7 +7,7 @@
 #ifndef VELMORA_PRINT_HPP
 #define VELMORA_PRINT_HPP
 
-#include <ostream>
+#include <iosfwd>
 
 #include "views.hpp"
 
@@ -40,7 +40,8 @@ namespace detail {
 // The length of the UTF-8 sequence at `s` (of `n` bytes), or 0 for a byte
 // that starts none: overlong forms, surrogates and values past U+10FFFF
 // are none.
-inline std::size_t Utf8Length(const unsigned char* s, std::size_t n, uint32_t& code) noexcept {
+template <class = void>
+std::size_t Utf8Length(const unsigned char* s, std::size_t n, uint32_t& code) noexcept {
     const unsigned char c = s[0];
     std::size_t len = 0;
     uint32_t min = 0;
@@ -74,7 +75,8 @@ constexpr bool Hidden(uint32_t code) noexcept {
 
 // `text` escaped: in a quoted text (`quoted`) also the quote, the backslash
 // and markup (<, >, &); a byte that is no UTF-8 as \xHH.
-inline void AppendEscaped(std::string& out, std::string_view text, bool quoted) {
+template <class = void>
+void AppendEscaped(std::string& out, std::string_view text, bool quoted) {
     static const char kHex[] = "0123456789abcdef";
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
@@ -108,12 +110,16 @@ inline void AppendEscaped(std::string& out, std::string_view text, bool quoted) 
     }
 }
 
-inline void AppendQuoted(std::string& out, std::string_view text) {
+template <class = void>
+void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     AppendEscaped(out, text, true);
     out += '"';
 }
-inline void AppendValue(std::string& out, std::string_view text) { AppendQuoted(out, text); }
+template <class S, std::enable_if_t<std::is_same_v<S, std::string_view>, int> = 0>
+void AppendValue(std::string& out, S text) {
+    AppendQuoted(out, text);
+}
 template <class T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
 void AppendValue(std::string& out, T value) {
     out += std::to_string(+value);
@@ -172,7 +178,8 @@ void AppendValue(std::string& out, const T& record) {
 
 // "0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***": a Pwd that
 // holds something is masked, an empty one shown.
-inline void AppendHeader(std::string& out, const MessageHeader& h) {
+template <class = void>
+void AppendHeader(std::string& out, const MessageHeader& h) {
     out += Hex(h.Cmd);
     const messages::Pair* p = FindPair(h.Cmd, h.Type);
     if (p && p->member[0]) {
@@ -194,7 +201,8 @@ inline void AppendHeader(std::string& out, const MessageHeader& h) {
 }
 
 // One line of a block: "\n  96 RealPlayReq[0]:" and the fields.
-inline void AppendGroup(std::string& out, std::size_t offset, const char* name, std::size_t index, bool indexed) {
+template <class = void>
+void AppendGroup(std::string& out, std::size_t offset, const char* name, std::size_t index, bool indexed) {
     out += "\n  ";
     out += std::to_string(offset);
     out += ' ';
@@ -263,8 +271,10 @@ struct Lines {
 };
 
 // A block as velmora decode prints it: the header line, then one line per
-// record or part with its offset in the block.
-inline void AppendBlock(std::string& out, const Block& block) {
+// record or part with its offset in the block. A template, so that only a
+// unit that prints a block instantiates the lines of every record type.
+template <class B>
+void AppendBlock(std::string& out, const B& block) {
     const MessageHeader& h = block.header();
     AppendHeader(out, h);
     const messages::Pair* p = FindPair(h.Cmd, h.Type);
@@ -273,7 +283,10 @@ inline void AppendBlock(std::string& out, const Block& block) {
 
 // A Text as it stands but for what must not reach a terminal raw: controls
 // and bytes that are no UTF-8 (a document of the library holds neither).
-inline void AppendText(std::string& out, std::string_view text) { AppendEscaped(out, text, false); }
+template <class = void>
+void AppendText(std::string& out, std::string_view text) {
+    AppendEscaped(out, text, false);
+}
 
 }  // namespace detail
 
@@ -288,7 +301,8 @@ template <class T, std::enable_if_t<messages::FieldsOf<T>::known && !std::is_sam
 }
 // The header as the program's header line: "0x1003 RealPlayReq request
 // SeqNo=42 Name="admin" Pwd=***" (for_each_field gives the Pwd itself).
-[[nodiscard]] inline std::string to_string(const MessageHeader& header) {
+template <class H, std::enable_if_t<std::is_same_v<H, MessageHeader>, int> = 0>
+[[nodiscard]] std::string to_string(const H& header) {
     std::string out;
     detail::AppendHeader(out, header);
     return out;
@@ -296,14 +310,16 @@ template <class T, std::enable_if_t<messages::FieldsOf<T>::known && !std::is_sam
 // The block as `velmora decode` prints it, without the file and line:
 //   0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***
 //     96 RealPlayReq[0]: Channel=1 StreamType=0
-[[nodiscard]] inline std::string to_string(const Block& block) {
+template <class B, std::enable_if_t<std::is_same_v<B, Block>, int> = 0>
+[[nodiscard]] std::string to_string(const B& block) {
     std::string out;
     detail::AppendBlock(out, block);
     return out;
 }
 // The text, with controls and bytes that are no UTF-8 escaped (str() is the
 // text itself).
-[[nodiscard]] inline std::string to_string(const Text& text) {
+template <class T, std::enable_if_t<std::is_same_v<T, Text>, int> = 0>
+[[nodiscard]] std::string to_string(const T& text) {
     std::string out;
     detail::AppendText(out, text.view());
     return out;

@@ -15,7 +15,7 @@ namespace detail {
 
 template <std::size_t N>
 constexpr const messages::Use* FindUse(const messages::Use (&uses)[N], int32_t cmd, int32_t type,
-                                       messages::Side side) noexcept {
+                                       messages::Sides side) noexcept {
     for (const messages::Use& u : uses) {
         if (u.cmd == cmd && u.type == type && (static_cast<unsigned>(u.sides) & static_cast<unsigned>(side))) return &u;
     }
@@ -43,7 +43,7 @@ inline std::string Holds(const messages::Pair* p, bool write) {
     const messages::Form form = write ? p->write : p->read;
     const char* side = write ? "written" : "read";
     switch (form) {
-        case messages::Form::None: return std::string("is not ") + side + " by the library";
+        case messages::Form::Refused: return std::string("is not ") + side + " by the library";
         case messages::Form::HeaderOnly:
         case messages::Form::EmptyParameter:
         case messages::Form::Reserved: return std::string("is ") + side + " as the header alone";
@@ -229,7 +229,8 @@ public:
                     break;
                 case messages::Piece::Text:
                 case messages::Piece::Url:
-                case messages::Piece::Base64: {
+                case messages::Piece::Base64:
+                case messages::Piece::Base64Always: {
                     const std::size_t n = length < rest ? length : rest;
                     if (LengthHeld(var, p)) Set(p.key, cursor, n);
                     cursor += n;
@@ -453,6 +454,7 @@ private:
                 case messages::Piece::Text:
                 case messages::Piece::Url:
                 case messages::Piece::Base64:
+                case messages::Piece::Base64Always:
                     if (out && bytes_[p.key]) std::memcpy(out + at, owned_[p.key].data(), bytes_[p.key]);
                     at += bytes_[p.key];
                     break;
@@ -493,7 +495,7 @@ struct Typed {
     template <std::size_t N>
     static const messages::Use* Reads(const Block& block, const messages::Use (&uses)[N]) noexcept {
         const MessageHeader& h = block.header();
-        return FindUse(uses, h.Cmd, h.Type, messages::Side::Read);
+        return FindUse(uses, h.Cmd, h.Type, messages::Sides::Read);
     }
     template <class V>
     static Result<V> NotHeld(const Block& block, const char* asked, uint8_t role) noexcept {
@@ -575,7 +577,7 @@ template <class R, class = std::enable_if_t<detail::IsRange<R>::value>>
     if constexpr (messages::RecordOf<T>::known) {
         const std::size_t n = std::size(records);
         const messages::Use* use =
-            detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Side::Write);
+            detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Sides::Write);
         if (!use || use->prefix != 0) {
             return detail::NotServed<Text>(detail::Refusal::NotWritten, header.Cmd, header.Type,
                                            messages::RecordOf<T>::name, 0);
@@ -615,12 +617,12 @@ template <class P, class R, class = std::enable_if_t<detail::IsRange<R>::value>>
     if constexpr (messages::RecordOf<T>::known && messages::PrefixOf<P>::known) {
         const std::size_t n = std::size(records);
         const messages::Use* use =
-            detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Side::Write);
+            detail::FindUse(messages::RecordOf<T>::uses, header.Cmd, header.Type, messages::Sides::Write);
         if (!use || use->prefix != sizeof(P)) {
             return detail::NotServed<Text>(detail::Refusal::NotWritten, header.Cmd, header.Type,
                                            messages::RecordOf<T>::name, 0);
         }
-        if (!detail::FindUse(messages::PrefixOf<P>::uses, header.Cmd, header.Type, messages::Side::Write)) {
+        if (!detail::FindUse(messages::PrefixOf<P>::uses, header.Cmd, header.Type, messages::Sides::Write)) {
             return detail::NotServed<Text>(detail::Refusal::NotWritten, header.Cmd, header.Type,
                                            messages::PrefixOf<P>::name, 1);
         }
@@ -646,7 +648,7 @@ template <class P, class R, class = std::enable_if_t<detail::IsRange<R>::value>>
 // A byte-packed message from its builder, checked like the records.
 template <class L>
 [[nodiscard]] Result<Text> serialize(const MessageHeader& header, const PackedBuilder<L>& builder) noexcept {
-    if (!detail::FindUse(L::uses, header.Cmd, header.Type, messages::Side::Write)) {
+    if (!detail::FindUse(L::uses, header.Cmd, header.Type, messages::Sides::Write)) {
         return detail::NotServed<Text>(detail::Refusal::NotWritten, header.Cmd, header.Type, L::name, 2);
     }
     const Span<unsigned char> built = builder.built();
@@ -697,7 +699,7 @@ bool VisitRecords(const Block& block, F& f, messages::TypeList<T...>) {
         const Result<Span<R>> r = block.template records<R>();
         if (!r) return false;
         const messages::Use* use =
-            FindUse(messages::RecordOf<R>::uses, block.header().Cmd, block.header().Type, messages::Side::Read);
+            FindUse(messages::RecordOf<R>::uses, block.header().Cmd, block.header().Type, messages::Sides::Read);
         if (use->prefix == 0 || !VisitPrefixed(block, f, *r, messages::PrefixTypes{})) f(*r);
         return true;
     };
@@ -714,7 +716,7 @@ template <class F>
 [[nodiscard]] Result<Visited> visit(const Block& block, F&& f) {
     const MessageHeader& h = block.header();
     const messages::Pair* pair = detail::FindPair(h.Cmd, h.Type);
-    if (!pair || pair->read == messages::Form::None) {
+    if (!pair || pair->read == messages::Form::Refused) {
         return detail::Refused<Visited>(Status::Unsupported, detail::Refusal::NoPair, h.Cmd, h.Type, nullptr, 0);
     }
     if (!detail::VisitRecords(block, f, messages::RecordTypes{}) &&

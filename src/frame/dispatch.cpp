@@ -236,20 +236,46 @@ int32_t SerializeMessage(const uint8_t* header, const uint8_t* params, size_t pa
         WriteCall{ByteView{header, kHeaderSize}, ByteView{params, params ? paramsLen : 0}, outText, outLen, why});
 }
 
-int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why) {
-    const Parsed doc = ParseDocument(text, why ? &why->at : nullptr);
-    if (!doc.root || !doc.header) {
+namespace {
+
+// Reads a parsed document: its "Header" into the image, then the dispatch.
+int32_t ReadDocument(const cJSON* header, const cJSON* parameter, void** outBlock, int32_t* outSize, Reason* why) {
+    if (!header) {
         if (why) {
-            why->cause = doc.root ? Cause::Absent : Cause::NotJson;
-            why->text = doc.root ? kAbsent : "not a JSON text";
-            why->key = doc.root ? "Header" : nullptr;
+            why->cause = Cause::Absent;
+            why->text = kAbsent;
+            why->key = "Header";
         }
         return StatusBadDocument;
     }
     uint8_t image[kHeaderSize] = {};
-    ReadHeader(doc.header, image, why ? &why->lenient : nullptr);
+    ReadHeader(header, image, why ? &why->lenient : nullptr);
     if (why && why->lenient.count) why->lenient.header = true;  // the header is read first
-    return DispatchRead(ReadCall{doc.parameter, image, outBlock, outSize, why});
+    return DispatchRead(ReadCall{parameter, image, outBlock, outSize, why});
+}
+
+}  // namespace
+
+int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why) {
+    const Parsed doc = ParseDocument(text, why ? &why->at : nullptr);
+    if (!doc.root) {
+        if (why) {
+            why->cause = Cause::NotJson;
+            why->text = "not a JSON text";
+        }
+        return StatusBadDocument;
+    }
+    return ReadDocument(doc.header, doc.parameter, outBlock, outSize, why);
+}
+
+Tree ParseText(const char* text, size_t* stop) { return std::move(ParseDocument(text, stop).root); }
+
+int32_t DeserializeTree(const cJSON* root, void** outBlock, int32_t* outSize, Reason* why) {
+    *outSize = 0;
+    const cJSON* header = nullptr;
+    const cJSON* parameter = nullptr;
+    RootMembers(root, &header, &parameter);
+    return ReadDocument(header, parameter, outBlock, outSize, why);
 }
 
 }  // namespace velmora

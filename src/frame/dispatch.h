@@ -48,6 +48,11 @@ const char* VerdictText(Verdict verdict);
 // took leniently: tools convert once and learn all of it.
 [[nodiscard]] int32_t SerializeMessage(const WriteCall& call);
 [[nodiscard]] int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, Reason* why = nullptr);
+// For tools that keep the tree the engine reads: the parse DeserializeMessage
+// makes (null when the text is no JSON, `stop` then the offset of the first
+// byte refused), and Deserialize of such a tree, so one parse serves both.
+[[nodiscard]] Tree ParseText(const char* text, size_t* stop = nullptr);
+[[nodiscard]] int32_t DeserializeTree(const cJSON* root, void** outBlock, int32_t* outSize, Reason* why = nullptr);
 // Serialize with a `why`, for tools: `header` is the caller's 96-byte image.
 [[nodiscard]] int32_t SerializeMessage(const uint8_t* header, const uint8_t* params, size_t paramsLen, char** outText,
                                        int32_t* outLen, Reason* why);

@@ -82,11 +82,15 @@ Parsed ParseDocument(const char* text, size_t* stop) {
         if (stop) *stop = size_t(end - text);
         return doc;
     }
-    const cJSON* found[std::size(kRootKeys)];
-    FindMembers(std::span<const RootKey>(kRootKeys), doc.root.get(), found);
-    doc.header = found[0];
-    doc.parameter = found[1];
+    RootMembers(doc.root.get(), &doc.header, &doc.parameter);
     return doc;
+}
+
+void RootMembers(const cJSON* root, const cJSON** header, const cJSON** parameter) {
+    const cJSON* found[std::size(kRootKeys)];
+    FindMembers(std::span<const RootKey>(kRootKeys), root, found);
+    *header = found[0];
+    *parameter = found[1];
 }
 
 uint8_t* NewBlock(const ReadCall& call, size_t size) {

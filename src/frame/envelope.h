@@ -95,6 +95,8 @@ struct Parsed {
     const cJSON* parameter;
 };
 [[nodiscard]] Parsed ParseDocument(const char* text, size_t* stop = nullptr);
+// The "Header" and "Parameter" of a parsed root (null when absent), as the reader finds them.
+void RootMembers(const cJSON* root, const cJSON** header, const cJSON** parameter);
 
 // A zero-filled block of `size` bytes with the header image in front, or null
 // after recording the allocation failure in the call (a size over kMaxBlock

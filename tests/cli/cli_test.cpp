@@ -319,10 +319,11 @@ TEST(Decode, AnnotatedHexNamesEveryFieldAndMasksThePassword) {
     EXPECT_NE(shown.out.find("    48  73 65 63 72 65 74 00 00 00 00 00 00 00 00 00 00  secret..........  Header.Pwd\n"),
               std::string::npos)
         << shown.out;
-    // The plain form: a comment with the place, then 16 bytes a line.
+    // The plain form: a comment with the place, then 16 bytes a line, the
+    // Pwd as it is (a form made to be read back).
     const Outcome plain = Velmora("decode --format hex-plain live.json");
     EXPECT_EQ(plain.out.substr(0, 62), "# live.json:1\n00 00 01 00 00 00 00 00 03 10 00 00 2a 00 00 00\n");
-    EXPECT_NE(plain.out.find("\n** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **\n"), std::string::npos);
+    EXPECT_NE(plain.out.find("\n73 65 63 72 65 74 00 00 00 00 00 00 00 00 00 00\n"), std::string::npos);
 }
 
 TEST(Decode, RawWritesOneBlockAsItIsAndSeveralFramedByTheirLengths) {
@@ -380,6 +381,28 @@ TEST(Decode, JsonNamesTheKindOfEveryArrayWithItsCount) {
     EXPECT_EQ(kinds, (std::set<std::string>{"char", "int32", "uint32", "uint8"}));
 }
 
+// One object per document: a refused one with its status, reason and place.
+TEST(Decode, JsonGivesOneObjectPerDocumentRefusedOrNot) {
+    const Outcome r = Velmora("decode --format json refused.json");
+    EXPECT_EQ(r.status, 2);
+    std::istringstream in(r.out);
+    std::vector<std::string> statuses;
+    for (std::string line; std::getline(in, line);) {
+        cJSON* o = cJSON_Parse(line.c_str());
+        ASSERT_NE(o, nullptr) << line;
+        const cJSON* status = cJSON_GetObjectItem(o, "status");
+        statuses.push_back(cJSON_IsString(status) ? status->valuestring : "ok");
+        EXPECT_EQ(cJSON_GetObjectItem(o, "line")->valuedouble, double(statuses.size()));
+        cJSON_Delete(o);
+    }
+    EXPECT_EQ(statuses, (std::vector<std::string>{"ok", "StatusBadDocument", "StatusUnsupported", "StatusBadVersion",
+                                                  "StatusBadDocument", "StatusBadDocument", "ok"}));
+    EXPECT_NE(r.out.find("{\"file\":\"refused.json\",\"line\":4,\"status\":\"StatusBadVersion\",\"code\":2,"
+                         "\"reason\":\"Version 131072 is not the protocol version 65536\"}\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\"stop\":{\"line\":2,\"column\":1}"), std::string::npos);
+}
+
 TEST(Decode, JsonKeepsTextsValidAndNamesTheFileOfEachDocument) {
     // UTF-8 stays as it is, control characters are escaped, a byte that is
     // no UTF-8 becomes U+FFFD with the bytes beside it.
@@ -414,9 +437,11 @@ TEST(Decode, MasksAOneCharacterPasswordInEveryFormat) {
     EXPECT_NE(hex.out.find("    48  ** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **  ****************  Header.Pwd\n"),
               std::string::npos)
         << hex.out;
+    // The forms made to be read back carry it as it is.
     const Outcome plain = Velmora("decode --format hex-plain" + file);
-    EXPECT_EQ(plain.out.find("78"), std::string::npos) << plain.out;
-    EXPECT_NE(plain.out.find("\n** ** ** ** ** ** ** ** ** ** ** ** ** ** ** **\n"), std::string::npos);
+    EXPECT_NE(plain.out.find("\n78 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\n"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find('*'), std::string::npos) << plain.out;
+    EXPECT_EQ(Velmora("decode --format raw" + file + " | od -An -v -tx1 -j48 -N1").out, " 78\n");
     EXPECT_NE(Velmora("decode --show-secrets" + file).out.find(" Pwd=\"x\"\n"), std::string::npos);
 }
 
@@ -437,21 +462,25 @@ TEST(Decode, SeqFilterTakesEverySeqNoAndNoMore) {
 // The output of a document comes out while the pipe it came through is still
 // open: the writer keeps it open until the output is there (or 30 s pass).
 TEST(Reader, ShowsEachDocumentOfALivePipeBeforeThePipeCloses) {
+    std::ofstream(Scratch("two.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n"
+                                      << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex");
+    const std::string hex = "'" + Scratch("two.hex") + "'";
     const struct {
         const char* sub;
-        const char* input;
+        std::string input;
         const char* shows;
         int status;
+        int lines = 1;  // what the writer sends first
     } cases[] = {
-        {"decode", "live.json", "RealPlayReq[1]", 0},
-        {"decode --format json", "live.json", "\"records\"", 0},
-        {"lint", "lint.json", "Header.SeqNo", 1},
-        {"badtokens", "replies.json", "t1&&t2", 1},
+        {"decode", "live.json", "RealPlayReq[1]", 0}, {"decode --format json", "live.json", "\"records\"", 0},
+        {"lint", "lint.json", "Header.SeqNo", 1},     {"badtokens", "replies.json", "t1&&t2", 1},
+        {"encode --hex", hex, "RealPlayReq", 0, 6},  // a paragraph and the blank line that ends it
     };
     for (const auto& c : cases) {
         // The writer may look before the shell has made the output file (-s).
         const std::string out = "'" + Scratch("live.out") + "'";
-        const Outcome r = Sh(std::string("{ head -n 1 ") + c.input + "; n=0; until grep -qsF '" + c.shows + "' " + out +
+        const Outcome r = Sh("{ head -n " + std::to_string(c.lines) + " " + c.input + "; n=0; until grep -qsF '" +
+                             c.shows + "' " + out +
                              " || [ $n -ge 300 ]; do sleep 0.1; n=$((n+1)); done; [ $n -lt 300 ] && echo arrived >&2;"
                              " } | \"$V\" " +
                              c.sub + " > " + out + " 2>/dev/null; echo \"status $?\" >&2");
@@ -503,6 +532,34 @@ TEST(Reader, ReportsAnInputThatCannotBeReadAndGoesOnWithTheNext) {
     EXPECT_NE(garbage.err.find("StatusBadDocument (8)"), std::string::npos) << garbage.err;
 }
 
+// An input of the wrong kind is named for what it is, not refused as a
+// broken document or message.
+TEST(Reader, NamesAnInputOfAnotherKindForWhatItIs) {
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"printf '\\377\\376{\\000\\n\\000' | \"$V\" decode",
+         "velmora: decode: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"printf '{\\000\"\\000H\\000\\n\\000' | \"$V\" lint",
+         "velmora: lint: <stdin>: this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 "
+         "converts it)\n"},
+        {"\"$V\" decode --format raw --type request live.json | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is a binary message: encode reads it\n"},
+        {"head -n 1 req.hex | \"$V\" decode",
+         "velmora: decode: <stdin>:1: StatusBadDocument (8): this is hex text: encode --hex reads it\n"},
+        {"\"$V\" encode < live.json", "velmora: encode: <stdin>:1: this is JSON text: decode reads it\n"},
+        {"\"$V\" encode --hex < live.json",
+         "velmora: encode: <stdin>:1: StatusBadDocument (8): this is JSON text: decode reads it\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = Sh(c.line);
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.out, "") << c.line;
+        EXPECT_EQ(r.err, c.says) << c.line;
+    }
+}
+
 // --- encode --------------------------------------------------------------------------
 
 const char kLiveRequest[] =
@@ -519,9 +576,10 @@ TEST(Encode, BinaryAndHexMessagesGiveTheLibrarysText) {
            kLiveRequest);
     Expect(Velmora("decode --format raw live.json | \"$V\" encode"), 0, std::string(kLiveRequest) + kLiveResponse);
     Expect(Velmora("encode --hex req.hex"), 0, kLiveRequest);
+    Expect(Sh("{ printf '\\n# c\\n\\n'; cat req.hex; printf '\\n\\n'; } | \"$V\" encode --hex"), 0, kLiveRequest);
     Expect(Velmora("encode --hex < req.hex"), 0, kLiveRequest);
     // Hex paragraphs, one message each; '#' lines are comments.
-    Expect(Velmora("decode --format hex-plain --show-secrets live.json | \"$V\" encode --hex"), 0,
+    Expect(Velmora("decode --format hex-plain live.json | \"$V\" encode --hex"), 0,
            std::string(kLiveRequest) + kLiveResponse);
     // The same block as xxd, tcpdump -X and tshark -x dump it, and in Base64.
     Expect(Velmora("encode --hex req.xxd req.tcpdump req.dump req.b64"), 0,
@@ -546,10 +604,30 @@ TEST(Encode, RefusesShortBadUnservedCutAndMaskedMessagesOneByOne) {
            "bytes; several messages in one stream need the framed form (velmora(1))\n");
     Expect(Velmora("decode --format raw live.json | head -c 200 | \"$V\" encode"), 2, kLiveRequest,
            "velmora: encode: <stdin>: block 2: it announces 104 bytes and the stream holds 56\n");
-    Expect(Velmora("decode --format hex-plain --type request live.json | \"$V\" encode --hex"), 2, "",
-           "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: decode with "
-           "--show-secrets to encode again\n");
+    // Bytes masked for the eye (copied from the page's hex view) cannot be read back.
+    Expect(Velmora("decode --format hex-plain --type request live.json | sed '5s/^73 65/** **/' | \"$V\" encode --hex"),
+           2, "",
+           "velmora: encode: <stdin>:5: StatusBadDocument (8): masked bytes (**) at offset 48: the bytes of a "
+           "masked Pwd; decode --format hex-plain writes every byte\n");
     Expect(Velmora("encode --hex empty.json"), 2, "", "velmora: encode: no message in empty.json\n");
+}
+
+// A message longer than the readers hold (VELMORA_LINE_LIMIT lowers it) is
+// read past and reported, and reading goes on with the next; nothing of it
+// is written.
+TEST(Encode, AMessageBeyondTheLimitIsSkippedAndReadingGoesOn) {
+    Expect(Velmora("decode --format raw live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, kLiveResponse,
+           "velmora: encode: <stdin>: block 1: it announces 136 bytes, more than the 120 a message may have; "
+           "skipped\n");
+    Expect(Velmora("decode --format raw --type request live.json | VELMORA_LINE_LIMIT=120 \"$V\" encode"), 2, "",
+           "velmora: encode: <stdin>:1: longer than the 120 bytes a message may have; skipped\n");
+    std::ofstream(Scratch("long.hex")) << Slurp(std::string(VELMORA_FIXTURES) + "/req.hex") << "\n# short\n00 01\n";
+    Expect(Velmora("encode --hex '" + Scratch("long.hex") + "'", "VELMORA_LINE_LIMIT=120"), 2, "",
+           "velmora: encode: " + Scratch("long.hex") +
+               ":1: StatusBadDocument (8): longer than the 120 bytes a message may have; skipped\n"
+               "velmora: encode: " +
+               Scratch("long.hex") +
+               ":8: StatusInvalidArgument (4): 2 bytes; a message is the 96-byte MessageHeader and its parameters\n");
 }
 
 // Frame lengths beyond one byte (a 1248-byte block) and beyond two (over
@@ -629,6 +707,23 @@ TEST(Lint, NamesEveryKindOfFindingWithItsPathAndValues) {
                              "(\"a-password-too-long\" -> \"a-password-too-\")\n"),
               std::string::npos)
         << shown.out;
+}
+
+// In a document over many lines a finding, and where the parser stopped,
+// is named FILE:LINE:COLUMN of the place itself; a member the document does
+// not write has no place but the document's.
+TEST(Lint, AMultiLineDocumentNamesThePlaceItself) {
+    const std::string file = Scratch("multi.json");
+    std::ofstream(file) << "{\n  \"Header\": {\"Version\": 65536, \"Type\": 0, \"Cmd\": 4099, \"SeqNo\": 1,\n"
+                           "    \"Name\": \"\", \"Pwd\": \"\"},\n"
+                           "  \"Parameter\": {\"RealPlayReq\": [{\"Channel\": 70000, \"B\u00e9\": 1}]}\n}\n"
+                           "{\n \"Header\": {\n  \"Cmd\": 4099 5\n }\n}\n";
+    Expect(Velmora("lint '" + file + "'"), 2,
+           file + ":4:45: Parameter.RealPlayReq[0].Channel: narrowed to 16 bits (70000 -> 4464)\n" + file +
+               ":4:58: Parameter.RealPlayReq[0].B\u00e9: ignored: unknown key (1 -> not read)\n" + file +
+               ":1: Parameter.RealPlayReq[0].StreamType: absent, read as zero (absent -> 0)\n",
+           "velmora: lint: " + file +
+               ":8:15: StatusBadDocument (8): not a JSON text (the parser stops at line 8, column 15)\n");
 }
 
 TEST(Lint, SaysWhatLeftTheBlockWithTheHeaderAloneOrWithoutAWriter) {
@@ -880,7 +975,46 @@ TEST(List, OneCommandItsCellsAndLayouts) {
     EXPECT_EQ(Velmora("list 4099").out, Velmora("list 0x1003").out);
     Expect(Velmora("list 0x1001 4096"), 0, Velmora("list 0x1001").out + "\n" + Velmora("list 0x1000").out);
     Expect(Velmora("list 0x4099"), 64, "",
-           "velmora: list: 0x4099 is not a command code (velmora list shows them all)\n");
+           "velmora: list: 0x4099 is not a command code, and no command's member, struct, key or table holds it "
+           "(velmora list shows the codes)\n");
+}
+
+// A word that is no code finds every command whose member, struct, key or
+// table title holds it, ignoring letter case, each command once; the words
+// of --names (the shell's completion) are each taken.
+TEST(List, NamesAndKeysFindCommands) {
+    const auto codes = [](const std::string& out) {
+        std::string found;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() == 6 && line.compare(0, 2, "0x") == 0) found += line + " ";
+        }
+        return found;
+    };
+    const struct {
+        const char* word;
+        const char* codes;
+    } cases[] = {
+        {"realplayreq_8003", "0x8003 "},  // a struct
+        {"UrlSize", "0xA019 "},           // a key
+        {"CurisePointNum", "0x1014 0x1015 "},
+        {"RealPlayReq", "0x1003 0x1004 0x1005 0x1009 0x8003 0x8004 0x8005 0x8009 0x8015 0xA002 0xA003 0xA004 "},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = Velmora(std::string("list ") + c.word);
+        EXPECT_EQ(r.status, 0) << c.word;
+        EXPECT_EQ(codes(r.out), c.codes) << c.word;
+    }
+    EXPECT_EQ(Velmora("list 0x8003 RealPlayReq_8003").out, Velmora("list 0x8003").out);
+    Expect(Velmora("list NoSuchWord"), 64, "",
+           "velmora: list: NoSuchWord is not a command code, and no command's member, struct, key or table holds "
+           "it (velmora list shows the codes)\n");
+    const Outcome names = Velmora("list --names");
+    EXPECT_EQ(names.out.find("0x1000\n"), 0u) << names.out.substr(0, 100);
+    for (const char* word : {"\nRealPlayReq\n", "\nRealPlayReq_1003\n", "\n0xA019\n"}) {
+        EXPECT_NE(names.out.find(word), std::string::npos) << word;
+    }
+    Expect(Velmora("list $(\"$V\" list --names) | grep -c '^0x....$'"), 0, std::to_string(Routes().size()) + "\n");
 }
 
 TEST(List, EveryCommandAsTextAndAsJson) {
@@ -981,7 +1115,7 @@ TEST(Push, PayloadWarningsAndBadTokensLineByLine) {
 TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
     const std::string refusal =
         "velmora: stats: capture.json:5: StatusUnsupported (3): Deserialize does not serve command 0x1006 request\n";
-    Expect(Velmora("stats capture.json"), 2,
+    Expect(Velmora("stats capture.json"), 0,
            "documents: 6 (5 decoded, 1 refused)\n"
            "Cmd      request  response  notification\n"
            "0x1001         0         0             1\n"
@@ -992,7 +1126,7 @@ TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
            "unanswered: capture.json:2: 0x1004 request SeqNo=2\n"
            "without a request: capture.json:6: 0x1003 response SeqNo=9\n",
            refusal);
-    Expect(Velmora("stats --format json capture.json"), 2,
+    Expect(Velmora("stats --format json capture.json"), 0,
            "{\"documents\":6,\"decoded\":5,\"refused\":1,\"skipped\":0,\"commands\":["
            "{\"cmd\":\"0x1001\",\"request\":0,\"response\":0,\"notification\":1},"
            "{\"cmd\":\"0x1003\",\"request\":1,\"response\":2,\"notification\":0},"
@@ -1031,6 +1165,46 @@ TEST(Stats, PairsRepeatedKeysInTurn) {
                file + ":9: 0x1003 request SeqNo=8\nwithout a request: " + file + ":7: 0x1003 response SeqNo=7\n");
 }
 
+// Bash completion offers the codes and names the program itself gives.
+TEST(List, CompletionOffersCodesAndNamesFromTheProgram) {
+    const auto offered = [](const std::string& words, int current) {
+        return Sh("bash -c 'source \"$1\"; COMP_WORDS=(\"$2\" " + words + "); COMP_CWORD=" + std::to_string(current) +
+                  "; _velmora; printf \"%s\\n\" \"${COMPREPLY[@]}\"' _ '" VELMORA_COMPLETION "' \"$V\"");
+    };
+    Expect(offered("list RealPlayReq_1", 2), 0, "RealPlayReq_1003\n");
+    Expect(offered("decode --cmd 0x101", 3), 0, "0x1010\n0x1011\n0x1012\n0x1013\n0x1014\n0x1015\n0x1016\n0x1017\n");
+    Expect(offered("stats --a", 2), 0, "--all\n");
+}
+
+// A text list shows its first ten places and how many more; --all and the
+// JSON form give every one.
+TEST(Stats, CapsEachListUnlessAll) {
+    const std::string file = Scratch("open.json");
+    {
+        std::ofstream out(file);
+        for (int seq = 1; seq <= 12; ++seq) {
+            out << Request("\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":" + std::to_string(seq) +
+                           ",\"Name\":\"\",\"Pwd\":\"\"");
+        }
+    }
+    const std::string quoted = " '" + file + "'";
+    std::string every;
+    for (int seq = 1; seq <= 12; ++seq) {
+        every +=
+            "unanswered: " + file + ":" + std::to_string(seq) + ": 0x1003 request SeqNo=" + std::to_string(seq) + "\n";
+    }
+    const std::string head = "requests answered: 0; unanswered: 12; responses without a request: 0\n";
+    const Outcome capped = Velmora("stats" + quoted);
+    EXPECT_EQ(capped.status, 0);
+    const std::string tenth = "SeqNo=10\n";
+    EXPECT_EQ(capped.out.substr(capped.out.find(head)),
+              head + every.substr(0, every.find(tenth) + tenth.size()) + "unanswered: and 2 more (--all lists them)\n");
+    const Outcome all = Velmora("stats --all" + quoted);
+    EXPECT_EQ(all.out.substr(all.out.find(head)), head + every);
+    const Outcome json = Velmora("stats --format json" + quoted);
+    EXPECT_NE(json.out.find("\"line\":12,\"cmd\":\"0x1003\",\"SeqNo\":12}]"), std::string::npos) << json.out;
+}
+
 // --- conventions -------------------------------------------------------------------------
 
 TEST(Conventions, HelpVersionAndUsageErrors) {
@@ -1040,13 +1214,14 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
     ASSERT_EQ(revision, 0x00070303u);
     Expect(Velmora("--version"), 0,
            "velmora " VELMORA_PACKAGE_VERSION
-           " (the program and its packages)\n"
+           " (the release of the program and its packages)\n"
 #ifdef _WIN32
            "converter: built in (the library's code is linked into the program; it loads no velmora.dll)\n"
 #else
            "converter: built in (the library's code is linked into the program; it loads no libvelmora.so)\n"
 #endif
-           "library version 20.8.6.18, revision 0.7.3.3 (GetVersion)\n");
+           "library version 20.8.6.18, revision 0.7.3.3 (the two numbers GetVersion gives, one byte each from the "
+           "most significant; the messages' protocol Version is 65536)\n");
     // Each subcommand's help, as --help and through help, lists exactly the
     // exit statuses of the program's table, in one line.
     for (const cli::CommandExits& c : cli::kCommandExits) {
@@ -1079,6 +1254,18 @@ TEST(Conventions, HelpVersionAndUsageErrors) {
          "velmora: decode: --format: xml not in {text,json,hex,hex-plain,raw}\n"
          "Run 'velmora decode --help' for more information.\n"},
         {"help frobnicate", "velmora: help: 'frobnicate' is not a subcommand\nRun 'velmora --help' for the list.\n"},
+        // A slip of one or two letters names the nearest word.
+        {"lsit 0x1003", "velmora: 'lsit' is not a subcommand; did you mean 'list'?\nRun 'velmora --help' for the list.\n"},
+        {"help decod", "velmora: help: 'decod' is not a subcommand; did you mean 'decode'?\n"
+                       "Run 'velmora --help' for the list.\n"},
+        {"decode --formt json live.json", "velmora: decode: '--formt' is not an option; did you mean '--format'?\n"
+                                          "Run 'velmora decode --help' for more information.\n"},
+        {"stats --al live.json", "velmora: stats: '--al' is not an option; did you mean '--all'?\n"
+                                 "Run 'velmora stats --help' for more information.\n"},
+        {"--verison", "velmora: '--verison' is not an option; did you mean '--version'?\n"
+                      "Run 'velmora --help' for more information.\n"},
+        {"lint --cmd 0x1003 --no-such-flag live.json", "velmora: lint: '--no-such-flag' is not an option\n"
+                                                       "Run 'velmora lint --help' for more information.\n"},
         {"", nullptr}, {"push --tokens t", nullptr}, {"list --format yaml", nullptr}, {"decode --no-such-flag", nullptr},
     };
     // clang-format on
@@ -1187,7 +1374,7 @@ TEST(Examples, EveryCellDecodesLintsCleanAndEncodesBack) {
     EXPECT_TRUE(annotated.err.empty());
 
     // The plain hex dumps, one file each, back through encode in one run.
-    const Outcome hex = Velmora("decode --format hex-plain --show-secrets " + file);
+    const Outcome hex = Velmora("decode --format hex-plain " + file);
     ASSERT_EQ(hex.status, 0);
     std::string files, expected;
     size_t at = 0;
@@ -1204,19 +1391,24 @@ TEST(Examples, EveryCellDecodesLintsCleanAndEncodesBack) {
     Expect(Velmora("encode --hex" + files), 0, expected);
 }
 
-// velmora web names the page of the velmora-web package, or says that the
-// package is missing; --open is its one option.
-TEST(Web, NamesTheInstalledPageOrSaysItIsMissing) {
-    const Outcome r = Velmora("web");
-    if (r.status == 0) {
-        EXPECT_TRUE(r.err.empty()) << r.err;
-        EXPECT_NE(r.out.find("/velmora/web/index.html\n"), std::string::npos) << r.out;
-    } else {
-        EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_NE(r.err.find("velmora: web: the page is not installed (no /"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("): install the package velmora-web\n"), std::string::npos) << r.err;
+// velmora web finds the page from the program's own folder, as installed
+// (share/velmora/web/index.html of its prefix), or says that it is missing;
+// --open is its one option.
+TEST(Web, FindsThePageFromWhereTheProgramLies) {
+#ifndef _WIN32
+    const std::string built = VELMORA_PROGRAM_FILE;
+    const std::string prefix = built.substr(0, built.rfind("/bin/"));
+    Expect(Velmora("web"), 2, "",
+           "velmora: web: the page is not installed (no " + prefix +
+               "/share/velmora/web/index.html): install the package velmora-web\n");
+    if (std::string(VELMORA_PROGRAM) == built) {  // a copy runs natively only
+        const std::string root = Scratch("prefix");
+        Expect(Sh("rm -rf '" + root + "' && mkdir -p '" + root + "/bin' '" + root + "/share/velmora/web' && cp '" +
+                  built + "' '" + root + "/bin/' && : > '" + root + "/share/velmora/web/index.html' && '" + root +
+                  "/bin/velmora' web"),
+               0, root + "/share/velmora/web/index.html\n");
     }
+#endif
     EXPECT_NE(Velmora("web --help").out.find("--open"), std::string::npos);
     EXPECT_EQ(Velmora("web --bogus").status, 64);
 }

@@ -174,10 +174,10 @@ TEST(Reasons, OneSidedPairsAreRefusedOnTheOtherSide) {
     int refused = 0;
     ForEach(velmora::messages::RecordTypes{}, [&]<class T>() {
         for (const velmora::messages::Use& u : velmora::messages::RecordOf<T>::uses) {
-            if (u.sides == velmora::messages::Side::Both) continue;
+            if (u.sides == velmora::messages::Sides::Both) continue;
             SCOPED_TRACE(describe::Hex(u.cmd));
             const MessageHeader h = vt::Header(u.cmd, u.type);
-            if (u.sides == velmora::messages::Side::Write) {
+            if (u.sides == velmora::messages::Sides::Write) {
                 // A block of the pair as a caller could adopt it (never FreeMemory'd).
                 alignas(MessageHeader) unsigned char bytes[sizeof(MessageHeader) + sizeof(T)] = {};
                 std::memcpy(bytes, &h, sizeof h);

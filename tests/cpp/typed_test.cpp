@@ -165,21 +165,9 @@ bool Names(const Uses& uses, int32_t cmd, int32_t type) {
     return false;
 }
 
+// The header's Form is the engine's, value for value; a side not served is Refused.
 velmora::messages::Form FormOf(const velmora::Codec* c) {
-    using F = velmora::messages::Form;
-    if (!c) return F::None;
-    switch (c->form) {
-        case velmora::Form::Refused: return F::None;  // known, not served
-        case velmora::Form::HeaderOnly: return F::HeaderOnly;
-        case velmora::Form::EmptyParameter: return F::EmptyParameter;
-        case velmora::Form::Reserved: return F::Reserved;
-        case velmora::Form::Single: return F::Single;
-        case velmora::Form::Array: return F::Array;
-        case velmora::Form::Object: return F::Object;
-        case velmora::Form::List: return F::List;
-        case velmora::Form::Packed: return F::Packed;
-    }
-    return F::None;
+    return static_cast<velmora::messages::Form>(c ? c->form : velmora::Form::Refused);
 }
 
 TEST(Typed, MessageDescriptionsAgreeWithTheCells) {

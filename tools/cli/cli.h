@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inspect/inspect.h"
 #include "pieces.h"
 #include "velmora.h"
 
@@ -88,9 +89,26 @@ struct Place {
     uint64_t line;
     uint64_t column = 0;
 };
+// The inspection's source of a document read at `at`.
+inspect::Source SourceOf(const Place& at);
+// Where a diagnostic about `span` of a document read at `at` points: the
+// place itself in a document of many lines (FILE:LINE:COLUMN, as editors
+// jump to), the document's own place otherwise or when the span is unknown.
+Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span);
+// Where a refusal with `why` points: where the parser stopped, for a text
+// that is no JSON (as PlaceIn says), else the document.
+Place RefusalPlace(const Place& at, const std::string& text, const Reason& why);
+// Where the parser stopped in a text that is no JSON (its last byte when it
+// ends unfinished).
+inspect::Span StopOf(const Place& at, const std::string& text, const Reason& why);
 // "FILE:LINE" or "FILE:LINE:COLUMN".
 std::string PlaceText(const Place& at);
 void AppendPlace(std::string& out, const Place& at);
+
+// The longest line, or binary message, the readers hold: a document's most
+// (kMaxDocument), unless the environment lowers it (VELMORA_LINE_LIMIT, so
+// that tests reach the limit without gigabytes of data).
+uint64_t LineLimit();
 
 // Diagnostics on standard error: "velmora: SUBCOMMAND: FILE:LINE: StatusName (code): what".
 void Refusal(const Place& at, int32_t status, const std::string& what);
@@ -189,6 +207,7 @@ private:
     bool Hold(const char* bytes, size_t n);
     void Close();
     void Split(std::string& text, Place& at);
+    void SplitCarried(std::string& text, Place& at, size_t end);
     void Say(const std::string& what);
     void Note(const std::string& what);
     void SayNotes();
@@ -215,7 +234,9 @@ private:
     uint64_t skipped_ = 0;
     std::string skipWhy_;     // why the last line was skipped
     uint64_t documents_ = 0;  // documents of the current input so far
-    std::string carry_;       // a document that started after the last one, on its closing line
+    bool wrongKind_ = false;  // the current input was named as text of another kind and left
+    std::string carry_;       // the line of a document that started after the last one, on its closing line
+    size_t carryPos_ = 0;     // where in carry_ that document starts
     Place carryAt_{};
     std::string note_;  // diagnostics held until the document before them has been handled
     Output* output_;
@@ -232,6 +253,9 @@ const char* DisplayName(const std::string& file);
 // What was wrong with a document the engine refused with `status`, from the
 // reason of that conversion; the document starts on line `line` of its input.
 std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, const Reason& why);
+// The words naming a text that is no JSON as an input of another kind
+// ("this is a binary message: encode reads it"), or "".
+std::string OtherInput(const std::string& text);
 // What was wrong with a message the engine's writer refused: `header` is its
 // first 96 bytes, `why` the reason of that conversion.
 std::string ExplainWrite(int32_t status, const uint8_t* header, const Reason& why);
@@ -239,28 +263,7 @@ std::string ExplainWrite(int32_t status, const uint8_t* header, const Reason& wh
 // ("" when nothing), from the reason of the conversion.
 std::string LenientHint(const Reason& why);
 
-// The length of the UTF-8 character at `p` (of `n` bytes left), or 0 when
-// the bytes there are no complete, shortest-form character; `cut` is set
-// when they are the valid start of one that the end of the bytes cuts.
-inline size_t Utf8Char(const unsigned char* p, size_t n, bool* cut = nullptr) {
-    if (cut) *cut = false;
-    const unsigned char c = p[0];
-    if (c < 0x80) return 1;
-    const size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (!len) return 0;
-    // The second byte's range excludes overlong forms, surrogates and values past U+10FFFF.
-    const unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
-    for (size_t i = 1; i < len; ++i) {
-        if (i >= n) {
-            if (cut) *cut = true;
-            return 0;
-        }
-        const unsigned char lo = i == 1 ? low : 0x80, hi = i == 1 ? high : 0xBF;
-        if (p[i] < lo || p[i] > hi) return 0;
-    }
-    return len;
-}
+using inspect::Utf8Char;
 
 // `n` bytes as a JSON string literal that is valid UTF-8: a byte that is not
 // part of a character becomes U+FFFD. Returns false when one did.
@@ -289,23 +292,6 @@ struct Filter {
 // The filter from the options' words; false after a usage diagnostic.
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
                 const std::vector<std::string>& seqs, Filter& filter);
-
-// --- lint: findings about the document itself ------------------------------------
-
-// One finding: "FILE:LINE: PATH: WHAT (BEFORE -> AFTER)".
-struct Finding {
-    std::string path, what, before, after;
-};
-// Of a document read into a block: length fields against their data,
-// Base64 mistakes, texts that are not UTF-8 or cut inside a character.
-// `root` is the reader's DocumentNode, `after` the block written back.
-void AcceptedFindings(const describe::Node& root, const Codec& codec, const cJSON* before, const cJSON* after,
-                      bool showSecrets, std::vector<Finding>& out);
-// Of a refused document: its header members as the library reads them.
-void RefusedFindings(const std::string& text, bool showSecrets, std::vector<Finding>& out);
-// " (did you mean \"KEY\"?)" for an unknown key near a key of `node` that
-// `object` lacks, or "".
-std::string Suggestion(const describe::Node* node, const cJSON* object, const char* key);
 
 // --- Subcommands ---------------------------------------------------------------
 
@@ -338,15 +324,25 @@ struct LintOptions {
 struct StatsOptions {
     std::vector<std::string> files;
     std::string format = "text";  // text, json
+    bool all = false;             // every unanswered request and unmatched response, not the first few
 };
 int Stats(const StatsOptions& options);
 int Lint(const LintOptions& options);
 
 struct ListOptions {
-    std::vector<std::string> commands;  // none: every command
+    std::vector<std::string> commands;  // codes or names; none: every command
     std::string format = "text";        // text, markdown, json
+    bool names = false;                 // the codes and names list takes, one a line
 };
+// The bytes of a block that the forms for the eye mask (a Pwd that is not
+// empty) unless --show-secrets.
+std::vector<bool> SecretBytes(const uint8_t* block, size_t size);
+
 int List(const ListOptions& options);
+// Whether a command of `list --format json` holds `needle` in a member,
+// struct, key or table title, ignoring letter case: how list and the page's
+// reference find commands by name.
+bool Mentions(const cJSON* command, const std::string& needle);
 
 // Prints the path of the installed web page; `open`: opens it with xdg-open.
 int Web(bool open);

@@ -402,6 +402,36 @@ void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place&
     printer.End();
 }
 
+// A refused document as one object, so that the objects count the documents:
+// its place, the status by name and number, the reason in words, and for a
+// text that is no JSON where the parser stopped.
+void PrintRefusedJson(std::string& out, const std::string& file, const Place& at, const std::string& text,
+                      int32_t status, const Reason& why, const std::string& words) {
+    Put(out, "{\"file\":");
+    out += file;
+    Put(out, ",\"line\":");
+    AppendNumber(out, at.line);
+    if (at.column) {
+        Put(out, ",\"column\":");
+        AppendNumber(out, at.column);
+    }
+    Put(out, ",\"status\":\"");
+    out += StatusName(status);
+    Put(out, "\",\"code\":");
+    out += std::to_string(status);
+    Put(out, ",\"reason\":");
+    AppendJsonText(out, words.data(), words.size());
+    if (why.cause == Cause::NotJson) {
+        const inspect::Span stop = StopOf(at, text, why);
+        Put(out, ",\"stop\":{\"line\":");
+        AppendNumber(out, stop.line);
+        Put(out, ",\"column\":");
+        AppendNumber(out, stop.column);
+        out += '}';
+    }
+    out += "}\n";
+}
+
 // --- hex ----------------------------------------------------------------------------
 
 // The named slots of a block in the order of their offsets.
@@ -502,14 +532,14 @@ void PrintAnnotated(std::string& out, const uint8_t* block, size_t size, const P
 }
 
 // A comment line with the place, then sixteen bytes a line, as
-// `encode --hex` reads them back.
-void PrintPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
+// `encode --hex` reads them back: a form made to be read back carries the
+// bytes as they are, the Pwd included (as raw does).
+void PrintPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at) {
     out += "# ";
     AppendPlace(out, at);
     out += '\n';
-    const std::vector<int> bytes = ShownBytes(block, size, NamedSlots(block, size), showSecrets);
     for (size_t i = 0; i < size; ++i) {
-        AppendByte(out, bytes[i]);
+        AppendByte(out, block[i]);
         out += (i % 16 == 15 || i + 1 == size) ? '\n' : ' ';
     }
 }
@@ -524,6 +554,13 @@ void AppendFrame(std::string& out, const std::string& block) {
 }
 
 }  // namespace
+
+std::vector<bool> SecretBytes(const uint8_t* block, size_t size) {
+    const std::vector<int> shown = ShownBytes(block, size, NamedSlots(block, size), false);
+    std::vector<bool> secret(size);
+    for (size_t i = 0; i < size; ++i) secret[i] = shown[i] < 0;
+    return secret;
+}
 
 // Documents converted before the first of them is printed.
 constexpr size_t kBatch = 64;
@@ -551,8 +588,17 @@ int Decode(const DecodeOptions& o) {
         if (!block) {
             std::string shown;  // why a refusal is shown under a filter
             if (!filter.MayMatch(text, shown)) return;
+            const std::string words = ExplainRead(status, text, at.line, why);
+            if (o.format == "json") {
+                if (at.file != jsonFileOf) {
+                    jsonFileOf = at.file;
+                    jsonFile.clear();
+                    AppendJsonText(jsonFile, at.file, strlen(at.file));
+                }
+                PrintRefusedJson(out, jsonFile, at, text, status, why, words);
+            }
             output.Flush(true);
-            Refusal(at, status, ExplainRead(status, text, at.line, why) + shown);
+            Refusal(RefusalPlace(at, text, why), status, words + shown);
             refused = true;
             return;
         }
@@ -590,7 +636,7 @@ int Decode(const DecodeOptions& o) {
             if (o.format == "hex") {
                 PrintAnnotated(out, bytes, size_t(size), at, o.showSecrets);
             } else if (o.format == "hex-plain") {
-                PrintPlainHex(out, bytes, size_t(size), at, o.showSecrets);
+                PrintPlainHex(out, bytes, size_t(size), at);
             } else {
                 PrintFields(out, bytes, size_t(size), at, o.showSecrets);
             }

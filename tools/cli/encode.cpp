@@ -1,7 +1,9 @@
 // velmora encode: one binary message per input (the 96-byte MessageHeader
 // and the parameter bytes, as Deserialize returns them), through Serialize.
+#include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "cli.h"
 #include "describe.h"
@@ -112,26 +114,31 @@ int Encode(const EncodeOptions& o) {
     Output output;
     std::string& out = output.buffer();
     bool refused = false;
-    std::string content;
     for (const std::string& file : files) {
         if (output.failed()) break;
-        if (!ReadAll(file, content)) {
-            refused = true;
-            continue;
-        }
         const char* name = DisplayName(file);
-        const bool framed = !o.hex && Framed(content);
-        std::vector<InputMessage> pieces = o.hex    ? HexPieces(content)
-                                           : framed ? FramePieces(content)
-                                                    : std::vector<InputMessage>{{std::move(content), 1, std::string()}};
-        if (pieces.empty()) {
+        FILE* in = file == "-" ? stdin : fopen(file.c_str(), "rb");
+        if (!in) {
+            InputError(name, strerror(errno));
             refused = true;
-            output.Flush(true);
-            Diagnostic(std::string("no message in ") + name);
             continue;
         }
-        for (const InputMessage& piece : pieces) {
-            if (output.failed()) break;
+        struct stat st {};
+        const bool known = fstat(fileno(in), &st) == 0;
+        if (known && S_ISDIR(st.st_mode)) {
+            InputError(name, strerror(EISDIR));
+            refused = true;
+            if (in != stdin) fclose(in);
+            continue;
+        }
+        // A pipe or a terminal gets each message's text as soon as the message is in.
+        const bool live = !(known && S_ISREG(st.st_mode));
+        MessageReader reader(in, o.hex, LineLimit());
+        size_t messages = 0;
+        InputMessage piece;
+        while (!output.failed() && reader.Next(piece)) {
+            ++messages;
+            const bool framed = reader.framed();
             // Hex text is placed by its line, a framed block by its number.
             const std::string where = std::string(name) + (framed ? ": block " : ":") + std::to_string(piece.line);
             auto refuse = [&](int32_t status, const std::string& why) {
@@ -148,6 +155,13 @@ int Encode(const EncodeOptions& o) {
                 continue;
             }
             const std::string& message = piece.bytes;
+            // JSON text given to encode: said as what it is, not as bytes that hold no message.
+            const size_t first = message.find_first_not_of(" \t\r\n");
+            if (first != std::string::npos && message[first] == '{' &&
+                (framed || message.size() < 8 || Le32(message, 0) != uint32_t(ProtocolVersion))) {
+                refuse(StatusOk, "this is JSON text: decode reads it");
+                continue;
+            }
             if (message.size() < sizeof(MessageHeader) || message.size() - sizeof(MessageHeader) > size_t(INT32_MAX)) {
                 refuse(StatusInvalidArgument, std::to_string(message.size()) +
                                                   " bytes; a message is the 96-byte MessageHeader and its parameters");
@@ -188,8 +202,17 @@ int Encode(const EncodeOptions& o) {
             }
             out += '\n';
             FreeMemory(text);
-            output.Flush();
+            output.Flush(live);
         }
+        if (reader.failed()) {
+            refused = true;
+            InputError(name, strerror(errno));
+        } else if (!messages) {
+            refused = true;
+            output.Flush(true);
+            Diagnostic(std::string("no message in ") + name);
+        }
+        if (in != stdin) fclose(in);
     }
     return output.Finish(refused ? kExitRefused : kExitOk);
 }

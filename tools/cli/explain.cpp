@@ -1,6 +1,7 @@
 // Diagnostics in words: what a refused document or message got wrong, and
 // what reading took leniently, from the reason the one conversion recorded
 // (its kind, the verdict of the dispatch and the header values it judged).
+#include <cctype>
 #include <cjson/cJSON.h>
 
 #include "cli.h"
@@ -117,6 +118,29 @@ size_t NestingAt(const std::string& text, size_t at) {
 
 }  // namespace
 
+std::string OtherInput(const std::string& text) {
+    const auto le32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 4; i-- > 0;) v = v << 8 | static_cast<unsigned char>(text[at + i]);
+        return v;
+    };
+    // A block starts with the protocol version; a framed one after its length.
+    if (text.size() >= 8 && (le32(0) == uint32_t(ProtocolVersion) || le32(4) == uint32_t(ProtocolVersion)))
+        return "this is a binary message: encode reads it";
+    // Hex text: pairs of hex digits and white space alone on the first line, as decode --format hex-plain writes them.
+    size_t digits = 0, i = 0;
+    for (; i < text.size() && text[i] != '\n'; ++i) {
+        const char c = text[i];
+        if (isxdigit(static_cast<unsigned char>(c))) {
+            ++digits;
+        } else if (c != ' ' && c != '\t' && c != '\r') {
+            return std::string();
+        }
+    }
+    if (digits >= 8 && digits % 2 == 0) return "this is hex text: encode --hex reads it";
+    return std::string();
+}
+
 std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, const Reason& why) {
     // Neither is the document's fault, and a second parse could not say so.
     if (status == StatusNoMemory) {
@@ -126,6 +150,12 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, 
     if (status == StatusInvalidArgument && text.size() > kMaxDocument) {
         return "the document has " + std::to_string(text.size()) + " bytes, more than the " +
                std::to_string(kMaxDocument) + " the library takes";
+    }
+    // Text of another kind: no JSON, or a first value that is no object (hex text starts with a number).
+    if (why.cause == Cause::NotJson || (why.cause == Cause::Absent && text.find_first_not_of(" \t\r\n") < text.size() &&
+                                        text[text.find_first_not_of(" \t\r\n")] != '{')) {
+        std::string other = OtherInput(text);
+        if (!other.empty()) return other;
     }
     if (why.cause == Cause::NotJson) {
         // Line and column of the first byte the parser could not take.

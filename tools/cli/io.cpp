@@ -167,6 +167,34 @@ int FinishStdout(int status) {
     return kExitRefused;
 }
 
+inspect::Source SourceOf(const Place& at) {
+    inspect::Source source;
+    source.file = at.file;
+    source.line = at.line;
+    source.column = at.column ? at.column : 1;
+    return source;
+}
+
+Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span) {
+    size_t end = text.size();
+    while (end && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    if (!span.known() || text.find('\n') >= end) return at;
+    return Place{at.file, span.line, span.column};
+}
+
+inspect::Span StopOf(const Place& at, const std::string& text, const Reason& why) {
+    // A text that ends unfinished stops past its end: its last byte says where.
+    size_t end = text.size();
+    while (end > 1 && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+    const size_t stop = why.at < end ? why.at : end ? end - 1 : 0;
+    return inspect::SpanAt(text.c_str(), stop, SourceOf(at));
+}
+
+Place RefusalPlace(const Place& at, const std::string& text, const Reason& why) {
+    if (why.cause != Cause::NotJson) return at;
+    return PlaceIn(at, text, StopOf(at, text, why));
+}
+
 std::string PlaceText(const Place& at) {
     std::string out;
     AppendPlace(out, at);
@@ -213,7 +241,7 @@ Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, R
 
 void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why) {
     output.Flush(true);
-    Refusal(at, status, ExplainRead(status, text, at.line, why));
+    Refusal(RefusalPlace(at, text, why), status, ExplainRead(status, text, at.line, why));
 }
 
 Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {
@@ -367,6 +395,18 @@ private:
 #endif
 };
 
+// Whether a first line is UTF-16: a byte order mark of either order, or a
+// document's first character with a zero byte beside it.
+bool Utf16(const char* s, size_t n) {
+    if (n < 2) return false;
+    const auto a = static_cast<unsigned char>(s[0]), b = static_cast<unsigned char>(s[1]);
+    if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF)) return true;
+    // Little-endian "{\0" and a zero after the next byte (or the line's end
+    // there); big-endian "\0{" and a zero next.
+    if (b == 0 && (a == '{' || a == '[')) return n == 3 ? s[2] == '\n' : n >= 4 && s[3] == 0 && s[2] != 0;
+    return a == 0 && (b == '{' || b == '[') && n >= 3 && s[2] == 0;
+}
+
 bool Blank(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         if (s[i] != ' ' && s[i] != '\t' && s[i] != '\r' && s[i] != '\n') return false;
@@ -379,6 +419,8 @@ constexpr size_t kReadSize = 1 << 18;
 // The longest line the reader holds: a document's most, unless the
 // environment lowers it (VELMORA_LINE_LIMIT, so that tests reach the limit
 // without gigabytes of data).
+}  // namespace
+
 uint64_t LineLimit() {
     const char* knob = getenv("VELMORA_LINE_LIMIT");
     if (!knob || !*knob) return kMaxDocument;
@@ -386,6 +428,8 @@ uint64_t LineLimit() {
     const unsigned long long v = strtoull(knob, &end, 10);
     return *end == '\0' && v > 0 && v < kMaxDocument ? uint64_t(v) : kMaxDocument;
 }
+
+namespace {
 
 // Whether a read of `fd` would wait: no byte is ready. Windows pipes and
 // consoles are taken as always waiting (the output is then written before
@@ -560,6 +604,15 @@ DocumentReader::Got DocumentReader::ReadLine() {
         ++skipped_;
         return Got::Skipped;
     }
+    // UTF-16 text would be read as documents line by line, each refused:
+    // it is named once for what it is instead, and the input left.
+    if (lineNo_ == 1 && Utf16(line_, length_)) {
+        Say(std::string(name_) +
+            ": this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 converts it)");
+        wrongKind_ = true;
+        Close();
+        return Got::End;
+    }
     // A byte order mark at the start of an input is not part of the document.
     if (lineNo_ == 1 && length_ >= 3 && memcmp(line_, "\xEF\xBB\xBF", 3) == 0) {
         memmove(line_, line_ + 3, length_ - 3 + 1);
@@ -631,27 +684,71 @@ void DocumentReader::Split(std::string& text, Place& at) {
     if (text[rest] == '{') {
         Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
              " ends; read as the next document");
-        carry_.assign(text, rest, std::string::npos);
+        // The line stays where it is and the next document is read from it
+        // in place: copying the rest of the line for every document would
+        // make a line of many documents cost their square.
+        carry_.swap(text);
+        carryPos_ = rest;
         carryAt_ = Place{at.file, line, column};
         if (!at.column) at.column = 1;
-    } else {
-        const size_t eol = text.find('\n', rest);
-        std::string shown;
-        describe::AppendQuoted(shown, text.data() + rest,
-                               std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
-        Note(where + "text after the document, not read: " + shown);
+        text.assign(carry_, 0, end);
+        text += '\n';
+        return;
     }
+    const size_t eol = text.find('\n', rest);
+    std::string shown;
+    describe::AppendQuoted(shown, text.data() + rest,
+                           std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
+    Note(where + "text after the document, not read: " + shown);
     text.resize(end);
     text += '\n';
+}
+
+void DocumentReader::SplitCarried(std::string& text, Place& at, size_t end) {
+    const size_t from = carryPos_;
+    const size_t rest = carry_.find_first_not_of(" \t\r\n", end);
+    text.assign(carry_, from, end - from);
+    text += '\n';
+    if (rest == std::string::npos) {
+        carry_.clear();
+        return;
+    }
+    // The rest of the line: on the line of the document's end, which is the
+    // carried document's line unless it ran over many (it did not: it closed
+    // on the line it was carried on).
+    const uint64_t column = at.column + (rest - from);
+    const std::string where =
+        std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": ";
+    if (carry_[rest] == '{') {
+        Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
+             " ends; read as the next document");
+        carryPos_ = rest;
+        carryAt_ = Place{at.file, at.line, column};
+        return;
+    }
+    const size_t eol = carry_.find('\n', rest);
+    std::string shown;
+    describe::AppendQuoted(shown, carry_.data() + rest,
+                           std::min<size_t>(eol == std::string::npos ? carry_.size() - rest : eol - rest, 40));
+    Note(where + "text after the document, not read: " + shown);
+    carry_.clear();
 }
 
 bool DocumentReader::Next(std::string& text, Place& at) {
     SayNotes();
     while (!carry_.empty() || Open()) {
         if (!carry_.empty()) {
-            text.swap(carry_);
-            carry_.clear();
             at = carryAt_;
+            Depth carried;
+            carried.Scan(carry_.data() + carryPos_, carry_.size() - carryPos_);
+            if (carried.closed) {
+                ++documents_;
+                SplitCarried(text, at, size_t(carried.closed - carry_.data()));
+                return true;
+            }
+            // It goes on over the lines after it: read on as for any other.
+            text.assign(carry_, carryPos_, std::string::npos);
+            carry_.clear();
         } else {
             // Skip blank lines up to the first line of a document; what is
             // said on the way comes before it.
@@ -668,7 +765,8 @@ bool DocumentReader::Next(std::string& text, Place& at) {
             }
             SayNotes();
             if (!found) {  // this input is done
-                if (!documents_ && !skipped_) Say(std::string("no document in ") + name_);
+                if (!documents_ && !skipped_ && !wrongKind_) Say(std::string("no document in ") + name_);
+                wrongKind_ = false;
                 continue;
             }
             at = Place{name_, lineNo_};

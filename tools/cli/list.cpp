@@ -1,8 +1,10 @@
 // velmora list: the commands and their cells, as text, as the markdown
 // reference, or as one JSON document.
 #include <algorithm>
+#include <cctype>
 #include <cjson/cJSON.h>
 #include <cstring>
+#include <new>
 
 #include "cli.h"
 #include "describe.h"
@@ -150,22 +152,97 @@ cJSON* JsonCommand(const Route& r) {
     return command;
 }
 
+// Whether `s` holds `lower` (lower case), ignoring letter case.
+bool Contains(const char* s, const std::string& lower) {
+    if (!s) return false;
+    std::string text(s);
+    for (char& c : text) c = char(tolower(static_cast<unsigned char>(c)));
+    return text.find(lower) != std::string::npos;
+}
+
+bool MentionsLower(const cJSON* item, const std::string& lower) {
+    const cJSON* child = nullptr;
+    cJSON_ArrayForEach(child, item) {
+        if (cJSON_IsString(child) && child->string &&
+            (!strcmp(child->string, "key") || !strcmp(child->string, "member") || !strcmp(child->string, "struct") ||
+             !strcmp(child->string, "title")) &&
+            Contains(child->valuestring, lower)) {
+            return true;
+        }
+        if ((cJSON_IsObject(child) || cJSON_IsArray(child)) && MentionsLower(child, lower)) return true;
+    }
+    return false;
+}
+
+// The commands a word names: its code, or every command whose member,
+// struct, key or table title holds it.
+std::vector<const Route*> Named(const std::string& word) {
+    int32_t code = 0;
+    std::string note;
+    if (ReadCommand(word, code, note)) {
+        if (!note.empty()) Diagnostic(note);
+        return {FindRoute(code)};
+    }
+    std::vector<const Route*> found;
+    for (const Route& r : Routes()) {
+        cJSON* command = JsonCommand(r);
+        if (!command) throw std::bad_alloc();
+        if (Mentions(command, word)) found.push_back(&r);
+        cJSON_Delete(command);
+    }
+    return found;
+}
+
+// The words `list` takes, one a line, for the shell's completion: every
+// command code, then each member and struct name once.
+std::string Names() {
+    std::string out;
+    std::vector<std::string> names;
+    for (const Route& r : Routes()) {
+        out += describe::Hex(r.cmd) + "\n";
+        for (const CellInfo& cell : describe::CommandCells(r)) {
+            names.push_back(describe::MemberName(*cell.codec));
+            for (const Table& t : cell.tables) {
+                if (t.structName) names.push_back(t.structName);
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& n : names) {
+        if (!n.empty()) out += n + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
+bool Mentions(const cJSON* command, const std::string& needle) {
+    std::string lower = needle;
+    for (char& c : lower) c = char(tolower(static_cast<unsigned char>(c)));
+    return MentionsLower(command, lower);
+}
+
 int List(const ListOptions& o) {
-    std::vector<const Route*> only;
-    for (const std::string& c : o.commands) {
-        int32_t code = 0;
-        std::string note;
-        if (!ReadCommand(c, code, note)) {
-            Diagnostic(c + " is not a command code (velmora list shows them all)");
-            return kExitUsage;
-        }
-        if (!note.empty()) Diagnostic(note);
-        only.push_back(FindRoute(code));
-    }
     Output output;
     std::string& out = output.buffer();
+    if (o.names) {
+        out = Names();
+        return output.Finish(kExitOk);
+    }
+    std::vector<const Route*> only;
+    for (const std::string& c : o.commands) {
+        const std::vector<const Route*> named = Named(c);
+        if (named.empty()) {
+            Diagnostic(c +
+                       " is not a command code, and no command's member, struct, key or table holds it "
+                       "(velmora list shows the codes)");
+            return kExitUsage;
+        }
+        for (const Route* r : named) {
+            if (std::find(only.begin(), only.end(), r) == only.end()) only.push_back(r);
+        }
+    }
     if (o.format == "markdown") {
         if (only.empty()) out = describe::MarkdownReference();
         for (size_t i = 0; i < only.size(); ++i) {

@@ -1,6 +1,7 @@
 // velmora: looks inside the messages of the protocol from the command line.
 // The arguments are parsed by CLI11; each subcommand lives in its own file.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <sstream>
@@ -39,10 +40,70 @@ std::string VersionText() {
     uint32_t version = 0, revision = 0;
     GetVersion(&version, &revision);
     return std::string("velmora ") + VELMORA_PACKAGE_VERSION +
-           " (the program and its packages)\n"
+           " (the release of the program and its packages)\n"
            "converter: built in (the library's code is linked into the program; it loads no " +
            LibraryFile + ")\n" + "library version " + Dotted(version) + ", revision " + Dotted(revision) +
-           " (GetVersion)";
+           " (the two numbers GetVersion gives, one byte each from the most significant; the messages' "
+           "protocol Version is " +
+           std::to_string(ProtocolVersion) + ")";
+}
+
+// The candidate nearest to `word` by edits (a letter added, dropped,
+// changed, or two swapped), or "" when none is near enough to be meant.
+std::string Nearest(const std::string& word, const std::vector<std::string>& candidates) {
+    std::string best;
+    size_t bestDistance = 3;  // at most two edits, and fewer than half the word
+    for (const std::string& c : candidates) {
+        std::vector<std::vector<size_t>> d(word.size() + 1, std::vector<size_t>(c.size() + 1));
+        for (size_t i = 0; i <= word.size(); ++i) d[i][0] = i;
+        for (size_t j = 0; j <= c.size(); ++j) d[0][j] = j;
+        for (size_t i = 1; i <= word.size(); ++i) {
+            for (size_t j = 1; j <= c.size(); ++j) {
+                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (word[i - 1] != c[j - 1])});
+                if (i > 1 && j > 1 && word[i - 1] == c[j - 2] && word[i - 2] == c[j - 1]) {
+                    d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+                }
+            }
+        }
+        const size_t distance = d[word.size()][c.size()];
+        if (distance < bestDistance && 2 * distance < c.size()) {
+            best = c;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::string DidYouMean(const std::string& word, const std::vector<std::string>& candidates) {
+    const std::string near = Nearest(word, candidates);
+    return near.empty() ? std::string() : "; did you mean '" + near + "'?";
+}
+
+std::vector<std::string> SubcommandNames(CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) names.push_back(sub->get_name());
+    return names;
+}
+
+// The first option word of the command line that `command` does not know,
+// with the nearest it knows; "" when every option is known.
+std::string UnknownOption(const CLI::App& command, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word == "--") break;
+        if (word.size() < 2 || word[0] != '-') continue;
+        if (const size_t value = word.find('='); value != std::string::npos) word.resize(value);
+        if (command.get_option_no_throw(word) ||
+            command.get_option_no_throw(word.substr(word.find_first_not_of('-')))) {
+            continue;
+        }
+        std::vector<std::string> known;
+        for (const CLI::Option* o : command.get_options()) {
+            for (const std::string& name : o->get_lnames()) known.push_back("--" + name);
+        }
+        return "'" + word + "' is not an option" + DidYouMean(word, known);
+    }
+    return "";
 }
 
 // The exit statuses a subcommand's help lists: its own, from the table.
@@ -83,9 +144,11 @@ int Run(int argc, char** argv) {
     decodeCmd
         ->add_option("--format", decode.format,
                      "text (named fields), json (one JSON document per message), hex (annotated dump), "
-                     "hex-plain (the hex that encode --hex reads) or raw (the blocks; framed when more than one)")
+                     "hex-plain (the hex that encode --hex reads) or raw (the blocks; framed when more than one); "
+                     "hex-plain and raw carry every byte, the Pwd included")
         ->check(CLI::IsMember({"text", "json", "hex", "hex-plain", "raw"}));
-    decodeCmd->add_flag("--show-secrets", decode.showSecrets, "show Pwd as it is instead of ***");
+    decodeCmd->add_flag("--show-secrets", decode.showSecrets,
+                        "show Pwd as it is instead of *** in text, json and hex (hex-plain and raw always do)");
     AddFilters(decodeCmd, decode.filter);
     decodeCmd->footer(Statuses("decode"));
 
@@ -113,12 +176,17 @@ int Run(int argc, char** argv) {
         "stats", "a summary of a capture: messages per command and type, refusals, requests and their responses");
     statsCmd->add_option("FILE", stats.files, "inputs as for decode");
     statsCmd->add_option("--format", stats.format, "text or json")->check(CLI::IsMember({"text", "json"}));
+    statsCmd->add_flag("--all", stats.all,
+                       "list every unanswered request and response without a request (text lists the first 10)");
     statsCmd->footer(Statuses("stats"));
 
     ListOptions list;
     CLI::App* listCmd = app.add_subcommand("list", "the command codes, or the cells and layouts of some commands");
     listCmd->add_option("COMMAND", list.commands,
-                        "command codes: 0x1003 or 1003 (hexadecimal), or 4099 (decimal, as \"Cmd\" holds it)");
+                        "command codes: 0x1003 or 1003 (hexadecimal), or 4099 (decimal, as \"Cmd\" holds it); "
+                        "or names: every command whose member, struct, key or table holds the word (RealPlayReq)");
+    // For the shell's completion, not for people: hidden from the help.
+    listCmd->add_flag("--names", list.names, "the codes and names COMMAND takes, one a line")->group("");
     listCmd->add_option("--format", list.format, "text, markdown (the message reference) or json")
         ->check(CLI::IsMember({"text", "markdown", "json"}));
     listCmd->footer(Statuses("list"));
@@ -154,7 +222,8 @@ int Run(int argc, char** argv) {
             if (sub->get_name() == argv[i]) named = argv[i];
         }
         if (!named) {
-            fprintf(stderr, "velmora: '%s' is not a subcommand\nRun 'velmora --help' for the list.\n", argv[i]);
+            fprintf(stderr, "velmora: '%s' is not a subcommand%s\nRun 'velmora --help' for the list.\n", argv[i],
+                    DidYouMean(argv[i], SubcommandNames(app)).c_str());
             return kExitUsage;
         }
         break;
@@ -171,10 +240,15 @@ int Run(int argc, char** argv) {
         fputs(text.str().c_str(), stdout);
         return FinishStdout(status);
     } catch (const CLI::ParseError& e) {
+        // An unknown option is the first thing to mend: named with the
+        // nearest one known.
+        std::string why = UnknownOption(named ? *app.get_subcommand(named) : app, argc, argv);
+        if (why.empty()) why = e.what();
         if (named) {
-            fprintf(stderr, "velmora: %s: %s\nRun 'velmora %s --help' for more information.\n", named, e.what(), named);
+            fprintf(stderr, "velmora: %s: %s\nRun 'velmora %s --help' for more information.\n", named, why.c_str(),
+                    named);
         } else {
-            fprintf(stderr, "velmora: %s\nRun 'velmora --help' for more information.\n", e.what());
+            fprintf(stderr, "velmora: %s\nRun 'velmora --help' for more information.\n", why.c_str());
         }
         return kExitUsage;
     }
@@ -189,8 +263,8 @@ int Run(int argc, char** argv) {
                 return FinishStdout(kExitOk);
             }
         }
-        fprintf(stderr, "velmora: help: '%s' is not a subcommand\nRun 'velmora --help' for the list.\n",
-                helpOf.c_str());
+        fprintf(stderr, "velmora: help: '%s' is not a subcommand%s\nRun 'velmora --help' for the list.\n",
+                helpOf.c_str(), DidYouMean(helpOf, SubcommandNames(app)).c_str());
         return kExitUsage;
     }
     if (*decodeCmd) return Decode(decode);

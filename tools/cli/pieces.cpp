@@ -2,9 +2,12 @@
 // its forms (plain, dumps, Base64), framed streams, single blocks.
 #include "pieces.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "frame/descriptions.h"
 
@@ -35,7 +38,7 @@ bool FromHex(const std::string& text, std::string& bytes, uint64_t& line, std::s
         if (d < 0) {
             if (c == '*') {
                 why = "masked bytes (**) at offset " + std::to_string(bytes.size()) +
-                      ": decode with --show-secrets to encode again";
+                      ": the bytes of a masked Pwd; decode --format hex-plain writes every byte";
                 return false;
             }
             char shown[16];
@@ -57,6 +60,20 @@ bool FromHex(const std::string& text, std::string& bytes, uint64_t& line, std::s
         return false;
     }
     return true;
+}
+
+// The lines of a paragraph, without their ends ("\n", "\r\n").
+std::vector<std::string_view> Lines(const std::string& text) {
+    std::vector<std::string_view> lines;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string::npos) eol = text.size();
+        std::string_view l(text.data() + pos, eol - pos);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        lines.push_back(l);
+        pos = eol + 1;
+    }
+    return lines;
 }
 
 // The offset ahead of a line of a hex dump: blanks, "0x" or not, at least
@@ -137,6 +154,7 @@ bool LastDumpLine(std::string_view l, size_t at, std::string& bytes) {
 constexpr size_t kNoDump = SIZE_MAX, kDumped = SIZE_MAX - 1;
 
 size_t FromDump(const std::vector<std::string_view>& lines, std::string& bytes, TextForm& form) {
+    if (lines.empty()) return kNoDump;
     std::vector<Offset> offsets(lines.size());
     for (size_t k = 0; k < lines.size(); ++k) {
         if (!ReadOffset(lines[k], offsets[k])) return kNoDump;
@@ -186,17 +204,15 @@ int Base64Digit(char c) {
 // is not).
 bool LooksBase64(const std::string& text) {
     bool padding = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ' || c == '\t') {
-            if (i > 0 && text[i - 1] != '\n' && i + 1 < text.size() && !Space(text[i + 1])) return false;
-            continue;
-        }
-        if (Space(c)) continue;
-        if (c == '=') {
-            padding = true;
-        } else if (padding || Base64Digit(c) < 0) {
-            return false;
+    for (const std::string_view line : Lines(text)) {
+        const size_t first = line.find_first_not_of(" \t\r\f\v"), last = line.find_last_not_of(" \t\r\f\v");
+        if (first == std::string_view::npos) continue;
+        for (const char c : line.substr(first, last - first + 1)) {
+            if (c == '=') {
+                padding = true;
+            } else if (padding || Base64Digit(c) < 0) {
+                return false;
+            }
         }
     }
     return true;
@@ -230,6 +246,34 @@ bool FromBase64(const std::string& text, std::string& bytes, std::string& why) {
     return true;
 }
 
+// One paragraph of text input (comments left out) to its message: a hex
+// dump, plain hex or Base64, tried in that order; `start` is its first line.
+void FromText(const std::string& paragraph, uint64_t start, InputMessage& m) {
+    m.bytes.clear();
+    m.form = TextForm::Hex;
+    const std::vector<std::string_view> lines = Lines(paragraph);
+    const size_t dump = FromDump(lines, m.bytes, m.form);
+    if (dump == kDumped) return;
+    if (dump != kNoDump) {
+        m.bytes.clear();
+        m.line = start + dump;
+        m.error = std::string(TextFormName(m.form)) + ": this line's bytes do not reach " +
+                  (dump + 1 < lines.size() ? "the next line's offset" : "its ASCII column");
+        return;
+    }
+    uint64_t at = start;
+    std::string why;
+    if (FromHex(paragraph, m.bytes, at, why)) return;
+    if (paragraph.find('*') == std::string::npos && LooksBase64(paragraph)) {
+        m.form = TextForm::Base64;
+        if (!FromBase64(paragraph, m.bytes, m.error)) m.bytes.clear();
+        return;
+    }
+    m.bytes.clear();
+    m.line = at;
+    m.error = std::move(why);
+}
+
 }  // namespace
 
 const char* TextFormName(TextForm form) {
@@ -245,55 +289,27 @@ const char* TextFormName(TextForm form) {
 std::vector<InputMessage> HexPieces(const std::string& content) {
     std::vector<InputMessage> pieces;
     std::string paragraph;
-    std::vector<std::string_view> lines;
-    std::vector<uint64_t> numbers;
     uint64_t line = 0, start = 0;
     auto end = [&] {
         if (paragraph.empty()) return;
         InputMessage p{std::string(), start, std::string()};
-        const size_t dump = FromDump(lines, p.bytes, p.form);
-        if (dump != kNoDump) {
-            if (dump != kDumped) {
-                p.line = numbers[dump];
-                p.bytes.clear();
-                p.error = std::string(TextFormName(p.form)) + ": this line's bytes do not reach " +
-                          (dump + 1 < lines.size() ? "the next line's offset" : "its ASCII column");
-            }
-        } else {
-            uint64_t at = start;
-            std::string why;
-            if (!FromHex(paragraph, p.bytes, at, why)) {
-                if (paragraph.find('*') == std::string::npos && LooksBase64(paragraph)) {
-                    p.form = TextForm::Base64;
-                    FromBase64(paragraph, p.bytes, p.error);
-                } else {
-                    p.line = at;
-                    p.error = std::move(why);
-                }
-            }
-        }
-        if (!p.error.empty()) p.bytes.clear();
+        FromText(paragraph, start, p);
         pieces.push_back(std::move(p));
         paragraph.clear();
-        lines.clear();
-        numbers.clear();
     };
     size_t pos = 0;
     while (pos < content.size()) {
         size_t eol = content.find('\n', pos);
         if (eol == std::string::npos) eol = content.size();
         ++line;
-        std::string_view l(content.data() + pos, eol - pos);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        const size_t first = l.find_first_not_of(" \t\f\v");
+        const std::string_view l(content.data() + pos, eol - pos);
+        const size_t first = l.find_first_not_of(" \t\r\f\v");
         if (first == std::string::npos) {
             end();
         } else if (l[first] != '#') {
             if (paragraph.empty()) start = line;
             paragraph.append(l);
             paragraph += '\n';
-            lines.push_back(l);
-            numbers.push_back(line);
         }
         pos = eol + 1;
     }
@@ -334,6 +350,169 @@ std::vector<InputMessage> FramePieces(const std::string& content) {
         at += 4 + size_t{length};
     }
     return pieces;
+}
+
+size_t MessageReader::Read(std::string& out, size_t n) {
+    const size_t had = out.size();
+    char chunk[1 << 16];
+    while (n) {
+        const size_t got = fread(chunk, 1, std::min(n, sizeof chunk), in_);
+        out.append(chunk, got);
+        n -= got;
+        if (got < std::min(n + got, sizeof chunk)) {
+            failed_ = failed_ || ferror(in_);
+            break;
+        }
+    }
+    return out.size() - had;
+}
+
+uint64_t MessageReader::Skip(uint64_t n) {
+    char chunk[1 << 16];
+    uint64_t done = 0;
+    while (done < n) {
+        const size_t want = size_t(std::min<uint64_t>(n - done, sizeof chunk));
+        const size_t got = fread(chunk, 1, want, in_);
+        done += got;
+        if (got < want) {
+            failed_ = failed_ || ferror(in_);
+            break;
+        }
+    }
+    return done;
+}
+
+bool MessageReader::Next(InputMessage& message) {
+    if (mode_ == Mode::Unknown) {
+        if (hex_) {
+            mode_ = Mode::Hex;
+        } else {
+            Read(head_, 8);
+            mode_ = head_.empty() ? Mode::Done : Framed(head_) ? Mode::Framed : Mode::Raw;
+            framed_ = mode_ == Mode::Framed;
+        }
+    }
+    switch (mode_) {
+        case Mode::Hex: return NextHex(message);
+        case Mode::Framed: return NextFrame(message);
+        case Mode::Raw: return NextRaw(message);
+        case Mode::Unknown:
+        case Mode::Done: break;
+    }
+    return false;
+}
+
+// A paragraph at a time: lines read with fgets, which returns at the end of
+// a line, so that a pipe's paragraph is handed over as soon as it ends.
+bool MessageReader::NextHex(InputMessage& message) {
+    std::string paragraph;
+    uint64_t start = 0;
+    bool over = false;  // the paragraph outgrew the limit: the rest of it is read past
+    char chunk[4096];
+    for (;;) {
+        // One line, kept while the paragraph stays within the limit; its
+        // first character (other than white space) is looked at either way.
+        char first = 0;
+        bool got = false;
+        const size_t had = paragraph.size();
+        while (fgets(chunk, sizeof chunk, in_)) {
+            got = true;
+            const size_t n = strlen(chunk);
+            for (size_t i = 0; i < n && !first; ++i)
+                if (!Space(chunk[i])) first = chunk[i];
+            if (!over && first != '#') {
+                if (paragraph.size() + n > limit_) {
+                    over = true;
+                    paragraph.clear();
+                    paragraph.shrink_to_fit();
+                } else {
+                    paragraph.append(chunk, n);
+                }
+            }
+            if (n && chunk[n - 1] == '\n') break;
+        }
+        failed_ = failed_ || ferror(in_);
+        if (!got) break;
+        ++line_;
+        if (!first) {
+            if (!over) paragraph.resize(had);          // a blank line is no part of it
+            if (paragraph.empty() && !over) continue;  // blank lines before a paragraph
+            break;
+        }
+        if (first == '#') continue;
+        if (!start) start = line_;
+        if (!over && paragraph.size() > had && paragraph.back() != '\n') paragraph += '\n';
+    }
+    if (over) {
+        message = {std::string(), start,
+                   "longer than the " + std::to_string(limit_) + " bytes a message may have; skipped"};
+        return true;
+    }
+    if (paragraph.empty()) {
+        mode_ = Mode::Done;
+        return false;
+    }
+    message = {std::string(), start, std::string()};
+    const size_t first = paragraph.find_first_not_of(" \t\r\n\f\v");
+    if (first != std::string::npos && paragraph[first] == '{') {
+        message.error = "this is JSON text: decode reads it";
+        return true;
+    }
+    FromText(paragraph, start, message);
+    return true;
+}
+
+bool MessageReader::NextFrame(InputMessage& message) {
+    std::string length;
+    if (!head_.empty()) {
+        length.swap(head_);
+    }
+    if (length.size() < 4) Read(length, 4 - length.size());
+    if (length.empty()) {
+        mode_ = Mode::Done;
+        return false;
+    }
+    const uint64_t n = ++block_;
+    if (length.size() < 4) {
+        mode_ = Mode::Done;
+        message = {std::string(), n, std::to_string(length.size()) + " bytes after the last block, not a whole length"};
+        return true;
+    }
+    const uint32_t size = Le32(length, 0);
+    message = {length.substr(4), n, std::string()};  // the bytes of the block read ahead, if any
+    if (size > limit_) {
+        const uint64_t held = message.bytes.size() + Skip(size - message.bytes.size());
+        message.bytes.clear();
+        message.error =
+            held < size ? "it announces " + std::to_string(size) + " bytes and the stream holds " + std::to_string(held)
+                        : "it announces " + std::to_string(size) + " bytes, more than the " + std::to_string(limit_) +
+                              " a message may have; skipped";
+        if (held < size) mode_ = Mode::Done;
+        return true;
+    }
+    Read(message.bytes, size - message.bytes.size());
+    if (message.bytes.size() < size) {
+        mode_ = Mode::Done;
+        message.error = "it announces " + std::to_string(size) + " bytes and the stream holds " +
+                        std::to_string(message.bytes.size());
+        message.bytes.clear();
+    }
+    return true;
+}
+
+bool MessageReader::NextRaw(InputMessage& message) {
+    mode_ = Mode::Done;
+    message = {std::move(head_), 1, std::string()};
+    head_.clear();
+    const uint64_t room = limit_ > message.bytes.size() ? limit_ - message.bytes.size() : 0;
+    Read(message.bytes, size_t(std::min<uint64_t>(room + 1, SIZE_MAX)));
+    if (message.bytes.size() > limit_) {
+        message.bytes.clear();
+        message.bytes.shrink_to_fit();
+        Skip(UINT64_MAX);
+        message.error = "longer than the " + std::to_string(limit_) + " bytes a message may have; skipped";
+    }
+    return true;
 }
 
 }  // namespace velmora::cli

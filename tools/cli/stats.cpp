@@ -2,7 +2,8 @@
 // Deserialize and counted by its command and type; refusals are counted by
 // status; requests are paired with the responses of the same command and
 // SeqNo in the order they come, and the requests left unanswered are listed
-// with their place. Memory holds the open requests, not the capture.
+// with their place (the first few in text; --all or JSON gives them all).
+// Memory holds the open requests, not the capture.
 #include <algorithm>
 #include <cjson/cJSON.h>
 #include <cstring>
@@ -66,7 +67,23 @@ std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> Unanswered(const Summ
     return list;
 }
 
-void Text(std::string& out, const Summary& s) {
+// A list of places, its first kShown entries unless `all`, then how many more.
+constexpr size_t kShown = 10;
+
+void List(std::string& out, const char* label, const char* type,
+          const std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>>& list, bool all) {
+    const size_t shown = all ? list.size() : std::min(list.size(), kShown);
+    for (size_t i = 0; i < shown; ++i) {
+        const auto& [key, at] = list[i];
+        out += std::string(label) + ": " + at.Text() + ": " + describe::Hex(key.first) + " " + type +
+               " SeqNo=" + std::to_string(key.second) + "\n";
+    }
+    if (shown < list.size()) {
+        out += std::string(label) + ": and " + std::to_string(list.size() - shown) + " more (--all lists them)\n";
+    }
+}
+
+void Text(std::string& out, const Summary& s, bool all) {
     out += "documents: " + std::to_string(s.documents) + " (" + std::to_string(s.decoded) + " decoded, " +
            std::to_string(s.refused) + " refused" +
            (s.skipped ? ", " + std::to_string(s.skipped) + " skipped: too long to read" : std::string()) + ")\n";
@@ -83,14 +100,8 @@ void Text(std::string& out, const Summary& s) {
     const auto unanswered = Unanswered(s);
     out += "requests answered: " + std::to_string(s.answered) + "; unanswered: " + std::to_string(unanswered.size()) +
            "; responses without a request: " + std::to_string(s.unmatched.size()) + "\n";
-    for (const auto& [key, at] : unanswered) {
-        out += "unanswered: " + at.Text() + ": " + describe::Hex(key.first) +
-               " request SeqNo=" + std::to_string(key.second) + "\n";
-    }
-    for (const auto& [key, at] : s.unmatched) {
-        out += "without a request: " + at.Text() + ": " + describe::Hex(key.first) +
-               " response SeqNo=" + std::to_string(key.second) + "\n";
-    }
+    List(out, "unanswered", "request", unanswered, all);
+    List(out, "without a request", "response", s.unmatched, all);
 }
 
 cJSON* Places(const std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>>& list) {
@@ -167,9 +178,11 @@ int Stats(const StatsOptions& o) {
     if (o.format == "json") {
         Json(output.buffer(), summary);
     } else {
-        Text(output.buffer(), summary);
+        Text(output.buffer(), summary, o.all);
     }
-    return output.Finish(summary.refused || reader.failed() ? kExitRefused : kExitOk);
+    // Refused documents are counted, as everything else: only an input that
+    // could not be read whole (or output) fails.
+    return output.Finish(reader.failed() ? kExitRefused : kExitOk);
 }
 
 }  // namespace velmora::cli

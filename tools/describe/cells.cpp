@@ -26,6 +26,81 @@ const Codec* Find(int32_t cmd, int32_t type, Side side) {
     return (side == Side::Write ? Writes(*c) : Reads(*c)) ? c : nullptr;
 }
 
+const char* Purpose(int32_t cmd) {
+    static const struct {
+        int32_t cmd;
+        const char* purpose;
+    } kPurposes[] = {
+        {0x1000, "the device describes itself (model, channels, alarm ports, disks)"},
+        {0x1001, "the device reports the state of its channels"},
+        {0x1002, "log in with the header's Name and Pwd; the answer gives the rights per channel"},
+        {0x1003, "start a live stream of a channel"},
+        {0x1004, "stop a live stream"},
+        {0x1005, "control a running live stream"},
+        {0x1008, "start playback of recordings over a span of time"},
+        {0x1009, "stop a playback"},
+        {0x100A, "control a running playback"},
+        {0x100B, "an alarm request and its answer"},
+        {0x100C, "an alarm request and its answer, as 0x100B"},
+        {0x100D, "an alarm the device sends on its own"},
+        {0x100E, "steer the pan, tilt and zoom of a channel's camera"},
+        {0x100F, "search the recordings of a channel by type and time span"},
+        {0x1010, "two-way audio (talk) with a channel"},
+        {0x1011, "two-way audio (talk) with a channel, as 0x1010"},
+        {0x1014, "a cruise-route command (presets with speed and dwell time)"},
+        {0x1015, "ask for the points of a cruise route"},
+        {0x1016, "a PTZ track command"},
+        {0x1017, "raw PTZ data, opaque bytes"},
+        {0x8000, "ask the device to describe itself"},
+        {0x8001, "a request without parameters, answered by a result code"},
+        {0x8002, "compare the time of the two ends"},
+        {0x8003, "start a live stream of a channel"},
+        {0x8004, "stop live view by its Uuid"},
+        {0x8005, "control a running live stream"},
+        {0x8008, "start playback of recordings over a span of time"},
+        {0x8009, "stop a playback"},
+        {0x800A, "control a running playback"},
+        {0x800B, "an alarm request and its answer, as 0x100B"},
+        {0x800C, "an alarm request and its answer, as 0x100B"},
+        {0x800D, "an alarm the device sends on its own, as 0x100D"},
+        {0x800E, "steer the pan, tilt and zoom of a channel's camera, as 0x100E"},
+        {0x800F, "search the recordings of a channel, as 0x100F"},
+        {0x8010, "two-way audio (talk) with a channel, as 0x1010"},
+        {0x8011, "two-way audio (talk) with a channel, as 0x1010"},
+        {0x8014, "a request without parameters, answered by a Uuid"},
+        {0x8015, "stop the live streams named by channel and stream type"},
+        {0x8016, "the transparent control channel: opaque control data"},
+        {0xA000, "ask the device to describe itself"},
+        {0xA001, "a request without parameters, answered by a result code"},
+        {0xA002, "start a live stream of a channel"},
+        {0xA003, "stop a live stream"},
+        {0xA004, "control a running live stream"},
+        {0xA007, "start playback of the recordings of a list of channels"},
+        {0xA008, "stop a playback"},
+        {0xA009, "control a running playback"},
+        {0xA00A, "alarm parameters: alarm types per channel and time span"},
+        {0xA00B, "alarm parameters, as 0xA00A"},
+        {0xA00D, "steer the pan, tilt and zoom of a channel's camera"},
+        {0xA00E, "search recordings; the answer comes in numbered packets"},
+        {0xA00F, "two-way audio (talk) with a channel"},
+        {0xA010, "two-way audio (talk) with a channel, as 0xA00F"},
+        {0xA013, "the transparent control channel: opaque control data"},
+        {0xA014, "a request without parameters"},
+        {0xA015, "a request without parameters"},
+        {0xA016, "ask for the data of a direct connection (port, device, user)"},
+        {0xA017, "the transparent control channel: opaque control data"},
+        {0xA018, "the transparent control channel: opaque control data"},
+        {0xA019, "the transparent control channel: opaque control data"},
+        {0xA01A, "a device serial number with source and destination IP addresses"},
+        {0xA01B, "a device serial number with source and destination ports"},
+        {0xA01C, "an alarm interval"},
+    };
+    for (const auto& p : kPurposes) {
+        if (p.cmd == cmd) return p.purpose;
+    }
+    return "";
+}
+
 const char* TypeName(int32_t type) {
     static const char* const kNames[] = {"request", "response", "notification"};
     return type >= 0 && type < 3 ? kNames[type] : "unknown";

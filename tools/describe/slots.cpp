@@ -89,6 +89,7 @@ void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisit
         case Form::EmptyParameter: break;
         case Form::Reserved:
             w.at.reserved = true;
+            w.at.record = uint32_t(base);
             w.Add(nullptr, base, uint32_t(size - base), Kind::Bytes, uint32_t(size - base), true);
             break;
         case Form::Single:

@@ -592,7 +592,8 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         for (const std::string& l : Lines(decoded.out)) {
             cJSON* d = cJSON_Parse(l.c_str());
             const cJSON* line = d ? cJSON_GetObjectItem(d, "line") : nullptr;
-            if (!cJSON_IsNumber(line)) {
+            // A refused document's object (its status) is the refusal's, said on standard error too.
+            if (!cJSON_IsNumber(line) || cJSON_GetObjectItem(d, "status")) {
                 cJSON_Delete(d);
                 continue;
             }
@@ -602,10 +603,25 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         // document it decoded, and what the reader said of the input.
         std::map<uint64_t, std::deque<std::string>> refusals;
         std::map<uint64_t, std::vector<std::string>> notes;
+        // In a document over many lines the program names the place itself
+        // (LINE:COLUMN inside it): such a place belongs to the document it
+        // lies in.
+        std::vector<uint64_t> starts;
+        for (const Message& msg : in.messages)
+            if (msg.docLine) starts.push_back(msg.docLine);
+        std::sort(starts.begin(), starts.end());
+        const auto owner = [&](uint64_t& line, uint64_t& column) {
+            if (!column || std::binary_search(starts.begin(), starts.end(), line)) return;
+            const auto it = std::upper_bound(starts.begin(), starts.end(), line);
+            if (it == starts.begin()) return;
+            line = *(it - 1);
+            column = 0;
+        };
         for (const std::string& what : Diagnostics(decoded.err, "decode")) {
             uint64_t line = 0, column = 0;
             std::string rest;
             if (Placed(what, docsName, line, rest, &column)) {
+                owner(line, column);
                 if (StartsWith(rest, "Status") && !column) {
                     refusals[line].push_back(rest);
                     continue;
@@ -626,9 +642,11 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         std::map<uint64_t, std::deque<std::string>> dumps = HexDumps(dumped.out, docsName);
         std::map<uint64_t, std::vector<std::string>> findings;
         for (const std::string& l : Lines(linted.out)) {
-            uint64_t line = 0;
+            uint64_t line = 0, column = 0;
             std::string rest;
-            if (Placed(l, docsName, line, rest)) findings[line].push_back(rest);
+            if (!Placed(l, docsName, line, rest, &column)) continue;
+            owner(line, column);
+            findings[line].push_back(rest);
         }
         // Lint places findings by line only: when documents share a line the
         // first of them carries them.
@@ -679,12 +697,17 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
                                       cJSON_Duplicate(cJSON_GetObjectItem(cJSON_GetObjectItem(m, "at"), "line"), true));
             cJSON_AddItemToObject(m, "decode", decode);
             cJSON_AddObjectToObject(m, "units");  // the descriptions give no units yet
-            const std::string hex = next(dumps, msg.docLine, std::string());
+            // hex-plain carries every byte; the page masks the secret ones
+            // as the program's forms for the eye do.
+            std::string hex = next(dumps, msg.docLine, std::string());
+            const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
+            const std::vector<bool> hidden =
+                showPassword ? std::vector<bool>(size_t(size), false) : SecretBytes(bytes, size_t(size));
+            for (size_t i = 0; i * 3 + 1 < hex.size() && i < hidden.size(); ++i) {
+                if (hidden[i]) hex.replace(i * 3, 2, "**");
+            }
             cJSON_AddStringToObject(m, "hex", hex.c_str());
             cJSON_AddNumberToObject(m, "size", size);
-            std::vector<bool> hidden(size_t(size), false);
-            for (size_t i = 0; i * 3 < hex.size() && i < hidden.size(); ++i) hidden[i] = hex[i * 3] == '*';
-            const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
             cJSON_AddItemToObject(m, "slots", Slots(bytes, size_t(size), hidden));
             cJSON* said = cJSON_AddArrayToObject(m, "notes");
             for (const std::string& n : take(notes, msg.docLine))
@@ -834,30 +857,6 @@ std::string Convert(const std::string& name, const std::string& to, bool showPas
     return Print(answer.root);
 }
 
-// Whether `needle` (lower case) is part of `s`, ignoring letter case.
-bool Contains(const char* s, const std::string& needle) {
-    if (!s) return false;
-    std::string lower(s);
-    for (char& c : lower) c = char(tolower(static_cast<unsigned char>(c)));
-    return lower.find(needle) != std::string::npos;
-}
-
-// Whether any string member of `item`, at any depth, under one of the
-// names a search looks at, holds `needle`.
-bool Mentions(const cJSON* item, const std::string& needle) {
-    const cJSON* child = nullptr;
-    cJSON_ArrayForEach(child, item) {
-        if (cJSON_IsString(child) && child->string &&
-            (!strcmp(child->string, "key") || !strcmp(child->string, "member") || !strcmp(child->string, "struct") ||
-             !strcmp(child->string, "title")) &&
-            Contains(child->valuestring, needle)) {
-            return true;
-        }
-        if ((cJSON_IsObject(child) || cJSON_IsArray(child)) && Mentions(child, needle)) return true;
-    }
-    return false;
-}
-
 std::string Reference(const std::string& query) {
     const Ran ran = Run({"list", "--format", "json"});
     const Tree all{cJSON_Parse(ran.out.c_str())};
@@ -869,7 +868,6 @@ std::string Reference(const std::string& query) {
     int32_t code = 0;
     std::string note;
     const bool byCode = !needle.empty() && ReadCommand(needle, code, note);
-    for (char& c : needle) c = char(tolower(static_cast<unsigned char>(c)));
     const cJSON* command = nullptr;
     cJSON_ArrayForEach(command, commands) {
         const cJSON* c = cJSON_GetObjectItem(command, "code");

@@ -489,8 +489,12 @@ def check_same_as_program(p):
         p.paste(path.read_text())
         r = p.result()
         out = subprocess.run([program, "decode", "--format", "json", str(path)], capture_output=True, text=True).stdout
-        want = [json.loads(line) for line in out.splitlines() if line.strip()]
+        every = [json.loads(line) for line in out.splitlines() if line.strip()]
+        want = [w for w in every if "status" not in w]  # the refused documents' objects name their status
         got = [m["decode"] for m in r["messages"] if m["ok"]]
+        refused = [w["line"] for w in every if "status" in w]
+        expect(refused == [m["at"]["line"] for m in r["messages"] if not m["ok"]],
+               "%s: the program refuses the documents of lines %r, the page others" % (name, refused))
         for w in want:
             w.pop("file", None)
         for g in got:

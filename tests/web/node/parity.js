@@ -26,14 +26,19 @@ const lines = (text) => text.split('\n').filter((l) => l.length);
 
 // "velmora: CMD: NAME:LINE: what" -> {line: what}; a line without the
 // prefix continues the one before.
-function placed(err, command, name) {
+// A place inside a document over many lines (LINE:COLUMN) counts as the
+// document's, the last of `starts` at or before it.
+function placed(err, command, name, starts = []) {
   const by = new Map();
   let last = null;
   for (const l of err.split('\n')) {
-    const m = new RegExp('^velmora: ' + command + ': ' + name.replace(/\./g, '\\.') + ':(\\d+): (.*)$').exec(l);
-    if (m) {
+    const m = new RegExp('^velmora: ' + command + ': ' + name.replace(/\./g, '\\.') + ':(\\d+)(?::(\\d+))?: (.*)$').exec(l);
+    if (m && m[2] && !starts.includes(Number(m[1])) && starts.some((s) => s <= Number(m[1]))) {
+      last = starts.filter((s) => s <= Number(m[1])).pop();
+      by.set(last, m[3]);
+    } else if (m && !m[2]) {
       last = Number(m[1]);
-      by.set(last, m[2]);
+      by.set(last, m[3]);
     } else if (last !== null && l && !l.startsWith('velmora: ')) {
       by.set(last, by.get(last) + '\n' + l);
     }
@@ -64,16 +69,22 @@ function checkJson(engine, name, content) {
   // Two documents may start on one line: answers of a line are taken in order.
   const byLine = new Map();
   for (const d of lines(decoded.out).map((l) => JSON.parse(l))) {
+    if (d.status) continue;  // a refused document's object: its refusal is compared below
     if (!byLine.has(d.line)) byLine.set(d.line, []);
     byLine.get(d.line).push(d);
   }
-  const said = placed(decoded.err, 'decode', name);
+  const said = placed(decoded.err, 'decode', name, r.messages.map((m) => m.at.line));
   const refusals = new Map([...said].filter(([, what]) => what.startsWith('Status')));
   const findings = new Map();
+  // In a document over many lines a finding names its own line and column:
+  // it belongs to the document that line lies in.
+  const starts = r.messages.map((m) => m.at.line).sort((a, b) => a - b);
   for (const l of lines(linted.out)) {
-    const m = /^[^:]+:(\d+): (.*)$/.exec(l);
-    if (!findings.has(Number(m[1]))) findings.set(Number(m[1]), []);
-    findings.get(Number(m[1])).push(m[2]);
+    const m = /^[^:]+:(\d+)(?::(\d+))?: (.*)$/.exec(l);
+    let line = Number(m[1]);
+    if (m[2] && !starts.includes(line)) line = starts.filter((s) => s <= line).pop();
+    if (!findings.has(line)) findings.set(line, []);
+    findings.get(line).push(m[3]);
   }
   const okLines = [];
   for (const m of r.messages) {

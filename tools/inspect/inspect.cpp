@@ -1,0 +1,299 @@
+// One message into one report: the engine's conversion once (a parse and a
+// Deserialize of that tree, or a Serialize of a block), the block's fields
+// through the descriptions' slot walk, each tied to the member of the
+// document the reader took it from and to that member's place in the text,
+// and the linter's findings tied to the same fields.
+#include "inspect.h"
+
+#include <algorithm>
+#include <cjson/cJSON.h>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+#include "lint.h"
+
+namespace velmora::inspect {
+
+namespace {
+
+// The members of a document that the slots of its block were read from, as
+// the reader finds them (Member: the first key that matches, ignoring letter
+// case). Slots come record by record and entries in order, so the last
+// array's position is kept and the walk stays linear.
+class Members {
+public:
+    explicit Members(const cJSON* root) : header_(Member(root, "Header")), parameter_(Member(root, "Parameter")) {}
+
+    const cJSON* Of(const describe::SlotRef& s) {
+        if (s.reserved || !s.key) return nullptr;
+        const cJSON* base = s.header ? header_ : parameter_;
+        if (s.object) {
+            if (s.object != objectKey_ || base != objectBase_) {
+                objectKey_ = s.object;
+                objectBase_ = base;
+                object_ = Member(base, s.object);
+            }
+            base = object_;
+        }
+        if (s.entries) {
+            if (s.entries != entriesKey_ || base != entriesBase_) {
+                entriesKey_ = s.entries;
+                entriesBase_ = base;
+                entries_ = Member(base, s.entries);
+                entry_ = entries_ ? entries_->child : nullptr;
+                index_ = 0;
+            }
+            if (s.index < index_) {  // not met in the walks; kept correct all the same
+                entry_ = entries_ ? entries_->child : nullptr;
+                index_ = 0;
+            }
+            for (; entry_ && index_ < s.index; ++index_) entry_ = entry_->next;
+            base = index_ == s.index ? entry_ : nullptr;
+        }
+        return Member(base, s.key);
+    }
+
+private:
+    const cJSON* header_;
+    const cJSON* parameter_;
+    const char* objectKey_ = nullptr;
+    const cJSON* objectBase_ = nullptr;
+    const cJSON* object_ = nullptr;
+    const char* entriesKey_ = nullptr;
+    const cJSON* entriesBase_ = nullptr;
+    const cJSON* entries_ = nullptr;
+    const cJSON* entry_ = nullptr;
+    uint32_t index_ = 0;
+};
+
+// The report's fields, made from slots.
+class Fields {
+public:
+    Fields(Report& report, const char* text, const cJSON* root, const Places* places, const Options& options)
+        : report_(report),
+          text_(text),
+          document_(root != nullptr),
+          members_(root),
+          places_(places),
+          options_(options) {}
+
+    void Add(const describe::SlotRef& s, const uint8_t* block) {
+        FieldReport f;
+        f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
+        f.secret = !s.reserved && lint::IsSecretKey(s.key);
+        const bool masked = f.secret && !options_.showSecrets;
+        describe::AppendSlot(f.read, s.kind, s.width, s.count, s.data, block + s.offset);
+        if (masked && f.read != "\"\"") f.read = "***";
+        if (const cJSON* given = document_ ? members_.Of(s) : nullptr) {
+            f.present = true;
+            const ItemPlace* at = places_ ? places_->Find(given) : nullptr;
+            if (at) {
+                f.key = at->key;
+                f.value = at->value;
+                f.written.assign(text_ + (at->value.begin - report_.source.offset), at->value.end - at->value.begin);
+            } else {
+                char* printed = cJSON_PrintUnformatted(given);
+                if (printed) f.written = printed;
+                cJSON_free(printed);
+            }
+            if (masked && !(cJSON_IsString(given) && !*given->valuestring)) f.written = "***";
+            if (!s.copy) byItem_.push_back({given, int32_t(report_.fields.size())});
+        }
+        report_.fields.push_back(std::move(f));
+    }
+
+    // The field and place a finding concerns: by the member it was found on,
+    // else by its path (an absent member: the field the reader filled).
+    void Tie(Finding& f, const cJSON* given) {
+        if (given) {
+            if (const ItemPlace* at = places_ ? places_->Find(given) : nullptr) f.place = at->value;
+            if (!sorted_) {
+                std::sort(byItem_.begin(), byItem_.end(),
+                          [](const Tied& a, const Tied& b) { return std::less<>()(a.item, b.item); });
+                sorted_ = true;
+            }
+            const auto it = std::lower_bound(byItem_.begin(), byItem_.end(), given,
+                                             [](const Tied& t, const cJSON* i) { return std::less<>()(t.item, i); });
+            if (it != byItem_.end() && it->item == given) {
+                f.field = it->field;
+                return;
+            }
+        }
+        if (byPath_.empty()) {
+            for (size_t i = 0; i < report_.fields.size(); ++i) byPath_.emplace(Lower(report_.fields[i].slot.path), i);
+        }
+        const auto it = byPath_.find(Lower(f.path));
+        if (it != byPath_.end()) f.field = int32_t(it->second);
+    }
+
+private:
+    static std::string Lower(std::string s) {
+        for (char& c : s) c = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+        return s;
+    }
+
+    Report& report_;
+    const char* text_;
+    bool document_;
+    Members members_;
+    const Places* places_;
+    const Options& options_;
+    struct Tied {
+        const cJSON* item;
+        int32_t field;
+    };
+    std::vector<Tied> byItem_;  // the member each field was read from, sorted when a finding asks
+    bool sorted_ = false;
+    std::unordered_map<std::string, size_t> byPath_;
+};
+
+// The header's fields of a 96-byte image.
+void HeaderSlots(const uint8_t* image, Fields& fields) {
+    for (const velmora::Field& f : kHeaderRecord.fields) {
+        describe::SlotRef s;
+        s.header = true;
+        s.key = f.key;
+        s.offset = f.offset;
+        s.width = f.Width();
+        s.kind = f.kind;
+        s.count = f.count;
+        fields.Add(s, image);
+    }
+}
+
+// The fields of the report's block, through the slot walk of its codec.
+void BlockFields(const Report& r, Fields& fields) {
+    if (!r.codec) return HeaderSlots(r.block.data(), fields);
+    struct Collect final : describe::SlotVisitor {
+        Fields& fields;
+        const uint8_t* block;
+        Collect(Fields& f, const uint8_t* b) : fields(f), block(b) {}
+        void Visit(const describe::SlotRef& s) override { fields.Add(s, block); }
+    } collect(fields, r.block.data());
+    describe::VisitSlots(*r.codec, r.block.data(), r.block.size(), collect);
+}
+
+// Serialize of the block: the canonical text, or why there is none.
+void WriteBack(Report& r) {
+    const uint8_t* bytes = r.block.data();
+    const size_t params = r.block.size() - kHeaderSize;
+    char* written = nullptr;
+    int32_t len = 0;
+    r.canonicalStatus =
+        SerializeMessage(bytes, params ? bytes + kHeaderSize : nullptr, params, &written, &len, &r.canonicalWhy);
+    if (r.canonicalStatus == StatusOk) r.canonical.assign(written, size_t(len));
+    FreeMemory(written);
+}
+
+}  // namespace
+
+Report InspectText(const char* text, size_t length, const Source& source, const Options& options) {
+    return Inspector(options).Text(text, length, source);
+}
+
+Report InspectBlock(const uint8_t* block, size_t size, const Source& source, const Options& options) {
+    return Inspector(options).Block(block, size, source);
+}
+
+const describe::Node& Inspector::NodeOf(const Codec& codec) {
+    for (const auto& [c, node] : nodes_)
+        if (c == &codec) return node;
+    nodes_.emplace_back(&codec, describe::DocumentNode(codec));
+    return nodes_.back().second;
+}
+
+Report Inspector::Text(const char* text, size_t length, const Source& source) {
+    const Options& options = options_;
+    Report r;
+    r.source = source;
+    r.input = Input::Json;
+    size_t stop = 0;
+    const Tree root = ParseText(text, &stop);
+    if (!root) {
+        r.status = StatusBadDocument;
+        r.why.cause = Cause::NotJson;
+        r.why.text = "not a JSON text";
+        r.why.at = stop;
+        r.error = SpanAt(text, std::min(stop, length), source);
+        return r;
+    }
+    void* block = nullptr;
+    int32_t size = 0;
+    r.status = DeserializeTree(root.get(), &block, &size, &r.why);
+    std::optional<Places> places;
+    if (options.places) places.emplace(text, length, root.get(), source);
+    Fields fields(r, text, root.get(), places ? &*places : nullptr, options);
+    const lint::Sink sink = [&](Finding&& f, const cJSON* given) {
+        fields.Tie(f, given);
+        r.findings.push_back(std::move(f));
+    };
+    if (r.status != StatusOk) {
+        // The header as far as the engine's header reader takes it.
+        const cJSON* header = Member(root.get(), "Header");
+        if (cJSON_IsObject(header)) {
+            uint8_t image[kHeaderSize] = {};
+            ReadHeader(header, image);
+            r.header = true;
+            memcpy(&r.head, image, sizeof r.head);
+            HeaderSlots(image, fields);
+        }
+        if (options.findings) lint::Refused(root.get(), options.showSecrets, sink);
+        return r;
+    }
+    const auto* bytes = static_cast<const uint8_t*>(block);
+    r.block.assign(bytes, bytes + size);
+    FreeMemory(block);
+    r.header = true;
+    memcpy(&r.head, r.block.data(), sizeof r.head);
+    r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Read);
+    BlockFields(r, fields);
+    if (!options.findings && !options.canonical) return r;
+    WriteBack(r);
+    if (!options.findings) return r;
+    if (r.canonicalStatus != StatusOk || !r.codec) {
+        // The block was read, but there is no document to compare it with.
+        Finding f{};
+        f.kind = FindingKind::NoWriteBack;
+        f.path = "Parameter";
+        f.a = uint64_t(uint32_t(r.canonicalStatus));
+        f.written = r.canonicalWhy;
+        r.findings.push_back(std::move(f));
+        return r;
+    }
+    const Tree after{cJSON_Parse(r.canonical.c_str())};
+    if (!after) {
+        r.canonicalStatus = StatusNoMemory;
+        return r;
+    }
+    lint::Accepted(NodeOf(*r.codec), *r.codec, root.get(), after.get(), r.block.size(), r.why, options.showSecrets,
+                   sink);
+    return r;
+}
+
+Report Inspector::Block(const uint8_t* block, size_t size, const Source& source) {
+    const Options& options = options_;
+    Report r;
+    r.source = source;
+    r.input = Input::Block;
+    r.block.assign(block, block + size);
+    if (size >= kHeaderSize) {
+        r.header = true;
+        memcpy(&r.head, block, sizeof r.head);
+        r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Write);
+    }
+    if (size < kHeaderSize) {
+        r.status = StatusInvalidArgument;
+        r.canonicalStatus = r.status;
+        return r;
+    }
+    WriteBack(r);
+    r.status = r.canonicalStatus;
+    r.why = r.canonicalWhy;
+    Fields fields(r, nullptr, nullptr, nullptr, options);
+    BlockFields(r, fields);
+    return r;
+}
+
+}  // namespace velmora::inspect

@@ -1,0 +1,19 @@
+// The words every view shows for a report's data: what a finding says, a
+// value as a finding shows it, a JSON kind. One table for the program, the
+// page and every later tool, so that no view words a finding of its own.
+#pragma once
+
+#include <string>
+
+#include "inspect.h"
+
+namespace velmora::inspect {
+
+// "ignored: unknown key (did you mean \"Channel\"?)", "narrowed to 16 bits", ...
+std::string FindingWords(const Finding& f);
+// "absent", "not read", "header alone", "3 items", or the value's text.
+std::string ShownWords(const Shown& s);
+// A JSON kind (cJSON_String, ...) in words: "a string", "an array", ...
+const char* JsonKindWords(int kind);
+
+}  // namespace velmora::inspect
