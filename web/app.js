@@ -1040,6 +1040,19 @@
     for (const c of list.slice(0, 400)) results.append(commandEntry(c, open));
   }
 
+  // A reference example becomes the input, inspected, its message in view.
+  function openExample(text) {
+    const box = $('input');
+    box.value = text;
+    box.placeholder = '';
+    clearTimeout(typingTimer);
+    fromTextBox();
+    state.index = 0;
+    inspect();
+    $('messages').focus();
+    $('messages').scrollIntoView({ block: 'start' });
+  }
+
   function sides(c, dir) {
     const s = c[dir] || {};
     return Object.entries(s).map(([k, v]) => k + ': ' + v).join('; ');
@@ -1048,7 +1061,8 @@
   function commandEntry(c, open) {
     const names = [...new Set((c.cells || []).map((x) => x.member).filter(Boolean))].join(', ');
     const details = el('details', { class: 'command', open },
-      el('summary', null, el('strong', null, c.cmd), ' ' + (c.code != null ? '(' + c.code + ') ' : '') + names));
+      el('summary', null, el('strong', null, c.cmd), ' ' + (c.code != null ? '(' + c.code + ') ' : '') + names,
+        c.purpose ? el('span', { class: 'purpose' }, ': ' + c.purpose) : null));
     // The cells are drawn when the entry is first opened: the whole list has
     // a hundred commands.
     const fill = () => {
@@ -1062,8 +1076,14 @@
         for (const t of cell.tables || []) box.append(layout(t));
         if (cell.rules && cell.rules.length) box.append(el('ul', { class: 'rules' }, cell.rules.map((r) => el('li', null, r))));
         if (cell.example) {
-          box.append(el('p', { class: 'muted' }, 'Example:'),
-            el('pre', { class: 'example' }, typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example)));
+          const text = typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example);
+          const what = c.cmd + ' ' + cell.type;
+          box.append(el('div', { class: 'box-head' }, el('p', { class: 'muted' }, 'Example:'),
+            el('span', { class: 'controls' },
+              el('button', { type: 'button', class: 'small', 'aria-label': 'Copy the example of ' + what, onclick: () => copy(text, 'the example') }, 'Copy'),
+              el('button', { type: 'button', class: 'small', 'aria-label': 'Open the example of ' + what + ' in the inspector', onclick: () => openExample(text) },
+                'Open in the inspector'))),
+            el('pre', { class: 'example' }, text));
         }
         details.append(box);
       }
