@@ -414,6 +414,17 @@ def check_open_file(p, tmp):
     expect(r["format"] == "hex-plain" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
 
 
+# The same request pasted as xxd, tcpdump -X and tshark -x dump it and in
+# Base64, in one text: each paragraph its message, as the program reads them.
+def check_text_forms(p):
+    forms = ["req.xxd", "req.tcpdump", "req.dump", "req.b64"]
+    p.paste("\n".join((ROOT / "tests/cli" / f).read_text() for f in forms))
+    r = p.result()
+    got = [m["decode"]["header"]["SeqNo"] if m.get("decode") else m.get("refusal") for m in r["messages"]]
+    expect(got == [42] * len(forms), "the forms read as %r" % got)
+    expect(not p.errors(), "errors %r" % p.errors())
+
+
 def check_markup(p):
     # Markup in a Name, as an unknown key (a lint finding), after a document
     # and in the reference's query: shown as text wherever the page shows it.
@@ -550,6 +561,23 @@ def check_reference(p):
     p.js("arguments[0].focus()", summary)
     ActionChains(p.driver).send_keys(Keys.ENTER).perform()
     p.wait("return document.querySelector('#ref-results details[open] .strip .part')", "an opened entry's layout")
+    # Each command says what it is for; each example is copied and opened.
+    box.clear()
+    box.send_keys("0x1003")
+    p.wait("return document.querySelector('#ref-results details[open] .cell-box pre.example')", "0x1003's example")
+    summary = p.driver.find_element(By.CSS_SELECTOR, "#ref-results details summary").text
+    expect("start a live stream" in summary, "no purpose in %r" % summary)
+    example = p.js("return document.querySelector('#ref-results details[open] .cell-box pre.example').textContent")
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    p.driver.find_element(By.CSS_SELECTOR, "#ref-results details[open] .cell-box button[aria-label^='Copy']").click()
+    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    expect(copied == example, "copied %r, not the example" % copied[:60])
+    before = p.generation()
+    p.driver.find_element(By.CSS_SELECTOR, "#ref-results details[open] .cell-box button[aria-label^='Open']").click()
+    p.settled(before, "the opened example")
+    r = p.result()
+    expect(p.driver.find_element(By.ID, "input").get_attribute("value") == example and r["total"] == 1 and
+           r["messages"][0]["ok"], "the example is not the inspected input")
 
 
 def check_summary(p):
@@ -814,6 +842,7 @@ def main():
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
+            checks.run("hex dumps and Base64 read as the program reads them", check_text_forms, p)
             checks.run("markup in a Name stays text", check_markup, p)
             checks.run("bad input gives a message", check_bad_input, p)
             checks.run("a job past its time limit", check_time_limit, p)
