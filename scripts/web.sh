@@ -51,6 +51,7 @@ if [ "$test" = 1 ]; then
   command -v chromium >/dev/null || need+=(chromium)
   command -v chromedriver >/dev/null || need+=(chromium-driver)
   /usr/bin/python3 -c 'import selenium' 2>/dev/null || need+=(python3-selenium)
+  command -v npm >/dev/null || need+=(npm)
   [ -d /usr/src/googletest ] || need+=(googletest)
   dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "ok installed" || need+=(libgtest-dev)
 fi
@@ -144,6 +145,15 @@ done
 node "$top/tests/web/node/parity.js" "$out" "$native/bin/velmora" || status=1
 node "$top/tests/web/node/engine.js" "$out" || status=1
 node "$top/tests/web/node/speed.js" "$out" "$native/bin/velmora" || status=1
+
+# axe-core for the accessibility checks, from npm into the tests' own folder
+# (build/web-test, never committed); the version is pinned.
+axe=$top/build/web-test
+if [ ! -f "$axe/node_modules/axe-core/axe.min.js" ]; then
+  mkdir -p "$axe"
+  npm install --prefix "$axe" --no-audit --no-fund --no-save --silent axe-core@4.10.3 ||
+    echo "web: axe-core could not be installed from npm; the accessibility check fails"
+fi
 
 # The page in headless chromium (tests/web/browser).
 if [ -x "$top/tests/web/browser/run.sh" ]; then

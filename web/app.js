@@ -303,7 +303,7 @@
     state.changed = null;
     showErrors(result.errors || []);
     const refused = result.messages.filter((m) => !m.ok).length;
-    status(plural(result.total, 'message') + ' in ' + formatName(result.format) +
+    status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.messages) +
       (refused ? ', ' + refused + ' refused' : '') +
       ((result.errors || []).length ? ', ' + plural(result.errors.length, 'error') : '') +
       ' (' + Math.round(result.workerMs) + ' ms)');
@@ -320,9 +320,12 @@
     return n + ' ' + word + (n === 1 ? '' : 's');
   }
 
-  function formatName(f) {
-    return { json: 'JSON documents', 'hex-plain': 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
+  function formatName(f, messages) {
+    const name = { json: 'JSON documents', 'hex-plain': 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
       empty: 'an empty input' }[f] || f;
+    // Text is read paragraph by paragraph in the form each is written in.
+    const forms = [...new Set((messages || []).map((m) => m.form).filter(Boolean))];
+    return forms.length && (forms.length > 1 || forms[0] !== 'hex') ? name + ' (' + forms.join(', ') + ')' : name;
   }
 
   // --- messages -------------------------------------------------------------------
@@ -344,7 +347,7 @@
     const select = clear($('message-select'));
     const r = state.result;
     const messages = r ? r.messages : [];
-    $('format').textContent = r ? 'Read as ' + formatName(r.format) + '.' : '';
+    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.messages) + '.' : '';
     messages.forEach((m, i) => select.append(el('option', { value: String(i), text: label(m), title: label(m) })));
     select.size = Math.max(2, Math.min(state.narrow ? 4 : 10, messages.length));
     $('message-more').textContent = r && r.truncated
@@ -425,6 +428,20 @@
     detail.append(valueBox());
     if (m.size) detail.append(hexView(m));
     detail.append(jsonBox(m));
+    tieFindings(detail);
+  }
+
+  // A screen reader hears a cell's findings with the cell: each finding drawn
+  // beside a field's input describes it, and marks its value as questioned.
+  function tieFindings(root) {
+    let n = 0;
+    for (const input of root.querySelectorAll('td input.cell')) {
+      const notes = [...input.parentElement.querySelectorAll('.finding')];
+      if (!notes.length) continue;
+      for (const f of notes) f.id = f.id || 'finding-' + ++n;
+      input.setAttribute('aria-describedby', notes.map((f) => f.id).join(' '));
+      input.setAttribute('aria-invalid', 'true');
+    }
   }
 
   // Which slot (or row) each lint finding names: its path without the
@@ -1071,7 +1088,7 @@
       details.append(el('p', { class: 'muted' }, 'Serialize: ' + sides(c, 'Serialize')),
         el('p', { class: 'muted' }, 'Deserialize: ' + sides(c, 'Deserialize')));
       for (const cell of c.cells || []) {
-        const box = el('div', { class: 'cell-box' }, el('h4', null, [cell.type, cell.sides, cell.form].filter(Boolean).join(' · ') +
+        const box = el('div', { class: 'cell-box' }, el('h3', null, [cell.type, cell.sides, cell.form].filter(Boolean).join(' · ') +
           (cell.member ? ': member "' + cell.member + '"' : '') + (cell.struct ? ' (' + cell.struct + ')' : '')));
         for (const t of cell.tables || []) box.append(layout(t));
         if (cell.rules && cell.rules.length) box.append(el('ul', { class: 'rules' }, cell.rules.map((r) => el('li', null, r))));

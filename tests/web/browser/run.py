@@ -423,6 +423,8 @@ def check_text_forms(p):
     got = [m["decode"]["header"]["SeqNo"] if m.get("decode") else m.get("refusal") for m in r["messages"]]
     expect(got == [42] * len(forms), "the forms read as %r" % got)
     expect(not p.errors(), "errors %r" % p.errors())
+    said = p.driver.find_element(By.ID, "status").text
+    expect("xxd output, hex dump, Base64" in said, "the status line does not name the forms: %r" % said)
 
 
 def check_markup(p):
@@ -682,6 +684,58 @@ def check_hover_apart(p):
     expect(looks[0] != looks[1] and looks[2] != looks[3], "hover and selection look alike: %r" % looks)
 
 
+# axe-core, installed from npm into the tests' own folder by scripts/web.sh.
+AXE = ROOT / "build/web-test/node_modules/axe-core/axe.min.js"
+
+
+def axe(p, where):
+    if not p.js("return !!window.axe"):
+        p.js(AXE.read_text())
+    found = p.driver.execute_async_script("""
+        const done = arguments[0];
+        axe.run(document, {resultTypes: ['violations']}).then(
+          (r) => done(r.violations.map((v) => v.id + ' (' + v.impact + '): ' +
+                                            v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', '))),
+          (e) => done(['axe failed: ' + e]));
+    """)
+    expect(not found, where + ": " + "; ".join(found))
+
+
+# No violation of any impact in the states a user meets: the example with
+# its refused message, a reply with findings and a field selected, an opened
+# reference entry, dark and narrow; each finding is heard with its cell.
+def check_access(p):
+    expect(AXE.exists(), "no axe-core at %s (scripts/web.sh --test installs it)" % AXE)
+    p.size(1280, 800)
+    p.driver.find_element(By.ID, "example").click()
+    p.wait("return document.querySelector('#error-list li')", "the example's errors")
+    axe(p, "the example")
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(1)
+    cell = p.cell("Parameter.RealPlayRes[0].ResultCode")
+    cell.click()
+    described = [p.driver.find_element(By.ID, i).text for i in (cell.get_attribute("aria-describedby") or "").split()]
+    expect(cell.get_attribute("aria-invalid") == "true" and any("narrowed to 16 bits" in d for d in described),
+           "the ResultCode cell's finding is not tied to it: %r" % described)
+    axe(p, "a reply with findings")
+    box = p.driver.find_element(By.ID, "ref-query")
+    box.clear()
+    box.send_keys("0x1003")
+    p.wait("return document.querySelector('#ref-results details[open] .strip .part')", "the layout of 0x1003")
+    axe(p, "an opened reference entry")
+    p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                             {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    try:
+        axe(p, "the dark scheme")
+    finally:
+        p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    p.size(390, 844)
+    try:
+        axe(p, "390 px wide")
+    finally:
+        p.size(1280, 800)
+
+
 def check_no_request(p):
     entries = p.js("return performance.getEntriesByType('resource').map((e) => e.name)")
     bad = [u for u in entries if not u.startswith(("file:", "data:", "blob:"))]
@@ -854,6 +908,7 @@ def main():
             checks.run("contrast", check_contrast, p)
             checks.run("hover and selection drawn apart", check_hover_apart, p)
             checks.run("a dark scheme when preferred", check_dark, p, shots / "page-1280x800-dark.png")
+            checks.run("axe-core finds no violation; findings tied to their cells", check_access, p)
             checks.run("1280x800", check_layout, p, 1280, 800, shots / "page-1280x800.png")
             checks.run("390x844", check_layout, p, 390, 844, shots / "page-390x844.png")
             if a.big_mb > 0:
@@ -864,6 +919,10 @@ def main():
             p.driver.quit()
     if a.readme_shot and (shots / "page-1280x800-messages.png").exists():
         shutil.copy(shots / "page-1280x800-messages.png", a.readme_shot)
+        # The phone-sized screen beside it (docs/web-inspector-390x844.png).
+        narrow = pathlib.Path(a.readme_shot)
+        if (shots / "page-390x844.png").exists():
+            shutil.copy(shots / "page-390x844.png", narrow.with_name(narrow.stem + "-390x844.png"))
     print("timings: " + json.dumps(report))
     print("%d passed, %d failed%s" % (checks.passed, len(checks.failed), (": " + ", ".join(checks.failed)) if checks.failed else ""))
     sys.exit(1 if checks.failed else 0)
