@@ -20,7 +20,7 @@ rounds=${2:-3}
 filter=${3:-Ratio}
 [ -e "$other/libvelmora.so.1" ] || { echo "bench-compare.sh: no libvelmora.so.1 in $other" >&2; exit 64; }
 ./scripts/setup.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
+cmake --preset bench >/dev/null
 cmake --build build/bench --target velmora_bench velmora
 bin=build/bench/bench/velmora_bench
 this=$(realpath build/bench)

@@ -15,7 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-100000}
 runs=${RUNS:-11}  # rounds
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+./scripts/setup.sh
+cmake --preset bench >/dev/null
 cmake --build build/bench --target velmora_cli deserialize_only >/dev/null
 capture=build/bench/capture.jsonl
 build/bench/deserialize_only --make "$n" "$capture"
@@ -27,6 +28,7 @@ cpu() {
 }
 # The CPU time of the program alone reading the capture through a pipe from cat.
 piped() {
+  # shellcheck disable=SC2002  # a pipe on purpose, not a file
   cat "$capture" | { local TIMEFORMAT='%3U %3S'; { time $1 >/dev/null; } 2>&1 | awk '{ print $1 + $2 }'; }
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

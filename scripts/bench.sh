@@ -12,7 +12,7 @@ for a in "$@"; do
   if [ "$a" = --table ]; then table=1; else args+=("$a"); fi
 done
 ./scripts/setup.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
+cmake --preset bench >/dev/null
 cmake --build build/bench --target velmora_bench
 bin=build/bench/bench/velmora_bench
 # Half a second per benchmark: enough batch pairs for stable medians, and

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The checks beyond the README's test command (scripts/test.sh, g++ with
 # ASan and UBSan), for CI and for developers:
-#   1. the whole suite built by clang under ASan and UBSan, warnings as errors;
-#   2. the multi-threaded tests under ThreadSanitizer;
+#   1. the whole suite built by clang under ASan and UBSan, warnings as errors
+#      (preset coverage: the same build carries clang's coverage counters, so
+#      this run also leaves the profiles scripts/coverage.sh reports on);
+#   2. the multi-threaded tests under ThreadSanitizer (preset tsan);
 #   3. every libFuzzer target (the library's, the Base64 decoders compared among them, the C++
 #      interface's typed_fuzz and the program's input parsers) for a bounded time from the checked-in corpus
-#      (fuzz/corpus), with the dictionary printed from the record tables.
+#      (fuzz/corpus), with the dictionary printed from the record tables (preset fuzz).
 # FUZZ_SECONDS (default 60) bounds each fuzzer, FUZZ_FORKS (default: the
 # cores, at most 8) sets its parallel processes. A crash, leak, timeout,
 # out-of-memory, sanitizer report or violated property fails the run; the
@@ -17,25 +19,20 @@ cd "$(dirname "$0")/.."
 cores=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 fuzz_forks=${FUZZ_FORKS:-$((cores < 8 ? cores : 8))}
-clang=(-G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-       -DCMAKE_C_FLAGS=-Werror -DCMAKE_CXX_FLAGS=-Werror)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 echo "== clang, ASan and UBSan: the whole suite"
-cmake -S . -B build/clang "${clang[@]}" -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_TESTS=ON >/dev/null
-cmake --build build/clang
-(cd build/clang && ctest --output-on-failure --no-tests=error -j "$cores")
+./scripts/coverage.sh --run-suite
 
 echo "== clang, ThreadSanitizer: the multi-threaded tests"
-cmake -S . -B build/tsan "${clang[@]}" -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_TESTS=ON \
-  -DVELMORA_SANITIZE=thread >/dev/null
+cmake --preset tsan >/dev/null
 cmake --build build/tsan --target velmora_api
 (cd build/tsan && TSAN_OPTIONS=halt_on_error=1 \
   ctest --output-on-failure --no-tests=error -R '^(Concurrency|Stress)\.')
 
 echo "== libFuzzer: ${fuzz_seconds} s per target, ${fuzz_forks} processes"
-cmake -S . -B build/fuzz "${clang[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_FUZZERS=ON >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build/fuzz --target deserialize_fuzz serialize_fuzz roundtrip_fuzz base64_fuzz typed_fuzz cli_input_fuzz velmora_fuzz_dict
 build/fuzz/velmora_fuzz_dict > build/fuzz/keys.dict
 rm -rf build/fuzz/work build/fuzz/artifacts

@@ -8,15 +8,21 @@
 #
 # The source comes through a deb-src entry that exists only meanwhile. Several
 # scripts may run at once: one lock serialises the entry and apt-get update
-# across all of them, and a DIR already unpacked is taken as it is.
+# across all of them (which scripts/setup.sh runs, waiting for apt's lock),
+# and a DIR already unpacked from the same version is taken as it is.
 set -euo pipefail
 dir=${1:?usage: cjson-source.sh DIR}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+top=$(cd "$(dirname "$0")/.." && pwd)
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
-if [ -f "$dir/src/cJSON.c" ]; then
+# dpkg-dev for dpkg-source; the version of cJSON is libcjson-dev's.
+"$top/scripts/setup.sh" libcjson-dev dpkg-dev >&2
+version=$(dpkg-query -W -f='${Version}' libcjson-dev:"$(dpkg --print-architecture)")
+# A folder unpacked before serves as long as Debian's cJSON is the same.
+if [ -f "$dir/src/cJSON.c" ] && [ "$(cat "$dir/version" 2>/dev/null)" = "$version" ]; then
   echo "$dir/src"
   exit 0
 fi
@@ -24,29 +30,29 @@ fi
 lock=/tmp/velmora-cjson-source.lock
 exec 9>>"$lock"
 flock 9
-
-version=$(dpkg-query -W -f='${Version}' libcjson-dev:amd64 2>/dev/null ||
-          dpkg-query -W -f='${Version}' libcjson-dev 2>/dev/null || true)
-if [ -z "$version" ]; then
-  $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq libcjson-dev >/dev/null
-  version=$(dpkg-query -W -f='${Version}' libcjson-dev)
+# Another run may have unpacked it meanwhile.
+if [ -f "$dir/src/cJSON.c" ] && [ "$(cat "$dir/version" 2>/dev/null)" = "$version" ]; then
+  echo "$dir/src"
+  exit 0
 fi
 list=/etc/apt/sources.list.d/velmora-deb-src.sources
 if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-  sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
+  sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$list" >/dev/null
 else
   list=/etc/apt/sources.list.d/velmora-deb-src.list
-  sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee "$list" >/dev/null
+  sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo[@]}" tee "$list" >/dev/null
 fi
 restore() {
-  $sudo rm -f "$list"
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq || true
+  "${sudo[@]}" rm -f "$list"
+  "$top/scripts/setup.sh" --update >&2 || true
 }
 trap restore EXIT
-$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-rm -rf "$dir/fetch" "$dir/src"
+"$top/scripts/setup.sh" --update >&2
+rm -rf "$dir/fetch" "$dir/src" "$dir/version"
 mkdir -p "$dir/fetch"
 (cd "$dir/fetch" && apt-get source -qq --download-only "cjson=$version" >fetch.log 2>&1 &&
-  dpkg-source --no-check -x ./*.dsc "$dir/src" >/dev/null)
+  dpkg-source --no-check -x ./*.dsc "$dir/src" >/dev/null) ||
+  { cat "$dir/fetch/fetch.log" >&2; echo "cjson-source.sh: could not fetch or unpack cjson $version" >&2; exit 1; }
 rm -rf "$dir/fetch"
+echo "$version" >"$dir/version"
 echo "$dir/src"

@@ -1,41 +1,69 @@
 #!/usr/bin/env bash
-# Builds the test suite with clang's source-based coverage (in build/coverage,
-# still under ASan and UBSan), runs it, and prints the line and branch
-# coverage of every file of src/. Then lists the lines of src/ that no test
-# executes and the branches that no test takes: those on a line named in
-# scripts/coverage-exempt.txt are known exceptions; any other one is
-# reported and makes the script exit non-zero, as does a branch coverage of
-# src/ below BRANCH_MIN percent (default 98).
+# Builds the test suite with clang's source-based coverage (preset coverage,
+# in build/coverage, under ASan and UBSan, warnings as errors), runs the whole
+# suite, and prints the line and branch coverage of every file of src/. Then
+# lists the lines of src/ that no test executes and the branches that no test
+# takes: those on a line named in scripts/coverage-exempt.txt are known
+# exceptions; any other one is reported and makes the script exit non-zero,
+# as does a branch coverage of src/ below BRANCH_MIN percent (default 98).
+#
+#   scripts/coverage.sh               the report; the suite is run first unless
+#                                     the profiles of a run of this very build
+#                                     are there (scripts/check.sh leaves them)
+#   scripts/coverage.sh --run-suite   build and run the suite, leave the profiles
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 build=build/coverage
-# Atomic counters: the multi-threaded tests would lose counts otherwise, and
-# the branch counts derived from them would come out wrong.
-flags="-fprofile-instr-generate -fcoverage-mapping -fprofile-update=atomic"
-cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BUILD_TESTS=ON \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS=-fprofile-instr-generate -DCMAKE_SHARED_LINKER_FLAGS=-fprofile-instr-generate \
-  >/dev/null
+profiles=$build/profiles
+# Written after a whole passing run of the suite, older than every program then.
+stamp=$profiles/complete
+cmake --preset coverage >/dev/null
 cmake --build "$build"
-rm -rf "$build/profiles"
-# Each test program once, all its tests in one process.
-for program in velmora_unit velmora_api velmora_c99 velmora_items_stub; do
-  LLVM_PROFILE_FILE="$build/profiles/$program-%m.profraw" "$build/tests/$program" > "$build/$program.log" ||
-    { cat "$build/$program.log"; exit 1; }
-  tail -n 1 "$build/$program.log"
-done
-llvm-profdata merge -sparse "$build"/profiles/*.profraw -o "$build/tests.profdata"
 
-objects=("$build/tests/velmora_api" -object "$build/libvelmora.so" -object "$build/tests/velmora_unit")
-llvm-cov report -instr-profile="$build/tests.profdata" "${objects[@]}" -show-region-summary=false \
-  -show-instantiation-summary=false src | tee "$build/report.txt"
+run_suite() {
+  rm -rf "$profiles"
+  mkdir -p "$profiles"
+  # One profile per program, merged by the processes themselves (%m): the
+  # suite starts every test in a process of its own.
+  (cd "$build" && LLVM_PROFILE_FILE="$PWD/profiles/%m.profraw" \
+    ctest --output-on-failure --no-tests=error -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}")
+  touch "$stamp"
+}
+if [ "${1:-}" = --run-suite ]; then
+  run_suite
+  exit 0
+fi
+if [ -f "$stamp" ] && [ -z "$(find "$build" -type f \( -perm -u+x -o -name '*.so*' \) -newer "$stamp" | head -n 1)" ]; then
+  echo "coverage: the profiles of the suite's last run of this build (scripts/check.sh)"
+else
+  run_suite
+fi
+llvm-profdata merge -sparse "$profiles"/*.profraw -o "$build/tests.profdata"
 
+# The library's code is read through velmora_unit, which links the very objects
+# of libvelmora.so (velmora_core) and calls the helpers the library only
+# evaluates at compile time: the counts of the shared library's runs come
+# with them (same functions, same hashes), and no program holds a function
+# only as the placeholder of one it never emits (llvm-cov's "mismatched
+# data"). The test programs' own sources carry no placeholders either
+# (tests/CMakeLists.txt).
+objects=("$build/tests/velmora_unit" -object "$build/tests/velmora_api")
 # Unexecuted lines: the lcov form lists every line with its count.
 llvm-cov export -format=lcov -instr-profile="$build/tests.profdata" "${objects[@]}" src \
-  > "$build/tests.lcov"
+  > "$build/tests.lcov" 2> "$build/export.log" || { cat "$build/export.log"; exit 1; }
+if grep -q 'mismatched' "$build/export.log"; then
+  cat "$build/export.log"
+  echo "coverage: llvm-cov found counts that do not fit the programs' functions"
+  exit 1
+fi
+# Every file of the shared library's code must be in velmora_unit for that.
+missing=$(comm -23 <(llvm-cov export -format=lcov -instr-profile="$build/tests.profdata" "$build/libvelmora.so" src \
+                       2>/dev/null | sed -n 's/^SF://p' | sort) <(sed -n 's/^SF://p' "$build/tests.lcov" | sort))
+[ -z "$missing" ] || { echo "coverage: velmora_unit does not hold the library's code of: $missing"; exit 1; }
+llvm-cov report -instr-profile="$build/tests.profdata" "${objects[@]}" -show-region-summary=false \
+  -show-instantiation-summary=false src | tee "$build/report.txt"
 awk -F'[:,]' -v root="$PWD/" '
   /^SF:/ { file = substr($0, 4); sub("^" root, "", file) }
   /^DA:/ && $3 == 0 { print file ":" $2 }

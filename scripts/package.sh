@@ -195,7 +195,7 @@ if readelf -d "$build/bin/velmora" | grep -q 'NEEDED.*libvelmora'; then fail "ve
 # conversions load libvelmora1, the capture reader holds the converter.
 pydir=./usr/lib/python3/dist-packages/velmora
 suffix=$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
-expect_contents python3-velmora "$(for f in __init__.py __init__.pyi _capture.py _errors.py _fields.pyi _layouts.py \
+expect_contents python3-velmora "$(for f in __init__.py __init__.pyi _capture.py _errors.py _fields.pyi _inspect.py _layouts.py \
   dask.py dtypes.py dtypes.pyi py.typed "_tools$suffix" "_velmora$suffix"; do echo "$pydir/$f"; done)
 ./usr/share/doc/python3-velmora/changelog.gz
 ./usr/share/doc/python3-velmora/copyright"

@@ -84,7 +84,8 @@ build_windows_cjson() {
   [ -f "$prefix/.cjson-built" ] && return 0
   local src
   rm -rf "$work" && mkdir -p "$work"
-  src=$("$top/scripts/cjson-source.sh" "$work/source")
+  # The source scripts/web.sh unpacks too: fetched once for both.
+  src=$("$top/scripts/cjson-source.sh" "$top/build/cjson-source")
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/windows-x64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DENABLE_CJSON_TEST=OFF -DENABLE_CJSON_UTILS=OFF -DBUILD_SHARED_LIBS=ON -DENABLE_CUSTOM_COMPILER_FLAGS=OFF \
@@ -174,11 +175,12 @@ run_digest() {
   esac
 }
 
-# The same program built natively: the digest every target must reproduce.
-native=$out/native
-cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=ON -DVELMORA_SANITIZE= \
-  -DVELMORA_BUILD_TOOLS=OFF >"$native.configure.log" 2>&1 || { tail -n 30 "$native.configure.log"; exit 1; }
-cmake --build "$native" --target velmora_digest >"$native.build.log" 2>&1 || { tail -n 30 "$native.build.log"; exit 1; }
+# The same program built natively (preset native, which scripts/web.sh builds
+# too): the digest every target must reproduce.
+native=$top/build/native
+cmake --preset native >"$out/native.configure.log" 2>&1 || { tail -n 30 "$out/native.configure.log"; exit 1; }
+cmake --build "$native" --target velmora_digest >"$out/native.build.log" 2>&1 ||
+  { tail -n 30 "$out/native.build.log"; exit 1; }
 expected=$("$native/tests/velmora_digest")
 
 run_target() {
@@ -268,14 +270,17 @@ package_target() {
 # every path they share holds the same bytes (what dpkg requires of
 # Multi-Arch: same packages), and a program cross-built for arm64 through
 # pkg-config against that root runs under qemu on the arm64 library.
+package_version() { sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null; }
+
+# $1 is the build folder of the amd64 packages.
 coinstall() {
-  local start=$SECONDS w=$out/coinstall ok=yes
+  local start=$SECONDS w=$out/coinstall ok=yes amd64=$1
   result[coinstall]="failed"
   digest[coinstall]="-"
   rm -rf "$w" && mkdir -p "$w/root"
   local p a deb f v64 varm
   # Of the same version (a tree changed between the two builds is not).
-  v64=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$out/native-pkg/CMakeCache.txt" 2>/dev/null)
+  v64=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$amd64/CMakeCache.txt" 2>/dev/null)
   varm=$(sed -n 's/^VELMORA_PACKAGE_VERSION:INTERNAL=//p' "$out/aarch64/pkg/CMakeCache.txt" 2>/dev/null)
   if [ "$v64" != "$varm" ]; then
     echo "coinstall: the amd64 packages are ${v64:-missing}, the arm64 ones ${varm:-missing} (the tree changed meanwhile?)"
@@ -284,7 +289,7 @@ coinstall() {
   fi
   for p in libvelmora1 libvelmora-dev; do
     for a in amd64 arm64; do
-      if [ $a = amd64 ]; then deb=$out/native-pkg/deb; else deb=$out/aarch64/pkg/deb; fi
+      if [ $a = amd64 ]; then deb=$amd64/deb; else deb=$out/aarch64/pkg/deb; fi
       deb=$(find "$deb" -maxdepth 1 -name "${p}_${v64}_$a.deb" | head -n 1)
       [ -n "$deb" ] || { echo "coinstall: no $p for $a"; seconds[coinstall]=$((SECONDS - start)); return 0; }
       mkdir -p "$w/$p-$a" && dpkg-deb -x "$deb" "$w/$p-$a" && dpkg-deb -x "$deb" "$w/root"
@@ -442,8 +447,10 @@ CMAKE
   seconds[windows-zip]=$((SECONDS - start))
 }
 
-rows=()
-for t in "${targets[@]}"; do
+# One target and its release: a leg, run in a process of its own that leaves
+# its rows in $out/LEG.rows for the table.
+leg() {
+  local t=$1 r rows=()
   echo "== $t"
   run_target "$t"
   rows+=("$t")
@@ -451,12 +458,49 @@ for t in "${targets[@]}"; do
     i686) package_target i686 i386 "Intel 80386" i386-linux-gnu; rows+=(i686-deb) ;;
     aarch64)
       package_target aarch64 arm64 "ARM aarch64" aarch64-linux-gnu
-      package_target native "$(dpkg --print-architecture)" x86-64 x86_64-linux-gnu
-      coinstall
-      rows+=(aarch64-deb native-deb coinstall) ;;
+      rows+=(aarch64-deb)
+      # The amd64 packages scripts/package.sh built (CI's package step) when
+      # they are of this version; built here otherwise.
+      local amd64=$top/build/pkg
+      if [ "$(package_version "$amd64")" != "$(package_version "$out/aarch64/pkg")" ] ||
+         ! compgen -G "$amd64/deb/libvelmora1_*_amd64.deb" >/dev/null; then
+        package_target native "$(dpkg --print-architecture)" x86-64 x86_64-linux-gnu
+        amd64=$out/native-pkg
+        rows+=(native-deb)
+      fi
+      coinstall "$amd64"
+      rows+=(coinstall) ;;
     armhf) package_target armhf armhf "ARM, EABI5" arm-linux-gnueabihf; rows+=(armhf-deb) ;;
     windows-x64) windows_zip; rows+=(windows-zip) ;;
   esac
+  for r in "${rows[@]}"; do
+    printf 'rows+=(%q) result[%q]=%q digest[%q]=%q seconds[%q]=%q\n' "$r" "$r" "${result[$r]}" "$r" "${digest[$r]}" \
+      "$r" "${seconds[$r]}"
+  done >"$out/$t.rows"
+}
+
+# PLATFORM_LEGS (default 2) legs side by side: the emulated suites (qemu,
+# wine) and the single-threaded steps (configure, link, cpack, lintian, the
+# wine prefix's boot) of one leave cores idle that another's build fills.
+# Each leg's output is shown whole when it ends.
+legs=${PLATFORM_LEGS:-2}
+rows=()
+show_leg() { cat "$out/$1.log"; }
+for t in "${targets[@]}"; do
+  rm -f "$out/$t.rows"
+  while (($(jobs -rp | wc -l) >= legs)); do wait -n || true; done
+  echo "platforms: $t started"
+  leg "$t" >"$out/$t.log" 2>&1 &
+done
+wait
+for t in "${targets[@]}"; do
+  show_leg "$t"
+  if [ -f "$out/$t.rows" ]; then
+    # shellcheck disable=SC1090  # written by leg above
+    source "$out/$t.rows"
+  else
+    rows+=("$t") result[$t]="its leg stopped early" digest[$t]="-" seconds[$t]="-"
+  fi
 done
 
 status=0

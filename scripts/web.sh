@@ -35,30 +35,12 @@ if ! flock -n 8; then
   echo "web: another scripts/web.sh runs in this tree; waiting for it"
   flock 8
 fi
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 
-need=()
-command -v emcc >/dev/null || need+=(emscripten)
-command -v node >/dev/null || need+=(nodejs)
-command -v ninja >/dev/null || need+=(ninja-build)
-command -v cmake >/dev/null || need+=(cmake)
-command -v gzip >/dev/null || need+=(gzip)
-[ -d /usr/include/CLI ] || need+=(libcli11-dev)
-dpkg-query -W -f='${Status}' libcjson-dev 2>/dev/null | grep -q "ok installed" || need+=(libcjson-dev)
-if [ "$test" = 1 ]; then
-  command -v chromium >/dev/null || need+=(chromium)
-  command -v chromedriver >/dev/null || need+=(chromium-driver)
-  /usr/bin/python3 -c 'import selenium' 2>/dev/null || need+=(python3-selenium)
-  command -v npm >/dev/null || need+=(npm)
-  [ -d /usr/src/googletest ] || need+=(googletest)
-  dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "ok installed" || need+=(libgtest-dev)
-fi
-if [ ${#need[@]} -gt 0 ]; then
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-  $sudo DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${need[@]}" >/dev/null
-fi
+# The build's packages and the page's, through the one installer.
+need=(emscripten nodejs gzip)
+[ "$test" = 0 ] || need+=(chromium chromium-driver python3-selenium googletest npm)
+./scripts/setup.sh "${need[@]}"
 # emcc's optimizer needs Debian's acorn, which lives outside node's own path.
 export NODE_PATH=/usr/share/nodejs
 
@@ -115,9 +97,9 @@ emcmake cmake -S "$top/web" -B "$work/engine" -DGTest_DIR="$work/prefix/lib/cmak
     >>"$work/engine.log" 2>&1 || { tail -n 40 "$work/engine.log"; exit 1; }
 
 echo "web: the native program and digest to compare with"
-native=$top/build/web-native
-cmake -S "$top" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=ON -DVELMORA_SANITIZE= -DVELMORA_WERROR=OFF \
-  >"$work/native.log" 2>&1 &&
+# Preset native, the build scripts/platforms.sh takes its digest from.
+native=$top/build/native
+cmake --preset native >"$work/native.log" 2>&1 &&
   cmake --build "$native" -j "$jobs" --target velmora_cli velmora_digest >>"$work/native.log" 2>&1 ||
   { tail -n 30 "$work/native.log"; exit 1; }
 

@@ -25,7 +25,7 @@
 #include <cstring>
 #include <iosfwd>
 #include <iterator>
-#include <optional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -596,6 +596,69 @@ template <class F, class... A>
 using Returned = std::remove_cv_t<std::remove_reference_t<std::invoke_result_t<F, A...>>>;
 }  // namespace detail
 
+namespace detail {
+
+// The value of a Result, when it has one: a union and a flag rather than
+// std::optional, which costs every unit a good deal more to compile.
+template <class T>
+class Storage {
+public:
+    Storage() noexcept {}
+    explicit Storage(T&& value) noexcept(std::is_nothrow_move_constructible_v<T>) : full_(true) {
+        ::new (static_cast<void*>(&value_)) T(std::move(value));
+    }
+    Storage(const Storage& other) : full_(other.full_) {
+        if (full_) ::new (static_cast<void*>(&value_)) T(other.value_);
+    }
+    Storage(Storage&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : full_(other.full_) {
+        if (full_) ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+    }
+    Storage& operator=(const Storage& other) {
+        if (this != &other) {
+            Clear();
+            if (other.full_) ::new (static_cast<void*>(&value_)) T(other.value_);
+            full_ = other.full_;
+        }
+        return *this;
+    }
+    Storage& operator=(Storage&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
+        if (this != &other) {
+            Clear();
+            if (other.full_) ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+            full_ = other.full_;
+        }
+        return *this;
+    }
+    ~Storage() { Clear(); }
+    T& operator*() noexcept { return value_; }
+    const T& operator*() const noexcept { return value_; }
+
+private:
+    void Clear() noexcept {
+        if (full_) value_.~T();
+        full_ = false;
+    }
+    union {
+        T value_;
+    };
+    bool full_ = false;
+};
+
+// A Result copies as its value does: not at all for a Block or a Text.
+template <bool Copies>
+struct CopyAs {};
+template <>
+struct CopyAs<false> {
+    CopyAs() = default;
+    CopyAs(const CopyAs&) = delete;
+    CopyAs(CopyAs&&) = default;
+    CopyAs& operator=(const CopyAs&) = delete;
+    CopyAs& operator=(CopyAs&&) = default;
+    ~CopyAs() = default;
+};
+
+}  // namespace detail
+
 // A value, or the status that prevented it and why. value() on an error
 // throws Error with exceptions enabled and aborts without: check ok() first.
 // On an rvalue result value() and operator* move the value out, so
@@ -603,7 +666,7 @@ using Returned = std::remove_cv_t<std::remove_reference_t<std::invoke_result_t<F
 // `*block.records<T>()` are safe; operator-> of a temporary result that owns
 // its value does not compile (what it pointed to would go with the line).
 template <class T>
-class [[nodiscard]] Result {
+class [[nodiscard]] Result : detail::CopyAs<std::is_copy_constructible_v<T>> {
 public:
     using value_type = T;
 
@@ -706,7 +769,7 @@ private:
         if (!ok()) detail::Fail<T>(status_, why_);
     }
 
-    std::optional<T> value_;
+    detail::Storage<T> value_;
     Status status_ = Status::Ok;
     detail::Why why_;
 };

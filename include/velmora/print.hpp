@@ -176,6 +176,42 @@ void AppendValue(std::string& out, const T& record) {
     out += '}';
 }
 
+// Whether a field's value is a counted list of records (a span of them).
+template <class V, class = void>
+struct IsList : std::false_type {};
+template <class V>
+struct IsList<V, std::enable_if_t<messages::FieldsOf<std::remove_cv_t<typename V::element_type>>::known>>
+    : std::true_type {};
+
+template <class = void>
+void AppendGroup(std::string& out, std::size_t offset, const char* name, std::size_t index, bool indexed);
+
+// A record's line of a block at `offset`: its fields, and the entries of a
+// counted list each on a line of its own after it, as the program prints them.
+template <class T>
+void AppendLine(std::string& out, const T& record, std::size_t offset) {
+    for_each_field(record, [&](const char* key, const auto& value) {
+        if constexpr (!IsList<std::decay_t<decltype(value)>>::value) {
+            out += ' ';
+            out += key;
+            out += '=';
+            AppendValue(out, value);
+        }
+    });
+    for_each_field(record, [&](const char* key, const auto& value) {
+        if constexpr (IsList<std::decay_t<decltype(value)>>::value) {
+            const auto* base = reinterpret_cast<const unsigned char*>(&record);
+            std::size_t i = 0;
+            for (const auto& entry : value) {
+                AppendGroup(out,
+                            offset + static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&entry) - base),
+                            key, i++, true);
+                AppendFields(out, entry);
+            }
+        }
+    });
+}
+
 // "0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***": a Pwd that
 // holds something is masked, an empty one shown.
 template <class = void>
@@ -201,7 +237,7 @@ void AppendHeader(std::string& out, const MessageHeader& h) {
 }
 
 // One line of a block: "\n  96 RealPlayReq[0]:" and the fields.
-template <class = void>
+template <class>
 void AppendGroup(std::string& out, std::size_t offset, const char* name, std::size_t index, bool indexed) {
     out += "\n  ";
     out += std::to_string(offset);
@@ -264,7 +300,7 @@ struct Lines {
         std::size_t i = 0;
         for (const T& r : records) {
             AppendGroup(out, offset + i * sizeof(T), name, i, many);
-            AppendFields(out, r);
+            AppendLine(out, r, offset + i * sizeof(T));
             ++i;
         }
     }

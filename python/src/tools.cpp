@@ -1,11 +1,12 @@
-// velmora._tools: what the velmora program reads, for Python: the program's
-// own input readers (the document reader of JSON captures, hex paragraphs,
-// framed blocks) and the engine's reasons. Built on the tools' pieces, which
-// hold the engine itself, as the program does.
+// velmora._tools: what the velmora program reads and reports, for Python:
+// the program's own input readers (the document reader of JSON captures, hex
+// paragraphs, framed blocks), the inspection's reports (tools/inspect) and
+// the engine's reasons in the program's words. Built on the tools' pieces,
+// which hold the engine itself, as the program does.
+#include <cjson/cJSON.h>
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <string>
@@ -15,6 +16,9 @@
 #include "describe.h"
 #include "frame/dispatch.h"
 #include "frame/reason.h"
+#include "inspect/inspect.h"
+#include "inspect/lint.h"
+#include "inspect/words.h"
 #include "velmora.hpp"
 
 namespace py = pybind11;
@@ -23,39 +27,22 @@ namespace {
 
 using namespace velmora;
 
-// The line and column of byte `at` of a document that starts on `line`.
-std::pair<uint64_t, uint64_t> LineColumn(const std::string& text, size_t at, uint64_t line) {
-    uint64_t column = 1;
-    for (size_t i = 0; i < at && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
 // One message of a capture as the frame shows it.
 struct Row {
-    std::string file;
-    uint64_t line = 0;
-    uint64_t column = 0;
-    uint64_t block = 0;  // a framed stream's block number, else 0
+    inspect::Source source;
+    bool json = true;
     int32_t status = StatusOk;
     std::string reason;
-    bool hasHeader = false;
-    bool judged = false;  // only Version, Type and Cmd are known: as the dispatch judged them
-    MessageHeader header{};
+    inspect::Span error;  // where the parser stopped
+    bool header = false;  // `head` holds the header
+    MessageHeader head{};
     size_t records = 0;
     const char* record = nullptr;  // the struct names of the C++ interface
-    const char* prefix = nullptr;
-    size_t at = 0, prefixAt = 0;
+    size_t at = 0;
     std::string bytes;  // the decoded block, when asked for
 };
 
-// What a block holds, as visit() of the C++ interface finds it.
+// What a decoded block holds, as visit() of the C++ interface finds it.
 struct Typer {
     Row& row;
     const unsigned char* base;
@@ -66,62 +53,53 @@ struct Typer {
         row.at = r.empty() ? 0 : size_t(reinterpret_cast<const unsigned char*>(r.data()) - base);
     }
     template <class P, class T>
-    void operator()(const Span<P>& p, const Span<T>& r) const {
+    void operator()(const Span<P>&, const Span<T>& r) const {
         (*this)(r);
-        if (!p.empty()) {
-            row.prefix = messages::FieldsOf<P>::name;
-            row.prefixAt = size_t(reinterpret_cast<const unsigned char*>(p.data()) - base);
-        }
     }
     template <class L>
     void operator()(const PackedView<L>&) const {}
     void operator()() const {}
 };
 
-void Accept(Row& row, void* raw, int32_t size, bool keep) {
-    Block block = Block::adopt(raw, size_t(size));
-    row.hasHeader = true;
-    row.header = block.header();
+// A block the engine read: its header and records.
+void Accept(Row& row, cli::Block&& read, int32_t size, bool keep) {
+    const Block block = Block::adopt(read.release(), size_t(size));
+    row.header = true;
+    row.head = block.header();
     (void)visit(block, Typer{row, block.bytes().data()});
     if (keep) row.bytes.assign(reinterpret_cast<const char*>(block.bytes().data()), block.size());
 }
 
-// A JSON document from `at`.
-void ReadDocument(Row& row, const std::string& text, const cli::Place& at, bool keep) {
-    row.file = at.file;
-    row.line = at.line;
-    row.column = at.column;
+// A JSON document of a capture, as the program's decode reads it; a refused
+// one is inspected (without findings, places or canonical text) for its
+// header as the engine's header reader takes it and where the parser stopped.
+void ReadDocument(Row& row, inspect::Inspector& inspector, const std::string& text, const cli::Place& at, bool keep) {
+    row.source = cli::SourceOf(at);
     int32_t size = 0;
     Reason why;
     cli::Block block = cli::DeserializeText(text, &size, &row.status, &why);
-    if (!block) {
-        row.reason = cli::ExplainRead(row.status, text, at.line, why);
-        // The dispatch's refusal says what it judged the header to hold.
-        if (why.cause == Cause::Verdict) {
-            row.hasHeader = row.judged = true;
-            row.header.Version = why.version;
-            row.header.Type = why.type;
-            row.header.Cmd = why.cmd;
-        }
-        return;
-    }
-    Accept(row, block.release(), size, keep);
+    if (block) return Accept(row, std::move(block), size, keep);
+    row.reason = cli::ExplainRead(row.status, text, at.line, why);
+    const inspect::Report report = inspector.Text(text.c_str(), text.size(), row.source);
+    row.error = report.error;
+    row.header = report.header;
+    row.head = report.head;
 }
 
-// A binary message: the header and its parameters, written by the engine
-// and read back, so the frame shows what the library makes of it.
+// A binary message: written by the engine and its text read back, so the
+// frame shows what the library makes of it.
 void ReadBinary(Row& row, const std::string& message, bool keep) {
+    row.json = false;
     if (message.size() < sizeof(MessageHeader)) {
         row.status = StatusInvalidArgument;
         row.reason =
             std::to_string(message.size()) + " bytes; a message is the 96-byte MessageHeader and its parameters";
         return;
     }
-    row.hasHeader = true;
-    std::memcpy(&row.header, message.data(), sizeof row.header);
+    row.header = true;
+    std::memcpy(&row.head, message.data(), sizeof row.head);
+    const auto* p = reinterpret_cast<const uint8_t*>(message.data());
     const size_t params = message.size() - sizeof(MessageHeader);
-    std::string bytes(message);  // aligned copy the engine reads through its bounded loads
-    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
     char* text = nullptr;
     int32_t len = 0;
     Reason why;
@@ -139,7 +117,7 @@ void ReadBinary(Row& row, const std::string& message, bool keep) {
         row.reason = cli::ExplainRead(row.status, document, 1, back);
         return;
     }
-    Accept(row, block.release(), size, keep);
+    Accept(row, std::move(block), size, keep);
 }
 
 // The same Python text for the same bytes: a capture repeats its names.
@@ -155,11 +133,7 @@ public:
         return it->second;
     }
     py::object Get(const std::string& s) { return Get(s.data(), s.size()); }
-    // A text field as the engine writes it: up to its NUL.
-    template <size_t N>
-    py::object Field(const char (&f)[N]) {
-        return Get(f, strnlen(f, N));
-    }
+    py::object Get(const char* s) { return Get(s, strlen(s)); }
 
 private:
     std::map<std::string, py::object> made_;
@@ -172,47 +146,60 @@ const char* MemberOf(int32_t cmd, int32_t type) {
     return c ? describe::MemberName(*c) : "";
 }
 
-// The rows as columns: numbers in arrays, texts in lists, a mask where a
-// value is unknown.
+// The rows as columns: numbers in arrays, texts in lists; `has_header` says
+// where the header fields are known. The header's columns are its fields, as
+// the descriptions name them; a secret shows "***" unless `secrets`.
 py::dict Columns(const std::vector<Row>& rows, bool secrets, bool keep) {
     const auto n = static_cast<py::ssize_t>(rows.size());
     auto ints = [n] { return py::array_t<int64_t>(n); };
-    auto flags = [n] { return py::array_t<bool>(n); };
-    py::array_t<int64_t> line = ints(), column = ints(), block = ints(), status = ints(), cmd = ints(), type = ints(),
-                         seq = ints(), version = ints(), records = ints();
-    py::array_t<bool> has = flags(), whole = flags();
-    py::list file(n), reason(n), statusName(n), name(n), typeName(n), user(n), pwd(n), recordType(n), bytes(n), at(n);
+    py::array_t<int64_t> line = ints(), column = ints(), block = ints(), status = ints(), stopLine = ints(),
+                         stopColumn = ints(), records = ints();
+    py::array_t<bool> has(n);
+    py::list file(n), reason(n), statusName(n), name(n), typeName(n), recordType(n), bytes(n), at(n);
+    const std::span<const Field> header = kHeaderRecord.fields;
+    std::vector<py::object> headerColumns;
+    for (const Field& f : header) {
+        headerColumns.push_back(f.kind == Kind::Text ? py::object(py::list(n)) : py::object(ints()));
+    }
     Texts texts;
     const py::object none = py::none();
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
+        const MessageHeader& h = r.head;
         const auto k = static_cast<py::ssize_t>(i);
-        const MessageHeader& h = r.header;
-        line.mutable_at(k) = int64_t(r.line);
-        column.mutable_at(k) = int64_t(r.column);
-        block.mutable_at(k) = int64_t(r.block);
+        line.mutable_at(k) = int64_t(r.source.line);  // hex text by its line; 0 for a framed block
+        column.mutable_at(k) = r.json ? int64_t(r.source.column) : 0;
+        block.mutable_at(k) = r.json ? 0 : int64_t(r.source.number);
         status.mutable_at(k) = r.status;
-        cmd.mutable_at(k) = h.Cmd;
-        type.mutable_at(k) = h.Type;
-        seq.mutable_at(k) = h.SeqNo;
-        version.mutable_at(k) = h.Version;
+        stopLine.mutable_at(k) = int64_t(r.error.line);
+        stopColumn.mutable_at(k) = int64_t(r.error.column);
         records.mutable_at(k) = int64_t(r.records);
-        has.mutable_at(k) = r.hasHeader;
-        whole.mutable_at(k) = r.hasHeader && !r.judged;
-        file[i] = texts.Get(r.file);
+        has.mutable_at(k) = r.header;
+        file[i] = texts.Get(r.source.file);
         reason[i] = texts.Get(r.reason);
         statusName[i] = texts.Get(cli::StatusName(r.status).substr(6));  // "BadDocument" of "StatusBadDocument"
-        name[i] = r.hasHeader ? texts.Get(std::string(MemberOf(h.Cmd, h.Type))) : none;
-        typeName[i] = r.hasHeader ? texts.Get(std::string(describe::TypeName(h.Type))) : none;
-        user[i] = r.hasHeader && !r.judged ? texts.Field(h.Name) : none;
-        if (r.hasHeader && !r.judged) {
-            pwd[i] = secrets || !h.Pwd[0] ? texts.Field(h.Pwd) : texts.Get(std::string("***"));
-        } else {
-            pwd[i] = none;
-        }
-        recordType[i] = r.record ? texts.Get(std::string(r.record)) : none;
+        name[i] = r.header ? texts.Get(MemberOf(h.Cmd, h.Type)) : none;
+        typeName[i] = r.header ? texts.Get(describe::TypeName(h.Type)) : none;
+        recordType[i] = r.record ? texts.Get(r.record) : none;
         bytes[i] = keep && !r.bytes.empty() ? py::object(py::bytes(r.bytes)) : none;
         at[i] = py::int_(r.at);
+        const auto* image = reinterpret_cast<const unsigned char*>(&h);
+        for (size_t c = 0; c < header.size(); ++c) {
+            const Field& f = header[c];
+            if (f.kind == Kind::Text) {
+                const char* value = reinterpret_cast<const char*>(image + f.offset);
+                const size_t length = strnlen(value, f.count);
+                py::list values = py::reinterpret_borrow<py::list>(headerColumns[c]);
+                values[i] = !r.header                                                  ? none
+                            : secrets || !length || !inspect::lint::IsSecretKey(f.key) ? texts.Get(value, length)
+                                                                                       : texts.Get("***");
+            } else {
+                int64_t v = 0;
+                std::memcpy(&v, image + f.offset, f.Width());  // little-endian, as the block holds it
+                if (f.kind == Kind::I32 && v >= int64_t(1) << 31) v -= int64_t(1) << 32;
+                py::reinterpret_borrow<py::array_t<int64_t>>(headerColumns[c]).mutable_at(k) = v;
+            }
+        }
     }
     py::dict out;
     out["file"] = file;
@@ -222,18 +209,14 @@ py::dict Columns(const std::vector<Row>& rows, bool secrets, bool keep) {
     out["status"] = status;
     out["status_name"] = statusName;
     out["reason"] = reason;
-    out["Cmd"] = cmd;
+    out["stop_line"] = stopLine;
+    out["stop_column"] = stopColumn;
     out["name"] = name;
-    out["Type"] = type;
     out["type_name"] = typeName;
-    out["SeqNo"] = seq;
-    out["Version"] = version;
-    out["Name"] = user;
-    out["Pwd"] = pwd;
+    for (size_t c = 0; c < header.size(); ++c) out[header[c].key] = headerColumns[c];
     out["records"] = records;
     out["record_type"] = recordType;
     out["has_header"] = has;
-    out["whole_header"] = whole;
     if (keep) {
         out["block_bytes"] = bytes;
         out["record_at"] = at;
@@ -242,8 +225,8 @@ py::dict Columns(const std::vector<Row>& rows, bool secrets, bool keep) {
 }
 
 // Every message of one input: JSON documents through the program's
-// document reader, or hex paragraphs and framed blocks as encode cuts them.
-// `content` is the whole input; `name` is what places call it.
+// document reader, or hex paragraphs and framed blocks as encode cuts them;
+// each inspected. `data` is the whole input, `name` what places call it.
 py::dict Read(const py::bytes& data, const std::string& name, bool secrets, bool keep) {
     char* raw = nullptr;
     py::ssize_t length = 0;
@@ -252,6 +235,10 @@ py::dict Read(const py::bytes& data, const std::string& name, bool secrets, bool
     std::vector<Row> rows;
     {
         py::gil_scoped_release free;
+        inspect::Options options;
+        options.showSecrets = secrets;
+        options.findings = options.places = options.canonical = false;
+        inspect::Inspector refused(options);
         const size_t first = bytes.find_first_not_of(" \t\r\n");
         const bool json = first != std::string::npos && bytes[first] == '{';
         if (json) {
@@ -263,19 +250,21 @@ py::dict Read(const py::bytes& data, const std::string& name, bool secrets, bool
                 cli::Place at{};
                 while (reader.Next(text, at)) {
                     rows.emplace_back();
-                    ReadDocument(rows.back(), text, at, keep);
+                    ReadDocument(rows.back(), refused, text, at, keep);
                 }
                 fclose(in);
             }
         } else if (first != std::string::npos) {
             const std::string content(bytes);
             const bool framed = cli::Framed(content);
-            std::vector<cli::InputMessage> pieces = framed ? cli::FramePieces(content) : cli::HexPieces(content);
+            const std::vector<cli::InputMessage> pieces = framed ? cli::FramePieces(content) : cli::HexPieces(content);
             for (const cli::InputMessage& piece : pieces) {
                 rows.emplace_back();
                 Row& row = rows.back();
-                row.file = name;
-                (framed ? row.block : row.line) = piece.line;
+                row.json = false;
+                row.source.file = name;
+                row.source.line = framed ? 0 : piece.line;
+                row.source.number = framed ? piece.line : 0;
                 if (!piece.error.empty()) {
                     row.status = StatusBadDocument;
                     row.reason = piece.error;
@@ -288,35 +277,145 @@ py::dict Read(const py::bytes& data, const std::string& name, bool secrets, bool
     return Columns(rows, secrets, keep);
 }
 
-// (status, reason, line, column, offset) of one document: the engine's
-// reason of a refusal and, for text that is no JSON, where the parser stopped.
-py::tuple Explain(const py::object& text) {
-    const std::string t =
-        py::isinstance<py::str>(text) ? text.cast<std::string>() : std::string(text.cast<py::bytes>());
-    int32_t status = StatusOk, size = 0;
-    Reason why;
+// --- Reports as Python objects ------------------------------------------------------
+
+// Text for Python: the engine's words and values hold the user's bytes, which
+// need not be UTF-8 (a byte that is none becomes U+FFFD).
+py::str Str(std::string_view s) {
+    PyObject* o = PyUnicode_DecodeUTF8(s.data(), static_cast<py::ssize_t>(s.size()), "replace");
+    if (!o) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(o);
+}
+
+py::object SpanOf(const inspect::Span& s) {
+    if (!s.known()) return py::none();
+    return py::module_::import("velmora._inspect").attr("Span")(s.line, s.column, s.begin, s.end);
+}
+
+const char* FindingName(inspect::FindingKind k) {
+    using K = inspect::FindingKind;
+    switch (k) {
+        case K::Absent: return "Absent";
+        case K::ParameterAbsent: return "ParameterAbsent";
+        case K::NeededAbsent: return "NeededAbsent";
+        case K::LetterCase: return "LetterCase";
+        case K::Duplicate: return "Duplicate";
+        case K::UnknownKey: return "UnknownKey";
+        case K::IgnoredHeaderAlone: return "IgnoredHeaderAlone";
+        case K::IgnoredByForm: return "IgnoredByForm";
+        case K::WrongShape: return "WrongShape";
+        case K::IgnoredKind: return "IgnoredKind";
+        case K::KindForArray: return "KindForArray";
+        case K::BooleanAsNumber: return "BooleanAsNumber";
+        case K::Replaced: return "Replaced";
+        case K::NumberChanged: return "NumberChanged";
+        case K::Changed: return "Changed";
+        case K::TextCut: return "TextCut";
+        case K::DataCut: return "DataCut";
+        case K::NotRead: return "NotRead";
+        case K::BeyondEntries: return "BeyondEntries";
+        case K::ItemsBeyond: return "ItemsBeyond";
+        case K::ItemsAbsent: return "ItemsAbsent";
+        case K::ReadAs: return "ReadAs";
+        case K::NotVersion: return "NotVersion";
+        case K::NotMessageType: return "NotMessageType";
+        case K::Base64Padding: return "Base64Padding";
+        case K::Base64UrlSafe: return "Base64UrlSafe";
+        case K::Base64Alphabet: return "Base64Alphabet";
+        case K::Base64Group: return "Base64Group";
+        case K::NotUtf8: return "NotUtf8";
+        case K::CutInCharacter: return "CutInCharacter";
+        case K::LengthPromise: return "LengthPromise";
+        case K::NoWriteBack: return "NoWriteBack";
+    }
+    return "?";
+}
+
+const char* ShownName(inspect::Shown::What w) {
+    using W = inspect::Shown::What;
+    switch (w) {
+        case W::Value: return "value";
+        case W::Absent: return "absent";
+        case W::NotRead: return "not read";
+        case W::HeaderAlone: return "header alone";
+        case W::Items: return "items";
+    }
+    return "?";
+}
+
+py::object ShownOf(const py::module_& m, const inspect::Shown& s) {
+    return m.attr("Shown")(ShownName(s.what),
+                           s.what == inspect::Shown::What::Value ? py::object(Str(s.text)) : py::object(py::none()),
+                           s.count, Str(inspect::ShownWords(s)));
+}
+
+// A report as velmora._inspect's objects; `text` is the document (for the
+// words of a refusal), empty for a block.
+py::object ReportOf(const inspect::Report& r, const std::string& text) {
+    const py::module_ m = py::module_::import("velmora._inspect");
+    py::list fields;
+    for (const inspect::FieldReport& f : r.fields) {
+        const Field described{f.slot.path.c_str(), f.slot.offset, f.slot.kind, f.slot.count};
+        fields.append(m.attr("Field")(f.slot.path, f.slot.offset, f.slot.width,
+                                      f.slot.data ? std::string("data") : describe::KindName(described), Str(f.read),
+                                      f.present ? py::object(Str(f.written)) : py::object(py::none()), f.secret,
+                                      SpanOf(f.key), SpanOf(f.value)));
+    }
+    py::list findings;
+    for (const inspect::Finding& f : r.findings) {
+        findings.append(m.attr("Finding")(
+            FindingName(f.kind), Str(f.path), f.field >= 0 ? py::object(py::int_(f.field)) : py::object(py::none()),
+            SpanOf(f.place), ShownOf(m, f.before), ShownOf(m, f.after), Str(inspect::FindingWords(f))));
+    }
     std::string reason;
-    uint64_t line = 0, column = 0;
-    int64_t offset = -1;
+    if (!r.accepted()) {
+        reason = r.input == inspect::Input::Json ? cli::ExplainRead(r.status, text, r.source.line, r.why)
+                 : r.block.size() >= sizeof(MessageHeader)
+                     ? cli::ExplainWrite(r.status, r.block.data(), r.why)
+                     : "a message is the 96-byte MessageHeader and its parameters";
+    }
+    const py::object header = r.header ? py::object(py::bytes(reinterpret_cast<const char*>(&r.head), sizeof r.head))
+                                       : py::object(py::none());
+    // The canonical text as Serialize hands it over, its NUL not part of the text.
+    std::string_view written = r.canonical;
+    if (!written.empty() && written.back() == '\0') written.remove_suffix(1);
+    const py::object canonical =
+        r.canonicalStatus == StatusOk && !written.empty() ? py::object(Str(written)) : py::object(py::none());
+    return m.attr("Report")(
+        m.attr("Place")(Str(r.source.file), r.source.line, r.source.column, r.source.offset, r.source.number),
+        r.input == inspect::Input::Json ? "json" : "block", r.status, Str(reason), Str(cli::LenientHint(r.why)),
+        SpanOf(r.error), py::bytes(reinterpret_cast<const char*>(r.block.data()), r.block.size()), header,
+        r.codec ? py::object(py::str(describe::MemberName(*r.codec))) : py::object(py::none()), fields, findings,
+        canonical, r.canonicalStatus);
+}
+
+// The report of one message: a JSON document (str, bytes that start with "{"
+// after blanks, or any bytes with `text`), or else a binary block.
+py::object Inspect(const py::object& given, bool secrets, bool text) {
+    const bool isText = py::isinstance<py::str>(given);
+    const std::string t = isText ? given.cast<std::string>() : std::string(given.cast<py::bytes>());
+    const size_t first = t.find_first_not_of(" \t\r\n");
+    const bool json = isText || text || (first != std::string::npos && t[first] == '{');
+    inspect::Report r;
     {
         py::gil_scoped_release free;
-        const cli::Block block = cli::DeserializeText(t, &size, &status, &why);
-        if (!block) {
-            reason = cli::ExplainRead(status, t, 1, why);
-            if (why.cause == Cause::NotJson) {
-                offset = int64_t(why.at);
-                std::tie(line, column) = LineColumn(t, why.at, 1);
-            }
-        }
+        inspect::Options options;
+        options.showSecrets = secrets;
+        inspect::Source source;
+        source.file = "<text>";
+        r = json ? inspect::InspectText(t.c_str(), t.size(), source, options)
+                 : inspect::InspectBlock(reinterpret_cast<const uint8_t*>(t.data()), t.size(), source, options);
     }
-    return py::make_tuple(status, reason, line, column, offset);
+    return ReportOf(r, json ? t : std::string());
 }
 
 }  // namespace
 
 PYBIND11_MODULE(_tools, m) {
-    m.doc() = "The velmora program's input readers and the engine's reasons, for Python.";
+    m.doc() = "The velmora program's readers and the inspection's reports, for Python.";
     m.def("read", &Read, py::arg("content"), py::arg("name"), py::arg("show_secrets") = false,
           py::arg("keep_blocks") = false);
-    m.def("explain", &Explain, py::arg("text"));
+    m.def(
+        "is_secret", [](const std::string& key) { return inspect::lint::IsSecretKey(key.c_str()); }, py::arg("key"));
+    m.def("inspect", &Inspect, py::arg("message"), py::arg("show_secrets") = false, py::arg("text") = false);
 }

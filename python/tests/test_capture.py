@@ -34,9 +34,10 @@ def test_json_lines_pretty_documents_and_refusals(tmp_path):
     assert frame["records"].tolist() == [2, 0, 0, 0, 1]  # a packed layout holds no records
     assert frame["name"].tolist()[:1] + frame["name"].tolist()[2:3] == ["RealPlayReq", "TranControlReq"]
     assert "not a JSON text" in frame["reason"][1] and "131072" in frame["reason"][3]
-    # A refusal of the dispatch keeps what it judged, and no more.
-    assert (frame["Cmd"][3], frame["Version"][3]) == (0x1003, 131072) and frame["SeqNo"].isna()[3]
+    # A refused document keeps its header as the engine's header reader takes it.
+    assert (frame["Cmd"][3], frame["Version"][3], frame["SeqNo"][3]) == (0x1003, 131072, 3)
     assert frame["Cmd"].isna()[1] and frame["SeqNo"].tolist()[4] == 4
+    assert (frame["stop_line"][1], frame["stop_column"][1]) == (2, 1) and frame["stop_line"].isna()[3]
     assert frame["Pwd"][2] == "***" and velmora.read_capture(capture, show_secrets=True)["Pwd"][2] == "pw"
     # A path, an open file and bytes read alike.
     with open(capture, "rb") as f:
@@ -73,10 +74,12 @@ def test_records_frame_has_the_pairs_fields_as_columns(tmp_path):
     assert list(frame.columns[-2:]) == ["Channel", "StreamType"]
     with pytest.raises(ValueError, match="choose one pair"):
         velmora.records_frame(capture, cmd=0x1003)
-    texts = velmora.records_frame(b"\n".join(
-        velmora.serialize(velmora.header(0x1002, 1), [{"UserName": "ann", "ChannelRights": [1]}]).encode()
-        for _ in range(2)))
+    login = b"\n".join(velmora.serialize(velmora.header(0x1002, 1), [
+        {"UserName": "ann", "Pwd": pwd, "ChannelRights": [1]}]).encode() for pwd in ("pw", ""))
+    texts = velmora.records_frame(login)
     assert texts["UserName"].tolist() == ["ann", "ann"] and texts["ChannelRights"][0][:2] == [1, 0]
+    assert texts["Pwd"].tolist() == ["***", ""]
+    assert velmora.records_frame(login, show_secrets=True)["Pwd"].tolist() == ["pw", ""]
 
 
 HOSTILE = st.one_of(
@@ -89,12 +92,14 @@ HOSTILE = st.one_of(
 
 @settings(max_examples=300, deadline=None)
 @given(data=HOSTILE)
-def test_hostile_bytes_are_refusals_or_rows(data):
+def test_hostile_bytes_are_refusals_reports_or_rows(data):
     for given_ in (data, data.decode("utf-8", "replace")):
         try:
             velmora.deserialize(given_)
         except velmora.Error as e:
             assert e.status in velmora._errors.BY_STATUS and e.reason
+        report = velmora.inspect(given_)
+        assert report.accepted or report.reason
     frame = velmora.read_capture(data)
     assert (frame["status"] == 0).sum() + (frame["status"] != 0).sum() == len(frame)
     assert frame["reason"][frame["status"] != 0].str.len().gt(0).all()

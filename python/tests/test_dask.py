@@ -7,7 +7,7 @@ import pandas as pd
 import pytest
 
 import velmora
-from conftest import live_view
+from conftest import ROOT, live_view
 
 distributed = pytest.importorskip("distributed")
 import velmora.dask  # noqa: E402
@@ -19,6 +19,7 @@ def test_two_worker_processes_give_the_single_process_frame(tmp_path):
         path = tmp_path / f"capture{i}.jsonl"
         lines = [live_view(1 + (i + j) % 16, seq=100 * i + j) for j in range(40)]
         lines[7] = "{cut"
+        lines[9] = open(os.path.join(ROOT, "tests", "cli", "pretty.json")).read().strip()  # over many lines
         path.write_text("\n".join(lines) + "\n")
         paths.append(path)
     alone = pd.concat([velmora.read_capture(p) for p in sorted(paths)], ignore_index=True)
@@ -26,6 +27,10 @@ def test_two_worker_processes_give_the_single_process_frame(tmp_path):
                                   silence_logs=40) as cluster, distributed.Client(cluster) as client:
         frame = velmora.dask.read_captures(str(tmp_path / "capture*.jsonl"))
         assert frame.npartitions == 5
+        # Blocks of a file: cut where a line starts a document, lines counted on.
+        blocks = velmora.dask.read_captures(sorted(paths), blocksize=6000)
+        assert blocks.npartitions >= 2 * len(paths)
+        pd.testing.assert_frame_equal(blocks.compute().reset_index(drop=True), alone)
         # The files are decoded where the partitions are held: on both workers.
         held = client.persist(frame)
         distributed.wait(held)

@@ -15,8 +15,8 @@ PACKAGE = os.path.dirname(velmora.__file__)
 
 def test_every_dtype_has_the_size_and_offsets_of_its_struct():
     compiled = velmora._velmora.struct_layouts()
-    # Every record, prefix and list-entry type of the C++ interface, and the header.
-    assert set(compiled) <= set(STRUCTS) and "MessageHeader" in compiled and len(compiled) > 50
+    # Every struct: the header, the record, prefix and list-entry types of the C++ interface.
+    assert set(compiled) == set(STRUCTS) and "MessageHeader" in compiled
     for name, (size, fields) in compiled.items():
         dt = dtypes.by_name(name)
         assert dt.itemsize == size, name
@@ -72,3 +72,13 @@ def test_stub_signatures_match_the_module():
     members = {n.name if isinstance(n, ast.FunctionDef) else n.target.id
                for n in classes["Message"].body if isinstance(n, (ast.FunctionDef, ast.AnnAssign))}
     assert members == {m for m in dir(velmora.Message) if not m.startswith("_")}
+
+
+def test_stubbed_report_classes_have_the_dataclass_fields():
+    import dataclasses
+
+    stub = ast.parse(open(os.path.join(PACKAGE, "__init__.pyi")).read())
+    for node in stub.body:
+        if isinstance(node, ast.ClassDef) and node.name in ("Report", "Field", "Finding", "Shown", "Span"):
+            stubbed = [n.target.id for n in node.body if isinstance(n, ast.AnnAssign)]
+            assert stubbed == [f.name for f in dataclasses.fields(getattr(velmora, node.name))], node.name

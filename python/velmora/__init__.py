@@ -15,11 +15,13 @@ import numpy as np
 from . import _velmora, dtypes
 from ._errors import (BadDocument, BadVersion, Error, Failed, InvalidArgument, NoMemory, Place,
                       Unsupported)
+from ._inspect import Field, Finding, Report, Shown, Span
 from ._layouts import PAIRS
 
 __all__ = [
     "Message", "deserialize", "serialize", "header", "push_payload", "bad_tokens", "version", "text",
-    "records_array", "read_capture", "records_frame", "dtypes", "Place",
+    "records_array", "read_capture", "records_frame", "inspect", "lint", "dtypes", "Place", "Report", "Field",
+    "Finding", "Span", "Shown",
     "Error", "BadDocument", "Unsupported", "BadVersion", "NoMemory", "InvalidArgument", "Failed",
     "REQUEST", "RESPONSE", "NOTIFICATION",
 ]
@@ -100,12 +102,18 @@ class Message:
         return f"<velmora.Message {what}>"
 
 
-def _refusal_place(text: Union[str, bytes]) -> tuple:
-    """The engine's reason and place for a document the library refused, from
-    the inspection (only refusals pay for it)."""
+def inspect(message: Union[str, bytes], show_secrets: bool = False) -> "Report":
+    """The inspection's report of one message (a JSON document, or the bytes
+    of a binary block): the same data the velmora program and the page show.
+    A refusal is a report with its status, not an exception."""
     from . import _tools
 
-    return _tools.explain(text)
+    return _tools.inspect(message, show_secrets)
+
+
+def lint(message: Union[str, bytes], show_secrets: bool = False) -> list:
+    """The linter's findings of one message, as `velmora lint` shows them."""
+    return inspect(message, show_secrets).findings
 
 
 def deserialize(text: Union[str, bytes]) -> Message:
@@ -116,13 +124,18 @@ def deserialize(text: Union[str, bytes]) -> Message:
     except Error as e:
         if not isinstance(text, (str, bytes)):
             raise
+        # The engine's reason and place, from the inspection: only refusals pay for it.
         try:
-            status, reason, line, column, offset = _refusal_place(text)
+            from . import _tools
+
+            report = _tools.inspect(text, False, True)
         except ImportError:
             raise e from None
-        if status != e.status:  # a refusal of the interface itself (a NUL inside): its words stand
+        if report.status != e.status:  # a refusal of the interface itself (a NUL inside): its words stand
             raise e from None
-        raise type(e)(reason or e.reason, e.status, Place(None, line, column, offset) if line else None) from None
+        stop = report.error
+        place = Place(None, stop.line, stop.column, stop.begin) if stop else None
+        raise type(e)(report.reason or e.reason, e.status, place) from None
 
 
 def _header_bytes(h: Any) -> bytes:
@@ -264,8 +277,9 @@ def read_capture(source: Any, show_secrets: bool = False) -> "pandas.DataFrame":
     return read(source, show_secrets=show_secrets)
 
 
-def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None) -> "pandas.DataFrame":  # noqa: F821
+def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None,
+                  show_secrets: bool = False) -> "pandas.DataFrame":  # noqa: F821
     """One row per record of the accepted messages of a capture (see velmora._capture)."""
     from ._capture import records_frame as frame
 
-    return frame(capture, cmd=cmd, type=type)
+    return frame(capture, cmd=cmd, type=type, show_secrets=show_secrets)

@@ -19,7 +19,57 @@ class Place:
     line: int
     column: int
     offset: int
-    def __init__(self, file: Optional[str], line: int, column: int = ..., offset: int = ...) -> None: ...
+    number: int
+    def __init__(self, file: Optional[str], line: int, column: int = ..., offset: int = ..., number: int = ...) -> None: ...
+
+class Span:
+    line: int
+    column: int
+    begin: int
+    end: int
+
+class Field:
+    path: str
+    offset: int
+    width: int
+    kind: str
+    read: str
+    written: Optional[str]
+    secret: bool
+    key: Optional[Span]
+    value: Optional[Span]
+
+class Shown:
+    what: Literal["value", "absent", "not read", "header alone", "items"]
+    text: Optional[str]
+    count: int
+    words: str
+
+class Finding:
+    kind: str
+    path: str
+    field: Optional[int]
+    place: Optional[Span]
+    before: Shown
+    after: Shown
+    words: str
+
+class Report:
+    place: Place
+    input: Literal["json", "block"]
+    status: int
+    reason: str
+    lenient: str
+    error: Optional[Span]
+    block: bytes
+    header: Optional[bytes]
+    member: Optional[str]
+    fields: list[Field]
+    findings: list[Finding]
+    canonical: Optional[str]
+    canonical_status: int
+    @property
+    def accepted(self) -> bool: ...
 
 class Error(Exception):
     status: int
@@ -69,5 +119,7 @@ def push_payload(tokens: str, message: str) -> str: ...
 def bad_tokens(text: str) -> str: ...
 def version() -> tuple[int, int, str]: ...
 def records_array(dtype: Union[np.dtype[np.void], str], items: Iterable[Mapping[FieldName, Any]]) -> np.ndarray[Any, np.dtype[np.void]]: ...
+def inspect(message: Union[str, bytes], show_secrets: bool = ...) -> Report: ...
+def lint(message: Union[str, bytes], show_secrets: bool = ...) -> list[Finding]: ...
 def read_capture(source: Any, show_secrets: bool = ...) -> pandas.DataFrame: ...
-def records_frame(capture: Any, cmd: Optional[int] = ..., type: Optional[int] = ...) -> pandas.DataFrame: ...
+def records_frame(capture: Any, cmd: Optional[int] = ..., type: Optional[int] = ..., show_secrets: bool = ...) -> pandas.DataFrame: ...

@@ -12,8 +12,14 @@ import numpy as np
 
 from . import _tools, dtypes, text
 # The columns of read_capture, in order.
-COLUMNS = ["file", "line", "column", "block", "status", "status_name", "reason", "Cmd", "name", "Type",
-           "type_name", "SeqNo", "Version", "Name", "Pwd", "records", "record_type"]
+HEADER = dtypes.by_name("MessageHeader")
+# The columns of read_capture, in order: where the message stands, what the
+# library said, the header's fields (as the descriptions name them), what
+# the block holds. stop_line and stop_column: where the parser stopped.
+COLUMNS = ["file", "line", "column", "block", "status", "status_name", "reason", "stop_line", "stop_column",
+           "name", "type_name", *HEADER.names, "records", "record_type"]
+_IN_HEADER = set(HEADER.names)
+_WHERE_KNOWN = {"stop_line", "stop_column"}  # 0: the parser did not stop
 
 
 def _content(source: Any) -> tuple:
@@ -37,14 +43,13 @@ def _columns(source: Any, show_secrets: bool, keep_blocks: bool) -> dict:
 def _frame(cols: dict) -> "pandas.DataFrame":  # noqa: F821
     import pandas as pd
 
-    has, whole = cols["has_header"], cols["whole_header"]
-    known = {"Cmd": has, "Type": has, "Version": has, "SeqNo": whole}
+    unknown = ~cols["has_header"]
     data = {}
     for key in COLUMNS:
         value = cols[key]
         if isinstance(value, np.ndarray):
-            mask = known.get(key)
-            data[key] = pd.arrays.IntegerArray(value, np.zeros(len(value), bool) if mask is None else ~mask)
+            mask = unknown if key in _IN_HEADER else value == 0 if key in _WHERE_KNOWN else np.zeros(len(value), bool)
+            data[key] = pd.arrays.IntegerArray(value, mask)
         else:
             data[key] = pd.Series(value, dtype=object)
     return pd.DataFrame(data, columns=COLUMNS)
@@ -52,12 +57,25 @@ def _frame(cols: dict) -> "pandas.DataFrame":  # noqa: F821
 
 def read_capture(source: Any, show_secrets: bool = False) -> "pandas.DataFrame":  # noqa: F821
     """A capture (a path, bytes or an open file) as a DataFrame with one row
-    per message: where it stands (file, line, column; a framed stream's
-    block), status, status_name, reason, the header fields (Cmd, Type, SeqNo,
-    Version, Name, Pwd; <NA> where a refused document gives no header), the
-    command's name, the record count and type. Pwd shows "***" unless
-    `show_secrets`, as the program prints it."""
+    per message, from the inspection's reports: where it stands (file, line,
+    column; a framed stream's block), status, status_name, reason, where the
+    parser stopped, the header's fields (Version, Type, Cmd, SeqNo, Name,
+    Pwd: as the engine's header reader takes them, <NA> where a refused
+    document gives no header), the command's name, the record count and
+    type. A secret (Pwd) shows "***" unless `show_secrets`, as the program
+    prints it."""
     return _frame(_columns(source, show_secrets, False))
+
+
+def read_part(path: str, start: int, end: int, show_secrets: bool = False) -> tuple:
+    """(frame, lines) of the bytes [start, end) of a capture of JSON
+    documents, cut where a line starts with "{" (where the reader starts a
+    document whatever came before): the frame's lines count from the part's
+    first, `lines` is how many lines the part holds."""
+    with open(path, "rb") as f:
+        f.seek(start)
+        data = f.read(end - start)
+    return _frame(_tools.read(data, path, show_secrets, False)), data.count(b"\n")
 
 
 def empty_frame() -> "pandas.DataFrame":  # noqa: F821
@@ -73,12 +91,14 @@ def _column(values: np.ndarray) -> Any:
     return values
 
 
-def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None) -> "pandas.DataFrame":  # noqa: F821
+def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] = None,
+                  show_secrets: bool = False) -> "pandas.DataFrame":  # noqa: F821
     """One row per record of the accepted messages of a capture, with the
     position of the message (file, line, column, block, SeqNo) and the pair's
     fields as columns; texts decoded as the engine writes them, arrays and
-    lists as lists. `cmd` (and `type`) choose the pair; without them the
-    records of every message of the capture's first record type are taken."""
+    lists as lists; a secret's texts "***" unless `show_secrets`. `cmd` (and
+    `type`) choose the pair; without them the records of every message of the
+    capture's first record type are taken."""
     import pandas as pd
 
     cols = _columns(capture, False, True)
@@ -101,7 +121,10 @@ def records_frame(capture: Any, cmd: Optional[int] = None, type: Optional[int] =
     all_records = np.concatenate(arrays)
     frame = pd.DataFrame(where, columns=["file", "line", "column", "block", "Cmd", "Type", "SeqNo", "index"])
     for key in dt.names:
-        frame[key] = _column(all_records[key])
+        values = _column(all_records[key])
+        if not show_secrets and _tools.is_secret(key) and all_records[key].dtype.kind == "S":
+            values = ["***" if v else v for v in values]
+        frame[key] = values
     return frame
 
 

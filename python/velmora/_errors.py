@@ -8,17 +8,18 @@ from . import _velmora
 
 
 class Place:
-    """Where in the input a refusal or a field stands: file, line and column
-    (1-based; 0 when not known), and the byte offset."""
+    """Where in the input a message or a refusal stands: file, line and column
+    (from 1; 0 when not known), the byte offset, and the message's number in
+    its input (document N, block N; 0 when not known)."""
 
-    __slots__ = ("file", "line", "column", "offset")
+    __slots__ = ("file", "line", "column", "offset", "number")
 
-    def __init__(self, file: Optional[str], line: int, column: int = 0, offset: int = -1) -> None:
-        self.file, self.line, self.column, self.offset = file, line, column, offset
+    def __init__(self, file: Optional[str], line: int, column: int = 0, offset: int = -1, number: int = 0) -> None:
+        self.file, self.line, self.column, self.offset, self.number = file, line, column, offset, number
 
     def __eq__(self, other: object) -> bool:
-        return isinstance(other, Place) and (self.file, self.line, self.column, self.offset) == (
-            other.file, other.line, other.column, other.offset)
+        return isinstance(other, Place) and (self.file, self.line, self.column, self.offset, self.number) == (
+            other.file, other.line, other.column, other.offset, other.number)
 
     def __repr__(self) -> str:
         where = f"{self.file}:" if self.file else ""

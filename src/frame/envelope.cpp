@@ -43,16 +43,64 @@ int32_t Document::Begin(const WriteCall& call, bool withParameter) {
     return StatusOk;
 }
 
+bool Document::Records(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count) {
+    if (record.write) return WriteRecords(object, key, record, bytes, count);
+    if (!AddItem(object, key, cJSON_CreateArray())) return false;
+    records = Spliced{&record, bytes, count};
+    return true;
+}
+
+bool Document::Fields(cJSON* object, const Record& record, ByteView bytes) {
+    if (record.write) return WriteRecord(record, object, bytes);
+    records = Spliced{&record, bytes, 1, true};
+    return true;
+}
+
 // A document's length counts its NUL.
-int32_t Document::Finish(const WriteCall& call) const { return HandOver(root, call.outText, call.outLen, true); }
+int32_t Document::Finish(const WriteCall& call) const {
+    return HandOver(root, call.outText, call.outLen, true, records.record ? &records : nullptr);
+}
 
 int32_t Document::Fail(const WriteCall& call, int32_t status) const {
     *call.outLen = 0;
     return status;
 }
 
-int32_t HandOver(const cJSON* root, char** outText, int32_t* outLen, bool countNul) {
+namespace {
+
+// The text of `records`, at `out` when given; its length (more than `limit`
+// only when it exceeds it).
+size_t SplicedText(const Spliced& records, char* out, size_t limit) {
+    if (records.members) return FieldsText(*records.record, records.bytes, out);
+    return RecordsText(*records.record, records.bytes, records.count, out, limit);
+}
+
+// The printed `text` (released here) with the text of `records` inside the
+// empty container that only closing braces follow: before the ']' of an
+// array, after the '{' of an object (whose own '}' is among the braces).
+// Null when the whole would not be allocated or be larger than kMaxBlock.
+// Both lengths are counted before the one allocation of the whole.
+char* Splice(char* text, const Spliced& records) {
+    const size_t length = strlen(text);
+    size_t at = length;
+    while (text[at - 1] == '}') --at;
+    if (!records.members) --at;  // the empty array's ']'
+    const size_t added = SplicedText(records, nullptr, kMaxBlock - length);
+    char* whole = added <= kMaxBlock - length ? static_cast<char*>(cJSON_malloc(length + added + 1)) : nullptr;
+    if (whole) {
+        memcpy(whole, text, at);
+        (void)SplicedText(records, whole + at, added);
+        memcpy(whole + at + added, text + at, length - at + 1);
+    }
+    cJSON_free(text);
+    return whole;
+}
+
+}  // namespace
+
+int32_t HandOver(const cJSON* root, char** outText, int32_t* outLen, bool countNul, const Spliced* records) {
     char* text = cJSON_PrintUnformatted(root);
+    if (text && records) text = Splice(text, *records);
     const size_t length = text ? strlen(text) : 0;
     const size_t reported = length + (countNul ? 1 : 0);
     if (text && reported > kMaxBlock) {  // the length would not fit the 32-bit out-parameter

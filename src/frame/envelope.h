@@ -58,9 +58,21 @@ inline Lenient* NoteOf(const ReadCall& call) { return call.why ? &call.why->leni
 // 0 and the text untouched; a member of "Header" that cannot be created is
 // StatusNoMemory, like every other item. The destructor releases the tree on
 // every path, printed or failed.
+// Records whose text goes straight into the printed document: the elements
+// of an array of them (RecordsText) between the brackets of the empty array
+// that stands for it, or the members of one (FieldsText) between the braces
+// of the empty object that stands for it, the document's last item.
+struct Spliced {
+    const Record* record = nullptr;  // null: nothing to splice
+    ByteView bytes;
+    size_t count = 0;
+    bool members = false;  // the members of one record, not an array
+};
+
 struct Document {
     cJSON* root = nullptr;
     cJSON* param = nullptr;
+    Spliced records;
 
     Document() = default;
     Document(const Document&) = delete;
@@ -72,6 +84,16 @@ struct Document {
     [[nodiscard]] int32_t Finish(const WriteCall& call) const;
     // The failure of the call after an item could not be created.
     [[nodiscard]] int32_t Fail(const WriteCall& call, int32_t status = StatusNoMemory) const;
+    // Adds an array of `count` records read one after another from `bytes`
+    // under `key`, as WriteRecords does, when nothing follows it in the
+    // document. The text of a record without hooks is written straight into
+    // the printed document, with no item per value: a large array costs no
+    // more per record than a small one. False when an item cannot be created.
+    [[nodiscard]] bool Records(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count);
+    // Adds the fields of one record to `object`, as WriteRecord does, when
+    // `object` is empty and nothing follows it in the document: written
+    // straight into the printed document too, unless the record has hooks.
+    [[nodiscard]] bool Fields(cJSON* object, const Record& record, ByteView bytes);
     // Finish when every item was created, Fail otherwise.
     [[nodiscard]] int32_t End(const WriteCall& call, bool complete) const {
         return complete ? Finish(call) : Fail(call);
@@ -83,7 +105,9 @@ struct Document {
 // reports counts its NUL (`countNul`); the push payload's does not. A text
 // whose length would not fit the 32-bit out-parameter, like a failed print,
 // is StatusNoMemory with the text null and the length 0.
-[[nodiscard]] int32_t HandOver(const cJSON* root, char** outText, int32_t* outLen, bool countNul);
+// `records`, when given, is spliced into the text (see Spliced).
+[[nodiscard]] int32_t HandOver(const cJSON* root, char** outText, int32_t* outLen, bool countNul,
+                               const Spliced* records = nullptr);
 
 // A parsed document: the tree it owns, and its "Header" and "Parameter"
 // (null when absent) found in one walk. A text that is no JSON gives a null

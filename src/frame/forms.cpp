@@ -66,7 +66,7 @@ int32_t WriteEmptyParameter(const Codec&, const WriteCall& call) {
 int32_t WriteSingle(const Codec& codec, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
-    return doc.End(call, WriteRecord(*codec.record, doc.param, call.params));
+    return doc.End(call, doc.Fields(doc.param, *codec.record, call.params));
 }
 
 int32_t WriteArray(const Codec& codec, const WriteCall& call) {
@@ -82,8 +82,8 @@ int32_t WriteArray(const Codec& codec, const WriteCall& call) {
     // Bytes short of the prefix read by the short-bytes rule; records are
     // only those that lie wholly after it.
     if (prefix && !WriteRecord(prefix->record, doc.param, call.params)) return doc.Fail(call);
-    return doc.End(call, WriteRecords(doc.param, codec.member, record, call.params.From(skip),
-                                      ArrayRecords(codec, call.params.size)));
+    return doc.End(call, doc.Records(doc.param, codec.member, record, call.params.From(skip),
+                                     ArrayRecords(codec, call.params.size)));
 }
 
 int32_t ReadHeaderOnly(const Codec&, const ReadCall& call) {
@@ -145,11 +145,12 @@ int32_t ReadArray(const Codec& codec, const ReadCall& call) {
 
 namespace {
 
-// A record's keys, then its counted list, into `object`.
-bool WriteWithList(const Codec& codec, cJSON* object, ByteView bytes) {
+// A record's keys, then its counted list, into `object`, the last item of
+// the document.
+bool WriteWithList(Document& doc, const Codec& codec, cJSON* object, ByteView bytes) {
     if (!WriteRecord(*codec.record, object, bytes)) return false;
     const List* list = codec.list;
-    return !list || WriteRecords(object, list->key, *list->element, bytes.From(list->at), Listed(*list, bytes));
+    return !list || doc.Records(object, list->key, *list->element, bytes.From(list->at), Listed(*list, bytes));
 }
 
 // Fills a record and its counted list from `object`.
@@ -180,7 +181,7 @@ int32_t WriteObject(const Codec& codec, const WriteCall& call) {
     if (int32_t status = doc.Begin(call)) return status;
     cJSON* object = cJSON_CreateObject();
     if (!AddItem(doc.param, codec.member, object)) return doc.Fail(call);
-    return doc.End(call, WriteWithList(codec, object, call.params));
+    return doc.End(call, WriteWithList(doc, codec, object, call.params));
 }
 
 int32_t ReadObject(const Codec& codec, const ReadCall& call) {
@@ -199,7 +200,7 @@ int32_t ReadObject(const Codec& codec, const ReadCall& call) {
 int32_t WriteList(const Codec& codec, const WriteCall& call) {
     Document doc;
     if (int32_t status = doc.Begin(call)) return status;
-    return doc.End(call, WriteWithList(codec, doc.param, call.params));
+    return doc.End(call, WriteWithList(doc, codec, doc.param, call.params));
 }
 
 int32_t ReadList(const Codec& codec, const ReadCall& call) {

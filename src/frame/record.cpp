@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frame/creators.h"
 #include "frame/items.h"
 
 namespace velmora {
@@ -73,7 +74,20 @@ void CopyTextField(const char* source, char* field, size_t width) {
 }
 
 size_t CountItems(const cJSON* item) {
+    // cJSON links the first element back to the last, so the walk goes from
+    // both ends at once: on a tree of megabytes each step is a miss, and two
+    // chains of them overlap (the end the parser wrote last is in the cache
+    // still). A cJSON that does not link back is walked from the front.
+    const cJSON* front = item ? item->child : nullptr;
+    const cJSON* back = front ? front->prev : nullptr;
     size_t n = 0;
+    // (Every other element links back to the one before it in every cJSON.)
+    if (back) {
+        for (;; front = front->next, back = back->prev, n += 2) {
+            if (front == back) return n + 1;
+            if (front->next == back) return n + 2;
+        }
+    }
     const cJSON* element = nullptr;
     cJSON_ArrayForEach(element, item)++ n;
     return n;
@@ -99,14 +113,23 @@ NumberReading ReadNumber(Kind kind, const cJSON* item) {
     return {StoredNumber(kind, item), replaced};
 }
 
+namespace {
+
+// Entry `k` of an array field as the number it prints (`width`, the
+// field's EntryWidth, is the caller's, which holds it through the loop).
+int64_t Entry(const Field& f, uint32_t width, ByteView record, uint32_t k) {
+    const size_t at = f.offset + width * size_t{k};
+    return f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
+}
+
+}  // namespace
+
 bool AddNumberArray(cJSON* object, const Field& f, ByteView record, uint32_t count) {
     cJSON* array = cJSON_CreateArray();
     if (!AddItem(object, f.key, array)) return false;
     const uint32_t width = EntryWidth(f.kind);
     for (uint32_t k = 0; k < count; ++k) {
-        const size_t at = f.offset + width * size_t{k};
-        const int64_t v = f.kind == Kind::I32Array ? int64_t{record.I32(at)} : int64_t{record.Load(at, width)};
-        if (!Append(array, CreateInteger(v))) return false;  // the tree holds the array
+        if (!Append(array, CreateInteger(Entry(f, width, record, k)))) return false;  // the tree holds the array
     }
     return true;
 }
@@ -177,27 +200,148 @@ size_t ReadNumberArray(const cJSON* list, const Field& f, uint8_t* record, size_
     return k;
 }
 
-bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+namespace {
+
+// The writer's walk over a table of fields, into a sink: the items of a
+// tree (ItemSink) or the text cJSON prints for those items (TextSink).
+template <class Sink>
+bool WalkFields(std::span<const Field> fields, Sink& sink, ByteView record) {
     for (const Field& f : fields) {
         if (f.readOnly) continue;
         bool added = false;
         switch (f.kind) {
-            case Kind::U8: added = AddNumber(object, f.key, record.U8(f.offset)); break;
-            case Kind::U16: added = AddNumber(object, f.key, record.U16(f.offset)); break;
-            case Kind::U32: added = AddNumber(object, f.key, record.U32(f.offset)); break;
-            case Kind::I32: added = AddNumber(object, f.key, record.I32(f.offset)); break;
+            case Kind::U8: added = sink.Number(f.key, record.U8(f.offset)); break;
+            case Kind::U16: added = sink.Number(f.key, record.U16(f.offset)); break;
+            case Kind::U32: added = sink.Number(f.key, record.U32(f.offset)); break;
+            case Kind::I32: added = sink.Number(f.key, record.I32(f.offset)); break;
             case Kind::Text:
                 // A text field cut short by the byte count reads as empty.
-                added =
-                    AddText(object, f.key, record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr, f.count);
+                added = sink.Text(f.key, record.Holds(f.offset, f.count) ? record.data + f.offset : nullptr, f.count);
                 break;
             case Kind::I32Array:
             case Kind::U32Array:
-            case Kind::Bytes: added = AddNumberArray(object, f, record, f.count); break;
+            case Kind::Bytes: added = sink.Numbers(f, record); break;
         }
         if (!added) return false;
     }
     return true;
+}
+
+struct ItemSink {
+    cJSON* object;
+    bool Number(const char* key, int64_t value) const { return AddNumber(object, key, value); }
+    bool Text(const char* key, const uint8_t* field, size_t width) const { return AddText(object, key, field, width); }
+    bool Numbers(const Field& f, ByteView record) const { return AddNumberArray(object, f, record, f.count); }
+};
+
+// The characters cJSON prints for the members the ItemSink would add, at
+// `out` when given, and their count in `size`. Every number a record holds
+// is a protocol integer, printed as its digits (as CreateInteger's items
+// print); a text is printed as cJSON prints a string.
+struct TextSink {
+    char* out;
+    size_t size = 0;
+    bool first = true;
+
+    explicit TextSink(char* at) : out(at) {}
+
+    void Put(char c) {
+        if (out) out[size] = c;
+        ++size;
+    }
+    void Put(const char* chars, size_t n) {
+        if (out && n) memcpy(out + size, chars, n);
+        size += n;
+    }
+    void Key(const char* key) {
+        if (!first) Put(',');
+        first = false;
+        Put('"');
+        Put(key, strlen(key));
+        Put("\":", 2);
+    }
+    void Digits(int64_t value) {
+        char digits[kDecimalSize];
+        Put(digits, FormatDecimal(value, digits));
+    }
+    // cJSON's escapes: a short one where JSON has it, \u00xx (lower-case
+    // hex) for the other controls; every other byte as it stands.
+    void Escaped(const char* chars, size_t length) {
+        for (size_t i = 0; i < length; ++i) {
+            const uint8_t c = static_cast<uint8_t>(chars[i]);
+            switch (c) {
+                case '"': Put("\\\"", 2); break;
+                case '\\': Put("\\\\", 2); break;
+                case '\b': Put("\\b", 2); break;
+                case '\f': Put("\\f", 2); break;
+                case '\n': Put("\\n", 2); break;
+                case '\r': Put("\\r", 2); break;
+                case '\t': Put("\\t", 2); break;
+                default:
+                    if (c < 0x20) {
+                        const char code[] = {'\\', 'u', '0', '0', char('0' + (c >> 4)), "0123456789abcdef"[c & 15]};
+                        Put(code, sizeof code);
+                    } else {
+                        Put(char(c));
+                    }
+            }
+        }
+    }
+
+    bool Number(const char* key, int64_t value) {
+        Key(key);
+        Digits(value);
+        return true;
+    }
+    bool Text(const char* key, const uint8_t* field, size_t width) {
+        Key(key);
+        const char* chars = reinterpret_cast<const char*>(field);
+        const size_t length = field ? strnlen(chars, width) : 0;
+        Put('"');
+        if (PrintsAsIs(chars, length)) {
+            Put(chars, length);
+        } else {
+            Escaped(chars, length);
+        }
+        Put('"');
+        return true;
+    }
+    bool Numbers(const Field& f, ByteView record) {
+        Key(f.key);
+        Put('[');
+        const uint32_t width = EntryWidth(f.kind);
+        for (uint32_t k = 0; k < f.count; ++k) {
+            if (k) Put(',');
+            Digits(Entry(f, width, record, k));
+        }
+        Put(']');
+        return true;
+    }
+};
+
+}  // namespace
+
+bool WriteFields(std::span<const Field> fields, cJSON* object, ByteView record) {
+    ItemSink sink{object};
+    return WalkFields(fields, sink, record);
+}
+
+size_t FieldsText(const Record& record, ByteView bytes, char* out) {
+    TextSink sink{out};
+    (void)WalkFields(record.fields, sink, bytes);
+    return sink.size;
+}
+
+size_t RecordsText(const Record& record, ByteView bytes, size_t count, char* out, size_t limit) {
+    TextSink sink{out};
+    for (size_t i = 0; i < count && sink.size <= limit; ++i) {
+        if (i) sink.Put(',');
+        sink.Put('{');
+        sink.first = true;
+        (void)WalkFields(record.fields, sink, bytes.From(i * record.size).Take(record.size));
+        sink.Put('}');
+    }
+    return sink.size;
 }
 
 void ReadFound(std::span<const Field> fields, const cJSON* const* found, uint8_t* record, Lenient* note) {

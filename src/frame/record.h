@@ -153,6 +153,15 @@ void ReadRecord(const Record& record, const cJSON* object, uint8_t* out, Lenient
 // short of the bytes reads as 0) added under `key`; false when the array, an
 // element object or one of its items cannot be created.
 [[nodiscard]] bool WriteRecords(cJSON* object, const char* key, const Record& record, ByteView bytes, size_t count);
+// The text cJSON prints for the elements of the array WriteRecords builds
+// from the same arguments, without its brackets, for a record without hooks:
+// written at `out` when given, and its length returned. Counting stops once
+// the length exceeds `limit` (a length above it is all it returns then).
+size_t RecordsText(const Record& record, ByteView bytes, size_t count, char* out, size_t limit);
+// The text cJSON prints for the members WriteFields adds to an empty object
+// from the same bytes, for a record without hooks: written at `out` when
+// given, and its length returned.
+size_t FieldsText(const Record& record, ByteView bytes, char* out);
 // Fills up to `count` records at `out` from the items of `list`, by
 // position; returns how many were filled.
 size_t ReadRecords(const cJSON* list, const Record& record, uint8_t* out, size_t count, Lenient* note = nullptr);

@@ -22,6 +22,12 @@ static_assert(!VELMORA_STD_SPAN);
 static_assert(VELMORA_EXCEPTIONS == VELMORA_TEST_EXCEPTIONS);
 static_assert(!std::is_copy_constructible_v<velmora::Text> && std::is_nothrow_move_constructible_v<velmora::Text>);
 static_assert(!std::is_copy_constructible_v<velmora::Block> && std::is_nothrow_move_constructible_v<velmora::Block>);
+// A result copies and moves as its value does.
+static_assert(!std::is_copy_constructible_v<velmora::Result<velmora::Block>> &&
+              !std::is_copy_assignable_v<velmora::Result<velmora::Text>> &&
+              std::is_nothrow_move_constructible_v<velmora::Result<velmora::Block>>);
+static_assert(std::is_copy_constructible_v<velmora::Result<MessageHeader>> &&
+              std::is_copy_assignable_v<velmora::Result<MessageHeader>>);
 static_assert(std::is_same_v<velmora::Message<0x8003, MessageResponse>::Prefix, UuidPrefix_8003>);
 
 namespace {

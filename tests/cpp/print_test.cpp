@@ -53,6 +53,12 @@ TEST(Printing, BlocksAsTheProgramPrintsThem) {
          R"("Parameter":{"TranControlReq":{"TranControlId":0,"DataSize":5,"DataBuffer":"AgAAAAA="}}})",
          "0x8016 TranControlReq request SeqNo=1 Name=\"\" Pwd=\"\"\n"
          "  96 TranControlReq: TranControlId=0 DataSize=5 DataBuffer=0200000000"},
+        {R"({"Header":{"Version":65536,"Type":0,"Cmd":40967,"SeqNo":1,"Name":"a","Pwd":""},)"
+         R"("Parameter":{"Mode":2,"StartTime":5,"StopTime":6,"ReplayInfos":[{"Channel":1},{"Channel":2}]}})",
+         "0xA007 ReplayInfos request SeqNo=1 Name=\"a\" Pwd=\"\"\n"
+         "  96 Parameter: Mode=2 StartTime=5 StopTime=6 InfoCount=2\n"
+         "  108 ReplayInfos[0]: Channel=1 StreamType=0\n"
+         "  116 ReplayInfos[1]: Channel=2 StreamType=0"},
         {R"({"Header":{"Version":65536,"Type":0,"Cmd":4098,"SeqNo":9,"Name":"","Pwd":""}})",
          "0x1002 request SeqNo=9 Name=\"\" Pwd=\"\""},
     };

@@ -172,6 +172,10 @@ TEST(Reasons, EveryStatusHasAMessageOfItsOwn) {
 // reads: every use of one side, from the generated tables.
 TEST(Reasons, OneSidedPairsAreRefusedOnTheOtherSide) {
     int refused = 0;
+    // One visitor for every record type: a lambda written inside the loop
+    // would be a type of its own per T, and visit() over every pair compiled
+    // once for each of them (minutes of compile time).
+    const auto ignore = [](auto&&...) {};
     ForEach(velmora::messages::RecordTypes{}, [&]<class T>() {
         for (const velmora::messages::Use& u : velmora::messages::RecordOf<T>::uses) {
             if (u.sides == velmora::messages::Sides::Both) continue;
@@ -185,7 +189,7 @@ TEST(Reasons, OneSidedPairsAreRefusedOnTheOtherSide) {
                 EXPECT_EQ(b.records<T>().status(), Status::InvalidArgument);
                 EXPECT_NE(b.records<T>().reason().find("is not read by the library"), std::string::npos)
                     << b.records<T>().reason();
-                EXPECT_FALSE(velmora::visit(b, [](auto&&...) {}).ok());
+                EXPECT_FALSE(velmora::visit(b, ignore).ok());
                 (void)b.release();
             } else {
                 EXPECT_EQ(velmora::serialize(h, std::vector<T>(1)).status(), Status::InvalidArgument);

@@ -249,6 +249,84 @@ TEST(Engine, TextsPrintAsCJsonPrintsThem) {
     EXPECT_EQ(Printed(CreateBase64(data, 5)), "\"YWJjZP8=\"");
 }
 
+// An array of records, or the members of one, printed straight into the
+// text is what cJSON prints for the tree of items the same records build: every kind of field, texts
+// with every byte (all those JSON escapes among them), negative numbers, a
+// last record cut short; and counting stops at the record that passes a
+// limit.
+TEST(Engine, RecordsTextIsWhatCJsonPrintsForTheItems) {
+    struct Mixed {
+        uint8_t a;
+        uint16_t b;
+        uint32_t c;
+        int32_t d;
+        char text[300];
+        int32_t i[2];
+        uint32_t u[2];
+        uint8_t bytes[3];
+    };
+    static constexpr Field kFields[] = {
+        VM_FIELD(Mixed, a, U8),       VM_FIELD(Mixed, b, U16),       VM_FIELD(Mixed, c, U32),
+        VM_FIELD(Mixed, d, I32),      VM_TEXT(Mixed, text),          VM_ARRAY(Mixed, i, I32Array),
+        VM_ARRAY(Mixed, u, U32Array), VM_ARRAY(Mixed, bytes, Bytes), ReadOnly(VM_FIELD(Mixed, a, U8), "copy"),
+    };
+    const Record record = VM_RECORD(Mixed, kFields);
+    std::vector<Mixed> records(3);
+    for (size_t r = 0; r < records.size(); ++r) {
+        Mixed& m = records[r];
+        memset(&m, 0, sizeof m);
+        m = Mixed{uint8_t(255 - r), 65535,  UINT32_MAX, INT32_MIN + int32_t(r), {},
+                  {-1, INT32_MAX},  {0, 7}, {1, 2, 255}};
+        for (size_t k = 0; k < 255; ++k) m.text[k] = char(1 + (k + 85 * r) % 255);  // NUL-free, every byte
+    }
+    memcpy(records[2].text, "plain", 6);
+    const ByteView all{reinterpret_cast<const uint8_t*>(records.data()), records.size() * sizeof(Mixed)};
+    for (const ByteView bytes : {all, all.Take(2 * sizeof(Mixed) + 10), all.Take(0)}) {
+        const size_t count = (bytes.size + sizeof(Mixed) - 1) / sizeof(Mixed);
+        cJSON* object = cJSON_CreateObject();
+        ASSERT_TRUE(WriteRecords(object, "list", record, bytes, count));
+        const std::string printed = Printed(object);
+        const std::string expected = printed.substr(9, printed.size() - 11);  // {"list":[ ... ]}
+        const size_t length = RecordsText(record, bytes, count, nullptr, SIZE_MAX);
+        std::string text(length, '\0');
+        EXPECT_EQ(RecordsText(record, bytes, count, text.data(), length), length);
+        EXPECT_EQ(text, expected);
+        if (length) {
+            EXPECT_EQ(RecordsText(record, bytes, count, nullptr, 10), RecordsText(record, bytes, 1, nullptr, SIZE_MAX));
+        }
+        // The members of one record, as an object's.
+        cJSON* one = cJSON_CreateObject();
+        ASSERT_TRUE(WriteFields(record.fields, one, bytes));
+        const std::string members = Printed(one);
+        std::string fields(FieldsText(record, bytes, nullptr), '\0');
+        EXPECT_EQ(FieldsText(record, bytes, fields.data()), fields.size());
+        EXPECT_EQ("{" + fields + "}", members);
+    }
+}
+
+// A record with hooks is written by its hook, as items, even where the
+// members of a hookless one would go straight into the text.
+TEST(Engine, ARecordWithHooksIsWrittenAsItems) {
+    static constexpr Field kOne[] = {{"a", 0, Kind::U8}};
+    const ElementWriter hook = [](const Record&, cJSON* object, ByteView bytes) {
+        return AddNumber(object, "hooked", bytes.U8(0));
+    };
+    const ElementReader none = [](const Record&, const cJSON*, uint8_t*, Lenient*) {};
+    const Record hooked{kOne, 1, hook, none, "writes \"hooked\""};
+    const MessageHeader h = vt::Header(0x1003, 0);
+    const uint8_t bytes[] = {7};
+    char* text = nullptr;
+    int32_t length = 0;
+    const WriteCall call{ByteView{reinterpret_cast<const uint8_t*>(&h), sizeof h}, ByteView{bytes, 1}, &text, &length};
+    Document doc;
+    ASSERT_EQ(doc.Begin(call), StatusOk);
+    ASSERT_TRUE(doc.Fields(doc.param, hooked, call.params));
+    ASSERT_EQ(doc.Finish(call), StatusOk);
+    const std::string printed(text);
+    cJSON_free(text);
+    EXPECT_NE(printed.find(R"("Parameter":{"hooked":7}})"), std::string::npos) << printed;
+}
+
 // What the fast items rely on beyond the layout of cJSON's item, checked
 // against the installed cJSON: the printer copies a Raw item's text as it
 // stands, even characters JSON would escape; it escapes a String item's text;

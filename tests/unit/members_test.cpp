@@ -157,3 +157,28 @@ TEST(Members, EveryTableHasOneEntryPerKeyButItsCopies) {
         for (const auto& table : parts) ExpectOneMemberPerKey(table, where);
     }
 }
+
+// Counting from both ends gives the count of one walk from the front, for
+// odd and even counts, containers made by the parser and by cJSON's API,
+// and a first element that does not link back to the last (as older cJSON
+// left it), which is walked from the front.
+TEST(Members, CountItemsCountsEveryElementOnce) {
+    for (size_t n = 0; n <= 7; ++n) {
+        std::string text = "[";
+        for (size_t i = 0; i < n; ++i) text += (i ? ",{\"a\":" : "{\"a\":") + std::to_string(i) + "}";
+        Json parsed(text + "]");
+        ASSERT_NE(parsed.item, nullptr);
+        cJSON* built = cJSON_CreateObject();
+        for (size_t i = 0; i < n; ++i) cJSON_AddItemToObject(built, "k", cJSON_CreateNumber(double(i)));
+        for (cJSON* list : {parsed.item, built}) {
+            EXPECT_EQ(CountItems(list), n);
+            if (!list->child) continue;
+            cJSON* last = list->child->prev;
+            list->child->prev = nullptr;
+            EXPECT_EQ(CountItems(list), n);
+            list->child->prev = last;
+        }
+        cJSON_Delete(built);
+    }
+    EXPECT_EQ(CountItems(nullptr), 0u);
+}

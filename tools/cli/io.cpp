@@ -202,16 +202,16 @@ std::string PlaceText(const Place& at) {
 }
 
 void AppendPlace(std::string& out, const Place& at) {
-    char digits[48];
-    char* w = digits;
-    *w++ = ':';
-    w = std::to_chars(w, digits + sizeof digits, at.line).ptr;
-    if (at.column) {
-        *w++ = ':';
-        w = std::to_chars(w, digits + sizeof digits, at.column).ptr;
-    }
+    // Each number appended as to_chars ends it: no byte is written after its
+    // end pointer (which GCC 12 could not prove in range, and warned).
+    char digits[24];
     out += at.file;
-    out.append(digits, size_t(w - digits));
+    out += ':';
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, at.line).ptr);
+    if (at.column) {
+        out += ':';
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, at.column).ptr);
+    }
 }
 
 std::string StatusName(int32_t status) {

@@ -128,7 +128,7 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
   }
 
   // showPassword reaches every call: the Pwd in values, bytes, the edited
-  // block and the converted forms, masked unless asked for.
+  // block and the decoded form, masked unless asked for.
   const pwdHex = Buffer.from('secret').toString('hex').match(/../g).join(' ');
   for (const showPassword of [false, true]) {
     const edited = engine.encode(request, { showPassword });
@@ -137,7 +137,9 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     assert.strictEqual(Buffer.from(edited.bytes).includes('secret'), true, 'the block itself holds the Pwd');
     const read = engine.inspect(request, { showPassword }).messages[0];
     assert.strictEqual(read.hex.includes(pwdHex), showPassword, 'inspect hex');
-    assert.strictEqual(engine.convert(request, 'hex', { showPassword }).data.includes(pwdHex), showPassword, 'hex');
+    // Hex paragraphs are made to be read back (as raw blocks): they carry
+    // every byte as given, the Pwd too; the decoded text is for the eye.
+    assert.strictEqual(engine.convert(request, 'hex', { showPassword }).data.includes(pwdHex), true, 'hex');
     assert.strictEqual(engine.convert(request, 'decoded', { showPassword }).data.includes('"Pwd":"secret"'), showPassword,
       'decoded');
   }
