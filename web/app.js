@@ -221,7 +221,7 @@
       }
       if (e.example) {
         item.append(el('p', { class: 'muted' }, 'Expected input, for example:'),
-          el('pre', { class: 'example' }, e.example));
+          el('pre', { class: 'example', tabindex: '0' }, e.example));
       }
       list.append(item);
     });
@@ -1100,7 +1100,7 @@
               el('button', { type: 'button', class: 'small', 'aria-label': 'Copy the example of ' + what, onclick: () => copy(text, 'the example') }, 'Copy'),
               el('button', { type: 'button', class: 'small', 'aria-label': 'Open the example of ' + what + ' in the inspector', onclick: () => openExample(text) },
                 'Open in the inspector'))),
-            el('pre', { class: 'example' }, text));
+            el('pre', { class: 'example', tabindex: '0' }, text));
         }
         details.append(box);
       }
