@@ -39,7 +39,9 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 
 # The build's packages and the page's, through the one installer.
 need=(emscripten nodejs gzip)
-[ "$test" = 0 ] || need+=(chromium chromium-driver python3-selenium googletest npm)
+[ "$test" = 0 ] || need+=(chromium chromium-driver python3-selenium googletest)
+# npm fetches axe-core for the accessibility check; node's own npm will do.
+[ "$test" = 0 ] || command -v npm >/dev/null || need+=(npm)
 ./scripts/setup.sh "${need[@]}"
 # emcc's optimizer needs Debian's acorn, which lives outside node's own path.
 export NODE_PATH=/usr/share/nodejs
