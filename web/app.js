@@ -310,8 +310,7 @@
     drawMessages();
     if (state.firstRender === null) {
       state.firstRender = performance.now();
-      $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '') +
-        ' · first render ' + Math.round(state.firstRender) + ' ms';
+      $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '');
     }
     summarise(bytes);
   }
@@ -396,6 +395,7 @@
       return;
     }
     const m = r.messages[state.index];
+    hovered = null;  // an index into the slots of the view drawn before
     view = model(m);
     view.message = m;
     const d = m.decode;
@@ -845,7 +845,9 @@
   }
 
   async function edit(i, input) {
-    if (input.value === input.dataset.original || !view) return;
+    // Enter encodes, and the browser then fires change for the same value.
+    if (input.value === input.dataset.original || input.value === input.dataset.sent || !view) return;
+    input.dataset.sent = input.value;
     const m = view.message;
     const s = view.slots[i];
     let doc;
@@ -920,13 +922,13 @@
       return;
     }
     box.className = 'encoded';
-    box.append(el('p', null, el('strong', null, 'Encoded again' + (path ? ' after editing ' + path : '') + ': '),
+    box.append(...[el('p', null, el('strong', null, 'Encoded again' + (path ? ' after editing ' + path : '') + ': '),
       plural(r.bytes ? r.bytes.length : 0, 'byte') + ', ' + plural(changed || 0, 'byte') + ' changed (underlined in the hex).'),
     r.lint && r.lint.length
       ? el('div', { class: 'lint-box' }, el('p', null, 'The reader changed what was given:'), el('ul', null, r.lint.map((f) => el('li', null, f.text))))
       : null,
     el('p', { class: 'muted' }, 'JSON text:'), el('pre', { class: 'encoded-json' }, r.message ? shownJson(r.message) : r.json),
-    el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex));
+    el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex)].filter(Boolean));
   }
 
   // --- copy and download ------------------------------------------------------------

@@ -289,6 +289,43 @@ def check_edit(p):
     expect(p.cell("Header.Cmd").get_attribute("aria-invalid") == "true", "the refused cell is not marked")
 
 
+# Mended faults, each caught here as it showed: Enter encoded twice (the
+# browser's change event after it) and the second found 0 bytes changed; a
+# successful edit printed a stray "null"; a hover index of the view before
+# threw a TypeError once the mouse moved; the title carried a test figure.
+def check_mended(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.js("""window.__encodes = 0;
+            const post = Worker.prototype.postMessage;
+            Worker.prototype.postMessage = function (m, ...rest) {
+              if (m && m.op === 'encode') window.__encodes += 1;
+              return post.call(this, m, ...rest);
+            };""")
+    expect(edit(p, "Parameter.RealPlayReq[1].StreamType", "5") == "encoded", "StreamType 5 is not encoded")
+    time.sleep(0.5)
+    said = p.js("return document.getElementById('edit-result').textContent")
+    marked = p.js("return document.querySelectorAll('.hex .b.chg').length")
+    expect(p.js("return window.__encodes") == 1, "one Enter encoded %d times" % p.js("return window.__encodes"))
+    expect(("%d byte changed" % marked) in said or ("%d bytes changed" % marked) in said,
+           "%d bytes marked, the answer says %r" % (marked, said[:80]))
+    expect("null" not in said, "a stray null in %r" % said)
+    # A field pointed at, another message picked, then the mouse moved.
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.driver.get_log("browser")
+    ActionChains(p.driver).move_to_element(p.cell("Parameter.RealPlayReq[1].StreamType")).perform()
+    p.select_message(1)
+    ActionChains(p.driver).move_to_element(p.driver.find_element(By.TAG_NAME, "h1")).perform()
+    ActionChains(p.driver).move_to_element(p.cell("Header.SeqNo")).perform()
+    time.sleep(0.3)
+    logged = [e["message"] for e in p.driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+    expect(not logged and not any("TypeError" in e for e in p.errors()),
+           "moving after a new message: %r %r" % (logged, p.errors()))
+    title = p.driver.find_element(By.TAG_NAME, "h1").text + " " + p.driver.title
+    expect(not re.search(r"\d ms|render", title), "the title carries a figure: %r" % title)
+
+
 # The text a message's block writes back, as the engine gave it (the Pwd
 # unmasked: the page masks it only where it shows it).
 def written(p, index=0):
@@ -893,6 +930,7 @@ def main():
             checks.run("an edited value encoded again", check_edit, p)
             checks.run("an edited Pwd, digits in a text, a key in another case", check_edit_fields, p)
             checks.run("bytes an edit adds are marked", check_edit_grows, p)
+            checks.run("one encode per Enter, its count, no stray null, no stale hover, a quiet title", check_mended, p)
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
