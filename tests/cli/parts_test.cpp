@@ -69,11 +69,25 @@ TEST(Reader, AFileCutWhileItIsReadIsNotTakenForItsEnd) {
     }
 }
 
-// Each paragraph in the form it is written in; the bytes are 00 01 .. 13
-// (20 bytes) wherever a form is read whole.
+// Each paragraph in the form it is written in, read whole or refused with
+// its place.
 TEST(Reader, HexTextInItsForms) {
-    std::string twenty;
-    for (int i = 0; i < 20; ++i) twenty += char(i);
+    std::string twenty, hundred, urlSafe;
+    for (int i = 0; i < 100; ++i) hundred += char(i);
+    twenty = hundred.substr(0, 20);
+    for (int i = 0; i < 33; ++i) urlSafe += "\xfb\xff\xbf";
+    // base64 of the bytes 00 01 .. 63, whole, unpadded over two lines, cut.
+    static const char kHundred[] =
+        "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+"
+        "P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiYw==";
+    static const char kHundredUnpadded[] =
+        "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKiss\nLS4vMDEyMzQ1Njc4OTo7PD0+"
+        "P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiYw";
+    static const char kHundredCut[] =
+        "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+"
+        "P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiY";
+    std::string kUrlSafe;  // the URL-safe alphabet: "-_-_" is fb ff bf
+    for (int i = 0; i < 33; ++i) kUrlSafe += "-_-_";
     struct Case {
         const char* text;
         TextForm form;
@@ -93,11 +107,11 @@ TEST(Reader, HexTextInItsForms) {
         {"0x0000: 0001 0203 0405 0607 0809 0a0b 0c0d 0e0f\n0x0010: 1011 1213", TextForm::Dump, twenty},
         {"00000000: 6162 6364  abcd", TextForm::Xxd, "abcd"},
         {"0000   61 62 63 64   abcd", TextForm::Dump, "abcd"},
-        {"AAECAwQFBgcICQoLDA0ODxAREhM=", TextForm::Base64, twenty},
-        {"AAECAwQFBgcICQoLDA0O\nDxAREhM", TextForm::Base64, twenty},  // no padding, two lines
-        {"-_-_", TextForm::Base64, "\xfb\xff\xbf"},                   // the URL-safe alphabet
-        {"AAECAwQFBgcICQoLDA0ODxAREhMA=", TextForm::Base64, "",
-         "not Base64: 28 letters and 1 '=' do not make whole bytes"},
+        {kHundred, TextForm::Base64, hundred},
+        {kHundredUnpadded, TextForm::Base64, hundred},  // no padding, over two lines
+        {kUrlSafe.c_str(), TextForm::Base64, urlSafe},
+        {kHundredCut, TextForm::Base64, "", "not Base64: 133 letters and 0 '=' do not make whole bytes"},
+        {"zz", TextForm::Hex, "", "not hex text: 'z' at offset 0"},  // too short for a message in Base64
         {"00000000: 0001 0203 0405 0607 0809 0a0b 0c0d 0e0f  ................\n"
          "00000010: 1011 12\n"
          "00000020: 1011 1213  ....",

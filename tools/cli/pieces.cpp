@@ -201,9 +201,11 @@ int Base64Digit(char c) {
 
 // Whether text that is not hex is Base64: its letters all of the alphabet,
 // padding only at the end, no blank inside a line (hex is spaced, Base64
-// is not).
+// is not), and at least a header's worth of them (a stray word is no
+// message in Base64: it is told as text that is not hex).
 bool LooksBase64(const std::string& text) {
     bool padding = false;
+    size_t letters = 0;
     for (const std::string_view line : Lines(text)) {
         const size_t first = line.find_first_not_of(" \t\r\f\v"), last = line.find_last_not_of(" \t\r\f\v");
         if (first == std::string_view::npos) continue;
@@ -212,10 +214,12 @@ bool LooksBase64(const std::string& text) {
                 padding = true;
             } else if (padding || Base64Digit(c) < 0) {
                 return false;
+            } else {
+                ++letters;
             }
         }
     }
-    return true;
+    return letters >= (size_t{kHeaderSize} * 4 + 2) / 3;
 }
 
 bool FromBase64(const std::string& text, std::string& bytes, std::string& why) {
