@@ -229,7 +229,8 @@ void RegisterFields(int proto, Ids& ids) {
         if (!name.empty()) r.commands.push_back({uint32_t(route.cmd), r.Keep(name)});
     }
     r.commands.push_back({0, nullptr});
-    for (int32_t t = 0; t <= 2; ++t) r.types.push_back({uint32_t(t), describe::TypeName(t)});
+    for (int32_t t : {MessageRequest, MessageResponse, MessageNotification})
+        r.types.push_back({uint32_t(t), describe::TypeName(t)});
     r.types.push_back({0, nullptr});
     for (int32_t s = 0; s <= 16; ++s) {
         if (const char* n = velmora::name(Status(s))) r.statuses.push_back({uint32_t(s), n});

@@ -75,6 +75,8 @@ TEST(Places, EveryFieldOfEveryLayoutIsFoundAsWritten) {
             const Report r = Inspect(text);
             ASSERT_TRUE(r.accepted());
             ExpectPlacesMatchText(text, r);
+            // Secrecy comes from the descriptions: the header's Pwd, nothing else.
+            for (const FieldReport& f : r.fields) EXPECT_EQ(f.secret, f.slot.path == "Header.Pwd") << f.slot.path;
         }
     }
 }
@@ -231,6 +233,28 @@ TEST(Report, ARefusedDocumentKeepsItsHeaderAndWhatLedToTheRefusal) {
         EXPECT_EQ(&r.fields[size_t(f.field)], version);
     }
     EXPECT_TRUE(named);
+}
+
+// Per message: one Deserialize of the one parse, and for the findings one
+// Serialize and one parse of its text; nothing more.
+TEST(Report, CostsOneDeserializeAtMostOneSerializeAndTwoParses) {
+    const struct {
+        std::string text;
+        Options options;
+        Report::Work work;
+    } cases[] = {
+        {kNarrowed, {}, {2, 1, 1}},
+        {kNarrowed, {false, false, true, false}, {1, 1, 0}},
+        {kNarrowed, {false, false, false, true}, {1, 1, 1}},
+        {R"({"Header":{"Version":3,"Type":0,"Cmd":4099}})", {}, {1, 1, 0}},
+        {"{\"Header\":", {}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const Report r = Inspect(c.text, {}, c.options);
+        EXPECT_EQ(r.work.parses, c.work.parses) << c.text;
+        EXPECT_EQ(r.work.deserializes, c.work.deserializes) << c.text;
+        EXPECT_EQ(r.work.serializes, c.work.serializes) << c.text;
+    }
 }
 
 TEST(Report, OfABlockIsItsCanonicalText) {

@@ -40,12 +40,17 @@ int Lint(const LintOptions& o) {
     DocumentReader reader(o.files, &output);
     inspect::Options options;
     options.showSecrets = o.showSecrets;
-    inspect::Inspector inspector(options);
+    options.fields = false;             // findings alone are printed
+    inspect::Options spread = options;  // a document over many lines: findings at their own places
+    spread.places = true;
+    options.places = false;
+    inspect::Inspector one(options), many(spread);
     std::string text;
     Place at{};
     bool refused = false;
     size_t found = 0;
     while (!output.failed() && reader.Next(text, at)) {
+        inspect::Inspector& inspector = ManyLines(text) ? many : one;
         const inspect::Report r = inspector.Text(text.c_str(), text.size(), SourceOf(at));
         if (!r.accepted()) {
             // The header member that led to the refusal, then the refusal;
