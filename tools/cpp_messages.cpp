@@ -57,8 +57,9 @@ public:
                 std::string call;
             };
             std::vector<Item> items;
-            std::string copies;
+            std::string copies, secrets;
             for (const Field& f : e.record->fields) {
+                if (f.secret) secrets += std::string(secrets.empty() ? "" : " || ") + "key == \"" + f.key + "\"";
                 if (f.readOnly) {
                     // A second copy the reader fills, under a member of another name: read
                     // where the description puts it, for printing as velmora decode does.
@@ -96,6 +97,10 @@ public:
             if (items.empty()) out += "        (void)r;\n        (void)f;\n";
             for (const Item& i : items) out += "        " + i.call + "\n";
             out += "    }\n";
+            if (!secrets.empty()) {
+                out += "    // The fields that hold a secret, which printing masks.\n";
+                out += "    static constexpr bool secret(std::string_view key) noexcept { return " + secrets + "; }\n";
+            }
             if (!copies.empty()) {
                 out += "    // The copies the reader fills beside the fields (not walked by for_each_field).\n";
                 out += "    template <class F>\n    static void copies(const " + e.name + "& r, F& f) {\n" + copies +

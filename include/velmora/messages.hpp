@@ -569,6 +569,8 @@ template <> struct FieldsOf<MessageHeader> {
         f("Name", detail::TextField(r.Name));
         f("Pwd", detail::TextField(r.Pwd));
     }
+    // The fields that hold a secret, which printing masks.
+    static constexpr bool secret(std::string_view key) noexcept { return key == "Pwd"; }
 };
 template <> struct FieldsOf<DeviceInfo_1000> {
     static constexpr bool known = true;

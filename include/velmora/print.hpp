@@ -157,12 +157,17 @@ void AppendValue(std::string& out, const std::span<const T>& values) {
     AppendValue(out, cpp17::Span<T>(values.data(), values.size()));
 }
 #endif
-// Whether a field is a secret the text form masks: a Pwd that holds something,
-// as the program masks it (an empty one is shown, so that a missing one can be seen).
-template <class V>
+// Whether a field of T is a secret the text form masks: one the description
+// marks secret that holds something (an empty one is shown, so that a missing
+// one can be seen), as the program masks it.
+template <class T, class = void>
+struct HasSecrets : std::false_type {};
+template <class T>
+struct HasSecrets<T, std::void_t<decltype(messages::FieldsOf<T>::secret(std::string_view()))>> : std::true_type {};
+template <class T, class V>
 bool Masked(const char* key, const V& value) noexcept {
-    if constexpr (std::is_same_v<V, std::string_view>) {
-        return !value.empty() && std::string_view(key) == "Pwd";
+    if constexpr (HasSecrets<T>::value && std::is_same_v<V, std::string_view>) {
+        return !value.empty() && messages::FieldsOf<T>::secret(key);
     } else {
         (void)key;
         (void)value;
@@ -170,13 +175,13 @@ bool Masked(const char* key, const V& value) noexcept {
     }
 }
 
-// One field as " key=value".
-template <class V>
+// One field of a T as " key=value".
+template <class T, class V>
 void AppendField(std::string& out, const char* key, const V& value) {
     out += ' ';
     out += key;
     out += '=';
-    if (Masked(key, value)) {
+    if (Masked<T>(key, value)) {
         out += "***";
     } else {
         AppendValue(out, value);
@@ -186,7 +191,7 @@ void AppendField(std::string& out, const char* key, const V& value) {
 // The fields of a record as " key=value" each.
 template <class T>
 void AppendFields(std::string& out, const T& record) {
-    for_each_field(record, [&](const char* key, const auto& value) { AppendField(out, key, value); });
+    for_each_field(record, [&](const char* key, const auto& value) { AppendField<T>(out, key, value); });
 }
 template <class T, std::enable_if_t<messages::FieldsOf<T>::known, int>>
 void AppendValue(std::string& out, const T& record) {
@@ -219,7 +224,7 @@ struct HasCopies<T, std::void_t<decltype(&messages::FieldsOf<T>::template copies
 template <class T>
 void AppendLine(std::string& out, const T& record, std::size_t offset, const char* object = nullptr) {
     for_each_field(record, [&](const char* key, const auto& value) {
-        if constexpr (!IsList<std::decay_t<decltype(value)>>::value) AppendField(out, key, value);
+        if constexpr (!IsList<std::decay_t<decltype(value)>>::value) AppendField<T>(out, key, value);
     });
     if constexpr (HasCopies<T>::value) {
         auto copy = [&](const char* key, auto value) {
@@ -245,8 +250,8 @@ void AppendLine(std::string& out, const T& record, std::size_t offset, const cha
     });
 }
 
-// "0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***": a Pwd that
-// holds something is masked, an empty one shown.
+// "0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***": the secret
+// Pwd masked when it holds something, an empty one shown.
 template <class = void>
 void AppendHeader(std::string& out, const MessageHeader& h) {
     out += Hex(h.Cmd);
@@ -262,10 +267,10 @@ void AppendHeader(std::string& out, const MessageHeader& h) {
     out += " Name=";
     AppendQuoted(out, TextField(h.Name));
     out += " Pwd=";
-    if (h.Pwd[0]) {
+    if (Masked<MessageHeader>("Pwd", TextField(h.Pwd))) {
         out += "***";
     } else {
-        out += "\"\"";
+        AppendQuoted(out, TextField(h.Pwd));
     }
 }
 
