@@ -28,7 +28,7 @@ Ids g;  // Wireshark's ids of the protocol's fields, set when it registers them
 // Preferences.
 gboolean showSecrets = FALSE;
 gboolean reassemble = TRUE;
-guint maxDocument = 4u << 20;
+guint maxDocument = 1u << 20;
 
 dissector_handle_t handle;      // TCP, by port and after the heuristic
 dissector_handle_t bodyHandle;  // an HTTP body
@@ -68,36 +68,61 @@ Start StartOf(tvbuff_t* tvb, int offset) {
 
 bool StartsDocument(tvbuff_t* tvb, int offset) { return StartOf(tvb, offset) == Start::Yes; }
 
-// Where a document that starts at `offset` ends (just past its closing
-// brace, then any white space that follows it within these bytes), or 0 when
-// it does not end within them. Braces and brackets inside strings do not count.
-int DocumentEnd(tvbuff_t* tvb, int offset, int avail) {
-    const guint8* p = tvb_get_ptr(tvb, offset, avail);
+// How far the brace count of an open document has come, so that counting
+// goes on where it stopped when TCP hands the document over again with one
+// more segment (counting it again from its start each time would cost the
+// square of its segments).
+struct Scan {
+    int counted = 0;  // bytes of the document counted
     long depth = 0;
     bool inString = false;
-    int i = 0;
-    while (i < avail && Space(p[i])) ++i;
+    bool escaped = false;  // the last byte counted was a backslash inside a string
+};
+
+// Where a document that starts at `offset` ends (just past its closing
+// brace, then any white space that follows it within these bytes), or 0 when
+// it does not end within them (`scan` then says how far it came). Braces and
+// brackets inside strings do not count.
+int DocumentEnd(tvbuff_t* tvb, int offset, int avail, Scan& scan) {
+    // Only the bytes not yet counted are looked at: byte i of the document is q[i - from].
+    const int from = scan.counted;
+    const guint8* q = tvb_get_ptr(tvb, offset + from, avail - from);
+    int i = from;
+    if (i == 0) {
+        while (i < avail && Space(q[i - from])) ++i;
+    }
+    if (scan.escaped && i < avail) {
+        scan.escaped = false;
+        ++i;
+    }
     for (; i < avail; ++i) {
-        const guint8 b = p[i];
-        if (inString) {
+        const guint8 b = q[i - from];
+        if (scan.inString) {
             if (b == '\\') {
                 ++i;
             } else if (b == '"') {
-                inString = false;
+                scan.inString = false;
             }
             continue;
         }
         if (b == '"') {
-            inString = true;
+            scan.inString = true;
         } else if (b == '{' || b == '[') {
-            ++depth;
-        } else if ((b == '}' || b == ']') && --depth <= 0) {
+            ++scan.depth;
+        } else if ((b == '}' || b == ']') && --scan.depth <= 0) {
             ++i;
-            while (i < avail && Space(p[i])) ++i;
+            while (i < avail && Space(q[i - from])) ++i;
             return i;
         }
     }
+    scan.escaped = i > avail;  // the byte a backslash takes along is in the next segment
+    scan.counted = avail;
     return 0;
+}
+
+int DocumentEnd(tvbuff_t* tvb, int offset, int avail) {
+    Scan scan;
+    return DocumentEnd(tvb, offset, avail, scan);
 }
 
 // The bytes at `offset` up to where a document could start again: the next
@@ -121,9 +146,11 @@ struct Exchange {
 // the first pass leaves it: TCP then never hands it over complete, so the
 // second pass shows it, cut off, in the frame that asked for its rest last.
 struct Open {
-    guint32 port = 0;   // the sending side's
-    guint32 frame = 0;  // where the rest was asked for last
-    bool open = false;  // and no piece came after
+    guint32 port = 0;       // the sending side's
+    guint32 frame = 0;      // where the rest was asked for last
+    bool open = false;      // and no piece came after
+    bool counting = false;  // `scan` is that document's, at the start of the bytes TCP hands over next
+    Scan scan;
 };
 
 // What the plugin keeps of one conversation.
@@ -178,24 +205,46 @@ guint PieceLength(packet_info* pinfo, tvbuff_t* tvb, int offset, void*) {
             [[fallthrough]];
         case Start::No: return guint(NotDocumentEnd(tvb, offset, avail));
     }
-    const int end = DocumentEnd(tvb, offset, avail);
+    // On the first pass the segments come in order: an open document goes
+    // on where its count stopped.
+    Open* o = PINFO_FD_VISITED(pinfo) ? nullptr : OpenOf(pinfo);
+    Scan fresh;
+    Scan& scan = o && o->counting && offset == 0 && o->scan.counted <= avail ? o->scan : fresh;
+    const int end = DocumentEnd(tvb, offset, avail, scan);
+    if (o) o->counting = false;
     if (end > 0) return guint(end);
     // An open document: more segments, up to the longest document reassembled.
-    if (more && guint(avail) < maxDocument) return AskRest(pinfo, avail);
+    if (more && guint(avail) < maxDocument) {
+        if (o) {
+            o->scan = scan;
+            o->counting = true;
+        }
+        return AskRest(pinfo, avail);
+    }
     return guint(avail);
 }
 
-// The Info column: the first message of a frame replaces what is there, the
-// next ones follow it.
-void AddInfo(packet_info* pinfo, const std::string& text) {
+// The frame's count of messages shown so far, made by the first: on TCP it
+// replaces the Info column's text, in an HTTP body it follows HTTP's.
+guint* Counter(packet_info* pinfo, bool body) {
     auto* count = static_cast<guint*>(p_get_proto_data(pinfo->pool, pinfo, g.proto, kCounterKey));
     if (!count) {
         count = wmem_new0(pinfo->pool, guint);
         p_add_proto_data(pinfo->pool, pinfo, g.proto, kCounterKey, count);
-        col_set_str(pinfo->cinfo, COL_PROTOCOL, "VELMORA");
-        col_clear(pinfo->cinfo, COL_INFO);
+        if (body) {
+            col_append_str(pinfo->cinfo, COL_PROTOCOL, "/VELMORA");
+        } else {
+            col_set_str(pinfo->cinfo, COL_PROTOCOL, "VELMORA");
+            col_clear(pinfo->cinfo, COL_INFO);
+        }
     }
-    col_append_sep_str(pinfo->cinfo, COL_INFO, " | ", text.c_str());
+    return count;
+}
+
+// The Info column: the messages of a frame one after another.
+void AddInfo(packet_info* pinfo, const std::string& text) {
+    guint* count = Counter(pinfo, false);
+    col_append_sep_str(pinfo->cinfo, COL_INFO, *count ? " | " : ", ", text.c_str());
     ++*count;
 }
 
@@ -282,7 +331,11 @@ void ShowNotDocument(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, int of
 // One piece of the stream, as PieceLength found it.
 int DissectPiece(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*) {
     const int length = int(tvb_reported_length(tvb));
-    if (!PINFO_FD_VISITED(pinfo)) OpenOf(pinfo)->open = false;
+    if (!PINFO_FD_VISITED(pinfo)) {
+        Open* o = OpenOf(pinfo);
+        o->open = false;
+        o->counting = false;
+    }
     if (StartsDocument(tvb, 0)) {
         int from = 0;
         const guint8* p = tvb_get_ptr(tvb, 0, length);
@@ -322,6 +375,7 @@ gboolean HeuristicTcp(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*
 int DissectBody(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* data) {
     if (!StartsDocument(tvb, 0)) return jsonHandle ? call_dissector_with_data(jsonHandle, tvb, pinfo, tree, data) : 0;
     const int length = int(tvb_captured_length(tvb));
+    Counter(pinfo, true);
     for (int offset = 0; offset < length;) {
         const int avail = length - offset;
         int end = StartsDocument(tvb, offset) ? DocumentEnd(tvb, offset, avail) : NotDocumentEnd(tvb, offset, avail);

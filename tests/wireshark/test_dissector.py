@@ -239,6 +239,7 @@ REQUEST = ('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"op
 ANSWER = ('{"Header":{"Version":65536,"Type":1,"Cmd":4099,"SeqNo":42,"Name":"operator"},'
           '"Parameter":{"RealPlayRes":[{"ResultCode":0,"Channel":101,"StreamType":0,"Bitrate":4096}]}}')
 PRETTY = json.dumps(json.loads(REQUEST), indent=2).replace("42", "43")
+ESCAPED = REQUEST.replace('"operator"', '"op\\"}]{[er"').replace('"SeqNo":42', '"SeqNo":6')
 
 
 def doc(seq, cmd=4099):
@@ -254,6 +255,10 @@ def doc(seq, cmd=4099):
     ("split in the opening", ["\n  {", ' "Header"' + doc(5)[9:]], [(2, "5")]),
     ("two and a half, then the rest", [doc(1) + doc(2) + doc(3)[:70], doc(3)[70:] + doc(4)],
      [(1, "1,2"), (2, "3,4")]),
+    # Cut after the backslash of an escaped quote, with braces inside the string.
+    ("split in an escape", [ESCAPED[:ESCAPED.index("\\") + 1], ESCAPED[ESCAPED.index("\\") + 1:] + "\n"],
+     [(2, "6")]),
+    ("split in an escape, one byte a segment", [c for c in ESCAPED] + ["\n"], [(len(ESCAPED), "6")]),
 ])
 def test_documents_in_tcp(home, tmp_path, name, segments, want):
     pcap = capture(tmp_path / "s.pcap", [("I", s.encode()) for s in segments])
@@ -394,7 +399,14 @@ def test_request_and_answer(home, tmp_path):
     assert float(rows[1][3]) >= 0
     expert = tshark(home, "-2", "-r", pcap, "-q", "-z", "expert,note")
     assert re.search(r"Notes \(2\)", expert), expert
-    assert "Answer without request" in expert and "Request without answer" in expert
+    # The same pairs as the program's stats finds in the same documents.
+    docs = [REQUEST, ANSWER, lone_answer, lone_request]
+    stats = json.loads(program("stats", "--format", "json", stdin=("\n".join(docs) + "\n").encode()).stdout)
+    notes = fields(home, pcap, "velmora.seqno", "_ws.expert.message", extra=["-2"])
+    lone = {n: sorted(int(r[1]) for r in notes if n in r[2]) for n in ("Request without", "Answer without")}
+    assert lone["Request without"] == sorted(x["SeqNo"] for x in stats["unanswered"]) == [78]
+    assert lone["Answer without"] == sorted(x["SeqNo"] for x in stats["withoutRequest"]) == [77]
+    assert stats["answered"] == 1
 
 
 # --- Hostile input --------------------------------------------------------------------
