@@ -57,8 +57,22 @@ public:
                 std::string call;
             };
             std::vector<Item> items;
+            std::string copies, secrets;
             for (const Field& f : e.record->fields) {
-                if (f.readOnly) continue;  // a second copy: no member of its own
+                if (f.secret) secrets += std::string(secrets.empty() ? "" : " || ") + "key == \"" + f.key + "\"";
+                if (f.readOnly) {
+                    // A second copy the reader fills, under a member of another name: read
+                    // where the description puts it, for printing as velmora decode does.
+                    const char* type = f.kind == Kind::U8    ? "uint8_t"
+                                       : f.kind == Kind::U16 ? "uint16_t"
+                                       : f.kind == Kind::U32 ? "uint32_t"
+                                       : f.kind == Kind::I32 ? "int32_t"
+                                                             : nullptr;
+                    if (!type) Die(e.name + "." + f.key + ": a copy that is no number");
+                    copies += "        f(\"" + std::string(f.key) + "\", detail::FieldAt<" + std::string(type) +
+                              ">(r, " + std::to_string(f.offset) + "));\n";
+                    continue;
+                }
                 const std::string member = std::string("r.") + f.key;
                 std::string value = member;
                 if (f.kind == Kind::Text) {
@@ -82,7 +96,17 @@ public:
             out += "    template <class F>\n    static void each(const " + e.name + "& r, F& f) {\n";
             if (items.empty()) out += "        (void)r;\n        (void)f;\n";
             for (const Item& i : items) out += "        " + i.call + "\n";
-            out += "    }\n};\n";
+            out += "    }\n";
+            if (!secrets.empty()) {
+                out += "    // The fields that hold a secret, which printing masks.\n";
+                out += "    static constexpr bool secret(std::string_view key) noexcept { return " + secrets + "; }\n";
+            }
+            if (!copies.empty()) {
+                out += "    // The copies the reader fills beside the fields (not walked by for_each_field).\n";
+                out += "    template <class F>\n    static void copies(const " + e.name + "& r, F& f) {\n" + copies +
+                       "    }\n";
+            }
+            out += "};\n";
         }
         return out;
     }
@@ -355,7 +379,16 @@ std::string LayoutText(const Layout& l) {
     out += "    static constexpr Part parts[] = {\n" + parts + "    };\n";
     out += "    static constexpr Variant variants[] = {\n" + variants + "    };\n";
     out += "    static constexpr Use uses[] = {\n" + UseList(l.uses) + "    };\n";
-    out += keys + "};\n";
+    out += keys;
+    // Each records part's entries, for printing them as velmora decode does.
+    std::string records;
+    for (size_t i = 0; i < l.keys.size(); ++i) {
+        if (kind[i].rfind("RecordsKey<", 0) == 0)
+            records += "        f(\"" + l.keys[i] + "\", view.get(" + l.keys[i] + "));\n";
+    }
+    out += "    template <class V, class F>\n    static void records(const V& view, F&& f) {\n";
+    out += records.empty() ? "        (void)view;\n        (void)f;\n" : records;
+    out += "    }\n};\n";
     return out;
 }
 

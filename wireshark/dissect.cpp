@@ -224,17 +224,27 @@ guint PieceLength(packet_info* pinfo, tvbuff_t* tvb, int offset, void*) {
     return guint(avail);
 }
 
-// The Info column: the first message of a frame replaces what is there, the
-// next ones follow it.
-void AddInfo(packet_info* pinfo, const std::string& text) {
+// The frame's count of messages shown so far, made by the first: on TCP it
+// replaces the Info column's text, in an HTTP body it follows HTTP's.
+guint* Counter(packet_info* pinfo, bool body) {
     auto* count = static_cast<guint*>(p_get_proto_data(pinfo->pool, pinfo, g.proto, kCounterKey));
     if (!count) {
         count = wmem_new0(pinfo->pool, guint);
         p_add_proto_data(pinfo->pool, pinfo, g.proto, kCounterKey, count);
-        col_set_str(pinfo->cinfo, COL_PROTOCOL, "VELMORA");
-        col_clear(pinfo->cinfo, COL_INFO);
+        if (body) {
+            col_append_str(pinfo->cinfo, COL_PROTOCOL, "/VELMORA");
+        } else {
+            col_set_str(pinfo->cinfo, COL_PROTOCOL, "VELMORA");
+            col_clear(pinfo->cinfo, COL_INFO);
+        }
     }
-    col_append_sep_str(pinfo->cinfo, COL_INFO, " | ", text.c_str());
+    return count;
+}
+
+// The Info column: the messages of a frame one after another.
+void AddInfo(packet_info* pinfo, const std::string& text) {
+    guint* count = Counter(pinfo, false);
+    col_append_sep_str(pinfo->cinfo, COL_INFO, *count ? " | " : ", ", text.c_str());
     ++*count;
 }
 
@@ -365,6 +375,7 @@ gboolean HeuristicTcp(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*
 int DissectBody(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void* data) {
     if (!StartsDocument(tvb, 0)) return jsonHandle ? call_dissector_with_data(jsonHandle, tvb, pinfo, tree, data) : 0;
     const int length = int(tvb_captured_length(tvb));
+    Counter(pinfo, true);
     for (int offset = 0; offset < length;) {
         const int avail = length - offset;
         int end = StartsDocument(tvb, offset) ? DocumentEnd(tvb, offset, avail) : NotDocumentEnd(tvb, offset, avail);

@@ -569,6 +569,8 @@ template <> struct FieldsOf<MessageHeader> {
         f("Name", detail::TextField(r.Name));
         f("Pwd", detail::TextField(r.Pwd));
     }
+    // The fields that hold a secret, which printing masks.
+    static constexpr bool secret(std::string_view key) noexcept { return key == "Pwd"; }
 };
 template <> struct FieldsOf<DeviceInfo_1000> {
     static constexpr bool known = true;
@@ -1166,6 +1168,11 @@ template <> struct FieldsOf<FindFileRes_A00E> {
         f("StopTime", r.StopTime);
         f("Size", r.Size);
     }
+    // The copies the reader fills beside the fields (not walked by for_each_field).
+    template <class F>
+    static void copies(const FindFileRes_A00E& r, F& f) {
+        f("Type", detail::FieldAt<uint8_t>(r, 2));
+    }
 };
 template <> struct FieldsOf<FindFileHead_A00E> {
     static constexpr bool known = true;
@@ -1313,6 +1320,10 @@ struct CurisePTZReq_1014 {
     static constexpr NumberKey<CurisePTZReq_1014> PresetNo{6};
     static constexpr NumberKey<CurisePTZReq_1014> PresetSpeed{7};
     static constexpr NumberKey<CurisePTZReq_1014> PresetDwell{8};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        f("CurisePointInfo", view.get(CurisePointInfo));
+    }
 };
 
 // QueryCuriseReq_1015: the parameters of QueryCuriseReq, byte-packed
@@ -1334,6 +1345,11 @@ struct QueryCuriseReq_1015 {
     };
     static constexpr NumberKey<QueryCuriseReq_1015> Channel{0};
     static constexpr NumberKey<QueryCuriseReq_1015> CuriseRoute{1};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TrackPTZReq_1016: the parameters of TrackPTZReq, byte-packed
@@ -1357,6 +1373,11 @@ struct TrackPTZReq_1016 {
     static constexpr NumberKey<TrackPTZReq_1016> Channel{0};
     static constexpr NumberKey<TrackPTZReq_1016> TrackCmd{1};
     static constexpr NumberKey<TrackPTZReq_1016> TrackNo{2};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranPTZReq_1017: the parameters of TranPTZReq, byte-packed
@@ -1380,6 +1401,11 @@ struct TranPTZReq_1017 {
     static constexpr NumberKey<TranPTZReq_1017> Channel{0};
     static constexpr LengthKey<TranPTZReq_1017> DataSize{1};
     static constexpr BytesKey<TranPTZReq_1017> TranData{2};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlReq_8016: the parameters of TranControlReq, byte-packed
@@ -1404,6 +1430,11 @@ struct TranControlReq_8016 {
     static constexpr NumberKey<TranControlReq_8016> TranControlId{0};
     static constexpr LengthKey<TranControlReq_8016> DataSize{1};
     static constexpr BytesKey<TranControlReq_8016> DataBuffer{2};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlRes_8016: the parameters of TranControlRes, byte-packed
@@ -1429,6 +1460,11 @@ struct TranControlRes_8016 {
     static constexpr NumberKey<TranControlRes_8016> TranControlId{1};
     static constexpr LengthKey<TranControlRes_8016> DataSize{2};
     static constexpr BytesKey<TranControlRes_8016> DataBuffer{3};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlReq_A013: the parameters of TranControlReq, byte-packed
@@ -1450,6 +1486,11 @@ struct TranControlReq_A013 {
     };
     static constexpr LengthKey<TranControlReq_A013> DataSize{0};
     static constexpr TextKey<TranControlReq_A013> BinaryData{1};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlRes_A013: the parameters of TranControlRes, byte-packed
@@ -1473,6 +1514,11 @@ struct TranControlRes_A013 {
     static constexpr NumberKey<TranControlRes_A013> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A013> DataSize{1};
     static constexpr TextKey<TranControlRes_A013> BinaryData{2};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlReq_A017: the parameters of TranControlReq, byte-packed
@@ -1494,6 +1540,11 @@ struct TranControlReq_A017 {
     };
     static constexpr LengthKey<TranControlReq_A017> DataSize{0};
     static constexpr TextKey<TranControlReq_A017> BinaryData{1};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlRes_A017: the parameters of TranControlRes, byte-packed
@@ -1517,6 +1568,11 @@ struct TranControlRes_A017 {
     static constexpr NumberKey<TranControlRes_A017> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A017> DataSize{1};
     static constexpr TextKey<TranControlRes_A017> BinaryData{2};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlReq_A018: the parameters of TranControlReq, byte-packed
@@ -1539,6 +1595,11 @@ struct TranControlReq_A018 {
     };
     static constexpr LengthKey<TranControlReq_A018> DataSize{0};
     static constexpr BytesKey<TranControlReq_A018> BinaryData{1};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlRes_A018: the parameters of TranControlRes, byte-packed
@@ -1562,6 +1623,11 @@ struct TranControlRes_A018 {
     static constexpr NumberKey<TranControlRes_A018> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A018> DataSize{1};
     static constexpr BytesKey<TranControlRes_A018> BinaryData{2};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlReq_A019: the parameters of TranControlReq, byte-packed
@@ -1589,6 +1655,11 @@ struct TranControlReq_A019 {
     static constexpr TextKey<TranControlReq_A019> UrlData{2};
     static constexpr LengthKey<TranControlReq_A019> DataSize{3};
     static constexpr BytesKey<TranControlReq_A019> BinaryData{4};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 // TranControlRes_A019: the parameters of TranControlRes, byte-packed
@@ -1612,6 +1683,11 @@ struct TranControlRes_A019 {
     static constexpr NumberKey<TranControlRes_A019> ResultCode{0};
     static constexpr LengthKey<TranControlRes_A019> DataSize{1};
     static constexpr BytesKey<TranControlRes_A019> BinaryData{2};
+    template <class V, class F>
+    static void records(const V& view, F&& f) {
+        (void)view;
+        (void)f;
+    }
 };
 
 }  // namespace packed

@@ -138,6 +138,13 @@ template <class T, std::size_t N>
 Span<T> ArrayField(const T (&field)[N]) noexcept {
     return Span<T>(field, N);
 }
+// A number of `T` at `offset` of a record, read through memcpy.
+template <class T, class R>
+T FieldAt(const R& record, std::size_t offset) noexcept {
+    T value;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&record) + offset, sizeof value);
+    return value;
+}
 // A counted list: as many entries as the count says, at most the capacity.
 template <class T, std::size_t N>
 Span<T> ListField(const T (&field)[N], std::size_t count) noexcept {

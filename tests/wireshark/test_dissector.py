@@ -399,7 +399,14 @@ def test_request_and_answer(home, tmp_path):
     assert float(rows[1][3]) >= 0
     expert = tshark(home, "-2", "-r", pcap, "-q", "-z", "expert,note")
     assert re.search(r"Notes \(2\)", expert), expert
-    assert "Answer without request" in expert and "Request without answer" in expert
+    # The same pairs as the program's stats finds in the same documents.
+    docs = [REQUEST, ANSWER, lone_answer, lone_request]
+    stats = json.loads(program("stats", "--format", "json", stdin=("\n".join(docs) + "\n").encode()).stdout)
+    notes = fields(home, pcap, "velmora.seqno", "_ws.expert.message", extra=["-2"])
+    lone = {n: sorted(int(r[1]) for r in notes if n in r[2]) for n in ("Request without", "Answer without")}
+    assert lone["Request without"] == sorted(x["SeqNo"] for x in stats["unanswered"]) == [78]
+    assert lone["Answer without"] == sorted(x["SeqNo"] for x in stats["withoutRequest"]) == [77]
+    assert stats["answered"] == 1
 
 
 # --- Hostile input --------------------------------------------------------------------

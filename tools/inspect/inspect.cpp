@@ -93,7 +93,8 @@ public:
             if (at) {
                 f.key = at->key;
                 f.value = at->value;
-                f.written.assign(text_ + (at->value.begin - report_.source.offset), at->value.end - at->value.begin);
+                f.written.assign(text_ + size_t(at->value.begin - report_.source.offset),
+                                 size_t(at->value.end - at->value.begin));
             } else {
                 char* printed = cJSON_PrintUnformatted(given);
                 if (printed) f.written = printed;
