@@ -495,6 +495,7 @@ void CutBinary(const std::string& content, const std::string& name, Inspection& 
         cJSON* m = NewMessage(k, NumberOrNull(hex, double(p.line)), NumberOrNull(framed, double(p.line)),
                               NumberOrNull(!hex, double(offset)));
         offset += p.bytes.size() + 4;
+        if (hex) cJSON_AddStringToObject(m, "form", TextFormName(p.form));  // plain hex, a dump, Base64
         Message msg{m, std::string(), 0};
         const std::string answer = k < answers.size() ? answers[k] : std::string(" no answer from the program");
         if (StartsWith(answer, "{")) {
