@@ -33,7 +33,8 @@ for env in pip wheel; do
   esac
 done
 # The wheel carries the library its modules load.
-unzip -l "$wheel" | grep -q 'velmora/libvelmora.so.1$' || fail "the wheel holds no libvelmora.so.1"
+listing=$(unzip -l "$wheel")  # whole, so that grep -q ending early cannot fail the pipe
+grep -q 'velmora/libvelmora.so.1$' <<<"$listing" || fail "the wheel holds no libvelmora.so.1"
 (cd "$scratch" && wheel/bin/python -m pytest -q -p no:cacheprovider "$OLDPWD/python/tests") ||
   fail "the tests fail on the wheel's installation"
 echo "python.sh: pip install, the wheel and its tests in virtual environments: ok"

@@ -330,16 +330,17 @@ void ShowNotDocument(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, int of
 
 // One piece of the stream, as PieceLength found it.
 int DissectPiece(tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, void*) {
-    const int length = int(tvb_reported_length(tvb));
+    const int length = int(tvb_captured_length(tvb));
     if (!PINFO_FD_VISITED(pinfo)) {
         Open* o = OpenOf(pinfo);
         o->open = false;
         o->counting = false;
     }
+    const guint8* p = tvb_get_ptr(tvb, 0, length);
+    int from = 0;
+    while (from < length && Space(p[from])) ++from;
+    if (from == length) return length;  // white space between documents
     if (StartsDocument(tvb, 0)) {
-        int from = 0;
-        const guint8* p = tvb_get_ptr(tvb, 0, length);
-        while (from < length && Space(p[from])) ++from;
         int to = length;
         while (to > from && Space(p[to - 1])) --to;
         ShowDocument(tvb, pinfo, tree, from, to - from);

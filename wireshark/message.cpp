@@ -188,7 +188,7 @@ std::string Line(const inspect::Report& r) {
 
 void ShowMessage(Ids& ids, tvbuff_t* tvb, packet_info* pinfo, proto_tree* tree, proto_item* top, int offset,
                  const inspect::Report& r) {
-    const int length = tvb_reported_length_remaining(tvb, offset);
+    const int length = tvb_captured_length_remaining(tvb, offset);
     proto_item_set_generated(proto_tree_add_int(tree, ids.status, tvb, offset, length, r.status));
     if (r.why.text) {
         proto_item_set_generated(proto_tree_add_string(tree, ids.reason, tvb, offset, length, r.why.text));

@@ -263,6 +263,8 @@ TEST(Report, OfABlockIsItsCanonicalText) {
     EXPECT_EQ(block.input, Input::Block);
     EXPECT_TRUE(block.accepted());
     EXPECT_EQ(block.canonical, text.canonical);
+    EXPECT_EQ(block.canonical, std::string(block.canonical.c_str()));  // no NUL of the C call inside
+    EXPECT_EQ(block.canonical.back(), '}');
     ASSERT_NE(FieldAt(block, "Parameter.RealPlayReq[0].Channel"), nullptr);
     EXPECT_FALSE(FieldAt(block, "Parameter.RealPlayReq[0].Channel")->present);
     const uint8_t cut[10] = {};

@@ -259,11 +259,17 @@ def doc(seq, cmd=4099):
     ("split in an escape", [ESCAPED[:ESCAPED.index("\\") + 1], ESCAPED[ESCAPED.index("\\") + 1:] + "\n"],
      [(2, "6")]),
     ("split in an escape, one byte a segment", [c for c in ESCAPED] + ["\n"], [(len(ESCAPED), "6")]),
+    ("white space alone between", [doc(1) + "\n", "\r\n \n" * 40, doc(2) + "\n"], [(1, "1"), (3, "2")]),
 ])
 def test_documents_in_tcp(home, tmp_path, name, segments, want):
     pcap = capture(tmp_path / "s.pcap", [("I", s.encode()) for s in segments])
     rows = fields(home, pcap, "velmora.seqno", extra=["-Y", "velmora"])
     assert [(int(r[0]), r[1]) for r in rows] == want, name
+    if name == "white space alone between":
+        # Without reassembly too the white space is no message and no error.
+        alone = fields(home, pcap, "velmora.seqno", "velmora.data",
+                       extra=["-Y", "velmora", "-o", "velmora.desegment:FALSE"])
+        assert alone == [["1", "1", ""], ["3", "2", ""]]
 
 
 def test_filters(home, tmp_path):

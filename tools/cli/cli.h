@@ -204,6 +204,9 @@ struct Filter {
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
                 const std::vector<std::string>& seqs, Filter& filter);
 
+// A finding as lint prints it after its place: "PATH: WHAT (BEFORE -> AFTER)".
+std::string FindingText(const inspect::Report& report, const inspect::Finding& finding);
+
 // --- Subcommands ---------------------------------------------------------------
 
 // The words of the filter options, as given.

@@ -9,26 +9,24 @@
 
 namespace velmora::cli {
 
+std::string FindingText(const inspect::Report& r, const inspect::Finding& f) {
+    std::string out = f.path + ": " + inspect::FindingWords(f);
+    if (f.kind == inspect::FindingKind::NoWriteBack) {
+        const auto status = int32_t(uint32_t(f.a));
+        return out + ": " + StatusName(status) + " (" + std::to_string(status) +
+               "): " + ExplainWrite(status, r.block.data(), f.written);
+    }
+    return out + " (" + inspect::ShownWords(f.before) + " -> " + inspect::ShownWords(f.after) + ")";
+}
+
 namespace {
 
 void Print(std::string& out, const Place& at, const std::string& text, const inspect::Report& r,
            const inspect::Finding& f) {
     AppendPlace(out, PlaceIn(at, text, f.place));
     out += ": ";
-    out += f.path;
-    out += ": ";
-    out += inspect::FindingWords(f);
-    if (f.kind == inspect::FindingKind::NoWriteBack) {
-        const auto status = int32_t(uint32_t(f.a));
-        out += ": " + StatusName(status) + " (" + std::to_string(status) +
-               "): " + ExplainWrite(status, r.block.data(), f.written) + "\n";
-        return;
-    }
-    out += " (";
-    out += inspect::ShownWords(f.before);
-    out += " -> ";
-    out += inspect::ShownWords(f.after);
-    out += ")\n";
+    out += FindingText(r, f);
+    out += '\n';
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ void WriteBack(Report& r) {
     r.canonicalStatus =
         SerializeMessage(bytes, params ? bytes + kHeaderSize : nullptr, params, &written, &len, &r.canonicalWhy);
     ++r.work.serializes;
-    if (r.canonicalStatus == StatusOk) r.canonical.assign(written, size_t(len));
+    // The length Serialize gives counts the text's NUL.
+    if (r.canonicalStatus == StatusOk) r.canonical.assign(written, len > 0 ? size_t(len) - 1 : 0);
     FreeMemory(written);
 }
 
