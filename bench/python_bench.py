@@ -101,13 +101,16 @@ def dask_row(path, files):
                                   silence_logs=40) as cluster, distributed.Client(cluster):
         frame = velmora.dask.read_captures(paths)
         frame.map_partitions(len).compute()  # the workers started and importing
-        times = []
+        times, counted = [], []
         for _ in range(3):
             start = time.perf_counter()
             got = frame.compute()
             times.append(time.perf_counter() - start)
-    assert len(got) == len(alone)
-    return len(alone), one, min(times)
+            start = time.perf_counter()
+            counts = frame.groupby("status_name").size().compute()
+            counted.append(time.perf_counter() - start)
+    assert len(got) == len(alone) and counts.sum() == len(alone)
+    return len(alone), one, min(times), min(counted)
 
 
 def main():
@@ -124,10 +127,11 @@ def main():
         path, ours, theirs = capture_row(args.program, folder)
         print(f"read_capture, 100000 lines: {ours:.3f} s; velmora decode --format json {theirs:.3f} s "
               f"(ratio {ours / theirs:.2f}, at most 2)")
-        n, one, two = dask_row(path, args.files)
+        n, one, two, counted = dask_row(path, args.files)
         print(f"dask, {args.files} files of 100000 lines: one process {one:.2f} s, two worker processes {two:.2f} s "
               f"(speed-up {one / two:.2f}); per message {one / n * 1e6:.2f} us in one process, "
-              f"{two * 2 / n * 1e6:.2f} us of worker time on the cluster")
+              f"{two * 2 / n * 1e6:.2f} us of worker time on the cluster; messages per status counted on the "
+              f"workers {counted:.2f} s (speed-up {one / counted:.2f})")
 
 
 if __name__ == "__main__":

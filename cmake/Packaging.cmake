@@ -117,7 +117,7 @@ foreach(pair dev:libvelmora-dev tools:velmora-tools)
   list(GET pair 0 component)
   list(GET pair 1 package)
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
-  install(FILES docs/messages.md docs/performance.md docs/web-inspector.png
+  install(FILES docs/messages.md docs/performance.md docs/web-inspector.png docs/wireshark-details.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}/docs COMPONENT ${component})
   install(FILES examples/python/capture_report.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}/examples/python COMPONENT ${component})
@@ -136,6 +136,12 @@ endif()
 if(VELMORA_BUILD_PYTHON)
   install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/python3-velmora COMPONENT python)
+endif()
+
+# The Wireshark plugin, when it is built: velmora-wireshark.
+if(VELMORA_BUILD_WIRESHARK)
+  install(FILES ${VELMORA_DEBIAN}/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora-wireshark COMPONENT wireshark)
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -254,6 +260,23 @@ python3 (<< ${VELMORA_PYTHON_MAJOR}.${VELMORA_PY_NEXT}), python3-numpy")
   set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pandas")
   set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
 endif()
+
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_NAME velmora-wireshark)
+# The plugin's folder holds the multiarch triplet, as Wireshark's own do.
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_SECTION "net\nMulti-Arch: same")
+set(CPACK_DEBIAN_WIRESHARK_DESCRIPTION "Wireshark dissector for velmora messages
+A plugin for Wireshark and tshark that finds the protocol's JSON documents in
+TCP streams and HTTP bodies and shows each as the velmora program reads it:
+the command and its fields, placed on their bytes, with filter fields for
+every key, lint findings and refusals as expert information, and each
+request linked to its answer. The converter is built into the plugin.")
+# libwireshark16 (the SONAME of the 4.0 releases, for which the plugin is
+# built) and the rest from the plugin's symbols, with the library's bounds
+# on cJSON: the converter is linked in (cmake/debian/cpack.cmake).
+if(TARGET velmora_wireshark)
+  list(APPEND VELMORA_SHLIBDEPS "WIRESHARK=$<TARGET_FILE:velmora_wireshark>")
+endif()
+set(CPACK_DEBIAN_WIRESHARK_PACKAGE_ENHANCES "wireshark, tshark")
 
 # Depends from the binaries' symbols: cmake/debian/cpack.cmake runs
 # dpkg-shlibdeps when cpack starts; the binaries' paths are known at

@@ -28,13 +28,14 @@ void ForEach(velmora::messages::TypeList<T...>, F&& f) {
     (f.template operator()<T>(), ...);
 }
 
-struct Block {
+// The bytes of a block, for the views to stay within.
+struct Bounds {
     const unsigned char* begin;
     const unsigned char* end;
 };
 
 template <class T>
-void Within(const Block& b, const velmora::Span<T>& view) {
+void Within(const Bounds& b, const velmora::Span<T>& view) {
     if (view.empty()) return;
     const auto* first = reinterpret_cast<const unsigned char*>(view.data());
     Expect(first >= b.begin && first + view.size() * sizeof(T) <= b.end, "a view reaches past the block");
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            "deserialize's block differs");
     FreeMemory(cblock);
 
-    const Block b{block->bytes().data(), block->bytes().data() + block->size()};
+    const Bounds b{block->bytes().data(), block->bytes().data() + block->size()};
     const MessageHeader& h = block->header();
     const auto params = block->parameters();
     const CText c = CSerialize(h, params.data(), params.size());

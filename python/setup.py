@@ -4,7 +4,7 @@ installation. The wheel carries libvelmora.so.1 beside the modules
 (RPATH $ORIGIN); Debian's python3-velmora takes it from libvelmora1 instead.
 
     pip install --no-build-isolation --no-index ./python
-    python3 -m build --no-isolation --wheel python
+    python3 -m build --no-isolation python      # an sdist, and a wheel built from it
 """
 
 import os
@@ -16,9 +16,15 @@ from pathlib import Path
 
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
+from setuptools.command.sdist import sdist
 
 HERE = Path(__file__).resolve().parent
-ROOT = HERE.parent
+# The project's tree: the source tree this folder is in, or the copy an
+# sdist carries (project/), from which a wheel is then built.
+ROOT = HERE / "project" if (HERE / "project" / "CMakeLists.txt").exists() else HERE.parent
+# What the CMake build of the library, the tools' pieces and the modules reads.
+PROJECT = ["CMakeLists.txt", "velmora.pc.in", "LICENSE", "README.md", "cmake", "docs", "include", "src", "tools",
+           "python/CMakeLists.txt", "python/src", "python/velmora"]
 
 
 def version() -> str:
@@ -43,11 +49,25 @@ class CMakeBuild(build_ext):
         shutil.copy2((build / "libvelmora.so.1").resolve(), out / "libvelmora.so.1")
 
 
+class Sdist(sdist):
+    """An sdist that carries the project's tree, so that a wheel builds from it."""
+
+    def make_release_tree(self, base_dir: str, files: list) -> None:
+        super().make_release_tree(base_dir, files)
+        for name in PROJECT:
+            source, target = ROOT / name, Path(base_dir) / "project" / name
+            target.parent.mkdir(parents=True, exist_ok=True)
+            if source.is_dir():
+                shutil.copytree(source, target, ignore=shutil.ignore_patterns("__pycache__", "*.so"))
+            else:
+                shutil.copy2(source, target)
+
+
 setup(
     version=version(),
     packages=["velmora"],
     package_data={"velmora": ["*.pyi", "py.typed"]},
     ext_modules=[Extension("velmora._velmora", sources=[])],
-    cmdclass={"build_ext": CMakeBuild},
+    cmdclass={"build_ext": CMakeBuild, "sdist": Sdist},
     zip_safe=False,
 )

@@ -10,16 +10,18 @@
 #
 # The packages are libvelmora1, libvelmora-dev, velmora-tools (the
 # command-line program and its man page), python3-velmora (the Python
-# package, which the scratch root's Python imports) and velmora-web (the
-# inspector page; built first with scripts/web.sh when build/web has none).
-# Every link of an installed document must resolve inside the packages. A
-# tree with uncommitted changes gives packages versioned VERSION+dirty.
+# package, which the scratch root's Python imports), velmora-web (the
+# inspector page; built first with scripts/web.sh when build/web has none)
+# and velmora-wireshark (the Wireshark plugin, which tshark loads from the
+# scratch root). Every link of an installed document must resolve inside the
+# packages. A tree with uncommitted changes gives packages versioned
+# VERSION+dirty.
 #
 # A new package: a line in the table below, its expected contents, and its
 # component in cmake/Packaging.cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh python3-dev pybind11-dev python3-numpy
+./scripts/setup.sh python3-dev pybind11-dev python3-numpy libwireshark-dev libglib2.0-dev tshark util-linux
 
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
@@ -35,10 +37,11 @@ LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
 
 # The packages: name, Architecture ("any" is the build's) and Multi-Arch.
-packages=(libvelmora1 libvelmora-dev velmora-tools python3-velmora velmora-web)
-declare -A arch=([libvelmora1]=any [libvelmora-dev]=any [velmora-tools]=any [python3-velmora]=any [velmora-web]=all)
+packages=(libvelmora1 libvelmora-dev velmora-tools python3-velmora velmora-web velmora-wireshark)
+declare -A arch=([libvelmora1]=any [libvelmora-dev]=any [velmora-tools]=any [python3-velmora]=any [velmora-web]=all
+  [velmora-wireshark]=any)
 declare -A multiarch=([libvelmora1]=same [libvelmora-dev]=same [velmora-tools]=foreign [python3-velmora]=no
-  [velmora-web]=foreign)
+  [velmora-web]=foreign [velmora-wireshark]=same)
 
 # velmora-web holds the page scripts/web.sh builds into build/web, built
 # here when it is missing; a copy of it, taken while no scripts/web.sh
@@ -57,7 +60,7 @@ build_debs() {
   # The Python modules are linked as installed (no RPATH into the build
   # folder, whose name would differ between the two builds).
   cmake --preset package -B "$1" "${web[@]}" -DVELMORA_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 \
-    -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON >/dev/null
+    -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON -DVELMORA_BUILD_WIRESHARK=ON >/dev/null
   cmake --build "$1"
   # CPack's log (with its warning that the two maintainer scripts it is told
   # not to add do not exist; cmake/Packaging.cmake) is shown on a failure.
@@ -145,10 +148,11 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./usr/share/doc/libvelmora-dev/docs/messages.md
 ./usr/share/doc/libvelmora-dev/docs/performance.md
 ./usr/share/doc/libvelmora-dev/docs/web-inspector.png
+./usr/share/doc/libvelmora-dev/docs/wireshark-details.png
 ./usr/share/doc/libvelmora-dev/examples/python/capture_report.png"
 # cJSON bounded to the series whose item layout the fast path is built on,
-# in the library and in the program that holds its code.
-for p in libvelmora1 velmora-tools; do
+# in the library and in the program and the plugin that hold its code.
+for p in libvelmora1 velmora-tools velmora-wireshark; do
   expect_depends "$p" "libcjson1 (>= 1.7.15)"
   expect_depends "$p" "libcjson1 (<< 1.8)"
 done
@@ -182,6 +186,7 @@ expect_contents velmora-tools "./usr/bin/velmora
 ./usr/share/doc/velmora-tools/docs/messages.md
 ./usr/share/doc/velmora-tools/docs/performance.md
 ./usr/share/doc/velmora-tools/docs/web-inspector.png
+./usr/share/doc/velmora-tools/docs/wireshark-details.png
 ./usr/share/doc/velmora-tools/examples/python/capture_report.png
 ./usr/share/man/man1/velmora.1.gz"
 # The converter is built in: the program loads no libvelmora and says so.
@@ -207,6 +212,22 @@ readelf -d "$build/python/velmora/_velmora$suffix" | grep -q 'NEEDED.*libvelmora
 expect_contents velmora-web "./usr/share/doc/velmora-web/changelog.gz
 ./usr/share/doc/velmora-web/copyright
 ./usr/share/velmora/web/index.html"
+
+# The plugin where Debian's Wireshark loads plugins from (wireshark.pc's
+# plugindir), for the converter built in as in the program.
+plugins=$(pkg-config --variable=plugindir wireshark)
+release=${plugins##*/}
+expect_contents velmora-wireshark ".$plugins/epan/velmora.so
+./usr/share/doc/velmora-wireshark/changelog.gz
+./usr/share/doc/velmora-wireshark/copyright"
+case ", $(dpkg-deb -f "$(deb velmora-wireshark)" Depends)," in
+  *libvelmora*) fail "velmora-wireshark depends on libvelmora1, which its plugin does not load" ;;
+  *libwireshark*) ;;
+  *) fail "velmora-wireshark does not depend on libwireshark" ;;
+esac
+[ "$(nm -D --defined-only "$build/wireshark/plugins/$release/epan/velmora.so" | awk '{ print $3 }' | LC_ALL=C sort |
+  tr '\n' ' ')" = "plugin_register plugin_version plugin_want_major plugin_want_minor " ] ||
+  fail "the plugin exports more than what Wireshark looks for"
 
 # Debian's own checker: no error and no warning, and no tag suppressed.
 debs=()
@@ -271,4 +292,14 @@ msg = velmora.deserialize(velmora.serialize(velmora.header(0x1003, 0), [{"Channe
 assert msg.records["Channel"].tolist() == [2]
 assert any(sys.argv[2] in line and "libvelmora.so.1" in line for line in open("/proc/self/maps"))
 ' "$root/" "$root/$libdir/") || fail "python3-velmora does not work from the unpacked root"
+# tshark loads the unpacked plugin (from a personal plugin folder: tshark
+# reads none for root, so it runs as nobody there).
+home=$PWD/$build/wireshark-home
+mkdir -p "$home/.local/lib/wireshark/plugins/$release/epan"
+cp "$root$plugins/epan/velmora.so" "$home/.local/lib/wireshark/plugins/$release/epan/"
+chmod -R a+rX "$home"
+as=()
+[ "$(id -u)" -eq 0 ] && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${as[@]}" env HOME="$home" tshark -G plugins 2>/dev/null | grep -q "^velmora.so[[:space:]]" ||
+  fail "tshark does not load the packaged plugin"
 echo "package.sh: ${packages[*]} $version built, checked and used"

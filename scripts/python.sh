@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Python package installed as its users install it, offline, with
 # Debian's build tools: `pip install` of the source tree into a virtual
-# environment made with --system-site-packages, and a wheel made by
-# `python3 -m build --no-isolation`, installed into a second one; in each,
+# environment made with --system-site-packages, and an sdist and a wheel
+# built from it by `python3 -m build --no-isolation`, the wheel installed
+# into a second one; in each,
 # `import velmora` from outside the tree, and the package's tests on the
 # wheel's installation.
 set -euo pipefail
@@ -18,8 +19,8 @@ mkdir -p "$scratch"
 "$python" -m venv --system-site-packages "$scratch/pip"
 "$scratch/pip/bin/pip" install --quiet --no-build-isolation --no-index ./python || fail "pip install ./python failed"
 
-"$python" -m build --no-isolation --wheel --outdir "$scratch/dist" python >"$scratch/build.log" 2>&1 ||
-  { cat "$scratch/build.log"; fail "python3 -m build --no-isolation --wheel failed"; }
+"$python" -m build --no-isolation --outdir "$scratch/dist" python >"$scratch/build.log" 2>&1 ||
+  { cat "$scratch/build.log"; fail "python3 -m build --no-isolation failed"; }
 wheel=$(ls "$scratch"/dist/velmora-*.whl)
 "$python" -m venv --system-site-packages "$scratch/wheel"
 "$scratch/wheel/bin/pip" install --quiet --no-index "$wheel" || fail "the wheel does not install"
@@ -32,7 +33,8 @@ for env in pip wheel; do
   esac
 done
 # The wheel carries the library its modules load.
-unzip -l "$wheel" | grep -q 'velmora/libvelmora.so.1$' || fail "the wheel holds no libvelmora.so.1"
+listing=$(unzip -l "$wheel")  # whole, so that grep -q ending early cannot fail the pipe
+grep -q 'velmora/libvelmora.so.1$' <<<"$listing" || fail "the wheel holds no libvelmora.so.1"
 (cd "$scratch" && wheel/bin/python -m pytest -q -p no:cacheprovider "$OLDPWD/python/tests") ||
   fail "the tests fail on the wheel's installation"
 echo "python.sh: pip install, the wheel and its tests in virtual environments: ok"

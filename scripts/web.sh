@@ -40,6 +40,8 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 # The build's packages and the page's, through the one installer.
 need=(emscripten nodejs gzip)
 [ "$test" = 0 ] || need+=(chromium chromium-driver python3-selenium googletest)
+# npm fetches axe-core for the accessibility check; node's own npm will do.
+[ "$test" = 0 ] || command -v npm >/dev/null || need+=(npm)
 ./scripts/setup.sh "${need[@]}"
 # emcc's optimizer needs Debian's acorn, which lives outside node's own path.
 export NODE_PATH=/usr/share/nodejs
@@ -127,6 +129,15 @@ done
 node "$top/tests/web/node/parity.js" "$out" "$native/bin/velmora" || status=1
 node "$top/tests/web/node/engine.js" "$out" || status=1
 node "$top/tests/web/node/speed.js" "$out" "$native/bin/velmora" || status=1
+
+# axe-core for the accessibility checks, from npm into the tests' own folder
+# (build/web-test, never committed); the version is pinned.
+axe=$top/build/web-test
+if [ ! -f "$axe/node_modules/axe-core/axe.min.js" ]; then
+  mkdir -p "$axe"
+  npm install --prefix "$axe" --no-audit --no-fund --no-save --silent axe-core@4.10.3 ||
+    echo "web: axe-core could not be installed from npm; the accessibility check fails"
+fi
 
 # The page in headless chromium (tests/web/browser).
 if [ -x "$top/tests/web/browser/run.sh" ]; then

@@ -57,8 +57,22 @@ public:
                 std::string call;
             };
             std::vector<Item> items;
+            std::string copies, secrets;
             for (const Field& f : e.record->fields) {
-                if (f.readOnly) continue;  // a second copy: no member of its own
+                if (f.secret) secrets += std::string(secrets.empty() ? "" : " || ") + "key == \"" + f.key + "\"";
+                if (f.readOnly) {
+                    // A second copy the reader fills, under a member of another name: read
+                    // where the description puts it, for printing as velmora decode does.
+                    const char* type = f.kind == Kind::U8    ? "uint8_t"
+                                       : f.kind == Kind::U16 ? "uint16_t"
+                                       : f.kind == Kind::U32 ? "uint32_t"
+                                       : f.kind == Kind::I32 ? "int32_t"
+                                                             : nullptr;
+                    if (!type) Die(e.name + "." + f.key + ": a copy that is no number");
+                    copies += "        f(\"" + std::string(f.key) + "\", detail::FieldAt<" + std::string(type) +
+                              ">(r, " + std::to_string(f.offset) + "));\n";
+                    continue;
+                }
                 const std::string member = std::string("r.") + f.key;
                 std::string value = member;
                 if (f.kind == Kind::Text) {
@@ -82,7 +96,17 @@ public:
             out += "    template <class F>\n    static void each(const " + e.name + "& r, F& f) {\n";
             if (items.empty()) out += "        (void)r;\n        (void)f;\n";
             for (const Item& i : items) out += "        " + i.call + "\n";
-            out += "    }\n};\n";
+            out += "    }\n";
+            if (!secrets.empty()) {
+                out += "    // The fields that hold a secret, which printing masks.\n";
+                out += "    static constexpr bool secret(std::string_view key) noexcept { return " + secrets + "; }\n";
+            }
+            if (!copies.empty()) {
+                out += "    // The copies the reader fills beside the fields (not walked by for_each_field).\n";
+                out += "    template <class F>\n    static void copies(const " + e.name + "& r, F& f) {\n" + copies +
+                       "    }\n";
+            }
+            out += "};\n";
         }
         return out;
     }
@@ -355,7 +379,16 @@ std::string LayoutText(const Layout& l) {
     out += "    static constexpr Part parts[] = {\n" + parts + "    };\n";
     out += "    static constexpr Variant variants[] = {\n" + variants + "    };\n";
     out += "    static constexpr Use uses[] = {\n" + UseList(l.uses) + "    };\n";
-    out += keys + "};\n";
+    out += keys;
+    // Each records part's entries, for printing them as velmora decode does.
+    std::string records;
+    for (size_t i = 0; i < l.keys.size(); ++i) {
+        if (kind[i].rfind("RecordsKey<", 0) == 0)
+            records += "        f(\"" + l.keys[i] + "\", view.get(" + l.keys[i] + "));\n";
+    }
+    out += "    template <class V, class F>\n    static void records(const V& view, F&& f) {\n";
+    out += records.empty() ? "        (void)view;\n        (void)f;\n" : records;
+    out += "    }\n};\n";
     return out;
 }
 
@@ -508,7 +541,6 @@ int main(int argc, char** argv) {
             }
             if (member.empty()) member = describe::MemberName(*k);
         }
-        auto quoted = [](const std::string& n) { return n.empty() ? std::string("nullptr") : "\"" + n + "\""; };
         const std::string wf = FormName(w ? w->form : Form::Refused), rf = FormName(r ? r->form : Form::Refused);
         const std::string read = r ? describe::MemberName(*r) : "";
         static const char* const kTypes[] = {"MessageRequest", "MessageResponse", "MessageNotification"};
@@ -517,14 +549,12 @@ int main(int argc, char** argv) {
         const std::string title = Hex(key.first) + " " + describe::TypeName(key.second) +
                                   (member.empty() ? std::string() : " " + member) + ": " + purpose;
         table += "    // " + title + "\n";
-        table += "    Pair::Of(" + Hex(key.first) + ", " + kTypes[key.second] + ")";
-        if (wf != "Refused") table += ".Write(Form::" + wf + ")";
-        if (rf != "Refused") table += ".Read(Form::" + rf + ")";
-        if (!record.empty()) table += ".Record(" + quoted(record) + ")";
-        if (!prefix.empty()) table += ".Prefix(" + quoted(prefix) + ")";
-        if (!layout.empty()) table += ".Layout(" + quoted(layout) + ")";
-        if (!read.empty()) table += ".Member(" + quoted(read) + ")";
-        table += ",\n";
+        auto named = [](const std::string& n, const char* none) {
+            return n.empty() ? std::string(none) : "\"" + n + "\"";
+        };
+        table += "    {" + Hex(key.first) + ", " + kTypes[key.second] + ", Form::" + wf + ", Form::" + rf + ", " +
+                 named(record, "kNoRecord") + ", " + named(prefix, "kNoPrefix") + ", " + named(layout, "kNoLayout") +
+                 ", " + named(read, "kNoMember") + "},\n";
         auto type = [](const std::string& n, const std::string& ns) {
             return n.empty() ? std::string("void") : ns + n;
         };
@@ -549,7 +579,8 @@ int main(int argc, char** argv) {
     out +=
         "// Every served pair, with its name and purpose: its forms on each side\n"
         "// (Form::Refused where that side does not serve it), the structs or layout\n"
-        "// its block holds and the member the reader finds them under.\n";
+        "// its block holds and the member the reader finds them under.\n"
+        "//   {cmd, type, written as, read as, record struct, prefix struct, packed layout, member}\n";
     out += "inline constexpr Pair kPairs[] = {\n" + table + "};\n\n";
     out += "// Every type above, for code that walks them all.\n";
     out += "using RecordTypes = TypeList<" + Names(recordOrder, "") + ">;\n";

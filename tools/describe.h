@@ -76,7 +76,8 @@ struct SlotRef {
     uint32_t index = 0;             // the entry, when `entries` is set
     uint32_t record = 0;            // where the record or part holding the field starts
     const char* key = nullptr;
-    bool copy = false;  // a second copy filled by the reader, never written
+    bool copy = false;    // a second copy filled by the reader, never written
+    bool secret = false;  // the field holds a secret (Field::secret)
     uint32_t offset = 0;
     uint32_t width = 0;
     Kind kind = Kind::U8;
@@ -104,6 +105,10 @@ std::string SlotPath(const SlotRef& slot);
 // arrays in brackets, data bytes in hex. The Append form adds it to `out`.
 std::string FormatSlot(const Slot& slot, const uint8_t* block);
 void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, bool data, const uint8_t* p);
+// Whether a member named `key` holds a secret: a secret field of that key
+// (ignoring letter case) in the descriptions, for values no slot names
+// (members inside an ignored object, findings about a refused header).
+bool SecretKey(const char* key);
 // `n` bytes as a JSON string literal: quotes, escapes for control characters.
 void AppendQuoted(std::string& out, const char* s, size_t n);
 

@@ -205,7 +205,8 @@
     const parts = [];
     if (e.line != null) parts.push('line ' + e.line);
     if (e.column != null) parts.push('column ' + e.column);
-    if (e.offset != null) parts.push('byte ' + e.offset);
+    // A line and column place text; a byte offset places binary input alone.
+    if (e.offset != null && e.line == null) parts.push('byte ' + e.offset);
     return parts.join(', ');
   }
 
@@ -221,7 +222,7 @@
       }
       if (e.example) {
         item.append(el('p', { class: 'muted' }, 'Expected input, for example:'),
-          el('pre', { class: 'example' }, e.example));
+          el('pre', { class: 'example', tabindex: '0' }, e.example));
       }
       list.append(item);
     });
@@ -303,15 +304,14 @@
     state.changed = null;
     showErrors(result.errors || []);
     const refused = result.messages.filter((m) => !m.ok).length;
-    status(plural(result.total, 'message') + ' in ' + formatName(result.format) +
+    status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.messages) +
       (refused ? ', ' + refused + ' refused' : '') +
       ((result.errors || []).length ? ', ' + plural(result.errors.length, 'error') : '') +
       ' (' + Math.round(result.workerMs) + ' ms)');
     drawMessages();
     if (state.firstRender === null) {
       state.firstRender = performance.now();
-      $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '') +
-        ' · first render ' + Math.round(state.firstRender) + ' ms';
+      $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '');
     }
     summarise(bytes);
   }
@@ -320,9 +320,12 @@
     return n + ' ' + word + (n === 1 ? '' : 's');
   }
 
-  function formatName(f) {
-    return { json: 'JSON documents', 'hex-plain': 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
+  function formatName(f, messages) {
+    const name = { json: 'JSON documents', 'hex-plain': 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
       empty: 'an empty input' }[f] || f;
+    // Text is read paragraph by paragraph in the form each is written in.
+    const forms = [...new Set((messages || []).map((m) => m.form).filter(Boolean))];
+    return forms.length && (forms.length > 1 || forms[0] !== 'hex') ? name + ' (' + forms.join(', ') + ')' : name;
   }
 
   // --- messages -------------------------------------------------------------------
@@ -344,7 +347,7 @@
     const select = clear($('message-select'));
     const r = state.result;
     const messages = r ? r.messages : [];
-    $('format').textContent = r ? 'Read as ' + formatName(r.format) + '.' : '';
+    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.messages) + '.' : '';
     messages.forEach((m, i) => select.append(el('option', { value: String(i), text: label(m), title: label(m) })));
     select.size = Math.max(2, Math.min(state.narrow ? 4 : 10, messages.length));
     $('message-more').textContent = r && r.truncated
@@ -393,12 +396,13 @@
       return;
     }
     const m = r.messages[state.index];
+    hovered = null;  // an index into the slots of the view drawn before
     view = model(m);
     view.message = m;
     const d = m.decode;
     const at = m.at || {};
     const place = [at.line != null ? 'line ' + at.line : null, at.block != null ? 'block ' + at.block : null,
-      at.offset != null ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
+      at.offset != null && at.line == null ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
     detail.append(el('h3', null, 'Message ' + (m.index + 1) + (d ? ': ' + [d.cmd, d.member, d.type].filter(Boolean).join(' ') : ''),
       el('span', { class: 'muted' }, ' (' + place + ', ' + plural(m.size || 0, 'byte') + ')')));
 
@@ -425,6 +429,20 @@
     detail.append(valueBox());
     if (m.size) detail.append(hexView(m));
     detail.append(jsonBox(m));
+    tieFindings(detail);
+  }
+
+  // A screen reader hears a cell's findings with the cell: each finding drawn
+  // beside a field's input describes it, and marks its value as questioned.
+  function tieFindings(root) {
+    let n = 0;
+    for (const input of root.querySelectorAll('td input.cell')) {
+      const notes = [...input.parentElement.querySelectorAll('.finding')];
+      if (!notes.length) continue;
+      for (const f of notes) f.id = f.id || 'finding-' + ++n;
+      input.setAttribute('aria-describedby', notes.map((f) => f.id).join(' '));
+      input.setAttribute('aria-invalid', 'true');
+    }
   }
 
   // Which slot (or row) each lint finding names: its path without the
@@ -828,7 +846,9 @@
   }
 
   async function edit(i, input) {
-    if (input.value === input.dataset.original || !view) return;
+    // Enter encodes, and the browser then fires change for the same value.
+    if (input.value === input.dataset.original || input.value === input.dataset.sent || !view) return;
+    input.dataset.sent = input.value;
     const m = view.message;
     const s = view.slots[i];
     let doc;
@@ -903,13 +923,13 @@
       return;
     }
     box.className = 'encoded';
-    box.append(el('p', null, el('strong', null, 'Encoded again' + (path ? ' after editing ' + path : '') + ': '),
+    box.append(...[el('p', null, el('strong', null, 'Encoded again' + (path ? ' after editing ' + path : '') + ': '),
       plural(r.bytes ? r.bytes.length : 0, 'byte') + ', ' + plural(changed || 0, 'byte') + ' changed (underlined in the hex).'),
     r.lint && r.lint.length
       ? el('div', { class: 'lint-box' }, el('p', null, 'The reader changed what was given:'), el('ul', null, r.lint.map((f) => el('li', null, f.text))))
       : null,
     el('p', { class: 'muted' }, 'JSON text:'), el('pre', { class: 'encoded-json' }, r.message ? shownJson(r.message) : r.json),
-    el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex));
+    el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex)].filter(Boolean));
   }
 
   // --- copy and download ------------------------------------------------------------
@@ -1040,6 +1060,19 @@
     for (const c of list.slice(0, 400)) results.append(commandEntry(c, open));
   }
 
+  // A reference example becomes the input, inspected, its message in view.
+  function openExample(text) {
+    const box = $('input');
+    box.value = text;
+    box.placeholder = '';
+    clearTimeout(typingTimer);
+    fromTextBox();
+    state.index = 0;
+    inspect();
+    $('messages').focus();
+    $('messages').scrollIntoView({ block: 'start' });
+  }
+
   function sides(c, dir) {
     const s = c[dir] || {};
     return Object.entries(s).map(([k, v]) => k + ': ' + v).join('; ');
@@ -1048,7 +1081,8 @@
   function commandEntry(c, open) {
     const names = [...new Set((c.cells || []).map((x) => x.member).filter(Boolean))].join(', ');
     const details = el('details', { class: 'command', open },
-      el('summary', null, el('strong', null, c.cmd), ' ' + (c.code != null ? '(' + c.code + ') ' : '') + names));
+      el('summary', null, el('strong', null, c.cmd), ' ' + (c.code != null ? '(' + c.code + ') ' : '') + names,
+        c.purpose ? el('span', { class: 'purpose' }, ': ' + c.purpose) : null));
     // The cells are drawn when the entry is first opened: the whole list has
     // a hundred commands.
     const fill = () => {
@@ -1057,13 +1091,19 @@
       details.append(el('p', { class: 'muted' }, 'Serialize: ' + sides(c, 'Serialize')),
         el('p', { class: 'muted' }, 'Deserialize: ' + sides(c, 'Deserialize')));
       for (const cell of c.cells || []) {
-        const box = el('div', { class: 'cell-box' }, el('h4', null, [cell.type, cell.sides, cell.form].filter(Boolean).join(' · ') +
+        const box = el('div', { class: 'cell-box' }, el('h3', null, [cell.type, cell.sides, cell.form].filter(Boolean).join(' · ') +
           (cell.member ? ': member "' + cell.member + '"' : '') + (cell.struct ? ' (' + cell.struct + ')' : '')));
         for (const t of cell.tables || []) box.append(layout(t));
         if (cell.rules && cell.rules.length) box.append(el('ul', { class: 'rules' }, cell.rules.map((r) => el('li', null, r))));
         if (cell.example) {
-          box.append(el('p', { class: 'muted' }, 'Example:'),
-            el('pre', { class: 'example' }, typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example)));
+          const text = typeof cell.example === 'string' ? cell.example : JSON.stringify(cell.example);
+          const what = c.cmd + ' ' + cell.type;
+          box.append(el('div', { class: 'box-head' }, el('p', { class: 'muted' }, 'Example:'),
+            el('span', { class: 'controls' },
+              el('button', { type: 'button', class: 'small', 'aria-label': 'Copy the example of ' + what, onclick: () => copy(text, 'the example') }, 'Copy'),
+              el('button', { type: 'button', class: 'small', 'aria-label': 'Open the example of ' + what + ' in the inspector', onclick: () => openExample(text) },
+                'Open in the inspector'))),
+            el('pre', { class: 'example', tabindex: '0' }, text));
         }
         details.append(box);
       }

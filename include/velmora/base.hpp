@@ -670,7 +670,8 @@ class [[nodiscard]] Result : detail::CopyAs<std::is_copy_constructible_v<T>> {
 public:
     using value_type = T;
 
-    Result(T value) noexcept(std::is_nothrow_move_constructible_v<T>) : value_(std::move(value)) {}
+    Result(T&& value) noexcept(std::is_nothrow_move_constructible_v<T>) : value_(std::move(value)) {}
+    Result(const T& value) : value_(T(value)) {}
     // An error; Status::Ok, which carries no value, is taken as Status::Failed.
     Result(Status status) noexcept : status_(status == Status::Ok ? Status::Failed : status) {
         if (status == Status::Ok) why_.kind = detail::Refusal::NoValue;

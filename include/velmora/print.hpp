@@ -157,15 +157,41 @@ void AppendValue(std::string& out, const std::span<const T>& values) {
     AppendValue(out, cpp17::Span<T>(values.data(), values.size()));
 }
 #endif
+// Whether a field of T is a secret the text form masks: one the description
+// marks secret that holds something (an empty one is shown, so that a missing
+// one can be seen), as the program masks it.
+template <class T, class = void>
+struct HasSecrets : std::false_type {};
+template <class T>
+struct HasSecrets<T, std::void_t<decltype(messages::FieldsOf<T>::secret(std::string_view()))>> : std::true_type {};
+template <class T, class V>
+bool Masked(const char* key, const V& value) noexcept {
+    if constexpr (HasSecrets<T>::value && std::is_same_v<V, std::string_view>) {
+        return !value.empty() && messages::FieldsOf<T>::secret(key);
+    } else {
+        (void)key;
+        (void)value;
+        return false;
+    }
+}
+
+// One field of a T as " key=value".
+template <class T, class V>
+void AppendField(std::string& out, const char* key, const V& value) {
+    out += ' ';
+    out += key;
+    out += '=';
+    if (Masked<T>(key, value)) {
+        out += "***";
+    } else {
+        AppendValue(out, value);
+    }
+}
+
 // The fields of a record as " key=value" each.
 template <class T>
 void AppendFields(std::string& out, const T& record) {
-    for_each_field(record, [&](const char* key, const auto& value) {
-        out += ' ';
-        out += key;
-        out += '=';
-        AppendValue(out, value);
-    });
+    for_each_field(record, [&](const char* key, const auto& value) { AppendField<T>(out, key, value); });
 }
 template <class T, std::enable_if_t<messages::FieldsOf<T>::known, int>>
 void AppendValue(std::string& out, const T& record) {
@@ -186,34 +212,46 @@ struct IsList<V, std::enable_if_t<messages::FieldsOf<std::remove_cv_t<typename V
 template <class = void>
 void AppendGroup(std::string& out, std::size_t offset, const char* name, std::size_t index, bool indexed);
 
+// Whether a struct has copies the reader fills beside its fields.
+template <class T, class = void>
+struct HasCopies : std::false_type {};
+template <class T>
+struct HasCopies<T, std::void_t<decltype(&messages::FieldsOf<T>::template copies<void (*)(const char*, uint32_t)>)>>
+    : std::true_type {};
+
 // A record's line of a block at `offset`: its fields, and the entries of a
 // counted list each on a line of its own after it, as the program prints them.
 template <class T>
-void AppendLine(std::string& out, const T& record, std::size_t offset) {
+void AppendLine(std::string& out, const T& record, std::size_t offset, const char* object = nullptr) {
     for_each_field(record, [&](const char* key, const auto& value) {
-        if constexpr (!IsList<std::decay_t<decltype(value)>>::value) {
+        if constexpr (!IsList<std::decay_t<decltype(value)>>::value) AppendField<T>(out, key, value);
+    });
+    if constexpr (HasCopies<T>::value) {
+        auto copy = [&](const char* key, auto value) {
             out += ' ';
             out += key;
-            out += '=';
-            AppendValue(out, value);
-        }
-    });
+            out += "(copy)=";
+            out += std::to_string(+value);
+        };
+        messages::FieldsOf<T>::copies(record, copy);
+    }
     for_each_field(record, [&](const char* key, const auto& value) {
         if constexpr (IsList<std::decay_t<decltype(value)>>::value) {
             const auto* base = reinterpret_cast<const unsigned char*>(&record);
             std::size_t i = 0;
             for (const auto& entry : value) {
+                const std::string name = object ? std::string(object) + "." + key : std::string(key);
                 AppendGroup(out,
                             offset + static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&entry) - base),
-                            key, i++, true);
+                            name.c_str(), i++, true);
                 AppendFields(out, entry);
             }
         }
     });
 }
 
-// "0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***": a Pwd that
-// holds something is masked, an empty one shown.
+// "0x1003 RealPlayReq request SeqNo=42 Name="admin" Pwd=***": the secret
+// Pwd masked when it holds something, an empty one shown.
 template <class = void>
 void AppendHeader(std::string& out, const MessageHeader& h) {
     out += Hex(h.Cmd);
@@ -229,10 +267,10 @@ void AppendHeader(std::string& out, const MessageHeader& h) {
     out += " Name=";
     AppendQuoted(out, TextField(h.Name));
     out += " Pwd=";
-    if (h.Pwd[0]) {
+    if (Masked<MessageHeader>("Pwd", TextField(h.Pwd))) {
         out += "***";
     } else {
-        out += "\"\"";
+        AppendQuoted(out, TextField(h.Pwd));
     }
 }
 
@@ -251,32 +289,63 @@ void AppendGroup(std::string& out, std::size_t offset, const char* name, std::si
     out += ':';
 }
 
-template <class L>
-void AppendPacked(std::string& out, const PackedView<L>& view) {
+template <class = void>
+void AppendHex(std::string& out, Span<unsigned char> bytes) {
     static const char kHex[] = "0123456789abcdef";
+    for (const unsigned char c : bytes) {
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+}
+
+// The parts of a packed block on its line; a records part's entries each on
+// a line of its own after it ("  104 CurisePTZReq.CurisePointInfo[0]: ..."),
+// with its offset from the parameters at `start`.
+template <class L>
+void AppendPacked(std::string& out, const PackedView<L>& view, const unsigned char* start, const char* member) {
     view.each([&](const char* key, messages::Piece piece, auto value) {
-        out += ' ';
-        out += key;
-        out += '=';
         if constexpr (std::is_integral_v<decltype(value)>) {
+            out += ' ';
+            out += key;
+            out += '=';
             out += std::to_string(value);
         } else if (piece == messages::Piece::Text || piece == messages::Piece::Url) {
+            out += ' ';
+            out += key;
+            out += '=';
             AppendQuoted(out, std::string_view(reinterpret_cast<const char*>(value.data()), value.size()));
-        } else {  // bytes as hex digits; records as the bytes they are
-            for (const unsigned char c : value) {
-                out += kHex[c >> 4];
-                out += kHex[c & 15];
-            }
+        } else if (piece != messages::Piece::Records) {
+            out += ' ';
+            out += key;
+            out += '=';
+            AppendHex(out, value);
         }
     });
+    {
+        L::records(view, [&](const char* key, const auto& entries) {
+            std::size_t i = 0;
+            for (const auto& entry : entries) {
+                const auto at = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&entry) - start);
+                AppendGroup(out, kHeaderSize + at, (std::string(member) + "." + key).c_str(), i++, true);
+                AppendFields(out, entry);
+            }
+        });
+    }
 }
 
 // The lines of what a block holds, for each form visit() gives.
 struct Lines {
     std::string& out;
     const messages::Pair& pair;
+    Span<unsigned char> parameters;  // the block's bytes after the header
 
-    void operator()() const {}
+    // A pair read as the header alone: the reserved area in hex, if any.
+    void operator()() const {
+        if (pair.read != messages::Form::Reserved || parameters.empty()) return;
+        AppendGroup(out, kHeaderSize, "(reserved)", 0, false);
+        out += ' ';
+        AppendHex(out, parameters);
+    }
     template <class P, class T>
     void operator()(const Span<P>& prefix, const Span<T>& records) const {
         for (const P& r : prefix) {
@@ -289,18 +358,21 @@ struct Lines {
     void operator()(const V& view) const {
         if constexpr (IsPackedView<V>::value) {
             AppendGroup(out, kHeaderSize, pair.member, 0, false);
-            AppendPacked(out, view);
+            AppendPacked(out, view, parameters.data(), pair.member);
         } else {
             const bool many = pair.read == messages::Form::Array;
-            Records(view, kHeaderSize, many || pair.read == messages::Form::Object ? pair.member : "Parameter", many);
+            const bool object = pair.read == messages::Form::Object;
+            Records(view, kHeaderSize, many || object ? pair.member : "Parameter", many,
+                    object ? pair.member : nullptr);
         }
     }
     template <class T>
-    void Records(const Span<T>& records, std::size_t offset, const char* name, bool many) const {
+    void Records(const Span<T>& records, std::size_t offset, const char* name, bool many,
+                 const char* object = nullptr) const {
         std::size_t i = 0;
         for (const T& r : records) {
             AppendGroup(out, offset + i * sizeof(T), name, i, many);
-            AppendLine(out, r, offset + i * sizeof(T));
+            AppendLine(out, r, offset + i * sizeof(T), object);
             ++i;
         }
     }
@@ -314,7 +386,7 @@ void AppendBlock(std::string& out, const B& block) {
     const MessageHeader& h = block.header();
     AppendHeader(out, h);
     const messages::Pair* p = FindPair(h.Cmd, h.Type);
-    if (p) (void)visit(block, Lines{out, *p});
+    if (p) (void)visit(block, Lines{out, *p, block.parameters()});
 }
 
 // A Text as it stands but for what must not reach a terminal raw: controls
@@ -390,8 +462,11 @@ struct Printable<T, std::void_t<decltype(velmora::to_string(std::declval<const T
 
 template <class T>
 requires velmora::detail::Printable<T>::value struct std::formatter<T, char> : std::formatter<std::string_view, char> {
-    auto format(const T& value, std::format_context& ctx) const {
-        return std::formatter<std::string_view, char>::format(velmora::to_string(value), ctx);
+    // Any output context; the base's format is const in some standard libraries only.
+    template <class Context>
+    auto format(const T& value, Context& ctx) const {
+        std::formatter<std::string_view, char> text = *this;
+        return text.format(velmora::to_string(value), ctx);
     }
 };
 #endif

@@ -313,6 +313,34 @@ struct LayoutOf {
     }
 };
 
+// A refusal as the velmora.Error of its status, set as Python's error.
+void SetRefused(const Refused& r) {
+    const py::object e = py::module_::import("velmora._errors").attr("from_status")(r.status, r.reason);
+    PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(e.ptr())), e.ptr());
+}
+
+// deserialize as a plain CPython function of one argument: the hot call
+// skips pybind11's argument dispatch.
+PyObject* DeserializeCall(PyObject*, PyObject* text) noexcept {
+    try {
+        return Decode(text).release().ptr();
+    } catch (const Refused& r) {
+        SetRefused(r);
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (const py::builtin_exception& e) {
+        e.set_error();
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
+
+PyMethodDef kDeserialize = {"deserialize", DeserializeCall, METH_O,
+                            "deserialize(text) -> (block, records, prefix, layout)"};
+
 }  // namespace
 
 PYBIND11_MODULE(_velmora, m) {
@@ -321,8 +349,7 @@ PYBIND11_MODULE(_velmora, m) {
         try {
             if (p) std::rethrow_exception(p);
         } catch (const Refused& r) {
-            const py::object e = py::module_::import("velmora._errors").attr("from_status")(r.status, r.reason);
-            PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(e.ptr())), e.ptr());
+            SetRefused(r);
         }
     });
     py::class_<PyBlock>(m, "Block", py::buffer_protocol(), "A decoded block: its bytes, read-only.")
@@ -332,7 +359,8 @@ PYBIND11_MODULE(_velmora, m) {
                                    {static_cast<py::ssize_t>(bytes.size())}, {1}, true);
         })
         .def("__len__", [](const PyBlock& b) { return b.block.size(); });
-    m.def("deserialize", &Decode, py::arg("text"));
+    m.add_object("deserialize", py::reinterpret_steal<py::object>(
+                                    PyCFunction_NewEx(&kDeserialize, nullptr, m.attr("__name__").ptr())));
     m.def(
         "register_dtypes", [](const py::dict& dtypes) { Dtypes() = dtypes; }, py::arg("dtypes"));  // once, at import
     m.def("serialize_bytes", &SerializeBytes, py::arg("header"), py::arg("parameters"));

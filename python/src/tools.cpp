@@ -413,6 +413,9 @@ py::object Inspect(const py::object& given, bool secrets, bool text) {
 
 PYBIND11_MODULE(_tools, m) {
     m.doc() = "The velmora program's readers and the inspection's reports, for Python.";
+    // The reader's own notes (text after a document, a line too long to hold)
+    // go to standard error as the program's do, named for the reader.
+    cli::SetCommand("read_capture");
     m.def("read", &Read, py::arg("content"), py::arg("name"), py::arg("show_secrets") = false,
           py::arg("keep_blocks") = false);
     m.def(

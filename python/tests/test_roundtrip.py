@@ -1,5 +1,6 @@
 """Property: a random record array of every served pair survives serialize ->
-deserialize, and both steps give what the C functions give for the same bytes."""
+deserialize, and both steps give what the C functions give for the same bytes
+(a pair written and never read: serialize alone)."""
 
 import numpy as np
 import pytest
@@ -12,7 +13,7 @@ from conftest import c_deserialize, c_serialize
 from velmora import dtypes
 from velmora._layouts import COUNTS, PAIRS, RULES
 
-BOTH = sorted(k for k, v in PAIRS.items() if v[1] and v[4] and v[5])
+WRITTEN = sorted(k for k, v in PAIRS.items() if v[1] and v[4])
 TEXT = st.text(st.characters(min_codepoint=1, max_codepoint=0x2FFF, blacklist_categories=("Cs",)))
 
 
@@ -51,11 +52,11 @@ def same_fields(a: np.ndarray, b: np.ndarray) -> bool:
     return len(a) == len(b) and all(a[k].tobytes() == b[k].tobytes() for k in a.dtype.names)
 
 
-@pytest.mark.parametrize("pair", BOTH, ids=[f"0x{c:04X}-{t}" for c, t in BOTH])
+@pytest.mark.parametrize("pair", WRITTEN, ids=[f"0x{c:04X}-{t}" for c, t in WRITTEN])
 @settings(max_examples=10, deadline=None, suppress_health_check=[HealthCheck.too_slow, HealthCheck.data_too_large])
 @given(data=st.data())
 def test_records_survive_a_round_trip(pair, data, clib):
-    _, record, prefix, *_ = PAIRS[pair]
+    _, record, prefix, _, _, read = PAIRS[pair]
     dt = dtypes.by_name(record)
     items = data.draw(st.lists(values(dt, record), min_size=1, max_size=3))
     records = velmora.records_array(dt, items)
@@ -69,6 +70,10 @@ def test_records_survive_a_round_trip(pair, data, clib):
         text = velmora.serialize(h, records, pre)
     params = (pre.tobytes() if prefix else b"") + records.tobytes()
     assert c_serialize(clib, h.tobytes(), params) == (0, text)
+    if not read:  # written, never read: the library refuses its document
+        with pytest.raises(velmora.Unsupported):
+            velmora.deserialize(text)
+        return
 
     msg = velmora.deserialize(text)
     assert c_deserialize(clib, text) == (0, bytes(msg.bytes))

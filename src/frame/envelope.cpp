@@ -14,7 +14,7 @@ constexpr Field kHeaderFields[] = {
     VM_FIELD(MessageHeader, Cmd, I32),
     VM_FIELD(MessageHeader, SeqNo, U32),
     VM_TEXT(MessageHeader, Name),
-    VM_TEXT(MessageHeader, Pwd),
+    Secret(VM_TEXT(MessageHeader, Pwd)),
 };
 // clang-format on
 const Record kHeaderRecord = VM_RECORD(MessageHeader, kHeaderFields);

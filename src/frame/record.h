@@ -104,6 +104,7 @@ struct Field {
     Kind kind;
     uint32_t count = 1;     // text width in bytes, or the number of array entries
     bool readOnly = false;  // filled by the reader from `key`, never written (a second copy)
+    bool secret = false;    // a secret (a password): tools show it masked unless asked
 
     constexpr uint32_t Width() const { return EntryWidth(kind) * count; }
 };
@@ -178,6 +179,12 @@ consteval Field CheckedField(const char* key, size_t offset) {
 consteval Field ReadOnly(Field field, const char* key) {
     field.key = key;
     field.readOnly = true;
+    return field;
+}
+
+// A field that holds a secret.
+consteval Field Secret(Field field) {
+    field.secret = true;
     return field;
 }
 

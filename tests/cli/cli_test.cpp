@@ -581,6 +581,9 @@ TEST(Encode, BinaryAndHexMessagesGiveTheLibrarysText) {
     // Hex paragraphs, one message each; '#' lines are comments.
     Expect(Velmora("decode --format hex-plain live.json | \"$V\" encode --hex"), 0,
            std::string(kLiveRequest) + kLiveResponse);
+    // The same block as xxd, tcpdump -X and tshark -x dump it, and in Base64.
+    Expect(Velmora("encode --hex req.xxd req.tcpdump req.dump req.b64"), 0,
+           std::string(kLiveRequest) + kLiveRequest + kLiveRequest + kLiveRequest);
     Expect(Velmora("encode --hex --pretty req.hex"), 0,
            "{\n  \"Header\": {\n    \"Version\": 65536,\n    \"Type\": 0,\n    \"Cmd\": 4099,\n    \"SeqNo\": 42,\n"
            "    \"Name\": \"operator\",\n    \"Pwd\": \"secret\"\n  },\n  \"Parameter\": {\n    \"RealPlayReq\": [\n"
@@ -944,7 +947,7 @@ TEST(List, OneCommandItsCellsAndLayouts) {
     const std::string request = describe::ExampleDocument(0x1003, MessageRequest);
     const std::string response = describe::ExampleDocument(0x1003, MessageResponse);
     Expect(Velmora("list 0x1003"), 0,
-           "0x1003\n"
+           "0x1003: start a live stream of a channel\n"
            "  Serialize:   request: array of records; response: array of records; notification: unsupported\n"
            "  Deserialize: request: array of records; response: array of records; notification: unsupported\n"
            "\n"
@@ -972,8 +975,8 @@ TEST(List, OneCommandItsCellsAndLayouts) {
     EXPECT_EQ(Velmora("list 4099").out, Velmora("list 0x1003").out);
     Expect(Velmora("list 0x1001 4096"), 0, Velmora("list 0x1001").out + "\n" + Velmora("list 0x1000").out);
     Expect(Velmora("list 0x4099"), 64, "",
-           "velmora: list: 0x4099 is not a command code, and no command's member, struct, key or table holds it "
-           "(velmora list shows the codes)\n");
+           "velmora: list: 0x4099 is not a command code, and no command's member, struct, key, table or purpose "
+           "holds it (velmora list shows the codes)\n");
 }
 
 // A word that is no code finds every command whose member, struct, key or
@@ -984,7 +987,8 @@ TEST(List, NamesAndKeysFindCommands) {
         std::string found;
         std::istringstream in(out);
         for (std::string line; std::getline(in, line);) {
-            if (line.size() == 6 && line.compare(0, 2, "0x") == 0) found += line + " ";
+            // A command's first line: its code, then its purpose.
+            if (line.compare(0, 2, "0x") == 0 && (line.size() == 6 || line[6] == ':')) found += line.substr(0, 6) + " ";
         }
         return found;
     };
@@ -996,32 +1000,37 @@ TEST(List, NamesAndKeysFindCommands) {
         {"UrlSize", "0xA019 "},           // a key
         {"CurisePointNum", "0x1014 0x1015 "},
         {"RealPlayReq", "0x1003 0x1004 0x1005 0x1009 0x8003 0x8004 0x8005 0x8009 0x8015 0xA002 0xA003 0xA004 "},
+        {"log in", "0x1002 "},  // words of a purpose
     };
     for (const auto& c : cases) {
-        const Outcome r = Velmora(std::string("list ") + c.word);
+        const Outcome r = Velmora(std::string("list '") + c.word + "'");
         EXPECT_EQ(r.status, 0) << c.word;
         EXPECT_EQ(codes(r.out), c.codes) << c.word;
     }
     EXPECT_EQ(Velmora("list 0x8003 RealPlayReq_8003").out, Velmora("list 0x8003").out);
     Expect(Velmora("list NoSuchWord"), 64, "",
-           "velmora: list: NoSuchWord is not a command code, and no command's member, struct, key or table holds "
-           "it (velmora list shows the codes)\n");
+           "velmora: list: NoSuchWord is not a command code, and no command's member, struct, key, table or "
+           "purpose holds it (velmora list shows the codes)\n");
     const Outcome names = Velmora("list --names");
     EXPECT_EQ(names.out.find("0x1000\n"), 0u) << names.out.substr(0, 100);
     for (const char* word : {"\nRealPlayReq\n", "\nRealPlayReq_1003\n", "\n0xA019\n"}) {
         EXPECT_NE(names.out.find(word), std::string::npos) << word;
     }
-    Expect(Velmora("list $(\"$V\" list --names) | grep -c '^0x....$'"), 0, std::to_string(Routes().size()) + "\n");
+    Expect(Velmora("list $(\"$V\" list --names) | grep -c '^0x....\\(:\\|$\\)'"), 0,
+           std::to_string(Routes().size()) + "\n");
 }
 
 TEST(List, EveryCommandAsTextAndAsJson) {
     const Outcome text = Velmora("list");
     EXPECT_EQ(text.status, 0);
     EXPECT_EQ(text.out.substr(0, text.out.find('\n', text.out.find("0x1002")) + 1),
-              "Cmd     Serialize                      Deserialize\n"
-              "0x1000  notification                   notification\n"
-              "0x1001  notification                   notification\n"
-              "0x1002  request response               request response\n");
+              "Cmd     Serialize                      Deserialize                    Purpose\n"
+              "0x1000  notification                   notification                   the device describes itself "
+              "(model, channels, alarm ports, disks)\n"
+              "0x1001  notification                   notification                   the device reports the state "
+              "of its channels\n"
+              "0x1002  request response               request response               log in with the header's Name "
+              "and Pwd; the answer gives the rights per channel\n");
     EXPECT_NE(text.out.find("\n0x9000  -                              -\n"), std::string::npos);
 
     const Outcome json = Velmora("list --format json");
@@ -1036,6 +1045,7 @@ TEST(List, EveryCommandAsTextAndAsJson) {
         if (cJSON_GetObjectItem(command, "code")->valueint == 0x1003) break;
     }
     ASSERT_TRUE(command);
+    EXPECT_STREQ(cJSON_GetObjectItem(command, "purpose")->valuestring, "start a live stream of a channel");
     const cJSON* cell = cJSON_GetObjectItem(command, "cells")->child;
     EXPECT_STREQ(cJSON_GetObjectItem(cell, "member")->valuestring, "RealPlayReq");
     const cJSON* table = cJSON_GetObjectItem(cell, "tables")->child;

@@ -1,6 +1,6 @@
 // The program's parts in-process, where running the program cannot reach
-// them: what a refusal for lack of memory or for deep nesting says, and a
-// file cut while it is read.
+// them: what a refusal for lack of memory or for deep nesting says, a file
+// cut while it is read, and the forms of hex text the reader takes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +66,66 @@ TEST(Reader, AFileCutWhileItIsReadIsNotTakenForItsEnd) {
         EXPECT_EQ(documents, 4);
         EXPECT_EQ(reader.failed(), cut);
         fclose(in);
+    }
+}
+
+// Each paragraph in the form it is written in, read whole or refused with
+// its place.
+TEST(Reader, HexTextInItsForms) {
+    std::string twenty, hundred, urlSafe;
+    for (int i = 0; i < 100; ++i) hundred += char(i);
+    twenty = hundred.substr(0, 20);
+    for (int i = 0; i < 33; ++i) urlSafe += "\xfb\xff\xbf";
+    // base64 of the bytes 00 01 .. 63, whole, unpadded over two lines, cut.
+    static const char kHundred[] =
+        "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+"
+        "P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiYw==";
+    static const char kHundredUnpadded[] =
+        "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKiss\nLS4vMDEyMzQ1Njc4OTo7PD0+"
+        "P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiYw";
+    static const char kHundredCut[] =
+        "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+"
+        "P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiY";
+    std::string kUrlSafe;  // the URL-safe alphabet: "-_-_" is fb ff bf
+    for (int i = 0; i < 33; ++i) kUrlSafe += "-_-_";
+    struct Case {
+        const char* text;
+        TextForm form;
+        std::string bytes;  // empty: refused, with this error
+        const char* error = "";
+        uint64_t line = 1;
+    };
+    const Case cases[] = {
+        {"000102030405060708090a0b0c0d0e0f\n10 11 12 13", TextForm::Hex, twenty},
+        // Four-digit groups are plain hex: their first groups make no offsets.
+        {"0001 0203 0405 0607 0809\n0a0b 0c0d 0e0f 1011 1213", TextForm::Hex, twenty},
+        // The last line unpadded: its ASCII column is one character a byte.
+        {"0000  00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f  ................\r\n"
+         "0010  10 11 12 13  ....\r\n",
+         TextForm::Dump, twenty},
+        // No ASCII column at all; ASCII that looks like hex ("abcd").
+        {"0x0000: 0001 0203 0405 0607 0809 0a0b 0c0d 0e0f\n0x0010: 1011 1213", TextForm::Dump, twenty},
+        {"00000000: 6162 6364  abcd", TextForm::Xxd, "abcd"},
+        {"0000   61 62 63 64   abcd", TextForm::Dump, "abcd"},
+        {kHundred, TextForm::Base64, hundred},
+        {kHundredUnpadded, TextForm::Base64, hundred},  // no padding, over two lines
+        {kUrlSafe.c_str(), TextForm::Base64, urlSafe},
+        {kHundredCut, TextForm::Base64, "", "not Base64: 133 letters and 0 '=' do not make whole bytes"},
+        {"zz", TextForm::Hex, "", "not hex text: 'z' at offset 0"},  // too short for a message in Base64
+        {"00000000: 0001 0203 0405 0607 0809 0a0b 0c0d 0e0f  ................\n"
+         "00000010: 1011 12\n"
+         "00000020: 1011 1213  ....",
+         TextForm::Xxd, "", "xxd output: this line's bytes do not reach the next line's offset", 2},
+        {"00 01 zz", TextForm::Hex, "", "not hex text: 'z' at offset 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<InputMessage> pieces = HexPieces(std::string("# a comment\n\n") + c.text + "\n");
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces[0].form, c.form);
+        EXPECT_EQ(pieces[0].bytes, c.bytes);
+        EXPECT_EQ(pieces[0].error, c.error);
+        EXPECT_EQ(pieces[0].line, c.line + 2);
     }
 }
 

@@ -59,6 +59,11 @@ TEST(Printing, BlocksAsTheProgramPrintsThem) {
          "  96 Parameter: Mode=2 StartTime=5 StopTime=6 InfoCount=2\n"
          "  108 ReplayInfos[0]: Channel=1 StreamType=0\n"
          "  116 ReplayInfos[1]: Channel=2 StreamType=0"},
+        {R"({"Header":{"Version":65536,"Type":1,"Cmd":40974,"SeqNo":1,"Name":"a","Pwd":""},)"
+         R"("Parameter":{"Count":2,"FindFileRes":[{"Channel":1,"Type":258,"Size":9}]}})",
+         "0xA00E FindFileRes response SeqNo=1 Name=\"a\" Pwd=\"\"\n"
+         "  96 Parameter: Count=2 PacketCnt=0 PacketNo=0 PacketFlag=0\n"
+         "  104 FindFileRes[0]: Channel=1 Type=258 StartTime=0 StopTime=0 Size=9 Type(copy)=2"},
         {R"({"Header":{"Version":65536,"Type":0,"Cmd":4098,"SeqNo":9,"Name":"","Pwd":""}})",
          "0x1002 request SeqNo=9 Name=\"\" Pwd=\"\""},
     };

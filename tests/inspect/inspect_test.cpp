@@ -48,13 +48,13 @@ void ExpectPlacesMatchText(const std::string& text, const Report& r) {
         ++present;
         SCOPED_TRACE(f.slot.path);
         ASSERT_TRUE(f.value.known() && f.key.known());
-        EXPECT_EQ(text.substr(f.value.begin, f.value.end - f.value.begin), f.written);
-        const std::string key = text.substr(f.key.begin, f.key.end - f.key.begin);
+        EXPECT_EQ(text.substr(size_t(f.value.begin), size_t(f.value.end - f.value.begin)), f.written);
+        const std::string key = text.substr(size_t(f.key.begin), size_t(f.key.end - f.key.begin));
         ASSERT_GE(key.size(), 2u);
         EXPECT_EQ(key.front(), '"');
         EXPECT_EQ(key.back(), '"');
-        EXPECT_EQ(LineColumn(text, f.value.begin), std::make_pair(f.value.line, f.value.column));
-        EXPECT_EQ(LineColumn(text, f.key.begin), std::make_pair(f.key.line, f.key.column));
+        EXPECT_EQ(LineColumn(text, size_t(f.value.begin)), std::make_pair(f.value.line, f.value.column));
+        EXPECT_EQ(LineColumn(text, size_t(f.key.begin)), std::make_pair(f.key.line, f.key.column));
     }
     EXPECT_GT(present, 0u);
 }
@@ -75,6 +75,8 @@ TEST(Places, EveryFieldOfEveryLayoutIsFoundAsWritten) {
             const Report r = Inspect(text);
             ASSERT_TRUE(r.accepted());
             ExpectPlacesMatchText(text, r);
+            // Secrecy comes from the descriptions: the header's Pwd, nothing else.
+            for (const FieldReport& f : r.fields) EXPECT_EQ(f.secret, f.slot.path == "Header.Pwd") << f.slot.path;
         }
     }
 }
@@ -143,7 +145,7 @@ TEST(Places, AreThoseOfTheInputWhenTheDocumentStartsInsideIt) {
     ASSERT_NE(channel, nullptr);
     EXPECT_EQ(channel->value.line, 6u);  // later lines count from their own start
     EXPECT_EQ(channel->value.column, 40u);
-    EXPECT_EQ(text.substr(channel->value.begin - 1000, 1), "3");
+    EXPECT_EQ(text.substr(size_t(channel->value.begin - 1000), 1), "3");
 }
 
 TEST(Places, ASyntaxErrorIsWhereTheParserStopped) {
@@ -156,7 +158,7 @@ TEST(Places, ASyntaxErrorIsWhereTheParserStopped) {
     EXPECT_EQ(r.why.cause, Cause::NotJson);
     EXPECT_EQ(r.error.line, 13u);
     EXPECT_EQ(r.error.column, 17u);
-    EXPECT_EQ(text[r.error.begin - 200], '4');
+    EXPECT_EQ(text[size_t(r.error.begin - 200)], '4');
     EXPECT_TRUE(r.fields.empty());
 }
 
@@ -223,7 +225,7 @@ TEST(Report, ARefusedDocumentKeepsItsHeaderAndWhatLedToTheRefusal) {
     EXPECT_EQ(r.head.Version, 3);
     const FieldReport* version = FieldAt(r, "Header.Version");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(text.substr(version->value.begin, 1), "3");
+    EXPECT_EQ(text.substr(size_t(version->value.begin), 1), "3");
     bool named = false;
     for (const Finding& f : r.findings) {
         if (f.kind != FindingKind::NotVersion) continue;
@@ -233,12 +235,36 @@ TEST(Report, ARefusedDocumentKeepsItsHeaderAndWhatLedToTheRefusal) {
     EXPECT_TRUE(named);
 }
 
+// Per message: one Deserialize of the one parse, and for the findings one
+// Serialize and one parse of its text; nothing more.
+TEST(Report, CostsOneDeserializeAtMostOneSerializeAndTwoParses) {
+    const struct {
+        std::string text;
+        Options options;
+        Report::Work work;
+    } cases[] = {
+        {kNarrowed, {}, {2, 1, 1}},
+        {kNarrowed, {false, false, true, false}, {1, 1, 0}},
+        {kNarrowed, {false, false, false, true}, {1, 1, 1}},
+        {R"({"Header":{"Version":3,"Type":0,"Cmd":4099}})", {}, {1, 1, 0}},
+        {"{\"Header\":", {}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const Report r = Inspect(c.text, {}, c.options);
+        EXPECT_EQ(r.work.parses, c.work.parses) << c.text;
+        EXPECT_EQ(r.work.deserializes, c.work.deserializes) << c.text;
+        EXPECT_EQ(r.work.serializes, c.work.serializes) << c.text;
+    }
+}
+
 TEST(Report, OfABlockIsItsCanonicalText) {
     const Report text = Inspect(kNarrowed, {}, Options{true, false, false, true});
     const Report block = InspectBlock(text.block.data(), text.block.size(), {});
     EXPECT_EQ(block.input, Input::Block);
     EXPECT_TRUE(block.accepted());
     EXPECT_EQ(block.canonical, text.canonical);
+    EXPECT_EQ(block.canonical, std::string(block.canonical.c_str()));  // no NUL of the C call inside
+    EXPECT_EQ(block.canonical.back(), '}');
     ASSERT_NE(FieldAt(block, "Parameter.RealPlayReq[0].Channel"), nullptr);
     EXPECT_FALSE(FieldAt(block, "Parameter.RealPlayReq[0].Channel")->present);
     const uint8_t cut[10] = {};

@@ -12,6 +12,7 @@
 
 #include "inspect/inspect.h"
 #include "pieces.h"
+#include "reader.h"
 #include "velmora.h"
 
 struct cJSON;
@@ -91,6 +92,8 @@ struct Place {
 };
 // The inspection's source of a document read at `at`.
 inspect::Source SourceOf(const Place& at);
+// Whether a document runs over more than one line (white space after it aside).
+bool ManyLines(const std::string& text);
 // Where a diagnostic about `span` of a document read at `at` points: the
 // place itself in a document of many lines (FILE:LINE:COLUMN, as editors
 // jump to), the document's own place otherwise or when the span is unknown.
@@ -151,98 +154,6 @@ private:
     bool enabled_;
 };
 
-// Reads documents from files one at a time. A document starts on the first
-// line that is not blank and ends at the end of the line on which its
-// outermost braces close (braces inside strings do not count), so a capture
-// with one document per line and a pretty-printed document over many lines
-// read alike. A line that starts with "{" in its first column always starts
-// a new document: an earlier one still open is handed over as it is (and is
-// then refused by the conversion), so one cut-off line in a capture costs
-// that line only. Memory holds one document at a time.
-//
-// Nothing is dropped without a word: a document that starts on the line on
-// which the one before ends is reported and handed over as the next one;
-// other text after a document is reported with its line and column; an
-// input without any document is reported as such; a line longer than memory
-// allows or than a document may be (kMaxDocument) is reported and skipped,
-// and reading goes on after it; a read error, and a file that ends before
-// the size it had when it was opened (cut while it was read), are reported.
-// Each of these counts as failed().
-//
-// Before a read that would wait (a pipe or a terminal with no byte ready),
-// the output is written out, so that a live pipe shows each document's
-// results as soon as the document is complete.
-class DocumentReader {
-public:
-    // `files` as given ("-" or none: standard input); `output`, when given,
-    // is flushed before the reader's own diagnostics and before it waits.
-    explicit DocumentReader(const std::vector<std::string>& files, Output* output = nullptr);
-    // One input already open, for tests and fuzzers: `regular` says whether
-    // reading ahead never waits, `size` is the size it had when it was opened.
-    DocumentReader(FILE* in, const char* name, bool regular, uint64_t size = 0);
-    ~DocumentReader();
-    DocumentReader(const DocumentReader&) = delete;
-    DocumentReader& operator=(const DocumentReader&) = delete;
-
-    // The next document, NUL-terminated in `text`; false at the end of all
-    // inputs. Inputs that cannot be opened are reported and skipped.
-    bool Next(std::string& text, Place& at);
-    // Whether some input could not be read whole, or held text that is no document.
-    bool failed() const { return failed_; }
-    // Lines skipped (too long to hold) so far.
-    uint64_t skipped() const { return skipped_; }
-    // Whether the next document is at hand: its first line, already read,
-    // starts it, taking it does not wait (a file; from a pipe, a document of
-    // one line with the line after it already at hand), and no diagnostic is
-    // due before it. A caller may then take it before handling the ones it holds.
-    bool Ready() const;
-
-private:
-    enum class Got { Line, End, Skipped };
-    bool Open();
-    Got ReadLine();
-    bool LineAtHand() const;
-    void Pend();
-    bool Fill();
-    bool Hold(const char* bytes, size_t n);
-    void Close();
-    void Split(std::string& text, Place& at);
-    void SplitCarried(std::string& text, Place& at, size_t end);
-    void Say(const std::string& what);
-    void Note(const std::string& what);
-    void SayNotes();
-
-    std::vector<std::string> files_;
-    size_t nextFile_ = 0;
-    FILE* in_ = nullptr;
-    bool own_ = false;                // in_ is closed by the reader
-    std::unique_ptr<char[]> buffer_;  // bytes read and not yet taken: [pos_, end_)
-    size_t pos_ = 0, end_ = 0;
-    bool atEnd_ = false;  // the current input has no more bytes (or failed)
-    const char* name_ = nullptr;
-    uint64_t lineNo_ = 0;
-    char* line_ = nullptr;
-    size_t capacity_ = 0;
-    size_t length_ = 0;          // of line_
-    bool pending_ = false;       // line_ holds a line not yet taken
-    bool pendingWhole_ = false;  // from a pipe: that line is a document by itself
-    bool regular_ = false;       // the input is a regular file, so reading ahead never waits
-    bool failed_ = false;
-    uint64_t size_ = 0;      // of a regular file when it was opened
-    uint64_t consumed_ = 0;  // bytes of the current input read
-    uint64_t limit_;         // the longest line held
-    uint64_t skipped_ = 0;
-    std::string skipWhy_;     // why the last line was skipped
-    uint64_t documents_ = 0;  // documents of the current input so far
-    bool wrongKind_ = false;  // the current input was named as text of another kind and left
-    std::string carry_;       // the line of a document that started after the last one, on its closing line
-    size_t carryPos_ = 0;     // where in carry_ that document starts
-    Place carryAt_{};
-    std::string note_;  // diagnostics held until the document before them has been handled
-    Output* output_;
-    Progress progress_;
-};
-
 // The whole content of one input ("-" is standard input); false after
 // reporting an error.
 bool ReadAll(const std::string& file, std::string& content);
@@ -292,6 +203,9 @@ struct Filter {
 // The filter from the options' words; false after a usage diagnostic.
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
                 const std::vector<std::string>& seqs, Filter& filter);
+
+// A finding as lint prints it after its place: "PATH: WHAT (BEFORE -> AFTER)".
+std::string FindingText(const inspect::Report& report, const inspect::Finding& finding);
 
 // --- Subcommands ---------------------------------------------------------------
 

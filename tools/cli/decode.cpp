@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <new>
 
 #include "cli.h"
 #include "describe.h"
@@ -26,12 +27,11 @@ void AppendNumber(std::string& out, T value) {
 }
 
 // The first letter tells most keys apart without a call.
-bool Secret(const char* key) { return key && (key[0] | 0x20) == 'p' && SameKey(key, "Pwd"); }
 
 // Whether a slot's value is masked: a Pwd that holds something. An empty one
 // is shown, so that a missing password can be seen.
 bool Masked(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
-    return !showSecrets && Secret(s.key) && s.width && block[s.offset] != 0;
+    return !showSecrets && s.secret && s.width && block[s.offset] != 0;
 }
 
 // "0x1003", as describe::Hex writes it, without a format call per document.
@@ -616,30 +616,44 @@ int Decode(const DecodeOptions& o) {
                 Diagnostic(place + "the block holds the header alone; velmora lint says what the document lacks");
             if (why.lenient.count) Diagnostic(place + LenientHint(why));
         }
-        if (o.format == "raw") {
-            const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
-            if (decoded == 0) {
-                first = data;
+        // A block whose printed form cannot be held is reported and skipped:
+        // what was begun of it is taken back, so nothing half-written goes out.
+        const size_t before = out.size();
+        try {
+            if (o.format == "raw") {
+                const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
+                if (decoded == 0) {
+                    first = data;
+                } else {
+                    if (decoded == 1) AppendFrame(out, first);
+                    AppendFrame(out, data);
+                }
+            } else if (o.format == "json") {
+                if (at.file != jsonFileOf) {
+                    jsonFileOf = at.file;
+                    jsonFile.clear();
+                    AppendJsonText(jsonFile, at.file, strlen(at.file));
+                }
+                PrintJson(out, bytes, size_t(size), at, jsonFile, o.showSecrets);
             } else {
-                if (decoded == 1) AppendFrame(out, first);
-                AppendFrame(out, data);
+                if (decoded) out += '\n';  // a blank line between documents
+                if (o.format == "hex") {
+                    PrintAnnotated(out, bytes, size_t(size), at, o.showSecrets);
+                } else if (o.format == "hex-plain") {
+                    PrintPlainHex(out, bytes, size_t(size), at);
+                } else {
+                    PrintFields(out, bytes, size_t(size), at, o.showSecrets);
+                }
             }
-        } else if (o.format == "json") {
-            if (at.file != jsonFileOf) {
-                jsonFileOf = at.file;
-                jsonFile.clear();
-                AppendJsonText(jsonFile, at.file, strlen(at.file));
-            }
-            PrintJson(out, bytes, size_t(size), at, jsonFile, o.showSecrets);
-        } else {
-            if (decoded) out += '\n';  // a blank line between documents
-            if (o.format == "hex") {
-                PrintAnnotated(out, bytes, size_t(size), at, o.showSecrets);
-            } else if (o.format == "hex-plain") {
-                PrintPlainHex(out, bytes, size_t(size), at);
-            } else {
-                PrintFields(out, bytes, size_t(size), at, o.showSecrets);
-            }
+        } catch (const std::bad_alloc&) {
+            out.resize(before);
+            output.Flush(true);
+            Refusal(at, StatusNoMemory,
+                    "out of memory: the printed form of the " + std::to_string(size) +
+                        "-byte block could not be held; "
+                        "skipped");
+            refused = true;
+            return;
         }
         ++decoded;
         output.Flush();

@@ -9,26 +9,24 @@
 
 namespace velmora::cli {
 
+std::string FindingText(const inspect::Report& r, const inspect::Finding& f) {
+    std::string out = f.path + ": " + inspect::FindingWords(f);
+    if (f.kind == inspect::FindingKind::NoWriteBack) {
+        const auto status = int32_t(uint32_t(f.a));
+        return out + ": " + StatusName(status) + " (" + std::to_string(status) +
+               "): " + ExplainWrite(status, r.block.data(), f.written);
+    }
+    return out + " (" + inspect::ShownWords(f.before) + " -> " + inspect::ShownWords(f.after) + ")";
+}
+
 namespace {
 
 void Print(std::string& out, const Place& at, const std::string& text, const inspect::Report& r,
            const inspect::Finding& f) {
     AppendPlace(out, PlaceIn(at, text, f.place));
     out += ": ";
-    out += f.path;
-    out += ": ";
-    out += inspect::FindingWords(f);
-    if (f.kind == inspect::FindingKind::NoWriteBack) {
-        const auto status = int32_t(uint32_t(f.a));
-        out += ": " + StatusName(status) + " (" + std::to_string(status) +
-               "): " + ExplainWrite(status, r.block.data(), f.written) + "\n";
-        return;
-    }
-    out += " (";
-    out += inspect::ShownWords(f.before);
-    out += " -> ";
-    out += inspect::ShownWords(f.after);
-    out += ")\n";
+    out += FindingText(r, f);
+    out += '\n';
 }
 
 }  // namespace
@@ -40,12 +38,17 @@ int Lint(const LintOptions& o) {
     DocumentReader reader(o.files, &output);
     inspect::Options options;
     options.showSecrets = o.showSecrets;
-    inspect::Inspector inspector(options);
+    options.fields = false;             // findings alone are printed
+    inspect::Options spread = options;  // a document over many lines: findings at their own places
+    spread.places = true;
+    options.places = false;
+    inspect::Inspector one(options), many(spread);
     std::string text;
     Place at{};
     bool refused = false;
     size_t found = 0;
     while (!output.failed() && reader.Next(text, at)) {
+        inspect::Inspector& inspector = ManyLines(text) ? many : one;
         const inspect::Report r = inspector.Text(text.c_str(), text.size(), SourceOf(at));
         if (!r.accepted()) {
             // The header member that led to the refusal, then the refusal;

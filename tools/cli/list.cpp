@@ -52,7 +52,8 @@ void TextTable(std::string& out, const Table& t) {
 }
 
 void TextCommand(std::string& out, const Route& r) {
-    out += describe::Hex(r.cmd) + "\n";
+    const std::string purpose = describe::Purpose(r.cmd);
+    out += describe::Hex(r.cmd) + (purpose.empty() ? "" : ": " + purpose) + "\n";
     for (Side side : {Side::Write, Side::Read}) {
         out += std::string("  ") + (side == Side::Write ? "Serialize:   " : "Deserialize: ");
         for (int32_t type = 0; type < 3; ++type) {
@@ -74,11 +75,17 @@ void TextCommand(std::string& out, const Route& r) {
 }
 
 std::string TextIndex() {
-    size_t w = std::strlen("Serialize");
-    for (const Route& r : Routes()) w = std::max(w, Served(r, Side::Write).size());
-    std::string out = "Cmd     " + Pad("Serialize", w) + "  Deserialize\n";
+    size_t w = std::strlen("Serialize"), wr = std::strlen("Deserialize");
     for (const Route& r : Routes()) {
-        out += describe::Hex(r.cmd) + "  " + Pad(Served(r, Side::Write), w) + "  " + Served(r, Side::Read) + "\n";
+        w = std::max(w, Served(r, Side::Write).size());
+        wr = std::max(wr, Served(r, Side::Read).size());
+    }
+    std::string out = "Cmd     " + Pad("Serialize", w) + "  " + Pad("Deserialize", wr) + "  Purpose\n";
+    for (const Route& r : Routes()) {
+        std::string line = describe::Hex(r.cmd) + "  " + Pad(Served(r, Side::Write), w) + "  " +
+                           Pad(Served(r, Side::Read), wr) + "  " + describe::Purpose(r.cmd);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
     }
     return out;
 }
@@ -126,6 +133,7 @@ cJSON* JsonCommand(const Route& r) {
     cJSON* command = cJSON_CreateObject();
     cJSON_AddStringToObject(command, "cmd", describe::Hex(r.cmd).c_str());
     cJSON_AddNumberToObject(command, "code", r.cmd);
+    cJSON_AddStringToObject(command, "purpose", describe::Purpose(r.cmd));
     for (Side side : {Side::Write, Side::Read}) {
         cJSON* verdicts = cJSON_AddObjectToObject(command, describe::SideName(side));
         for (int32_t type = 0; type < 3; ++type) {
@@ -165,7 +173,7 @@ bool MentionsLower(const cJSON* item, const std::string& lower) {
     cJSON_ArrayForEach(child, item) {
         if (cJSON_IsString(child) && child->string &&
             (!strcmp(child->string, "key") || !strcmp(child->string, "member") || !strcmp(child->string, "struct") ||
-             !strcmp(child->string, "title")) &&
+             !strcmp(child->string, "title") || !strcmp(child->string, "purpose")) &&
             Contains(child->valuestring, lower)) {
             return true;
         }
@@ -175,7 +183,7 @@ bool MentionsLower(const cJSON* item, const std::string& lower) {
 }
 
 // The commands a word names: its code, or every command whose member,
-// struct, key or table title holds it.
+// struct, key, table title or purpose holds it.
 std::vector<const Route*> Named(const std::string& word) {
     int32_t code = 0;
     std::string note;
@@ -235,7 +243,7 @@ int List(const ListOptions& o) {
         const std::vector<const Route*> named = Named(c);
         if (named.empty()) {
             Diagnostic(c +
-                       " is not a command code, and no command's member, struct, key or table holds it "
+                       " is not a command code, and no command's member, struct, key, table or purpose holds it "
                        "(velmora list shows the codes)");
             return kExitUsage;
         }

@@ -156,8 +156,10 @@ int Run(int argc, char** argv) {
     CLI::App* encodeCmd = app.add_subcommand("encode", "binary messages (header + parameter bytes) -> JSON text");
     encodeCmd->add_option("FILE", encode.files,
                           "inputs: one message, or a framed stream of several; - or none is standard input");
-    encodeCmd->add_flag("--hex", encode.hex,
-                        "the inputs are hex text, one message per paragraph (white space ignored, # starts a comment)");
+    encodeCmd->add_flag(
+        "--hex", encode.hex,
+        "the inputs are text, one message per paragraph (# starts a comment): hex (white space ignored), "
+        "a hex dump (xxd, tcpdump -X, tshark -x) or Base64");
     encodeCmd->add_flag("--pretty", encode.pretty, "indent the JSON text by two spaces a level");
     encodeCmd->footer(Statuses("encode"));
 
@@ -180,9 +182,10 @@ int Run(int argc, char** argv) {
 
     ListOptions list;
     CLI::App* listCmd = app.add_subcommand("list", "the command codes, or the cells and layouts of some commands");
-    listCmd->add_option("COMMAND", list.commands,
-                        "command codes: 0x1003 or 1003 (hexadecimal), or 4099 (decimal, as \"Cmd\" holds it); "
-                        "or names: every command whose member, struct, key or table holds the word (RealPlayReq)");
+    listCmd->add_option(
+        "COMMAND", list.commands,
+        "command codes: 0x1003 or 1003 (hexadecimal), or 4099 (decimal, as \"Cmd\" holds it); "
+        "or names: every command whose member, struct, key, table or purpose holds the word (RealPlayReq)");
     // For the shell's completion, not for people: hidden from the help.
     listCmd->add_flag("--names", list.names, "the codes and names COMMAND takes, one a line")->group("");
     listCmd->add_option("--format", list.format, "text, markdown (the message reference) or json")

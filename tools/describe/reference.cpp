@@ -253,7 +253,9 @@ std::vector<CellInfo> CommandCells(const Route& r) {
 std::string MarkdownCommand(const Route& r) {
     std::string section;
     for (const CellInfo& cell : CommandCells(r)) MarkdownCell(section, cell);
-    return section.empty() ? section : "\n## " + Hex(r.cmd) + "\n" + section;
+    if (section.empty()) return section;
+    const std::string purpose = Purpose(r.cmd);
+    return "\n## " + Hex(r.cmd) + "\n" + (purpose.empty() ? "" : "\n" + purpose + ".\n") + section;
 }
 
 std::string MarkdownReference() {

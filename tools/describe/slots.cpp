@@ -17,10 +17,11 @@ struct Walker {
     SlotRef at;  // where the walk stands: header, object, entries, index
 
     void Add(const char* key, size_t offset, uint32_t width, Kind kind, uint32_t count, bool data = false,
-             bool copy = false) {
+             bool copy = false, bool secret = false) {
         if (!block.Holds(offset, width)) return;
         SlotRef s = at;
         s.key = key;
+        s.secret = secret;
         s.offset = uint32_t(offset);
         s.width = width;
         s.kind = kind;
@@ -31,7 +32,8 @@ struct Walker {
     }
     void Fields(const Record& record, size_t base) {
         at.record = uint32_t(base);
-        for (const Field& f : record.fields) Add(f.key, base + f.offset, f.Width(), f.kind, f.count, false, f.readOnly);
+        for (const Field& f : record.fields)
+            Add(f.key, base + f.offset, f.Width(), f.kind, f.count, false, f.readOnly, f.secret);
     }
     void Entries(const Record& element, size_t base, size_t n, const char* key) {
         const SlotRef outer = at;
@@ -109,6 +111,13 @@ void VisitSlots(const Codec& codec, const uint8_t* block, size_t size, SlotVisit
             w.Parts(*codec.packed, base);
             break;
     }
+}
+
+bool SecretKey(const char* key) {
+    if (!key) return false;
+    for (const Field& f : kHeaderRecord.fields)
+        if (f.secret && SameKey(f.key, key)) return true;
+    return false;
 }
 
 std::string SlotPath(const SlotRef& s) {

@@ -80,9 +80,10 @@ public:
           options_(options) {}
 
     void Add(const describe::SlotRef& s, const uint8_t* block) {
+        if (!options_.fields) return;
         FieldReport f;
         f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
-        f.secret = !s.reserved && lint::IsSecretKey(s.key);
+        f.secret = s.secret;
         const bool masked = f.secret && !options_.showSecrets;
         describe::AppendSlot(f.read, s.kind, s.width, s.count, s.data, block + s.offset);
         if (masked && f.read != "\"\"") f.read = "***";
@@ -92,7 +93,8 @@ public:
             if (at) {
                 f.key = at->key;
                 f.value = at->value;
-                f.written.assign(text_ + (at->value.begin - report_.source.offset), at->value.end - at->value.begin);
+                f.written.assign(text_ + size_t(at->value.begin - report_.source.offset),
+                                 size_t(at->value.end - at->value.begin));
             } else {
                 char* printed = cJSON_PrintUnformatted(given);
                 if (printed) f.written = printed;
@@ -159,6 +161,7 @@ void HeaderSlots(const uint8_t* image, Fields& fields) {
         s.width = f.Width();
         s.kind = f.kind;
         s.count = f.count;
+        s.secret = f.secret;
         fields.Add(s, image);
     }
 }
@@ -183,7 +186,9 @@ void WriteBack(Report& r) {
     int32_t len = 0;
     r.canonicalStatus =
         SerializeMessage(bytes, params ? bytes + kHeaderSize : nullptr, params, &written, &len, &r.canonicalWhy);
-    if (r.canonicalStatus == StatusOk) r.canonical.assign(written, size_t(len));
+    ++r.work.serializes;
+    // The length Serialize gives counts the text's NUL.
+    if (r.canonicalStatus == StatusOk) r.canonical.assign(written, len > 0 ? size_t(len) - 1 : 0);
     FreeMemory(written);
 }
 
@@ -211,6 +216,7 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
     r.input = Input::Json;
     size_t stop = 0;
     const Tree root = ParseText(text, &stop);
+    ++r.work.parses;
     if (!root) {
         r.status = StatusBadDocument;
         r.why.cause = Cause::NotJson;
@@ -222,6 +228,7 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
     void* block = nullptr;
     int32_t size = 0;
     r.status = DeserializeTree(root.get(), &block, &size, &r.why);
+    ++r.work.deserializes;
     std::optional<Places> places;
     if (options.places) places.emplace(text, length, root.get(), source);
     Fields fields(r, text, root.get(), places ? &*places : nullptr, options);
@@ -263,6 +270,7 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
         return r;
     }
     const Tree after{cJSON_Parse(r.canonical.c_str())};
+    ++r.work.parses;
     if (!after) {
         r.canonicalStatus = StatusNoMemory;
         return r;

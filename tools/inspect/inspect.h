@@ -145,6 +145,7 @@ struct Options {
     bool findings = true;      // run the linter (costs one Serialize and one parse of its text)
     bool places = true;        // the places of fields in the text (one scan of the text)
     bool canonical = true;     // the canonical text (one Serialize), also without findings
+    bool fields = true;        // the report's fields (a view that prints findings alone may go without)
 };
 
 struct Report {
@@ -167,6 +168,12 @@ struct Report {
     std::string canonical;
     int32_t canonicalStatus = StatusOk;
     Reason canonicalWhy;
+
+    // The engine's work for this report, counted where it is done: JSON
+    // parses (of the input, of the canonical text), Deserialize, Serialize.
+    struct Work {
+        uint8_t parses = 0, deserializes = 0, serializes = 0;
+    } work;
 
     bool accepted() const { return status == StatusOk; }
 };

@@ -34,7 +34,7 @@ namespace velmora::inspect::lint {
 
 using describe::Node;
 
-bool IsSecretKey(const char* key) { return key && SameKey(key, "Pwd"); }
+bool IsSecretKey(const char* key) { return describe::SecretKey(key); }
 
 namespace {
 

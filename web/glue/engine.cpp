@@ -21,6 +21,7 @@
 
 #include "cli.h"
 #include "describe.h"
+#include "inspect/words.h"
 
 int velmora_program_main(int argc, char** argv);  // tools/cli/main.cpp's main
 
@@ -397,22 +398,16 @@ std::map<uint64_t, std::deque<std::string>> HexDumps(const std::string& out, con
     return dumps;
 }
 
-// A lint line after "NAME:LINE: ": "PATH: WHAT (BEFORE -> AFTER)".
-cJSON* Finding(const std::string& text) {
+// A finding of the inspection, as lint words it.
+cJSON* Finding(const inspect::Report& r, const inspect::Finding& finding) {
     cJSON* f = cJSON_CreateObject();
-    const size_t colon = text.find(": ");
-    std::string path = colon == std::string::npos ? std::string() : text.substr(0, colon);
-    std::string what = colon == std::string::npos ? text : text.substr(colon + 2), before, after;
-    const size_t open = what.rfind(" ("), arrow = what.rfind(" -> ");
-    if (open != std::string::npos && arrow != std::string::npos && arrow > open && what.back() == ')') {
-        before = what.substr(open + 2, arrow - open - 2);
-        after = what.substr(arrow + 4, what.size() - arrow - 5);
-        what.resize(open);
-    }
-    cJSON_AddStringToObject(f, "path", path.c_str());
+    const std::string text = FindingText(r, finding);
+    const bool values = finding.kind != inspect::FindingKind::NoWriteBack;
+    const std::string what = values ? inspect::FindingWords(finding) : text.substr(finding.path.size() + 2);
+    cJSON_AddStringToObject(f, "path", finding.path.c_str());
     cJSON_AddStringToObject(f, "what", what.c_str());
-    cJSON_AddStringToObject(f, "before", before.c_str());
-    cJSON_AddStringToObject(f, "after", after.c_str());
+    cJSON_AddStringToObject(f, "before", values ? inspect::ShownWords(finding.before).c_str() : "");
+    cJSON_AddStringToObject(f, "after", values ? inspect::ShownWords(finding.after).c_str() : "");
     cJSON_AddStringToObject(f, "text", text.c_str());
     return f;
 }
@@ -500,6 +495,7 @@ void CutBinary(const std::string& content, const std::string& name, Inspection& 
         cJSON* m = NewMessage(k, NumberOrNull(hex, double(p.line)), NumberOrNull(framed, double(p.line)),
                               NumberOrNull(!hex, double(offset)));
         offset += p.bytes.size() + 4;
+        if (hex) cJSON_AddStringToObject(m, "form", TextFormName(p.form));  // plain hex, a dump, Base64
         Message msg{m, std::string(), 0};
         const std::string answer = k < answers.size() ? answers[k] : std::string(" no answer from the program");
         if (StartsWith(answer, "{")) {
@@ -585,7 +581,6 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         };
         const Ran decoded = with({"decode", "--format", "json"});
         const Ran dumped = with({"decode", "--format", "hex-plain"});
-        const Ran linted = with({"lint"});
         // Each answer of the program by the line its document starts on, in
         // order: two documents may start on one line.
         std::map<uint64_t, std::deque<cJSON*>> decodes;
@@ -640,16 +635,12 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
             Error(in.errors, what, ExampleJson(kExampleCmd, 0));
         }
         std::map<uint64_t, std::deque<std::string>> dumps = HexDumps(dumped.out, docsName);
-        std::map<uint64_t, std::vector<std::string>> findings;
-        for (const std::string& l : Lines(linted.out)) {
-            uint64_t line = 0, column = 0;
-            std::string rest;
-            if (!Placed(l, docsName, line, rest, &column)) continue;
-            owner(line, column);
-            findings[line].push_back(rest);
-        }
-        // Lint places findings by line only: when documents share a line the
-        // first of them carries them.
+        // Each document is inspected once, in the engine: its block, its
+        // refusal and its findings come from that one report.
+        inspect::Options options;
+        options.showSecrets = showPassword;
+        options.fields = options.places = false;
+        inspect::Inspector inspector(options);
         auto take = [](auto& byLine, uint64_t line) {
             auto& all = byLine[line];
             auto taken = std::move(all);
@@ -666,10 +657,13 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
         for (Message& msg : in.messages) {
             if (!msg.docLine) continue;
             cJSON* m = msg.item;
-            int32_t size = 0, status = 0;
-            Reason why;
-            const Block block = DeserializeText(msg.text, &size, &status, &why);
-            if (!block) {
+            const inspect::Report r = inspector.Text(msg.text.c_str(), msg.text.size(), {});
+            const int32_t status = r.status;
+            const Reason& why = r.why;
+            auto findings = [&](cJSON* into) {
+                for (const inspect::Finding& f : r.findings) cJSON_AddItemToArray(into, Finding(r, f));
+            };
+            if (!r.accepted()) {
                 std::string said = next(refusals, msg.docLine, std::string());
                 if (said.empty())
                     said = StatusName(status) + " (" + std::to_string(status) +
@@ -683,8 +677,7 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
                 cJSON_ReplaceItemInObject(e, "line", cJSON_Duplicate(cJSON_GetObjectItem(at, "line"), true));
                 cJSON_ReplaceItemInObject(e, "offset", cJSON_Duplicate(cJSON_GetObjectItem(at, "offset"), true));
                 if (in.format == Format::Json) LineColumn(reason, e);
-                for (const std::string& f : take(findings, msg.docLine))
-                    cJSON_AddItemToArray(cJSON_GetObjectItem(m, "lint"), Finding(f));
+                findings(cJSON_GetObjectItem(m, "lint"));
                 continue;
             }
             cJSON* decode = next(decodes, msg.docLine, static_cast<cJSON*>(nullptr));
@@ -700,7 +693,8 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
             // hex-plain carries every byte; the page masks the secret ones
             // as the program's forms for the eye do.
             std::string hex = next(dumps, msg.docLine, std::string());
-            const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
+            const uint8_t* bytes = r.block.data();
+            const auto size = int32_t(r.block.size());
             const std::vector<bool> hidden =
                 showPassword ? std::vector<bool>(size_t(size), false) : SecretBytes(bytes, size_t(size));
             for (size_t i = 0; i * 3 + 1 < hex.size() && i < hidden.size(); ++i) {
@@ -713,19 +707,9 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
             for (const std::string& n : take(notes, msg.docLine))
                 cJSON_AddItemToArray(said, cJSON_CreateString(n.c_str()));
             cJSON* lint = cJSON_AddArrayToObject(m, "lint");
-            for (const std::string& f : take(findings, msg.docLine)) cJSON_AddItemToArray(lint, Finding(f));
-            // The canonical text: the block written back.
-            MessageHeader h;
-            memcpy(&h, bytes, sizeof h);
-            char* text = nullptr;
-            int32_t len = 0;
-            const size_t params = size_t(size) - sizeof h;
-            if (Serialize(&h, params ? bytes + sizeof h : nullptr, int32_t(params), &text, &len) == StatusOk) {
-                cJSON_AddStringToObject(m, "json", text);
-                FreeMemory(text);
-            } else {
-                cJSON_AddStringToObject(m, "json", "");
-            }
+            findings(lint);
+            // The canonical text: the block written back, as the report holds it.
+            cJSON_AddStringToObject(m, "json", r.canonicalStatus == StatusOk ? r.canonical.c_str() : "");
             cJSON_AddStringToObject(m, "blockHex", HexOf(bytes, size_t(size)).c_str());
         }
         for (auto& left : decodes) {

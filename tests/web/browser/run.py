@@ -289,6 +289,47 @@ def check_edit(p):
     expect(p.cell("Header.Cmd").get_attribute("aria-invalid") == "true", "the refused cell is not marked")
 
 
+# Mended faults, each caught here as it showed: Enter encoded twice (the
+# browser's change event after it) and the second found 0 bytes changed; a
+# successful edit printed a stray "null"; a hover index of the view before
+# threw a TypeError once the mouse moved; the title carried a test figure.
+def check_mended(p):
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.js("""window.__encodes = 0;
+            const post = Worker.prototype.postMessage;
+            Worker.prototype.postMessage = function (m, ...rest) {
+              if (m && m.op === 'encode') window.__encodes += 1;
+              return post.call(this, m, ...rest);
+            };""")
+    expect(edit(p, "Parameter.RealPlayReq[1].StreamType", "5") == "encoded", "StreamType 5 is not encoded")
+    time.sleep(0.5)
+    said = p.js("return document.getElementById('edit-result').textContent")
+    marked = p.js("return document.querySelectorAll('.hex .b.chg').length")
+    expect(p.js("return window.__encodes") == 1, "one Enter encoded %d times" % p.js("return window.__encodes"))
+    expect(("%d byte changed" % marked) in said or ("%d bytes changed" % marked) in said,
+           "%d bytes marked, the answer says %r" % (marked, said[:80]))
+    expect("null" not in said, "a stray null in %r" % said)
+    # A field pointed at, another message picked, then the mouse moved.
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(0)
+    p.driver.get_log("browser")
+    ActionChains(p.driver).move_to_element(p.cell("Parameter.RealPlayReq[1].StreamType")).perform()
+    p.select_message(1)
+    ActionChains(p.driver).move_to_element(p.driver.find_element(By.TAG_NAME, "h1")).perform()
+    ActionChains(p.driver).move_to_element(p.cell("Header.SeqNo")).perform()
+    time.sleep(0.3)
+    logged = [e["message"] for e in p.driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+    expect(not logged and not any("TypeError" in e for e in p.errors()),
+           "moving after a new message: %r %r" % (logged, p.errors()))
+    # A broken JSON line is placed by its line and column, not "byte 0".
+    p.paste(REQUEST + "\n" + REQUEST.replace('"SeqNo":42', '"SeqNo":4x2') + "\n")
+    said = p.errors()
+    expect(said and "line 2, column" in said[0] and "byte" not in said[0], "the broken line is placed as %r" % said)
+    title = p.driver.find_element(By.TAG_NAME, "h1").text + " " + p.driver.title
+    expect(not re.search(r"\d ms|render", title), "the title carries a figure: %r" % title)
+
+
 # The text a message's block writes back, as the engine gave it (the Pwd
 # unmasked: the page masks it only where it shows it).
 def written(p, index=0):
@@ -412,6 +453,19 @@ def check_open_file(p, tmp):
     p.settled(before, "the opened file")
     r = p.result()
     expect(r["format"] == "hex-plain" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
+
+
+# The same request pasted as xxd, tcpdump -X and tshark -x dump it and in
+# Base64, in one text: each paragraph its message, as the program reads them.
+def check_text_forms(p):
+    forms = ["req.xxd", "req.tcpdump", "req.dump", "req.b64"]
+    p.paste("\n".join((ROOT / "tests/cli" / f).read_text() for f in forms))
+    r = p.result()
+    got = [m["decode"]["header"]["SeqNo"] if m.get("decode") else m.get("refusal") for m in r["messages"]]
+    expect(got == [42] * len(forms), "the forms read as %r" % got)
+    expect(not p.errors(), "errors %r" % p.errors())
+    said = p.driver.find_element(By.ID, "status").text
+    expect("xxd output, hex dump, Base64" in said, "the status line does not name the forms: %r" % said)
 
 
 def check_markup(p):
@@ -550,6 +604,23 @@ def check_reference(p):
     p.js("arguments[0].focus()", summary)
     ActionChains(p.driver).send_keys(Keys.ENTER).perform()
     p.wait("return document.querySelector('#ref-results details[open] .strip .part')", "an opened entry's layout")
+    # Each command says what it is for; each example is copied and opened.
+    box.clear()
+    box.send_keys("0x1003")
+    p.wait("return document.querySelector('#ref-results details[open] .cell-box pre.example')", "0x1003's example")
+    summary = p.driver.find_element(By.CSS_SELECTOR, "#ref-results details summary").text
+    expect("start a live stream" in summary, "no purpose in %r" % summary)
+    example = p.js("return document.querySelector('#ref-results details[open] .cell-box pre.example').textContent")
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    p.driver.find_element(By.CSS_SELECTOR, "#ref-results details[open] .cell-box button[aria-label^='Copy']").click()
+    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    expect(copied == example, "copied %r, not the example" % copied[:60])
+    before = p.generation()
+    p.driver.find_element(By.CSS_SELECTOR, "#ref-results details[open] .cell-box button[aria-label^='Open']").click()
+    p.settled(before, "the opened example")
+    r = p.result()
+    expect(p.driver.find_element(By.ID, "input").get_attribute("value") == example and r["total"] == 1 and
+           r["messages"][0]["ok"], "the example is not the inspected input")
 
 
 def check_summary(p):
@@ -621,6 +692,91 @@ def check_contrast(p):
     expect(not bad, "contrast below 4.5:1: %r" % bad)
 
 
+# The dark scheme when the reader prefers it: dark indeed, every text as
+# legible as in the light one, the selected field and the one pointed at
+# drawn apart.
+def check_dark(p, shot):
+    p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                             {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    try:
+        p.size(1280, 800)
+        background = p.js("return getComputedStyle(document.documentElement).backgroundColor")
+        expect(sum(int(v) for v in re.findall(r"\d+", background)[:3]) < 150, "the page is not dark: " + background)
+        check_contrast(p)
+        check_hover_apart(p)
+        p.js("window.scrollTo(0, 0)")
+        p.driver.save_screenshot(str(shot))
+    finally:
+        p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+# The selected field and the field pointed at never look alike, in the hex
+# and in the table.
+def check_hover_apart(p):
+    p.select_message(0)
+    p.cell("Parameter.RealPlayReq[1].Channel").click()
+    ActionChains(p.driver).move_to_element(p.cell("Header.SeqNo")).perform()
+    looks = p.js("""
+        const look = (e) => { const s = getComputedStyle(e);
+          return [s.backgroundColor, s.color, s.outlineStyle, s.outlineColor, s.boxShadow].join(' '); };
+        return ['.hex .b.sel', '.hex .b.lit', 'td.sel', 'td.lit'].map((q) => document.querySelector(q)).map((e) => e && look(e));
+    """)
+    expect(all(looks), "no selected and pointed-at field to compare: %r" % looks)
+    expect(looks[0] != looks[1] and looks[2] != looks[3], "hover and selection look alike: %r" % looks)
+
+
+# axe-core, installed from npm into the tests' own folder by scripts/web.sh.
+AXE = ROOT / "build/web-test/node_modules/axe-core/axe.min.js"
+
+
+def axe(p, where):
+    if not p.js("return !!window.axe"):
+        p.js(AXE.read_text())
+    found = p.driver.execute_async_script("""
+        const done = arguments[0];
+        axe.run(document, {resultTypes: ['violations']}).then(
+          (r) => done(r.violations.map((v) => v.id + ' (' + v.impact + '): ' +
+                                            v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', '))),
+          (e) => done(['axe failed: ' + e]));
+    """)
+    expect(not found, where + ": " + "; ".join(found))
+
+
+# No violation of any impact in the states a user meets: the example with
+# its refused message, a reply with findings and a field selected, an opened
+# reference entry, dark and narrow; each finding is heard with its cell.
+def check_access(p):
+    expect(AXE.exists(), "no axe-core at %s (scripts/web.sh --test installs it)" % AXE)
+    p.size(1280, 800)
+    p.driver.find_element(By.ID, "example").click()
+    p.wait("return document.querySelector('#error-list li')", "the example's errors")
+    axe(p, "the example")
+    p.paste(REQUEST + "\n" + REPLY + "\n")
+    p.select_message(1)
+    cell = p.cell("Parameter.RealPlayRes[0].ResultCode")
+    cell.click()
+    described = [p.driver.find_element(By.ID, i).text for i in (cell.get_attribute("aria-describedby") or "").split()]
+    expect(cell.get_attribute("aria-invalid") == "true" and any("narrowed to 16 bits" in d for d in described),
+           "the ResultCode cell's finding is not tied to it: %r" % described)
+    axe(p, "a reply with findings")
+    box = p.driver.find_element(By.ID, "ref-query")
+    box.clear()
+    box.send_keys("0x1003")
+    p.wait("return document.querySelector('#ref-results details[open] .strip .part')", "the layout of 0x1003")
+    axe(p, "an opened reference entry")
+    p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                             {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    try:
+        axe(p, "the dark scheme")
+    finally:
+        p.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    p.size(390, 844)
+    try:
+        axe(p, "390 px wide")
+    finally:
+        p.size(1280, 800)
+
+
 def check_no_request(p):
     entries = p.js("return performance.getEntriesByType('resource').map((e) => e.name)")
     bad = [u for u in entries if not u.startswith(("file:", "data:", "blob:"))]
@@ -644,6 +800,35 @@ def check_layout(p, width, height, shot):
     expect(overflow <= 0, "the page is %d px wider than %d" % (overflow, width))
     ActionChains(p.driver).move_to_element(p.driver.find_element(By.TAG_NAME, "h1")).perform()
     p.driver.save_screenshot(str(shot))
+    if width >= 1280:
+        # The first screen holds the input, the list and the message's first bytes.
+        hidden = p.js("""
+            const h = window.innerHeight;
+            return Object.entries({input: '#input', list: '#message-select', hex: '#detail .hex .b'})
+              .filter(([, q]) => { const r = document.querySelector(q).getBoundingClientRect();
+                                   return !(r.top >= 0 && r.bottom <= h && r.height > 0); }).map(([n]) => n);
+        """)
+        expect(not hidden, "not on the first screen at %dx%d: %r" % (width, height, hidden))
+        # Every label of the list is whole at this width.
+        cut = p.js("""
+            const s = document.getElementById('message-select'), c = document.createElement('canvas').getContext('2d');
+            const st = getComputedStyle(s);
+            c.font = st.fontSize + ' ' + st.fontFamily;
+            const room = s.clientWidth - 16;
+            return [...s.options].filter((o) => c.measureText(o.textContent).width > room).map((o) => o.textContent);
+        """)
+        expect(not cut, "list labels cut at %d px: %r" % (width, cut))
+    else:
+        # The layout strips' names are readable whole, with no pointer to hover.
+        box = p.driver.find_element(By.ID, "ref-query")
+        box.clear()
+        box.send_keys("0x1003")
+        p.wait("return document.querySelectorAll('#ref-results details[open] .strip .part-name').length > 0",
+               "the layout of 0x1003 drawn as bytes")
+        cut = p.js("return [...document.querySelectorAll('.strip .part-name')]"
+                   ".filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)"
+                   ".map((e) => e.textContent)")
+        expect(not cut, "layout names cut at %d px: %r" % (width, cut[:10]))
     # The messages with a lint finding and a field selected, its bytes lit.
     p.select_message(1)
     p.js("document.querySelector('#detail .records').scrollIntoView()")
@@ -749,9 +934,11 @@ def main():
             checks.run("an edited value encoded again", check_edit, p)
             checks.run("an edited Pwd, digits in a text, a key in another case", check_edit_fields, p)
             checks.run("bytes an edit adds are marked", check_edit_grows, p)
+            checks.run("one encode per Enter, its count, no stray null, no stale hover, a quiet title", check_mended, p)
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
+            checks.run("hex dumps and Base64 read as the program reads them", check_text_forms, p)
             checks.run("markup in a Name stays text", check_markup, p)
             checks.run("bad input gives a message", check_bad_input, p)
             checks.run("a job past its time limit", check_time_limit, p)
@@ -761,6 +948,9 @@ def main():
             checks.run("the capture summary", check_summary, p)
             checks.run("keyboard and labels", check_keyboard, p)
             checks.run("contrast", check_contrast, p)
+            checks.run("hover and selection drawn apart", check_hover_apart, p)
+            checks.run("a dark scheme when preferred", check_dark, p, shots / "page-1280x800-dark.png")
+            checks.run("axe-core finds no violation; findings tied to their cells", check_access, p)
             checks.run("1280x800", check_layout, p, 1280, 800, shots / "page-1280x800.png")
             checks.run("390x844", check_layout, p, 390, 844, shots / "page-390x844.png")
             if a.big_mb > 0:
@@ -771,6 +961,10 @@ def main():
             p.driver.quit()
     if a.readme_shot and (shots / "page-1280x800-messages.png").exists():
         shutil.copy(shots / "page-1280x800-messages.png", a.readme_shot)
+        # The phone-sized screen beside it (docs/web-inspector-390x844.png).
+        narrow = pathlib.Path(a.readme_shot)
+        if (shots / "page-390x844.png").exists():
+            shutil.copy(shots / "page-390x844.png", narrow.with_name(narrow.stem + "-390x844.png"))
     print("timings: " + json.dumps(report))
     print("%d passed, %d failed%s" % (checks.passed, len(checks.failed), (": " + ", ".join(checks.failed)) if checks.failed else ""))
     sys.exit(1 if checks.failed else 0)

@@ -99,9 +99,12 @@ function checkJson(engine, name, content) {
       assert.ok(refusal, where + ': the program did not refuse it');
       assert.strictEqual(m.refusal.statusName + ' (' + m.refusal.status + '): ' + m.refusal.reason, refusal, where);
     }
-    // Lint places findings by line: the first document of a line has them.
-    same(m.lint.map((f) => f.text), findings.get(m.at.line) || [], where + ' lint');
-    findings.delete(m.at.line);
+    // The program's findings are by line: those of every document of the line.
+    const ofLine = r.messages.filter((o) => o.at.line === m.at.line);
+    if (ofLine[0] === m) {
+      same(ofLine.flatMap((o) => o.lint.map((f) => f.text)), findings.get(m.at.line) || [], where + ' lint');
+      findings.delete(m.at.line);
+    }
     ++compared;
   }
   assert.ok([...byLine.values()].every((left) => !left.length), name + ': as many decoded');

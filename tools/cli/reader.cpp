@@ -1,4 +1,4 @@
-// Output, diagnostics, progress and the document reader of the program.
+// The streaming reader of documents (reader.h).
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -23,80 +23,14 @@
 
 #include "cli.h"
 #include "describe.h"
+#include "reader.h"
 #include "velmora.h"
 
 namespace velmora::cli {
 
+// --- Documents -----------------------------------------------------------------------
+
 namespace {
-
-constexpr size_t kFlushAt = 1 << 16;
-constexpr uint64_t kLargeInput = 16u << 20;  // below this a run is too short to need progress
-constexpr uint64_t kCheckEvery = 1u << 20;   // bytes between looks at the clock
-constexpr int64_t kShowEveryMs = 200;
-
-// Whether a progress line is on standard error now (read by the SIGINT handler).
-volatile sig_atomic_t progressShown = 0;
-// The subcommand that runs, set once by main; null before.
-const char* command = nullptr;
-// Whether a failed write to standard output has been reported.
-bool writeErrorReported = false;
-
-void ClearProgress() {
-    if (!progressShown) return;
-    fputs("\r\033[K", stderr);
-    progressShown = 0;
-}
-
-// Ctrl-C: the progress line is cleared, then the program ends as SIGINT
-// ends it (only what is async-signal-safe here).
-extern "C" void OnInterrupt(int signal) {
-    if (progressShown) {
-        static const char kClear[] = "\r\033[K";
-#ifdef _WIN32
-        (void)!_write(2, kClear, sizeof kClear - 1);
-#else
-        (void)!write(2, kClear, sizeof kClear - 1);
-#endif
-    }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// The reader of standard output went away: the program ends quietly, as
-// SIGPIPE ends cat and grep (where SIGPIPE was ignored, the write failed
-// with EPIPE instead and the program ends by the signal all the same).
-[[noreturn]] void EndByClosedPipe() {
-#ifndef _WIN32
-    std::signal(SIGPIPE, SIG_DFL);
-    std::raise(SIGPIPE);
-#endif
-    _Exit(kExitPipe);
-}
-
-// Whether a failed write's errno is a reader that went away. Windows gives
-// EINVAL for a pipe whose reader has closed it.
-bool ClosedPipe(int error) {
-#ifdef _WIN32
-    return error == EPIPE || error == EINVAL;
-#else
-    return error == EPIPE;
-#endif
-}
-
-// Reports a failed write of standard output once; nothing is reported after it.
-void WriteError(int error) {
-    if (ClosedPipe(error)) EndByClosedPipe();
-    if (writeErrorReported) return;
-    ClearProgress();
-    fprintf(stderr, "velmora: %s%swrite error: %s\n", command ? command : "", command ? ": " : "",
-            strerror(error ? error : EIO));
-    writeErrorReported = true;
-}
-
-int64_t NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 uint64_t TotalSize(const std::vector<std::string>& files) {
     uint64_t total = 0;
@@ -108,178 +42,6 @@ uint64_t TotalSize(const std::vector<std::string>& files) {
     }
     return total;
 }
-
-}  // namespace
-
-const char* JsonKind(const cJSON* v) {
-    if (cJSON_IsNumber(v)) return "a number";
-    if (cJSON_IsString(v)) return "a string";
-    if (cJSON_IsBool(v)) return "a boolean";
-    if (cJSON_IsNull(v)) return "null";
-    if (cJSON_IsArray(v)) return "an array";
-    if (cJSON_IsObject(v)) return "an object";
-    return "a value";
-}
-
-void SetCommand(const char* name) { command = name; }
-const char* Command() { return command; }
-
-void Diagnostic(const std::string& what) {
-    if (writeErrorReported) return;
-    ClearProgress();
-    // Keep the order of results and diagnostics on one terminal.
-    errno = 0;
-    if (fflush(stdout) != 0) {
-        WriteError(errno);
-        return;
-    }
-    fprintf(stderr, "velmora: %s%s%s\n", command ? command : "", command ? ": " : "", what.c_str());
-}
-
-void EndProgressOnInterrupt() {
-    // An interrupt ignored by whoever started the program stays ignored.
-    if (std::signal(SIGINT, OnInterrupt) == SIG_IGN) std::signal(SIGINT, SIG_IGN);
-}
-
-void Output::Flush(bool all) {
-    if (failed_) buffer_.clear();  // nothing more is written after a failed write
-    if (failed_ || (!all && buffer_.size() < kFlushAt)) return;
-    errno = 0;
-    if ((!buffer_.empty() && fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) ||
-        (all && fflush(stdout) != 0)) {
-        failed_ = true;
-    }
-    buffer_.clear();
-    if (failed_) WriteError(errno);
-}
-
-int Output::Finish(int status) {
-    Flush(true);
-    return failed_ ? kExitRefused : FinishStdout(status);
-}
-
-int FinishStdout(int status) {
-    // An earlier flush (before a diagnostic) may have failed unseen.
-    errno = 0;
-    if (writeErrorReported) return kExitRefused;
-    if (fflush(stdout) == 0 && !ferror(stdout)) return status;
-    WriteError(errno);
-    return kExitRefused;
-}
-
-inspect::Source SourceOf(const Place& at) {
-    inspect::Source source;
-    source.file = at.file;
-    source.line = at.line;
-    source.column = at.column ? at.column : 1;
-    return source;
-}
-
-Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span) {
-    size_t end = text.size();
-    while (end && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    if (!span.known() || text.find('\n') >= end) return at;
-    return Place{at.file, span.line, span.column};
-}
-
-inspect::Span StopOf(const Place& at, const std::string& text, const Reason& why) {
-    // A text that ends unfinished stops past its end: its last byte says where.
-    size_t end = text.size();
-    while (end > 1 && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    const size_t stop = why.at < end ? why.at : end ? end - 1 : 0;
-    return inspect::SpanAt(text.c_str(), stop, SourceOf(at));
-}
-
-Place RefusalPlace(const Place& at, const std::string& text, const Reason& why) {
-    if (why.cause != Cause::NotJson) return at;
-    return PlaceIn(at, text, StopOf(at, text, why));
-}
-
-std::string PlaceText(const Place& at) {
-    std::string out;
-    AppendPlace(out, at);
-    return out;
-}
-
-void AppendPlace(std::string& out, const Place& at) {
-    // Each number appended as to_chars ends it: no byte is written after its
-    // end pointer (which GCC 12 could not prove in range, and warned).
-    char digits[24];
-    out += at.file;
-    out += ':';
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, at.line).ptr);
-    if (at.column) {
-        out += ':';
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, at.column).ptr);
-    }
-}
-
-std::string StatusName(int32_t status) {
-    switch (status) {
-        case StatusOk: return "StatusOk";
-        case StatusFailed: return "StatusFailed";
-        case StatusBadVersion: return "StatusBadVersion";
-        case StatusUnsupported: return "StatusUnsupported";
-        case StatusInvalidArgument: return "StatusInvalidArgument";
-        case StatusNoMemory: return "StatusNoMemory";
-        case StatusBadDocument: return "StatusBadDocument";
-    }
-    return "Status" + std::to_string(status);
-}
-
-void Refusal(const Place& at, int32_t status, const std::string& what) {
-    Diagnostic(PlaceText(at) + ": " + StatusName(status) + " (" + std::to_string(status) + "): " + what);
-}
-
-Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, Reason* why) {
-    void* block = nullptr;
-    *size = 0;
-    // The engine's own entry, as Deserialize calls it after its argument checks.
-    *status = text.size() <= kMaxDocument ? DeserializeMessage(text.c_str(), &block, size, why) : StatusInvalidArgument;
-    return Block(*status == StatusOk ? block : nullptr, FreeMemory);
-}
-
-void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why) {
-    output.Flush(true);
-    Refusal(RefusalPlace(at, text, why), status, ExplainRead(status, text, at.line, why));
-}
-
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {
-    int32_t status = StatusOk;
-    Reason why;
-    Block block = DeserializeText(text, size, &status, &why);
-    if (result) *result = status;
-    if (!block) ReportRead(text, at, output, status, why);
-    return block;
-}
-
-void InputError(const char* file, const std::string& what) { Diagnostic(std::string(file) + ": " + what); }
-
-const char* DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file.c_str(); }
-
-// --- Progress ----------------------------------------------------------------------
-
-Progress::Progress(uint64_t total)
-    : total_(total), lastShown_(NowMs()), enabled_(total >= kLargeInput && IsTerminal(stderr) && !IsTerminal(stdout)) {}
-
-Progress::~Progress() { ClearProgress(); }
-
-void Progress::Advance(uint64_t bytes) {
-    done_ += bytes;
-    if (!enabled_ || done_ < nextCheck_) return;
-    nextCheck_ = done_ + kCheckEvery;
-    const int64_t now = NowMs();
-    if (now - lastShown_ < kShowEveryMs) return;
-    lastShown_ = now;
-    fprintf(stderr, "\rvelmora: %s: %llu of %llu MiB read (%llu%%)\033[K", command,
-            static_cast<unsigned long long>(done_ >> 20), static_cast<unsigned long long>(total_ >> 20),
-            static_cast<unsigned long long>(done_ * 100 / (total_ ? total_ : 1)));
-    progressShown = 1;
-}
-
-// --- Documents -----------------------------------------------------------------------
-
-namespace {
 
 // Byte classes for the brace scan outside strings: most bytes are none of these.
 enum : uint8_t { kPlain, kQuote, kOpen, kClose };
@@ -446,14 +208,70 @@ bool WouldWait(int fd) {
 
 }  // namespace
 
-DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* output)
+// The reader's state and its steps.
+struct DocumentReader::State {
+    State(const std::vector<std::string>& files, Output* output);
+    State(FILE* in, const char* name, bool regular, uint64_t size);
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    bool Next(std::string& text, Place& at);
+    bool Ready() const;
+
+    enum class Got { Line, End, Skipped };
+    bool Open();
+    Got ReadLine();
+    bool LineAtHand() const;
+    void Pend();
+    bool Fill();
+    bool Hold(const char* bytes, size_t n);
+    void Close();
+    void Split(std::string& text, Place& at);
+    void SplitCarried(std::string& text, Place& at, size_t end);
+    void Say(const std::string& what);
+    void Note(const std::string& what);
+    void SayNotes();
+
+    std::vector<std::string> files_;
+    size_t nextFile_ = 0;
+    FILE* in_ = nullptr;
+    bool own_ = false;                // in_ is closed by the reader
+    std::unique_ptr<char[]> buffer_;  // bytes read and not yet taken: [pos_, end_)
+    size_t pos_ = 0, end_ = 0;
+    bool atEnd_ = false;  // the current input has no more bytes (or failed)
+    const char* name_ = nullptr;
+    uint64_t lineNo_ = 0;
+    char* line_ = nullptr;
+    size_t capacity_ = 0;
+    size_t length_ = 0;          // of line_
+    bool pending_ = false;       // line_ holds a line not yet taken
+    bool pendingWhole_ = false;  // from a pipe: that line is a document by itself
+    bool regular_ = false;       // the input is a regular file, so reading ahead never waits
+    bool failed_ = false;
+    uint64_t size_ = 0;      // of a regular file when it was opened
+    uint64_t consumed_ = 0;  // bytes of the current input read
+    uint64_t limit_;         // the longest line held
+    uint64_t skipped_ = 0;
+    std::string skipWhy_;     // why the last line was skipped
+    uint64_t documents_ = 0;  // documents of the current input so far
+    bool wrongKind_ = false;  // the current input was named as text of another kind and left
+    std::string carry_;       // the line of a document that started after the last one, on its closing line
+    size_t carryPos_ = 0;     // where in carry_ that document starts
+    Place carryAt_{};
+    std::string note_;  // diagnostics held until the document before them has been handled
+    Output* output_;
+    Progress progress_;
+};
+
+DocumentReader::State::State(const std::vector<std::string>& files, Output* output)
     : files_(files.empty() ? std::vector<std::string>{"-"} : files),
       buffer_(new char[kReadSize]),
       limit_(LineLimit()),
       output_(output),
       progress_(TotalSize(files)) {}
 
-DocumentReader::DocumentReader(FILE* in, const char* name, bool regular, uint64_t size)
+DocumentReader::State::State(FILE* in, const char* name, bool regular, uint64_t size)
     : in_(in),
       buffer_(new char[kReadSize]),
       name_(name),
@@ -463,18 +281,18 @@ DocumentReader::DocumentReader(FILE* in, const char* name, bool regular, uint64_
       output_(nullptr),
       progress_(0) {}
 
-DocumentReader::~DocumentReader() {
+DocumentReader::State::~State() {
     Close();
     free(line_);
 }
 
-void DocumentReader::Close() {
+void DocumentReader::State::Close() {
     if (in_ && own_) fclose(in_);
     in_ = nullptr;
     own_ = false;
 }
 
-bool DocumentReader::Open() {
+bool DocumentReader::State::Open() {
     while (!in_ && nextFile_ < files_.size()) {
         const std::string& f = files_[nextFile_++];
         name_ = DisplayName(f);
@@ -512,7 +330,7 @@ bool DocumentReader::Open() {
 // More bytes of the current input into the buffer; false at its end or on
 // an error (reported). Before a read that would wait, what the output holds
 // is written out.
-bool DocumentReader::Fill() {
+bool DocumentReader::State::Fill() {
     if (atEnd_) return false;
     pos_ = end_ = 0;
     const int fd = fileno(in_);
@@ -547,7 +365,7 @@ bool DocumentReader::Fill() {
 }
 
 // Adds `n` bytes to the line held; false when they do not fit (skipWhy_ says why).
-bool DocumentReader::Hold(const char* bytes, size_t n) {
+bool DocumentReader::State::Hold(const char* bytes, size_t n) {
     if (uint64_t(length_) + n > limit_) {
         skipWhy_ = "longer than the " + std::to_string(limit_) + " bytes a document may have";
         return false;
@@ -571,7 +389,7 @@ bool DocumentReader::Hold(const char* bytes, size_t n) {
 
 // The next line of the current input, its newline included, into line_; a
 // line that cannot be held is read to its end and Skipped.
-DocumentReader::Got DocumentReader::ReadLine() {
+DocumentReader::State::Got DocumentReader::State::ReadLine() {
     if (pending_) {
         pending_ = false;
         return Got::Line;
@@ -621,18 +439,18 @@ DocumentReader::Got DocumentReader::ReadLine() {
     return Got::Line;
 }
 
-bool DocumentReader::Ready() const {
+bool DocumentReader::State::Ready() const {
     if (!pending_ || !in_ || !note_.empty()) return false;
     return regular_ || (pendingWhole_ && LineAtHand());
 }
 
-bool DocumentReader::LineAtHand() const {
+bool DocumentReader::State::LineAtHand() const {
     return regular_ || memchr(buffer_.get() + pos_, '\n', end_ - pos_) != nullptr;
 }
 
 // Marks line_ as the next line not yet taken; from a pipe, whether it is a
 // document by itself (its braces close on it).
-void DocumentReader::Pend() {
+void DocumentReader::State::Pend() {
     pending_ = true;
     if (regular_) return;
     Depth depth;
@@ -640,19 +458,19 @@ void DocumentReader::Pend() {
     pendingWhole_ = depth.closed != nullptr;
 }
 
-void DocumentReader::Say(const std::string& what) {
+void DocumentReader::State::Say(const std::string& what) {
     failed_ = true;
     if (output_) output_->Flush(true);
     Diagnostic(what);
 }
 
-void DocumentReader::Note(const std::string& what) {
+void DocumentReader::State::Note(const std::string& what) {
     failed_ = true;
     note_ += what;
     note_ += '\n';
 }
 
-void DocumentReader::SayNotes() {
+void DocumentReader::State::SayNotes() {
     if (note_.empty()) return;
     if (output_) output_->Flush(true);
     for (size_t at = 0, end; (end = note_.find('\n', at)) != std::string::npos; at = end + 1) {
@@ -664,7 +482,7 @@ void DocumentReader::SayNotes() {
 // Where the outermost braces of `text` first close, anything but white space
 // after them is not part of this document: another document is handed over
 // next (both then carry their column), other text is reported.
-void DocumentReader::Split(std::string& text, Place& at) {
+void DocumentReader::State::Split(std::string& text, Place& at) {
     Depth depth;
     depth.Scan(text.data(), text.size());
     if (!depth.closed) return;
@@ -704,7 +522,7 @@ void DocumentReader::Split(std::string& text, Place& at) {
     text += '\n';
 }
 
-void DocumentReader::SplitCarried(std::string& text, Place& at, size_t end) {
+void DocumentReader::State::SplitCarried(std::string& text, Place& at, size_t end) {
     const size_t from = carryPos_;
     const size_t rest = carry_.find_first_not_of(" \t\r\n", end);
     text.assign(carry_, from, end - from);
@@ -734,7 +552,7 @@ void DocumentReader::SplitCarried(std::string& text, Place& at, size_t end) {
     carry_.clear();
 }
 
-bool DocumentReader::Next(std::string& text, Place& at) {
+bool DocumentReader::State::Next(std::string& text, Place& at) {
     SayNotes();
     while (!carry_.empty() || Open()) {
         if (!carry_.empty()) {
@@ -866,5 +684,15 @@ bool ReadAll(const std::string& file, std::string& content) {
     if (in != stdin) fclose(in);
     return ok;
 }
+
+DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* output)
+    : s_(std::make_unique<State>(files, output)) {}
+DocumentReader::DocumentReader(FILE* in, const char* name, bool regular, uint64_t size)
+    : s_(std::make_unique<State>(in, name, regular, size)) {}
+DocumentReader::~DocumentReader() = default;
+bool DocumentReader::Next(std::string& text, Place& at) { return s_->Next(text, at); }
+bool DocumentReader::failed() const { return s_->failed_; }
+uint64_t DocumentReader::skipped() const { return s_->skipped_; }
+bool DocumentReader::Ready() const { return s_->Ready(); }
 
 }  // namespace velmora::cli
