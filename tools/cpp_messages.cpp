@@ -541,7 +541,6 @@ int main(int argc, char** argv) {
             }
             if (member.empty()) member = describe::MemberName(*k);
         }
-        auto quoted = [](const std::string& n) { return n.empty() ? std::string("nullptr") : "\"" + n + "\""; };
         const std::string wf = FormName(w ? w->form : Form::Refused), rf = FormName(r ? r->form : Form::Refused);
         const std::string read = r ? describe::MemberName(*r) : "";
         static const char* const kTypes[] = {"MessageRequest", "MessageResponse", "MessageNotification"};
@@ -550,14 +549,12 @@ int main(int argc, char** argv) {
         const std::string title = Hex(key.first) + " " + describe::TypeName(key.second) +
                                   (member.empty() ? std::string() : " " + member) + ": " + purpose;
         table += "    // " + title + "\n";
-        table += "    Pair::Of(" + Hex(key.first) + ", " + kTypes[key.second] + ")";
-        if (wf != "Refused") table += ".Write(Form::" + wf + ")";
-        if (rf != "Refused") table += ".Read(Form::" + rf + ")";
-        if (!record.empty()) table += ".Record(" + quoted(record) + ")";
-        if (!prefix.empty()) table += ".Prefix(" + quoted(prefix) + ")";
-        if (!layout.empty()) table += ".Layout(" + quoted(layout) + ")";
-        if (!read.empty()) table += ".Member(" + quoted(read) + ")";
-        table += ",\n";
+        auto named = [](const std::string& n, const char* none) {
+            return n.empty() ? std::string(none) : "\"" + n + "\"";
+        };
+        table += "    {" + Hex(key.first) + ", " + kTypes[key.second] + ", Form::" + wf + ", Form::" + rf + ", " +
+                 named(record, "kNoRecord") + ", " + named(prefix, "kNoPrefix") + ", " + named(layout, "kNoLayout") +
+                 ", " + named(read, "kNoMember") + "},\n";
         auto type = [](const std::string& n, const std::string& ns) {
             return n.empty() ? std::string("void") : ns + n;
         };
@@ -582,7 +579,8 @@ int main(int argc, char** argv) {
     out +=
         "// Every served pair, with its name and purpose: its forms on each side\n"
         "// (Form::Refused where that side does not serve it), the structs or layout\n"
-        "// its block holds and the member the reader finds them under.\n";
+        "// its block holds and the member the reader finds them under.\n"
+        "//   {cmd, type, written as, read as, record struct, prefix struct, packed layout, member}\n";
     out += "inline constexpr Pair kPairs[] = {\n" + table + "};\n\n";
     out += "// Every type above, for code that walks them all.\n";
     out += "using RecordTypes = TypeList<" + Names(recordOrder, "") + ">;\n";

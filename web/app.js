@@ -205,7 +205,8 @@
     const parts = [];
     if (e.line != null) parts.push('line ' + e.line);
     if (e.column != null) parts.push('column ' + e.column);
-    if (e.offset != null) parts.push('byte ' + e.offset);
+    // A line and column place text; a byte offset places binary input alone.
+    if (e.offset != null && e.line == null) parts.push('byte ' + e.offset);
     return parts.join(', ');
   }
 
@@ -401,7 +402,7 @@
     const d = m.decode;
     const at = m.at || {};
     const place = [at.line != null ? 'line ' + at.line : null, at.block != null ? 'block ' + at.block : null,
-      at.offset != null ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
+      at.offset != null && at.line == null ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
     detail.append(el('h3', null, 'Message ' + (m.index + 1) + (d ? ': ' + [d.cmd, d.member, d.type].filter(Boolean).join(' ') : ''),
       el('span', { class: 'muted' }, ' (' + place + ', ' + plural(m.size || 0, 'byte') + ')')));
 

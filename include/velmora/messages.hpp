@@ -1697,277 +1697,278 @@ namespace messages {
 // Every served pair, with its name and purpose: its forms on each side
 // (Form::Refused where that side does not serve it), the structs or layout
 // its block holds and the member the reader finds them under.
+//   {cmd, type, written as, read as, record struct, prefix struct, packed layout, member}
 inline constexpr Pair kPairs[] = {
     // 0x1000 notification: the device describes itself (model, channels, alarm ports, disks)
-    Pair::Of(0x1000, MessageNotification).Write(Form::Single).Read(Form::Single).Record("DeviceInfo_1000"),
+    {0x1000, MessageNotification, Form::Single, Form::Single, "DeviceInfo_1000", kNoPrefix, kNoLayout, kNoMember},
     // 0x1001 notification: the device reports the state of its channels
-    Pair::Of(0x1001, MessageNotification).Write(Form::Single).Read(Form::Single).Record("ChanStatus_1001"),
+    {0x1001, MessageNotification, Form::Single, Form::Single, "ChanStatus_1001", kNoPrefix, kNoLayout, kNoMember},
     // 0x1002 request: log in with the header's Name and Pwd; the answer gives the rights per channel
-    Pair::Of(0x1002, MessageRequest).Write(Form::HeaderOnly).Read(Form::HeaderOnly),
+    {0x1002, MessageRequest, Form::HeaderOnly, Form::HeaderOnly, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0x1002 response: log in with the header's Name and Pwd; the answer gives the rights per channel
-    Pair::Of(0x1002, MessageResponse).Write(Form::Single).Read(Form::Single).Record("LoginRes_1002"),
+    {0x1002, MessageResponse, Form::Single, Form::Single, "LoginRes_1002", kNoPrefix, kNoLayout, kNoMember},
     // 0x1003 request RealPlayReq: start a live stream of a channel
-    Pair::Of(0x1003, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_1003").Member("RealPlayReq"),
+    {0x1003, MessageRequest, Form::Array, Form::Array, "RealPlayReq_1003", kNoPrefix, kNoLayout, "RealPlayReq"},
     // 0x1003 response RealPlayRes: start a live stream of a channel
-    Pair::Of(0x1003, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_1003").Member("RealPlayRes"),
+    {0x1003, MessageResponse, Form::Array, Form::Array, "RealPlayRes_1003", kNoPrefix, kNoLayout, "RealPlayRes"},
     // 0x1004 request StopRealPlayReq: stop a live stream
-    Pair::Of(0x1004, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_1003").Member("StopRealPlayReq"),
+    {0x1004, MessageRequest, Form::Array, Form::Array, "RealPlayReq_1003", kNoPrefix, kNoLayout, "StopRealPlayReq"},
     // 0x1004 response StopRealPlayRes: stop a live stream
-    Pair::Of(0x1004, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_1003").Member("StopRealPlayRes"),
+    {0x1004, MessageResponse, Form::Array, Form::Array, "RealPlayRes_1003", kNoPrefix, kNoLayout, "StopRealPlayRes"},
     // 0x1005 request CtrlRealPlayReq: control a running live stream
-    Pair::Of(0x1005, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_1005").Member("CtrlRealPlayReq"),
+    {0x1005, MessageRequest, Form::Array, Form::Array, "CtrlRealPlayReq_1005", kNoPrefix, kNoLayout, "CtrlRealPlayReq"},
     // 0x1005 response CtrlRealPlayRes: control a running live stream
-    Pair::Of(0x1005, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayRes_1005").Member("CtrlRealPlayRes"),
+    {0x1005, MessageResponse, Form::Array, Form::Array, "CtrlRealPlayRes_1005", kNoPrefix, kNoLayout, "CtrlRealPlayRes"},
     // 0x1008 request ReplayReq: start playback of recordings over a span of time
-    Pair::Of(0x1008, MessageRequest).Write(Form::Array).Read(Form::Array).Record("ReplayReq_1008").Member("ReplayReq"),
+    {0x1008, MessageRequest, Form::Array, Form::Array, "ReplayReq_1008", kNoPrefix, kNoLayout, "ReplayReq"},
     // 0x1008 response ReplayRes: start playback of recordings over a span of time
-    Pair::Of(0x1008, MessageResponse).Write(Form::Array).Read(Form::Array).Record("ReplayRes_1008").Prefix("RePlayIdPrefix_1008").Member("ReplayRes"),
+    {0x1008, MessageResponse, Form::Array, Form::Array, "ReplayRes_1008", "RePlayIdPrefix_1008", kNoLayout, "ReplayRes"},
     // 0x1009 request StopRealPlayReq: stop a playback
-    Pair::Of(0x1009, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_1009").Member("StopRealPlayReq"),
+    {0x1009, MessageRequest, Form::Array, Form::Array, "StopRealPlayReq_1009", kNoPrefix, kNoLayout, "StopRealPlayReq"},
     // 0x1009 response StopReplayRes: stop a playback
-    Pair::Of(0x1009, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopReplayRes_1009").Member("StopReplayRes"),
+    {0x1009, MessageResponse, Form::Array, Form::Array, "StopReplayRes_1009", kNoPrefix, kNoLayout, "StopReplayRes"},
     // 0x100A request CtrlReplayReq: control a running playback
-    Pair::Of(0x100A, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlReplayReq_100A").Prefix("RePlayIdPrefix_1008").Member("CtrlReplayReq"),
+    {0x100A, MessageRequest, Form::Array, Form::Array, "CtrlReplayReq_100A", "RePlayIdPrefix_1008", kNoLayout, "CtrlReplayReq"},
     // 0x100A response CtrlReplayRes: control a running playback
-    Pair::Of(0x100A, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlReplayRes_100A").Prefix("RePlayIdPrefix_1008").Member("CtrlReplayRes"),
+    {0x100A, MessageResponse, Form::Array, Form::Array, "CtrlReplayRes_100A", "RePlayIdPrefix_1008", kNoLayout, "CtrlReplayRes"},
     // 0x100B request AlarmReq: an alarm request and its answer
-    Pair::Of(0x100B, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    {0x100B, MessageRequest, Form::Array, Form::Array, "AlarmReq_100B", kNoPrefix, kNoLayout, "AlarmReq"},
     // 0x100B response AlarmRes: an alarm request and its answer
-    Pair::Of(0x100B, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    {0x100B, MessageResponse, Form::Array, Form::Array, "AlarmRes_100B", kNoPrefix, kNoLayout, "AlarmRes"},
     // 0x100C request AlarmReq: an alarm request and its answer, as 0x100B
-    Pair::Of(0x100C, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    {0x100C, MessageRequest, Form::Array, Form::Array, "AlarmReq_100B", kNoPrefix, kNoLayout, "AlarmReq"},
     // 0x100C response AlarmRes: an alarm request and its answer, as 0x100B
-    Pair::Of(0x100C, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    {0x100C, MessageResponse, Form::Array, Form::Array, "AlarmRes_100B", kNoPrefix, kNoLayout, "AlarmRes"},
     // 0x100D notification AlarmNotify: an alarm the device sends on its own
-    Pair::Of(0x100D, MessageNotification).Write(Form::Array).Read(Form::Array).Record("AlarmNotify_100D").Member("AlarmNotify"),
+    {0x100D, MessageNotification, Form::Array, Form::Array, "AlarmNotify_100D", kNoPrefix, kNoLayout, "AlarmNotify"},
     // 0x100E request CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
-    Pair::Of(0x100E, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    {0x100E, MessageRequest, Form::Array, Form::Array, "CtrlPTZReq_100E", kNoPrefix, kNoLayout, "CtrlPTZReq"},
     // 0x100E response CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
-    Pair::Of(0x100E, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlPTZResult_100E").Member("CtrlPTZReq"),
+    {0x100E, MessageResponse, Form::Array, Form::Array, "CtrlPTZResult_100E", kNoPrefix, kNoLayout, "CtrlPTZReq"},
     // 0x100F request FindFileReq: search the recordings of a channel by type and time span
-    Pair::Of(0x100F, MessageRequest).Write(Form::Array).Read(Form::Array).Record("FindFileReq_100F").Member("FindFileReq"),
+    {0x100F, MessageRequest, Form::Array, Form::Array, "FindFileReq_100F", kNoPrefix, kNoLayout, "FindFileReq"},
     // 0x100F response FindFileRes: search the recordings of a channel by type and time span
-    Pair::Of(0x100F, MessageResponse).Write(Form::Array).Read(Form::Array).Record("FindFileRes_100F").Member("FindFileRes"),
+    {0x100F, MessageResponse, Form::Array, Form::Array, "FindFileRes_100F", kNoPrefix, kNoLayout, "FindFileRes"},
     // 0x1010 request TalkReq: two-way audio (talk) with a channel
-    Pair::Of(0x1010, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    {0x1010, MessageRequest, Form::Array, Form::Array, "TalkReq_1010", kNoPrefix, kNoLayout, "TalkReq"},
     // 0x1010 response TalkRes: two-way audio (talk) with a channel
-    Pair::Of(0x1010, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    {0x1010, MessageResponse, Form::Array, Form::Array, "TalkRes_1010", kNoPrefix, kNoLayout, "TalkRes"},
     // 0x1011 request TalkReq: two-way audio (talk) with a channel, as 0x1010
-    Pair::Of(0x1011, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    {0x1011, MessageRequest, Form::Array, Form::Array, "TalkReq_1010", kNoPrefix, kNoLayout, "TalkReq"},
     // 0x1011 response TalkRes: two-way audio (talk) with a channel, as 0x1010
-    Pair::Of(0x1011, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    {0x1011, MessageResponse, Form::Array, Form::Array, "TalkRes_1010", kNoPrefix, kNoLayout, "TalkRes"},
     // 0x1014 request CurisePTZReq: a cruise-route command (presets with speed and dwell time)
-    Pair::Of(0x1014, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("CurisePTZReq_1014").Member("CurisePTZReq"),
+    {0x1014, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "CurisePTZReq_1014", "CurisePTZReq"},
     // 0x1014 response CurisePTZRes: a cruise-route command (presets with speed and dwell time)
-    Pair::Of(0x1014, MessageResponse).Write(Form::Object).Read(Form::Object).Record("CurisePTZRes_1014").Member("CurisePTZRes"),
+    {0x1014, MessageResponse, Form::Object, Form::Object, "CurisePTZRes_1014", kNoPrefix, kNoLayout, "CurisePTZRes"},
     // 0x1015 request QueryCuriseReq: ask for the points of a cruise route
-    Pair::Of(0x1015, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("QueryCuriseReq_1015").Member("QueryCuriseReq"),
+    {0x1015, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "QueryCuriseReq_1015", "QueryCuriseReq"},
     // 0x1015 response QueryCuriseRes: ask for the points of a cruise route
-    Pair::Of(0x1015, MessageResponse).Write(Form::Object).Read(Form::Object).Record("QueryCuriseRes_1015").Member("QueryCuriseRes"),
+    {0x1015, MessageResponse, Form::Object, Form::Object, "QueryCuriseRes_1015", kNoPrefix, kNoLayout, "QueryCuriseRes"},
     // 0x1016 request TrackPTZReq: a PTZ track command
-    Pair::Of(0x1016, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TrackPTZReq_1016").Member("TrackPTZReq"),
+    {0x1016, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TrackPTZReq_1016", "TrackPTZReq"},
     // 0x1016 response TrackPTZRes: a PTZ track command
-    Pair::Of(0x1016, MessageResponse).Write(Form::Object).Read(Form::Object).Record("TrackPTZRes_1016").Member("TrackPTZRes"),
+    {0x1016, MessageResponse, Form::Object, Form::Object, "TrackPTZRes_1016", kNoPrefix, kNoLayout, "TrackPTZRes"},
     // 0x1017 request TranPTZReq: raw PTZ data, opaque bytes
-    Pair::Of(0x1017, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranPTZReq_1017").Member("TranPTZReq"),
+    {0x1017, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranPTZReq_1017", "TranPTZReq"},
     // 0x1017 response TrackPTZRes: raw PTZ data, opaque bytes
-    Pair::Of(0x1017, MessageResponse).Write(Form::Object).Read(Form::Object).Record("TranPTZRes_1017").Member("TrackPTZRes"),
+    {0x1017, MessageResponse, Form::Object, Form::Object, "TranPTZRes_1017", kNoPrefix, kNoLayout, "TrackPTZRes"},
     // 0x8000 request: ask the device to describe itself
-    Pair::Of(0x8000, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0x8000, MessageRequest, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0x8000 response: ask the device to describe itself
-    Pair::Of(0x8000, MessageResponse).Write(Form::Single).Read(Form::Single).Record("DeviceInfoRes_8000"),
+    {0x8000, MessageResponse, Form::Single, Form::Single, "DeviceInfoRes_8000", kNoPrefix, kNoLayout, kNoMember},
     // 0x8001 request: a request without parameters, answered by a result code
-    Pair::Of(0x8001, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0x8001, MessageRequest, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0x8001 response: a request without parameters, answered by a result code
-    Pair::Of(0x8001, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    {0x8001, MessageResponse, Form::Single, Form::Single, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0x8001 notification: a request without parameters, answered by a result code
-    Pair::Of(0x8001, MessageNotification).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0x8001, MessageNotification, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0x8002 request: compare the time of the two ends
-    Pair::Of(0x8002, MessageRequest).Write(Form::Single).Read(Form::Single).Record("TimeCheckReq_8002"),
+    {0x8002, MessageRequest, Form::Single, Form::Single, "TimeCheckReq_8002", kNoPrefix, kNoLayout, kNoMember},
     // 0x8002 response: compare the time of the two ends
-    Pair::Of(0x8002, MessageResponse).Write(Form::Single).Read(Form::Single).Record("TimeCheckRes_8002"),
+    {0x8002, MessageResponse, Form::Single, Form::Single, "TimeCheckRes_8002", kNoPrefix, kNoLayout, kNoMember},
     // 0x8003 request RealPlayReq: start a live stream of a channel
-    Pair::Of(0x8003, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_8003").Member("RealPlayReq"),
+    {0x8003, MessageRequest, Form::Array, Form::Array, "RealPlayReq_8003", kNoPrefix, kNoLayout, "RealPlayReq"},
     // 0x8003 response RealPlayRes: start a live stream of a channel
-    Pair::Of(0x8003, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_8003").Prefix("UuidPrefix_8003").Member("RealPlayRes"),
+    {0x8003, MessageResponse, Form::Array, Form::Array, "RealPlayRes_8003", "UuidPrefix_8003", kNoLayout, "RealPlayRes"},
     // 0x8004 request StopRealPlayReq: stop live view by its Uuid
-    Pair::Of(0x8004, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    {0x8004, MessageRequest, Form::Array, Form::Array, "StopRealPlayReq_8004", kNoPrefix, kNoLayout, "StopRealPlayReq"},
     // 0x8004 response StopRealPlayRes: stop live view by its Uuid
-    Pair::Of(0x8004, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopRealPlayRes_8004").Member("StopRealPlayRes"),
+    {0x8004, MessageResponse, Form::Array, Form::Array, "StopRealPlayRes_8004", kNoPrefix, kNoLayout, "StopRealPlayRes"},
     // 0x8004 notification StopRealPlayReq: stop live view by its Uuid
-    Pair::Of(0x8004, MessageNotification).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    {0x8004, MessageNotification, Form::Array, Form::Array, "StopRealPlayReq_8004", kNoPrefix, kNoLayout, "StopRealPlayReq"},
     // 0x8005 request CtrlRealPlayReq: control a running live stream
-    Pair::Of(0x8005, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_8005").Prefix("UuidPrefix_8003").Member("CtrlRealPlayReq"),
+    {0x8005, MessageRequest, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", kNoLayout, "CtrlRealPlayReq"},
     // 0x8005 response CtrlRealPlayRes: control a running live stream
-    Pair::Of(0x8005, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayRes_8005").Prefix("UuidPrefix_8003").Member("CtrlRealPlayRes"),
+    {0x8005, MessageResponse, Form::Array, Form::Array, "CtrlRealPlayRes_8005", "UuidPrefix_8003", kNoLayout, "CtrlRealPlayRes"},
     // 0x8005 notification CtrlRealPlayReq: control a running live stream
-    Pair::Of(0x8005, MessageNotification).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_8005").Prefix("UuidPrefix_8003").Member("CtrlRealPlayReq"),
+    {0x8005, MessageNotification, Form::Array, Form::Array, "CtrlRealPlayReq_8005", "UuidPrefix_8003", kNoLayout, "CtrlRealPlayReq"},
     // 0x8008 request ReplayReq: start playback of recordings over a span of time
-    Pair::Of(0x8008, MessageRequest).Write(Form::Array).Read(Form::Array).Record("ReplayReq_1008").Prefix("UuidPrefix_8003").Member("ReplayReq"),
+    {0x8008, MessageRequest, Form::Array, Form::Array, "ReplayReq_1008", "UuidPrefix_8003", kNoLayout, "ReplayReq"},
     // 0x8008 response ReplayRes: start playback of recordings over a span of time
-    Pair::Of(0x8008, MessageResponse).Write(Form::Array).Read(Form::Array).Record("ReplayRes_1008").Prefix("UuidPrefix_8003").Member("ReplayRes"),
+    {0x8008, MessageResponse, Form::Array, Form::Array, "ReplayRes_1008", "UuidPrefix_8003", kNoLayout, "ReplayRes"},
     // 0x8009 request StopRealPlayReq: stop a playback
-    Pair::Of(0x8009, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    {0x8009, MessageRequest, Form::Array, Form::Array, "StopRealPlayReq_8004", kNoPrefix, kNoLayout, "StopRealPlayReq"},
     // 0x8009 response StopReplayRes: stop a playback
-    Pair::Of(0x8009, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopRealPlayRes_8004").Member("StopReplayRes"),
+    {0x8009, MessageResponse, Form::Array, Form::Array, "StopRealPlayRes_8004", kNoPrefix, kNoLayout, "StopReplayRes"},
     // 0x8009 notification StopRealPlayReq: stop a playback
-    Pair::Of(0x8009, MessageNotification).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8004").Member("StopRealPlayReq"),
+    {0x8009, MessageNotification, Form::Array, Form::Array, "StopRealPlayReq_8004", kNoPrefix, kNoLayout, "StopRealPlayReq"},
     // 0x800A request CtrlReplayReq: control a running playback
-    Pair::Of(0x800A, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlReplayReq_100A").Prefix("UuidPrefix_8003").Member("CtrlReplayReq"),
+    {0x800A, MessageRequest, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", kNoLayout, "CtrlReplayReq"},
     // 0x800A response CtrlReplayRes: control a running playback
-    Pair::Of(0x800A, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlReplayRes_100A").Prefix("UuidPrefix_8003").Member("CtrlReplayRes"),
+    {0x800A, MessageResponse, Form::Array, Form::Array, "CtrlReplayRes_100A", "UuidPrefix_8003", kNoLayout, "CtrlReplayRes"},
     // 0x800A notification CtrlReplayReq: control a running playback
-    Pair::Of(0x800A, MessageNotification).Write(Form::Array).Read(Form::Array).Record("CtrlReplayReq_100A").Prefix("UuidPrefix_8003").Member("CtrlReplayReq"),
+    {0x800A, MessageNotification, Form::Array, Form::Array, "CtrlReplayReq_100A", "UuidPrefix_8003", kNoLayout, "CtrlReplayReq"},
     // 0x800B request AlarmReq: an alarm request and its answer, as 0x100B
-    Pair::Of(0x800B, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    {0x800B, MessageRequest, Form::Array, Form::Array, "AlarmReq_100B", kNoPrefix, kNoLayout, "AlarmReq"},
     // 0x800B response AlarmRes: an alarm request and its answer, as 0x100B
-    Pair::Of(0x800B, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    {0x800B, MessageResponse, Form::Array, Form::Array, "AlarmRes_100B", kNoPrefix, kNoLayout, "AlarmRes"},
     // 0x800C request AlarmReq: an alarm request and its answer, as 0x100B
-    Pair::Of(0x800C, MessageRequest).Write(Form::Array).Read(Form::Array).Record("AlarmReq_100B").Member("AlarmReq"),
+    {0x800C, MessageRequest, Form::Array, Form::Array, "AlarmReq_100B", kNoPrefix, kNoLayout, "AlarmReq"},
     // 0x800C response AlarmRes: an alarm request and its answer, as 0x100B
-    Pair::Of(0x800C, MessageResponse).Write(Form::Array).Read(Form::Array).Record("AlarmRes_100B").Member("AlarmRes"),
+    {0x800C, MessageResponse, Form::Array, Form::Array, "AlarmRes_100B", kNoPrefix, kNoLayout, "AlarmRes"},
     // 0x800D notification AlarmNotify: an alarm the device sends on its own, as 0x100D
-    Pair::Of(0x800D, MessageNotification).Write(Form::Array).Read(Form::Array).Record("AlarmNotify_100D").Member("AlarmNotify"),
+    {0x800D, MessageNotification, Form::Array, Form::Array, "AlarmNotify_100D", kNoPrefix, kNoLayout, "AlarmNotify"},
     // 0x800E request CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera, as 0x100E
-    Pair::Of(0x800E, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    {0x800E, MessageRequest, Form::Array, Form::Array, "CtrlPTZReq_100E", kNoPrefix, kNoLayout, "CtrlPTZReq"},
     // 0x800E response CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera, as 0x100E
-    Pair::Of(0x800E, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlPTZResult_100E").Member("CtrlPTZReq"),
+    {0x800E, MessageResponse, Form::Array, Form::Array, "CtrlPTZResult_100E", kNoPrefix, kNoLayout, "CtrlPTZReq"},
     // 0x800F request FindFileReq: search the recordings of a channel, as 0x100F
-    Pair::Of(0x800F, MessageRequest).Write(Form::Array).Read(Form::Array).Record("FindFileReq_100F").Member("FindFileReq"),
+    {0x800F, MessageRequest, Form::Array, Form::Array, "FindFileReq_100F", kNoPrefix, kNoLayout, "FindFileReq"},
     // 0x800F response FindFileRes: search the recordings of a channel, as 0x100F
-    Pair::Of(0x800F, MessageResponse).Write(Form::Array).Read(Form::Array).Record("FindFileRes_100F").Member("FindFileRes"),
+    {0x800F, MessageResponse, Form::Array, Form::Array, "FindFileRes_100F", kNoPrefix, kNoLayout, "FindFileRes"},
     // 0x8010 request TalkReq: two-way audio (talk) with a channel, as 0x1010
-    Pair::Of(0x8010, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    {0x8010, MessageRequest, Form::Array, Form::Array, "TalkReq_1010", kNoPrefix, kNoLayout, "TalkReq"},
     // 0x8010 response TalkRes: two-way audio (talk) with a channel, as 0x1010
-    Pair::Of(0x8010, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    {0x8010, MessageResponse, Form::Array, Form::Array, "TalkRes_1010", kNoPrefix, kNoLayout, "TalkRes"},
     // 0x8011 request TalkReq: two-way audio (talk) with a channel, as 0x1010
-    Pair::Of(0x8011, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    {0x8011, MessageRequest, Form::Array, Form::Array, "TalkReq_1010", kNoPrefix, kNoLayout, "TalkReq"},
     // 0x8011 response TalkRes: two-way audio (talk) with a channel, as 0x1010
-    Pair::Of(0x8011, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_1010").Member("TalkRes"),
+    {0x8011, MessageResponse, Form::Array, Form::Array, "TalkRes_1010", kNoPrefix, kNoLayout, "TalkRes"},
     // 0x8011 notification TalkReq: two-way audio (talk) with a channel, as 0x1010
-    Pair::Of(0x8011, MessageNotification).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    {0x8011, MessageNotification, Form::Array, Form::Array, "TalkReq_1010", kNoPrefix, kNoLayout, "TalkReq"},
     // 0x8014 request: a request without parameters, answered by a Uuid
-    Pair::Of(0x8014, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0x8014, MessageRequest, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0x8014 response: a request without parameters, answered by a Uuid
-    Pair::Of(0x8014, MessageResponse).Write(Form::Single).Read(Form::Single).Record("UuidRes_8014"),
+    {0x8014, MessageResponse, Form::Single, Form::Single, "UuidRes_8014", kNoPrefix, kNoLayout, kNoMember},
     // 0x8015 request StopRealPlayReq: stop the live streams named by channel and stream type
-    Pair::Of(0x8015, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8015").Prefix("UuidPrefix_8003").Member("StopRealPlayReq"),
+    {0x8015, MessageRequest, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", kNoLayout, "StopRealPlayReq"},
     // 0x8015 response StopRealPlayRes: stop the live streams named by channel and stream type
-    Pair::Of(0x8015, MessageResponse).Write(Form::Array).Read(Form::Array).Record("StopRealPlayRes_8015").Prefix("UuidPrefix_8003").Member("StopRealPlayRes"),
+    {0x8015, MessageResponse, Form::Array, Form::Array, "StopRealPlayRes_8015", "UuidPrefix_8003", kNoLayout, "StopRealPlayRes"},
     // 0x8015 notification StopRealPlayReq: stop the live streams named by channel and stream type
-    Pair::Of(0x8015, MessageNotification).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_8015").Prefix("UuidPrefix_8003").Member("StopRealPlayReq"),
+    {0x8015, MessageNotification, Form::Array, Form::Array, "StopRealPlayReq_8015", "UuidPrefix_8003", kNoLayout, "StopRealPlayReq"},
     // 0x8016 request TranControlReq: the transparent control channel: opaque control data
-    Pair::Of(0x8016, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_8016").Member("TranControlReq"),
+    {0x8016, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlReq_8016", "TranControlReq"},
     // 0x8016 response TranControlRes: the transparent control channel: opaque control data
-    Pair::Of(0x8016, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_8016").Member("TranControlRes"),
+    {0x8016, MessageResponse, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlRes_8016", "TranControlRes"},
     // 0x8016 notification TranControlReq: the transparent control channel: opaque control data
-    Pair::Of(0x8016, MessageNotification).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_8016").Member("TranControlReq"),
+    {0x8016, MessageNotification, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlReq_8016", "TranControlReq"},
     // 0xA000 request: ask the device to describe itself
-    Pair::Of(0xA000, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0xA000, MessageRequest, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA000 response: ask the device to describe itself
-    Pair::Of(0xA000, MessageResponse).Write(Form::Single).Read(Form::Single).Record("DeviceInfoRes_A000"),
+    {0xA000, MessageResponse, Form::Single, Form::Single, "DeviceInfoRes_A000", kNoPrefix, kNoLayout, kNoMember},
     // 0xA001 request: a request without parameters, answered by a result code
-    Pair::Of(0xA001, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0xA001, MessageRequest, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA001 response: a request without parameters, answered by a result code
-    Pair::Of(0xA001, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    {0xA001, MessageResponse, Form::Single, Form::Single, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0xA001 notification: a request without parameters, answered by a result code
-    Pair::Of(0xA001, MessageNotification).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0xA001, MessageNotification, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA002 request RealPlayReq: start a live stream of a channel
-    Pair::Of(0xA002, MessageRequest).Write(Form::Array).Read(Form::Array).Record("RealPlayReq_A002").Member("RealPlayReq"),
+    {0xA002, MessageRequest, Form::Array, Form::Array, "RealPlayReq_A002", kNoPrefix, kNoLayout, "RealPlayReq"},
     // 0xA002 response RealPlayRes: start a live stream of a channel
-    Pair::Of(0xA002, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_A002").Member("RealPlayRes"),
+    {0xA002, MessageResponse, Form::Array, Form::Array, "RealPlayRes_A002", kNoPrefix, kNoLayout, "RealPlayRes"},
     // 0xA003 request StopRealPlayReq: stop a live stream
-    Pair::Of(0xA003, MessageRequest).Write(Form::Array).Read(Form::Array).Record("StopRealPlayReq_A003").Member("StopRealPlayReq"),
+    {0xA003, MessageRequest, Form::Array, Form::Array, "StopRealPlayReq_A003", kNoPrefix, kNoLayout, "StopRealPlayReq"},
     // 0xA003 response StopRealPlayRes: stop a live stream
-    Pair::Of(0xA003, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_A002").Member("StopRealPlayRes"),
+    {0xA003, MessageResponse, Form::Array, Form::Array, "RealPlayRes_A002", kNoPrefix, kNoLayout, "StopRealPlayRes"},
     // 0xA004 request CtrlRealPlayReq: control a running live stream
-    Pair::Of(0xA004, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlRealPlayReq_1005").Member("CtrlRealPlayReq"),
+    {0xA004, MessageRequest, Form::Array, Form::Array, "CtrlRealPlayReq_1005", kNoPrefix, kNoLayout, "CtrlRealPlayReq"},
     // 0xA004 response CtrlRealPlayRes: control a running live stream
-    Pair::Of(0xA004, MessageResponse).Write(Form::Array).Read(Form::Array).Record("RealPlayRes_A002").Member("CtrlRealPlayRes"),
+    {0xA004, MessageResponse, Form::Array, Form::Array, "RealPlayRes_A002", kNoPrefix, kNoLayout, "CtrlRealPlayRes"},
     // 0xA007 request ReplayInfos: start playback of the recordings of a list of channels
-    Pair::Of(0xA007, MessageRequest).Write(Form::List).Read(Form::List).Record("ReplayReq_A007").Member("ReplayInfos"),
+    {0xA007, MessageRequest, Form::List, Form::List, "ReplayReq_A007", kNoPrefix, kNoLayout, "ReplayInfos"},
     // 0xA007 response: start playback of the recordings of a list of channels
-    Pair::Of(0xA007, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ReplayRes_A007"),
+    {0xA007, MessageResponse, Form::Single, Form::Single, "ReplayRes_A007", kNoPrefix, kNoLayout, kNoMember},
     // 0xA008 request: stop a playback
-    Pair::Of(0xA008, MessageRequest).Write(Form::Single).Read(Form::Single).Record("StopReplayReq_A008"),
+    {0xA008, MessageRequest, Form::Single, Form::Single, "StopReplayReq_A008", kNoPrefix, kNoLayout, kNoMember},
     // 0xA008 response: stop a playback
-    Pair::Of(0xA008, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    {0xA008, MessageResponse, Form::Single, Form::Single, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0xA009 request: control a running playback
-    Pair::Of(0xA009, MessageRequest).Write(Form::Single).Read(Form::Single).Record("CtrlReplayReq_A009"),
+    {0xA009, MessageRequest, Form::Single, Form::Single, "CtrlReplayReq_A009", kNoPrefix, kNoLayout, kNoMember},
     // 0xA009 response: control a running playback
-    Pair::Of(0xA009, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    {0xA009, MessageResponse, Form::Single, Form::Single, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0xA00A request AlarmParam: alarm parameters: alarm types per channel and time span
-    Pair::Of(0xA00A, MessageRequest).Write(Form::List).Read(Form::List).Record("AlarmParamList_A00A").Member("AlarmParam"),
+    {0xA00A, MessageRequest, Form::List, Form::List, "AlarmParamList_A00A", kNoPrefix, kNoLayout, "AlarmParam"},
     // 0xA00A response: alarm parameters: alarm types per channel and time span
-    Pair::Of(0xA00A, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    {0xA00A, MessageResponse, Form::Single, Form::Single, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0xA00B request AlarmParam: alarm parameters, as 0xA00A
-    Pair::Of(0xA00B, MessageRequest).Write(Form::List).Read(Form::List).Record("AlarmParamList_A00A").Member("AlarmParam"),
+    {0xA00B, MessageRequest, Form::List, Form::List, "AlarmParamList_A00A", kNoPrefix, kNoLayout, "AlarmParam"},
     // 0xA00B response: alarm parameters, as 0xA00A
-    Pair::Of(0xA00B, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    {0xA00B, MessageResponse, Form::Single, Form::Single, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0xA00D request CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
-    Pair::Of(0xA00D, MessageRequest).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    {0xA00D, MessageRequest, Form::Array, Form::Array, "CtrlPTZReq_100E", kNoPrefix, kNoLayout, "CtrlPTZReq"},
     // 0xA00D response CtrlPTZRes: steer the pan, tilt and zoom of a channel's camera
-    Pair::Of(0xA00D, MessageResponse).Write(Form::Array).Read(Form::Array).Record("CtrlPTZRes_A00D").Member("CtrlPTZRes"),
+    {0xA00D, MessageResponse, Form::Array, Form::Array, "CtrlPTZRes_A00D", kNoPrefix, kNoLayout, "CtrlPTZRes"},
     // 0xA00D notification CtrlPTZReq: steer the pan, tilt and zoom of a channel's camera
-    Pair::Of(0xA00D, MessageNotification).Write(Form::Array).Read(Form::Array).Record("CtrlPTZReq_100E").Member("CtrlPTZReq"),
+    {0xA00D, MessageNotification, Form::Array, Form::Array, "CtrlPTZReq_100E", kNoPrefix, kNoLayout, "CtrlPTZReq"},
     // 0xA00E request FindFileReq: search recordings; the answer comes in numbered packets
-    Pair::Of(0xA00E, MessageRequest).Write(Form::Array).Read(Form::Array).Record("FindFileReq_A00E").Member("FindFileReq"),
+    {0xA00E, MessageRequest, Form::Array, Form::Array, "FindFileReq_A00E", kNoPrefix, kNoLayout, "FindFileReq"},
     // 0xA00E response FindFileRes: search recordings; the answer comes in numbered packets
-    Pair::Of(0xA00E, MessageResponse).Write(Form::Array).Read(Form::Array).Record("FindFileRes_A00E").Prefix("FindFileHead_A00E").Member("FindFileRes"),
+    {0xA00E, MessageResponse, Form::Array, Form::Array, "FindFileRes_A00E", "FindFileHead_A00E", kNoLayout, "FindFileRes"},
     // 0xA00F request TalkReq: two-way audio (talk) with a channel
-    Pair::Of(0xA00F, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    {0xA00F, MessageRequest, Form::Array, Form::Array, "TalkReq_1010", kNoPrefix, kNoLayout, "TalkReq"},
     // 0xA00F response TalkRes: two-way audio (talk) with a channel
-    Pair::Of(0xA00F, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_A00F").Member("TalkRes"),
+    {0xA00F, MessageResponse, Form::Array, Form::Array, "TalkRes_A00F", kNoPrefix, kNoLayout, "TalkRes"},
     // 0xA010 request TalkReq: two-way audio (talk) with a channel, as 0xA00F
-    Pair::Of(0xA010, MessageRequest).Write(Form::Array).Read(Form::Array).Record("TalkReq_1010").Member("TalkReq"),
+    {0xA010, MessageRequest, Form::Array, Form::Array, "TalkReq_1010", kNoPrefix, kNoLayout, "TalkReq"},
     // 0xA010 response TalkRes: two-way audio (talk) with a channel, as 0xA00F
-    Pair::Of(0xA010, MessageResponse).Write(Form::Array).Read(Form::Array).Record("TalkRes_A00F").Member("TalkRes"),
+    {0xA010, MessageResponse, Form::Array, Form::Array, "TalkRes_A00F", kNoPrefix, kNoLayout, "TalkRes"},
     // 0xA013 request TranControlReq: the transparent control channel: opaque control data
-    Pair::Of(0xA013, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A013").Member("TranControlReq"),
+    {0xA013, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlReq_A013", "TranControlReq"},
     // 0xA013 response TranControlRes: the transparent control channel: opaque control data
-    Pair::Of(0xA013, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A013").Member("TranControlRes"),
+    {0xA013, MessageResponse, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlRes_A013", "TranControlRes"},
     // 0xA014 request: a request without parameters
-    Pair::Of(0xA014, MessageRequest).Write(Form::EmptyParameter),
+    {0xA014, MessageRequest, Form::EmptyParameter, Form::Refused, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA014 response: a request without parameters
-    Pair::Of(0xA014, MessageResponse).Write(Form::Single).Record("ResultOnly_8001"),
+    {0xA014, MessageResponse, Form::Single, Form::Refused, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0xA014 notification: a request without parameters
-    Pair::Of(0xA014, MessageNotification).Write(Form::EmptyParameter),
+    {0xA014, MessageNotification, Form::EmptyParameter, Form::Refused, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA015 request: a request without parameters
-    Pair::Of(0xA015, MessageRequest).Write(Form::EmptyParameter),
+    {0xA015, MessageRequest, Form::EmptyParameter, Form::Refused, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA015 response: a request without parameters
-    Pair::Of(0xA015, MessageResponse).Write(Form::Single).Record("ResultOnly_8001"),
+    {0xA015, MessageResponse, Form::Single, Form::Refused, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
     // 0xA015 notification: a request without parameters
-    Pair::Of(0xA015, MessageNotification).Write(Form::EmptyParameter),
+    {0xA015, MessageNotification, Form::EmptyParameter, Form::Refused, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA016 request: ask for the data of a direct connection (port, device, user)
-    Pair::Of(0xA016, MessageRequest).Write(Form::EmptyParameter).Read(Form::Reserved),
+    {0xA016, MessageRequest, Form::EmptyParameter, Form::Reserved, kNoRecord, kNoPrefix, kNoLayout, kNoMember},
     // 0xA016 response: ask for the data of a direct connection (port, device, user)
-    Pair::Of(0xA016, MessageResponse).Write(Form::Single).Read(Form::Single).Record("DirectConnectRes_A016"),
+    {0xA016, MessageResponse, Form::Single, Form::Single, "DirectConnectRes_A016", kNoPrefix, kNoLayout, kNoMember},
     // 0xA017 request TranControlReq: the transparent control channel: opaque control data
-    Pair::Of(0xA017, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A017").Member("TranControlReq"),
+    {0xA017, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlReq_A017", "TranControlReq"},
     // 0xA017 response TranControlRes: the transparent control channel: opaque control data
-    Pair::Of(0xA017, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A017").Member("TranControlRes"),
+    {0xA017, MessageResponse, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlRes_A017", "TranControlRes"},
     // 0xA018 request TranControlReq: the transparent control channel: opaque control data
-    Pair::Of(0xA018, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A018").Member("TranControlReq"),
+    {0xA018, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlReq_A018", "TranControlReq"},
     // 0xA018 response TranControlRes: the transparent control channel: opaque control data
-    Pair::Of(0xA018, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A018").Member("TranControlRes"),
+    {0xA018, MessageResponse, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlRes_A018", "TranControlRes"},
     // 0xA018 notification TranControlReq: the transparent control channel: opaque control data
-    Pair::Of(0xA018, MessageNotification).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A018").Member("TranControlReq"),
+    {0xA018, MessageNotification, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlReq_A018", "TranControlReq"},
     // 0xA019 request TranControlReq: the transparent control channel: opaque control data
-    Pair::Of(0xA019, MessageRequest).Write(Form::Packed).Read(Form::Packed).Layout("TranControlReq_A019").Member("TranControlReq"),
+    {0xA019, MessageRequest, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlReq_A019", "TranControlReq"},
     // 0xA019 response TranControlRes: the transparent control channel: opaque control data
-    Pair::Of(0xA019, MessageResponse).Write(Form::Packed).Read(Form::Packed).Layout("TranControlRes_A019").Member("TranControlRes"),
+    {0xA019, MessageResponse, Form::Packed, Form::Packed, kNoRecord, kNoPrefix, "TranControlRes_A019", "TranControlRes"},
     // 0xA01A request: a device serial number with source and destination IP addresses
-    Pair::Of(0xA01A, MessageRequest).Write(Form::Single).Read(Form::Single).Record("IPAddrReq_A01A"),
+    {0xA01A, MessageRequest, Form::Single, Form::Single, "IPAddrReq_A01A", kNoPrefix, kNoLayout, kNoMember},
     // 0xA01A response: a device serial number with source and destination IP addresses
-    Pair::Of(0xA01A, MessageResponse).Write(Form::Single).Read(Form::Single).Record("SerialNoRes_A01A"),
+    {0xA01A, MessageResponse, Form::Single, Form::Single, "SerialNoRes_A01A", kNoPrefix, kNoLayout, kNoMember},
     // 0xA01B request: a device serial number with source and destination ports
-    Pair::Of(0xA01B, MessageRequest).Write(Form::Single).Read(Form::Single).Record("PortReq_A01B"),
+    {0xA01B, MessageRequest, Form::Single, Form::Single, "PortReq_A01B", kNoPrefix, kNoLayout, kNoMember},
     // 0xA01B response: a device serial number with source and destination ports
-    Pair::Of(0xA01B, MessageResponse).Write(Form::Single).Read(Form::Single).Record("SerialNoRes_A01A"),
+    {0xA01B, MessageResponse, Form::Single, Form::Single, "SerialNoRes_A01A", kNoPrefix, kNoLayout, kNoMember},
     // 0xA01C request: an alarm interval
-    Pair::Of(0xA01C, MessageRequest).Write(Form::Single).Read(Form::Single).Record("AlarmInterval_A01C"),
+    {0xA01C, MessageRequest, Form::Single, Form::Single, "AlarmInterval_A01C", kNoPrefix, kNoLayout, kNoMember},
     // 0xA01C response: an alarm interval
-    Pair::Of(0xA01C, MessageResponse).Write(Form::Single).Read(Form::Single).Record("ResultOnly_8001"),
+    {0xA01C, MessageResponse, Form::Single, Form::Single, "ResultOnly_8001", kNoPrefix, kNoLayout, kNoMember},
 };
 
 // Every type above, for code that walks them all.

@@ -29,7 +29,7 @@ struct Use {
 // One served pair, for the words of a refusal, for visit() and printing:
 // its forms, the names of the C structs (or of the packed layout) its block
 // holds (null for none) and the member the reader finds them under, as
-// velmora decode names it. Written as Pair::Of(cmd, type).Write(..).Read(..)...
+// velmora decode names it. The table writes what a pair lacks by name (kNoPrefix).
 struct Pair {
     int32_t cmd;
     int32_t type;
@@ -39,25 +39,13 @@ struct Pair {
     const char* prefix;
     const char* layout;
     const char* member;
-
-    static constexpr Pair Of(int32_t cmd, int32_t type) noexcept {
-        return Pair{cmd, type, Form::Refused, Form::Refused, nullptr, nullptr, nullptr, ""};
-    }
-    constexpr Pair Write(Form f) const noexcept { return Pair{cmd, type, f, read, record, prefix, layout, member}; }
-    constexpr Pair Read(Form f) const noexcept { return Pair{cmd, type, write, f, record, prefix, layout, member}; }
-    constexpr Pair Record(const char* n) const noexcept {
-        return Pair{cmd, type, write, read, n, prefix, layout, member};
-    }
-    constexpr Pair Prefix(const char* n) const noexcept {
-        return Pair{cmd, type, write, read, record, n, layout, member};
-    }
-    constexpr Pair Layout(const char* n) const noexcept {
-        return Pair{cmd, type, write, read, record, prefix, n, member};
-    }
-    constexpr Pair Member(const char* n) const noexcept {
-        return Pair{cmd, type, write, read, record, prefix, layout, n};
-    }
 };
+
+// What a pair of the table lacks, by name.
+inline constexpr const char* kNoRecord = nullptr;
+inline constexpr const char* kNoPrefix = nullptr;
+inline constexpr const char* kNoLayout = nullptr;
+inline constexpr const char* kNoMember = "";
 
 // The parts of a byte-packed layout, as Part::Of(2, Piece::Base64).LengthFrom(1).
 struct Part {

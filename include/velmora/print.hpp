@@ -462,8 +462,11 @@ struct Printable<T, std::void_t<decltype(velmora::to_string(std::declval<const T
 
 template <class T>
 requires velmora::detail::Printable<T>::value struct std::formatter<T, char> : std::formatter<std::string_view, char> {
-    auto format(const T& value, std::format_context& ctx) const {
-        return std::formatter<std::string_view, char>::format(velmora::to_string(value), ctx);
+    // Any output context; the base's format is const in some standard libraries only.
+    template <class Context>
+    auto format(const T& value, Context& ctx) const {
+        std::formatter<std::string_view, char> text = *this;
+        return text.format(velmora::to_string(value), ctx);
     }
 };
 #endif

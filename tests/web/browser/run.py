@@ -322,6 +322,10 @@ def check_mended(p):
     logged = [e["message"] for e in p.driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
     expect(not logged and not any("TypeError" in e for e in p.errors()),
            "moving after a new message: %r %r" % (logged, p.errors()))
+    # A broken JSON line is placed by its line and column, not "byte 0".
+    p.paste(REQUEST + "\n" + REQUEST.replace('"SeqNo":42', '"SeqNo":4x2') + "\n")
+    said = p.errors()
+    expect(said and "line 2, column" in said[0] and "byte" not in said[0], "the broken line is placed as %r" % said)
     title = p.driver.find_element(By.TAG_NAME, "h1").text + " " + p.driver.title
     expect(not re.search(r"\d ms|render", title), "the title carries a figure: %r" % title)
 
