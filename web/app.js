@@ -649,7 +649,7 @@
       el('span', { id: 'value-path', class: 'value-path' }, 'Point at a field or a byte'),
       out,
       el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copy(out.textContent, 'the value') }, 'Copy value'),
-      el('button', { type: 'button', id: 'copy-field-hex', class: 'small', onclick: () => copyField(false) }, 'Copy its hex'),
+      el('button', { type: 'button', id: 'copy-field-hex', class: 'small', onclick: () => copyField(false) }, 'Copy bytes'),
       el('button', { type: 'button', id: 'copy-field-c', class: 'small', onclick: () => copyField(true) }, 'Copy as C array'));
   }
 
@@ -745,7 +745,7 @@
           const i = o < view.owner.length ? view.owner[o] : -1;
           const look = (i >= 0 ? slotTint(i) : 'r') + (state.changed && state.changed.has(o) ? ' chg' : '');
           const b = el('span', { class: 'b ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, bytes[o] || '');
-          const c = el('span', { class: 'a ' + look }, asciiOf(bytes[o]));
+          const c = el('span', { class: 'a ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, asciiOf(bytes[o]));
           b.dataset.o = String(o);
           c.dataset.o = String(o);
           if (i >= 0) b.title = view.slots[i].path;

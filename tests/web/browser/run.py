@@ -435,7 +435,7 @@ def check_bytes_pane(p):
     p.select_message(0)
     m = p.result()["messages"][0]
     name = slot(m, "Header.Name")
-    chars = p.js("return [...document.querySelectorAll('.hex .a')].map((c) => [c.textContent, c.className])")
+    chars = p.js("return [...document.querySelectorAll('.hex .a')].map((c) => [c.textContent, c.className.replace(/ mid/, '')])")
     hexes = p.js("return [...document.querySelectorAll('.hex .b')].map((b) => b.className.replace(/ mid/, ''))")
     expect(len(chars) == m["size"], "%d ASCII characters for %d bytes" % (len(chars), m["size"]))
     text = "".join(c for c, _ in chars[name["offset"]:name["offset"] + name["width"]])
