@@ -38,15 +38,15 @@ as_root=()
 wait_seconds=${VELMORA_LOCK_WAIT:-600}
 poll=${VELMORA_LOCK_POLL:-5}
 
-# The lock that apt-get's or dpkg's error output (standard input) says it
-# could not get; nothing for any other failure.
+# The locks that apt-get's or dpkg's error output (standard input) says it
+# could not get, one a line; nothing for any other failure.
 held_lock() {
   sed -n -E \
     -e 's/.*Could not get lock ([^ ]*[^ .]).*/\1/p' \
     -e 's/.*Unable to lock directory ([^ ]*).*/\1/p' \
     -e 's/.*Unable to acquire the dpkg frontend lock \(([^)]*)\).*/\1/p' \
     -e 's/.*dpkg frontend lock (was|is) locked by another process.*/\/var\/lib\/dpkg\/lock-frontend/p' \
-    -e 's/.*dpkg status database is locked by another process.*/\/var\/lib\/dpkg\/lock/p' | head -n 1
+    -e 's/.*dpkg status database is locked by another process.*/\/var\/lib\/dpkg\/lock/p'
 }
 
 # Runs the command as root; while a lock it needs is held, waits and tries
@@ -59,6 +59,7 @@ as_root_waiting() {
       return 0
     fi
     lock=$(held_lock <<<"$err")
+    lock=${lock%%$'\n'*}
     if [ -z "$lock" ]; then
       printf '%s\n' "$err" >&2
       return 1

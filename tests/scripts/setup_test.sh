@@ -28,7 +28,12 @@ who=user; [ "$FAKE_UID" = 0 ] && who=root
 echo "apt-get $* ($who, DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-})" >>"$state/log"
 [ "$who" = root ] || { echo "E: Could not open lock file /var/lib/apt/lists/lock - open (13: Permission denied)" >&2; exit 100; }
 held() {
-  if [ -e "$state/held/${1//\//_}" ]; then echo "E: Could not get lock $1. It is held by process 4242 (apt-get)" >&2; exit 100; fi
+  [ -e "$state/held/${1//\//_}" ] || return 0
+  echo "E: Could not get lock $1. It is held by process 4242 (apt-get)" >&2
+  # apt-get names the dpkg lock twice.
+  [ "$1" != /var/lib/dpkg/lock-frontend ] ||
+    echo "E: Unable to acquire the dpkg frontend lock ($1), is another process using it?" >&2
+  exit 100
 }
 case $1 in
   update) held /var/lib/apt/lists/lock ;;

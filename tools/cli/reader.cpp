@@ -538,8 +538,9 @@ void DocumentReader::State::SplitCarried(std::string& text, Place& at, size_t en
     const std::string where =
         std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": ";
     if (carry_[rest] == '{') {
-        Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
-             " ends; read as the next document");
+        // Said once a line, for the second document on it (Split): the
+        // later ones carry their column like it, and a word for each would
+        // make a line of many documents cost a diagnostic apiece.
         carryPos_ = rest;
         carryAt_ = Place{at.file, at.line, column};
         return;
