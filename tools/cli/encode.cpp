@@ -109,10 +109,10 @@ void AppendIndented(std::string& out, const char* text) {
 
 }  // namespace
 
-bool ReadBlocks(const std::vector<std::string>& given, bool hex, Output& output, const BlockSink& take, bool* unread) {
-    const std::vector<std::string> files = given.empty() ? std::vector<std::string>{"-"} : given;
+bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output, const BlockSink& take, bool* unread) {
+    const std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
     bool refused = false;
-    for (const std::string& file : files) {
+    for (const std::string& file : inputs) {
         if (output.failed()) break;
         const char* name = DisplayName(file);
         FILE* in = file == "-" ? stdin : fopen(file.c_str(), "rb");
