@@ -11,9 +11,9 @@
 # capture piped in (`cat capture | velmora decode`; the program's time alone)
 # with the same capture read from the file, by the same median of per-round
 # ratios (the target is at most 1.1), and one more the same documents all on
-# one line against one a line (`decode`, at most 1.5; the program says once a
-# document that it starts on the line where the one before ends, on standard
-# error, which is part of the time). All are CPU times (user + system; for the program, the whole
+# one line against one a line (`decode`, at most 1.5; the program says once,
+# on standard error, that the line holds a document starting where the one
+# before ends, which is part of the time). All are CPU times (user + system; for the program, the whole
 # process: reading, converting, printing).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -186,6 +186,7 @@
     firstRender: null,
     timings: {},
     limitMs: 0, // when set, the time limit of every job (the tests set it)
+    copied: null, // the text of the last Copy
   };
   self.VELMORA_PAGE = state; // read by the browser tests
 
@@ -382,7 +383,7 @@
         }
       }
     }
-    return { slots, owner, values, cells: new Map(), bytes: [] };
+    return { slots, owner, values, cells: new Map(), bytes: [], chars: [] };
   }
 
   let view = null; // the model of the message drawn
@@ -515,6 +516,21 @@
     return input;
   }
 
+  // A field's tint goes by its name (the path's last element, without an
+  // index), so that Channel looks the same in every record and message: an
+  // FNV-1a hash of the name, its start value chosen so that the header's six
+  // fields get six tints.
+  function tint(name) {
+    let h = 2166136261 ^ 84;
+    for (const ch of String(name)) h = Math.imul(h ^ ch.codePointAt(0), 16777619);
+    h ^= h >>> 15;
+    return 'c' + ((h >>> 0) % 8);
+  }
+
+  function slotTint(i) {
+    return tint(String(view.slots[i].path).split('.').pop().replace(/\[\d+\]$/, ''));
+  }
+
   function range(s) {
     return s.width > 1 ? s.offset + '–' + (s.offset + s.width - 1) : String(s.offset);
   }
@@ -524,7 +540,7 @@
     view.slots.forEach((s, i) => {
       if (!s.header) return;
       const v = view.values.get(i);
-      const cell = el('td', { class: 'c' + (i % 8) + (findings.atSlot.has(i) ? ' linted' : '') }, fieldInput(i, v ? v.value : undefined, s.path),
+      const cell = el('td', { class: slotTint(i) + (findings.atSlot.has(i) ? ' linted' : '') }, fieldInput(i, v ? v.value : undefined, s.path),
         (findings.atSlot.get(i) || []).map(note));
       cell.dataset.slot = String(i);
       rows.push(el('tr', null, el('th', { scope: 'row' }, s.key + unit(m, s.key)), cell,
@@ -586,7 +602,7 @@
               continue;
             }
             const v = view.values.get(i);
-            const td = el('td', { class: 'c' + (i % 8) + (findings.atSlot.has(i) ? ' linted' : '') },
+            const td = el('td', { class: slotTint(i) + (findings.atSlot.has(i) ? ' linted' : '') },
               fieldInput(i, v ? v.value : undefined, view.slots[i].path), (findings.atSlot.get(i) || []).map(note));
             td.dataset.slot = String(i);
             tr.append(td);
@@ -632,7 +648,27 @@
     return el('div', { class: 'value-box', id: 'value-box' },
       el('span', { id: 'value-path', class: 'value-path' }, 'Point at a field or a byte'),
       out,
-      el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copy(out.textContent, 'the value') }, 'Copy value'));
+      el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copy(out.textContent, 'the value') }, 'Copy value'),
+      el('button', { type: 'button', id: 'copy-field-hex', class: 'small', onclick: () => copyField(false) }, 'Copy bytes'),
+      el('button', { type: 'button', id: 'copy-field-c', class: 'small', onclick: () => copyField(true) }, 'Copy as C array'));
+  }
+
+  // The selected field's bytes, as hex ("65 00") or as a C array
+  // ("{0x65, 0x00}"). A masked field's bytes are not in the page to copy.
+  function copyField(asC) {
+    const s = view && state.selected !== null ? view.slots[state.selected] : null;
+    if (!s) {
+      status('Select a field first: its bytes are what is copied.');
+      return;
+    }
+    const tokens = String(view.message.hex || '').split(/\s+/).filter(Boolean).slice(s.offset, s.offset + s.width);
+    if (tokens.length !== s.width || tokens.some((t) => !/^[0-9a-f]{2}$/i.test(t))) {
+      status('The bytes of ' + s.path + ' are masked here: tick Show Pwd to copy them.');
+      return;
+    }
+    const hex = tokens.map((t) => t.toLowerCase());
+    if (asC) copy('{' + hex.map((t) => '0x' + t).join(', ') + '}', 'the bytes of ' + s.path + ' as a C array');
+    else copy(hex.join(' '), 'the bytes of ' + s.path);
   }
 
   function showValue(i) {
@@ -651,6 +687,8 @@
     for (let o = s.offset; o < s.offset + s.width; ++o) {
       const b = view.bytes[o];
       if (b) b.classList.toggle(cls, on);
+      const c = view.chars[o];
+      if (c) c.classList.toggle(cls, on);
     }
     const cell = view.cells.get(i);
     if (cell && cell.parentElement) cell.parentElement.classList.toggle(cls, on);
@@ -680,6 +718,14 @@
 
   // --- hex ---------------------------------------------------------------------------
 
+  // A byte as the ASCII column shows it: printable ASCII as itself, a masked
+  // byte as '*', anything else as '.'.
+  function asciiOf(token) {
+    if (token === '**') return '*';
+    const v = parseInt(token, 16);
+    return v >= 0x20 && v < 0x7f ? String.fromCharCode(v) : '.';
+  }
+
   function hexView(m) {
     const bytes = String(m.hex || '').split(/\s+/).filter(Boolean);
     const perRow = state.narrow ? 8 : 16;
@@ -692,21 +738,27 @@
       for (let row = from; row < to; row += perRow) {
         const line = el('div', { class: 'hex-row' }, el('span', { class: 'off' }, String(row).padStart(5, ' ')));
         const cells = el('span', { class: 'hex-bytes' });
+        const chars = el('span', { class: 'hex-ascii', 'aria-hidden': 'true' });
         const names = el('span', { class: 'hex-names' });
         let lastSlot = -2;
         for (let o = row; o < Math.min(row + perRow, to); ++o) {
           const i = o < view.owner.length ? view.owner[o] : -1;
-          const b = el('span', { class: 'b ' + (i >= 0 ? 'c' + (i % 8) : 'r') + (o % perRow === perRow / 2 ? ' mid' : '') + (state.changed && state.changed.has(o) ? ' chg' : '') }, bytes[o] || '');
+          const look = (i >= 0 ? slotTint(i) : 'r') + (state.changed && state.changed.has(o) ? ' chg' : '');
+          const b = el('span', { class: 'b ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, bytes[o] || '');
+          const c = el('span', { class: 'a ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, asciiOf(bytes[o]));
           b.dataset.o = String(o);
+          c.dataset.o = String(o);
           if (i >= 0) b.title = view.slots[i].path;
           view.bytes[o] = b;
+          view.chars[o] = c;
           cells.append(b);
+          chars.append(c);
           if (i >= 0 && i !== lastSlot && (o === view.slots[i].offset || o === row)) {
-            names.append(el('span', { class: 'name c' + (i % 8) }, view.slots[i].key == null ? view.slots[i].path : view.slots[i].key));
+            names.append(el('span', { class: 'name ' + slotTint(i) }, view.slots[i].key == null ? view.slots[i].path : view.slots[i].key));
           }
           lastSlot = i;
         }
-        line.append(cells, names);
+        line.append(cells, chars, names);
         body.append(line);
       }
     };
@@ -900,7 +952,10 @@
       const keep = state.selected;
       drawDetail();
       state.changed = changed;
-      for (const o of changed) if (view.bytes[o]) view.bytes[o].classList.add('chg');
+      for (const o of changed) {
+        if (view.bytes[o]) view.bytes[o].classList.add('chg');
+        if (view.chars[o]) view.chars[o].classList.add('chg');
+      }
       if (keep !== null && view.slots[keep]) {
         selectSlot(keep, false);
         const cell = view.cells.get(keep);
@@ -935,6 +990,7 @@
   // --- copy and download ------------------------------------------------------------
 
   async function copy(text, what) {
+    state.copied = text; // what the last Copy put on the clipboard, for the tests
     try {
       await navigator.clipboard.writeText(text);
     } catch (e) {
@@ -1128,7 +1184,7 @@
     const piece = (r, n, span, extra) => {
       const name = r.reserved ? '(reserved)' : (r.key || '');
       const part = el('span', {
-        class: 'part ' + (r.reserved ? 'r' : 'c' + (n % 8)) + (r.width == null ? ' var' : ''),
+        class: 'part ' + (r.reserved ? 'r' : tint(r.key || '')) + (r.width == null ? ' var' : ''),
         title: (r.offset != null ? 'offset ' + r.offset + ', ' : '') + (r.width != null ? plural(r.width, 'byte') : 'variable') +
           ', ' + (r.type || '') + ' ' + name,
       }, el('span', { class: 'part-name' }, name), el('span', { class: 'part-off' }, extra));

@@ -175,6 +175,21 @@ TEST(Decode, DocumentsRunTogetherTextAfterADocumentAndEmptyInputsAreReported) {
            "velmora: decode: together.json:1:181: a document starts on the line on which the one of line 1 ends; "
            "read as the next document\n"
            "velmora: decode: together.json:2:182: text after the document, not read: \",junk\"\n");
+    // Three on one line: said once for the line, each still placed by its column.
+    const std::string doc =
+        "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"\","
+        "\"Pwd\":\"\"},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":1,\"StreamType\":0}]}}";
+    const std::string three = Scratch("three.json");
+    std::ofstream(three) << doc << doc << doc << "\n";
+    const Outcome run = Velmora("decode '" + three + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "velmora: decode: " + three + ":1:" + std::to_string(doc.size() + 1) +
+                  ": a document starts on the line on which the one of line 1 ends; read as the next document\n");
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(run.out.find(three + ":1:" + std::to_string(i * doc.size() + 1) + ": 0x1003"), std::string::npos)
+            << i;
+    }
     for (const char* sub : {"decode", "lint", "stats", "badtokens"}) {
         const Outcome r = Velmora(std::string(sub) + " empty.json blank.json < empty.json -");
         EXPECT_EQ(r.status, 2) << sub;

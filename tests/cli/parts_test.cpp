@@ -69,6 +69,38 @@ TEST(Reader, AFileCutWhileItIsReadIsNotTakenForItsEnd) {
     }
 }
 
+// Each document's place: the byte offset of its first byte in the input as
+// written (after a byte order mark, over blank lines, CRLF and documents
+// sharing a line) and its number in the input, as the inspection gets them.
+TEST(Reader, PlacesEachDocumentByItsByteOffsetAndNumber) {
+    const std::string doc = kDocument;
+    const std::string pretty =
+        "{\"Header\":\r\n  {\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,"
+        "\"Name\":\"\u00e9\",\"Pwd\":\"\"},\r\n \"Parameter\":{}}";
+    const std::string input =
+        "\xEF\xBB\xBF" + doc + "\n\n" + pretty + "  " + doc + "\r\n" + doc + doc + " " + doc + "\n" + doc + "\n";
+    const std::string file = std::string(VELMORA_SCRATCH) + "/places.json";
+    std::ofstream(file, std::ios::binary) << input;
+    FILE* in = fopen(file.c_str(), "rb");
+    ASSERT_TRUE(in);
+    DocumentReader reader(in, "places.json", true, input.size());
+    std::string text;
+    Place at{};
+    std::vector<uint64_t> numbers, lines;
+    while (reader.Next(text, at)) {
+        const std::string first = text.substr(0, text.find('}') + 1);
+        EXPECT_EQ(input.compare(at.offset, first.size(), first), 0) << at.number << ": " << at.offset;
+        const inspect::Source source = SourceOf(at);
+        EXPECT_EQ(source.offset, at.offset);
+        EXPECT_EQ(source.number, at.number);
+        numbers.push_back(at.number);
+        lines.push_back(at.line);
+    }
+    fclose(in);
+    EXPECT_EQ(numbers, (std::vector<uint64_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(lines, (std::vector<uint64_t>{1, 3, 5, 6, 6, 6, 7}));
+}
+
 // Each paragraph in the form it is written in, read whole or refused with
 // its place.
 TEST(Reader, HexTextInItsForms) {

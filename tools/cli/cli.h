@@ -84,11 +84,14 @@ std::string StatusName(int32_t status);
 
 // Where a document came from: the file ("<stdin>" for standard input), the
 // line it starts on, and its column when it shares that line with another
-// document (0 otherwise).
+// document (0 otherwise); the byte offset where it starts in its input and
+// its number among the documents of that input (from 1; 0 where unknown).
 struct Place {
     const char* file;
     uint64_t line;
     uint64_t column = 0;
+    uint64_t offset = 0;
+    uint64_t number = 0;
 };
 // The inspection's source of a document read at `at`.
 inspect::Source SourceOf(const Place& at);

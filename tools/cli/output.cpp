@@ -162,6 +162,8 @@ inspect::Source SourceOf(const Place& at) {
     source.file = at.file;
     source.line = at.line;
     source.column = at.column ? at.column : 1;
+    source.offset = at.offset;
+    if (at.number) source.number = at.number;
     return source;
 }
 
@@ -173,7 +175,11 @@ bool ManyLines(const std::string& text) {
 
 Place PlaceIn(const Place& at, const std::string& text, const inspect::Span& span) {
     if (!span.known() || !ManyLines(text)) return at;
-    return Place{at.file, span.line, span.column};
+    Place in = at;
+    in.line = span.line;
+    in.column = span.column;
+    in.offset = span.begin;
+    return in;
 }
 
 inspect::Span StopOf(const Place& at, const std::string& text, const Reason& why) {

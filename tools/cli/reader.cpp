@@ -255,9 +255,12 @@ struct DocumentReader::State {
     uint64_t skipped_ = 0;
     std::string skipWhy_;     // why the last line was skipped
     uint64_t documents_ = 0;  // documents of the current input so far
+    uint64_t taken_ = 0;      // bytes of the current input taken into lines so far
+    uint64_t lineAt_ = 0;     // the byte offset of line_ in the current input
     bool wrongKind_ = false;  // the current input was named as text of another kind and left
     std::string carry_;       // the line of a document that started after the last one, on its closing line
     size_t carryPos_ = 0;     // where in carry_ that document starts
+    uint64_t carryBase_ = 0;  // the byte offset of carry_ in its input
     Place carryAt_{};
     std::string note_;  // diagnostics held until the document before them has been handled
     Output* output_;
@@ -298,6 +301,7 @@ bool DocumentReader::State::Open() {
         name_ = DisplayName(f);
         lineNo_ = 0;
         documents_ = 0;
+        taken_ = 0;
         consumed_ = 0;
         pos_ = end_ = 0;
         atEnd_ = false;
@@ -417,6 +421,8 @@ DocumentReader::State::Got DocumentReader::State::ReadLine() {
         return Got::End;
     }
     ++lineNo_;
+    lineAt_ = taken_;
+    taken_ += bytes;
     progress_.Advance(bytes);
     if (skip) {
         ++skipped_;
@@ -435,6 +441,7 @@ DocumentReader::State::Got DocumentReader::State::ReadLine() {
     if (lineNo_ == 1 && length_ >= 3 && memcmp(line_, "\xEF\xBB\xBF", 3) == 0) {
         memmove(line_, line_ + 3, length_ - 3 + 1);
         length_ -= 3;
+        lineAt_ += 3;
     }
     return Got::Line;
 }
@@ -507,7 +514,8 @@ void DocumentReader::State::Split(std::string& text, Place& at) {
         // make a line of many documents cost their square.
         carry_.swap(text);
         carryPos_ = rest;
-        carryAt_ = Place{at.file, line, column};
+        carryBase_ = at.offset;
+        carryAt_ = Place{at.file, line, column, at.offset + rest};
         if (!at.column) at.column = 1;
         text.assign(carry_, 0, end);
         text += '\n';
@@ -538,10 +546,11 @@ void DocumentReader::State::SplitCarried(std::string& text, Place& at, size_t en
     const std::string where =
         std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": ";
     if (carry_[rest] == '{') {
-        Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
-             " ends; read as the next document");
+        // Said once a line, for the second document on it (Split): the
+        // later ones carry their column like it, and a word for each would
+        // make a line of many documents cost a diagnostic apiece.
         carryPos_ = rest;
-        carryAt_ = Place{at.file, at.line, column};
+        carryAt_ = Place{at.file, at.line, column, carryBase_ + rest};
         return;
     }
     const size_t eol = carry_.find('\n', rest);
@@ -560,7 +569,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
             Depth carried;
             carried.Scan(carry_.data() + carryPos_, carry_.size() - carryPos_);
             if (carried.closed) {
-                ++documents_;
+                at.number = ++documents_;
                 SplitCarried(text, at, size_t(carried.closed - carry_.data()));
                 return true;
             }
@@ -587,7 +596,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
                 wrongKind_ = false;
                 continue;
             }
-            at = Place{name_, lineNo_};
+            at = Place{name_, lineNo_, 0, lineAt_};
             try {
                 text.assign(line_, length_);
             } catch (const std::bad_alloc&) {
@@ -609,7 +618,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
                     Note(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_);
                 }
                 if (more != Got::Line || line_[0] == '{') {
-                    ++documents_;
+                    at.number = ++documents_;
                     Split(text, at);
                     return true;
                 }
@@ -655,7 +664,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
             SayNotes();
             continue;
         }
-        ++documents_;
+        at.number = ++documents_;
         Split(text, at);
         return true;
     }

@@ -23,8 +23,9 @@ struct Place;
 // then refused by the conversion), so one cut-off line in a capture costs
 // that line only. Memory holds one document at a time.
 //
-// Nothing is dropped without a word: a document that starts on the line on
-// which the one before ends is reported and handed over as the next one;
+// Nothing is dropped without a word: the first document that starts on a
+// line on which the one before ends is reported (once a line, however many
+// follow on it) and handed over as the next one, as are the others;
 // other text after a document is reported with its line and column; an
 // input without any document is reported as such; a line longer than memory
 // allows or than a document may be (kMaxDocument) is reported and skipped,

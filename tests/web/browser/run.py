@@ -427,6 +427,60 @@ def check_every_field_lights_its_bytes(p):
     expect(not wrong, "bytes lit wrongly: %r" % wrong[:5])
 
 
+# The bytes pane: an ASCII column beside the hex, tinted and lit as the hex
+# is, with document text as text; the selected field's bytes copied as hex
+# and as a C array; one tint per field name across records and messages.
+def check_bytes_pane(p):
+    p.paste(REQUEST.replace('"operator"', '"<b>op</b>"') + "\n" + REPLY + "\n")
+    p.select_message(0)
+    m = p.result()["messages"][0]
+    name = slot(m, "Header.Name")
+    chars = p.js("return [...document.querySelectorAll('.hex .a')].map((c) => [c.textContent, c.className.replace(/ mid/, '')])")
+    hexes = p.js("return [...document.querySelectorAll('.hex .b')].map((b) => b.className.replace(/ mid/, ''))")
+    expect(len(chars) == m["size"], "%d ASCII characters for %d bytes" % (len(chars), m["size"]))
+    text = "".join(c for c, _ in chars[name["offset"]:name["offset"] + name["width"]])
+    expect(text == "<b>op</b>" + "." * (name["width"] - 9), "the Name reads %r in the ASCII column" % text)
+    expect(p.js("return document.querySelectorAll('.hex b').length") == 0, "the Name's markup became elements")
+    expect([c.split()[1:] for _, c in chars] == [h.split()[1:] for h in hexes], "the ASCII column is tinted unlike the hex")
+    ActionChains(p.driver).move_to_element(p.cell("Header.SeqNo")).perform()
+    lit = p.js("return [...document.querySelectorAll('.hex .a.lit')].map((c) => Number(c.dataset.o))")
+    expect(lit == p.lit() and lit, "ASCII lit %r, hex lit %r" % (lit, p.lit()))
+
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    seq = slot(m, "Header.SeqNo")
+    want = m["hex"].split()[seq["offset"]:seq["offset"] + seq["width"]]
+    p.cell("Header.SeqNo").click()
+    for button, expected in (("copy-field-hex", " ".join(want)),
+                             ("copy-field-c", "{" + ", ".join("0x" + b for b in want) + "}")):
+        p.driver.find_element(By.ID, button).click()
+        p.wait("return window.VELMORA_PAGE.copied === arguments[0]", button + " copying " + expected, 5, expected)
+        copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+        expect(copied == expected, "%s copied %r, not %r" % (button, copied, expected))
+    # A masked Pwd has no bytes in the page: nothing is copied, the status says why.
+    p.cell("Header.Pwd").click()
+    p.driver.find_element(By.ID, "copy-field-c").click()
+    expect(p.js("return window.VELMORA_PAGE.copied") == expected, "a masked Pwd's bytes were copied")
+    expect("Show Pwd" in p.driver.find_element(By.ID, "status").text, "the status does not say the Pwd is masked")
+
+    # Channel, StreamType, SeqNo: one tint each, in both records and both messages.
+    tints = {}
+    for index in (0, 1):
+        p.select_message(index)
+        for path, tint in p.js("""
+            return [...document.querySelectorAll('td[data-slot] input.cell')].map((i) =>
+              [i.getAttribute('aria-label').split(' ')[0],
+               [...i.parentElement.classList].find((c) => /^c[0-9]$/.test(c))]);"""):
+            key = re.sub(r"\[\d+\]$", "", path.split(".")[-1])
+            tints.setdefault(key, set()).add(tint)
+        for b, tint in p.js("""
+            return [...document.querySelectorAll('.hex .b[title]')].map((b) =>
+              [b.title, [...b.classList].find((c) => /^c[0-9]$/.test(c))]);"""):
+            tints.setdefault(re.sub(r"\[\d+\]$", "", b.split(".")[-1]), set()).add(tint)
+    mixed = {k: v for k, v in tints.items() if len(v) != 1}
+    expect(not mixed and all(k in tints for k in ("Channel", "StreamType", "SeqNo")), "tints by name: %r" % mixed)
+    expect(len(set().union(*tints.values())) > 2, "too few tints: %r" % tints)
+
+
 def framed(*blocks):
     return b"".join(struct.pack("<I", len(b)) + b for b in blocks)
 
@@ -936,6 +990,7 @@ def main():
             checks.run("bytes an edit adds are marked", check_edit_grows, p)
             checks.run("one encode per Enter, its count, no stray null, no stale hover, a quiet title", check_mended, p)
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
+            checks.run("the bytes pane: ASCII column, a field's bytes copied, one tint per name", check_bytes_pane, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
             checks.run("hex dumps and Base64 read as the program reads them", check_text_forms, p)
