@@ -312,7 +312,7 @@ const char* FormatName(Format f) {
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 // Which reader of the program takes the input: JSON documents (decode) when
-// the first character that is not blank is "{"; other text (no control
+// the first character that is not blank is "{", or the one after it; other text (no control
 // character but blanks) is hex paragraphs (encode --hex, which says where
 // such text stops being hex); bytes are binary (encode: framed or one block;
 // every message starts with the protocol version, which holds zero bytes).
@@ -322,6 +322,11 @@ Format Detect(const std::string& content) {
     while (first < content.size() && Blank(content[first])) ++first;
     if (first == content.size()) return Format::Empty;
     if (content[first] == '{') return Format::Json;
+    // One stray byte before the first document leaves the input JSON: the
+    // program refuses that line alone and reads the documents after it.
+    size_t next = first + 1;
+    while (next < content.size() && Blank(content[next])) ++next;
+    if (next < content.size() && content[next] == '{') return Format::Json;
     for (const char c : content) {
         const unsigned char u = static_cast<unsigned char>(c);
         if ((u < 0x20 && !Blank(c)) || u == 0x7F) return Framed(content) ? Format::Framed : Format::Raw;

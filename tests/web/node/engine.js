@@ -28,7 +28,8 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     ['an unclosed document', '{"Header":{"Version":65536', 'json', /ends unfinished/],
     ['a truncated frame', frame, 'framed', /announces 200 bytes and the stream holds 16/],
     ['text that is no hex', 'hello, world\n', 'hex-plain', /not hex text/],
-    ['nothing', ' \n\n', 'empty', /no document/]
+    ['nothing', ' \n\n', 'empty', /no document/],
+    ['a stray byte before the first document', 'x\n' + request + '\n', 'json', /not a JSON text/]
   ];
   for (const [what, input, format, said] of bad) {
     const r = engine.inspect(input);
@@ -37,6 +38,10 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     assert.match(words, said, what + ': ' + words);
     assert.ok(r.errors.every((e) => e.example), what + ': every error has an example');
   }
+  // The stray byte's line is refused alone, as the program refuses it.
+  const stray = engine.inspect('x' + request + '\n' + request + '\n');
+  assert.deepStrictEqual([stray.format, stray.messages.map((m) => m.ok), stray.errors.map((e) => e.line)],
+    ['json', [false, true], [1]]);
   // A text that is no UTF-8 is read; lint names it and decode shows its bytes.
   const latin = engine.inspect(Buffer.from(request.replace('operator', 'op\xffer'), 'latin1'));
   assert.ok(latin.messages[0].ok);
