@@ -269,25 +269,19 @@ const char* SideWord(Side side) {
     return nullptr;
 }
 
-// "Use::Of(0x1003, MessageRequest).After(80).Array()": the defaults (both
-// sides, no prefix, one record) are left unsaid.
-std::string UseList(const std::vector<Use>& uses) {
+// ", Use::Of(0x1003, MessageRequest).After(80).Array()" a use, each after
+// `lead` (on a line of its own, or one row): the defaults (both sides, no
+// prefix, one record) are left unsaid.
+std::string UseList(const std::vector<Use>& uses, const char* lead = ", ", const char* end = "") {
     static const char* const kTypes[] = {"MessageRequest", "MessageResponse", "MessageNotification"};
     std::string out;
     for (const Use& u : uses) {
-        out += "        Use::Of(" + Hex(u.cmd) + ", " + kTypes[u.type] + ")";
+        out += lead + std::string("Use::Of(") + Hex(u.cmd) + ", " + kTypes[u.type] + ")";
         if (u.sides != 3) out += std::string(".Only(Sides::") + SideWord(u.sides == 1 ? Side::Write : Side::Read) + ")";
         if (u.prefix) out += ".After(" + std::to_string(u.prefix) + ")";
         if (u.many) out += ".Array()";
-        out += ",\n";
+        out += end;
     }
-    return out;
-}
-
-// "0x1003 request, 0x1004 request": the pairs of the uses.
-std::string Served(const std::vector<Use>& uses) {
-    std::string out;
-    for (const Use& u : uses) out += (out.empty() ? "" : ", ") + Hex(u.cmd) + " " + describe::TypeName(u.type);
     return out;
 }
 
@@ -378,7 +372,7 @@ std::string LayoutText(const Layout& l) {
     out += "    static constexpr const char* names[] = {" + names + "};\n";
     out += "    static constexpr Part parts[] = {\n" + parts + "    };\n";
     out += "    static constexpr Variant variants[] = {\n" + variants + "    };\n";
-    out += "    static constexpr Use uses[] = {\n" + UseList(l.uses) + "    };\n";
+    out += "    static constexpr Use uses[] = {\n" + UseList(l.uses, "        ", ",\n") + "    };\n";
     out += keys;
     // Each records part's entries, for printing them as velmora decode does.
     std::string records;
@@ -488,20 +482,22 @@ int main(int argc, char** argv) {
         "#ifndef VELMORA_MESSAGES_HPP\n#define VELMORA_MESSAGES_HPP\n\n"
         "#include \"model.hpp\"\n\n"
         "namespace velmora {\nnamespace messages {\n\n";
+    // One row a type, the macro making its specialisation of RecordOf or PrefixOf.
+    out +=
+        "// One row a record or prefix type: the type, then its uses (the pairs that\n"
+        "// hold it, the sides, the bytes ahead of it and whether an array follows).\n"
+        "#define VELMORA_USES(Of, T, ...)                     \\\n"
+        "    template <>                                      \\\n"
+        "    struct Of<T> {                                   \\\n"
+        "        static constexpr bool known = true;          \\\n"
+        "        static constexpr const char* name = #T;      \\\n"
+        "        static constexpr Use uses[] = {__VA_ARGS__}; \\\n"
+        "    };\n\n";
     out += "// Record types: the pairs whose parameters are records of the type.\n";
-    for (const std::string& n : recordOrder) {
-        out += "// " + n + ": " + Served(recordUses[n]) + "\n";
-        out += "template <> struct RecordOf<" + n + "> {\n    static constexpr bool known = true;\n";
-        out += "    static constexpr const char* name = \"" + n + "\";\n";
-        out += "    static constexpr Use uses[] = {\n" + UseList(recordUses[n]) + "    };\n};\n";
-    }
+    for (const std::string& n : recordOrder) out += "VELMORA_USES(RecordOf, " + n + UseList(recordUses[n]) + ")\n";
     out += "\n// Prefix types: the pairs whose records follow one of the type.\n";
-    for (const std::string& n : prefixOrder) {
-        out += "// " + n + ": ahead of the records of " + Served(prefixUses[n]) + "\n";
-        out += "template <> struct PrefixOf<" + n + "> {\n    static constexpr bool known = true;\n";
-        out += "    static constexpr const char* name = \"" + n + "\";\n";
-        out += "    static constexpr Use uses[] = {\n" + UseList(prefixUses[n]) + "    };\n};\n";
-    }
+    for (const std::string& n : prefixOrder) out += "VELMORA_USES(PrefixOf, " + n + UseList(prefixUses[n]) + ")\n";
+    out += "\n#undef VELMORA_USES\n";
     out += "\n// The fields of each struct in the document's order, as for_each_field walks them.\n";
     out += structs.Text();
     out += "\n}  // namespace messages\n\n";
@@ -558,14 +554,9 @@ int main(int argc, char** argv) {
         auto type = [](const std::string& n, const std::string& ns) {
             return n.empty() ? std::string("void") : ns + n;
         };
-        catalogue +=
-            "// " + title + "\ntemplate <> struct Message<" + Hex(key.first) + ", " + kTypes[key.second] + "> {\n";
-        catalogue += "    static constexpr int32_t cmd = " + Hex(key.first) + ", type = " + kTypes[key.second] + ";\n";
-        catalogue += "    static constexpr messages::Form write = messages::Form::" + wf +
-                     ", read = messages::Form::" + rf + ";\n";
-        catalogue += "    static constexpr const char* member = \"" + member + "\";\n";
-        catalogue += "    using Record = " + type(record, "") + "; using Prefix = " + type(prefix, "") +
-                     "; using Layout = " + type(layout, "packed::") + ";\n};\n";
+        catalogue += "VELMORA_MESSAGE(" + Hex(key.first) + ", " + kTypes[key.second] + ", " + wf + ", " + rf + ", \"" +
+                     member + "\", " + type(record, "") + ", " + type(prefix, "") + ", " + type(layout, "packed::") +
+                     ")  // " + title + "\n";
         messageNames.push_back("Message<" + Hex(key.first) + ", " + kTypes[key.second] + ">");
         auto py = [](const std::string& n) { return n.empty() ? std::string("None") : "\"" + n + "\""; };
         pythonPairs += "    (" + Hex(key.first) + ", " + std::to_string(key.second) + "): (\"" + member + "\", " +
@@ -596,8 +587,21 @@ int main(int argc, char** argv) {
         "// velmora_cpp_messages; do not edit. Opt-in, beside velmora.hpp.\n"
         "#ifndef VELMORA_CATALOGUE_HPP\n#define VELMORA_CATALOGUE_HPP\n\n"
         "#include \"messages.hpp\"\n\nnamespace velmora {\n\n"
-        "template <int32_t Cmd, int32_t Type>\nstruct Message;\n\n";
+        "template <int32_t Cmd, int32_t Type>\nstruct Message;\n\n"
+        "// One row a pair: command, type, forms written and read, member, then the\n"
+        "// record, prefix and packed layout its block holds; its name and purpose after.\n"
+        "#define VELMORA_MESSAGE(Cmd, Type, Written, Read, Member, RecordType, PrefixType, LayoutType)         \\\n"
+        "    template <>                                                                                       \\\n"
+        "    struct Message<Cmd, Type> {                                                                       \\\n"
+        "        static constexpr int32_t cmd = Cmd, type = Type;                                              \\\n"
+        "        static constexpr messages::Form write = messages::Form::Written, read = messages::Form::Read; \\\n"
+        "        static constexpr const char* member = Member;                                                 \\\n"
+        "        using Record = RecordType;                                                                    \\\n"
+        "        using Prefix = PrefixType;                                                                    \\\n"
+        "        using Layout = LayoutType;                                                                    \\\n"
+        "    };\n\n";
     cat += catalogue;
+    cat += "\n#undef VELMORA_MESSAGE\n";
     cat += "\nnamespace messages {\n\n// Every pair above, for code that walks them all.\n";
     cat += "using Messages = TypeList<" + Names(messageNames, "") + ">;\n\n";
     cat += "}  // namespace messages\n}  // namespace velmora\n\n#endif  // VELMORA_CATALOGUE_HPP\n";

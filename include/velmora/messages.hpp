@@ -10,551 +10,81 @@
 namespace velmora {
 namespace messages {
 
+// One row a record or prefix type: the type, then its uses (the pairs that
+// hold it, the sides, the bytes ahead of it and whether an array follows).
+#define VELMORA_USES(Of, T, ...)                     \
+    template <>                                      \
+    struct Of<T> {                                   \
+        static constexpr bool known = true;          \
+        static constexpr const char* name = #T;      \
+        static constexpr Use uses[] = {__VA_ARGS__}; \
+    };
+
 // Record types: the pairs whose parameters are records of the type.
-// DeviceInfo_1000: 0x1000 notification
-template <> struct RecordOf<DeviceInfo_1000> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "DeviceInfo_1000";
-    static constexpr Use uses[] = {
-        Use::Of(0x1000, MessageNotification),
-    };
-};
-// ChanStatus_1001: 0x1001 notification
-template <> struct RecordOf<ChanStatus_1001> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "ChanStatus_1001";
-    static constexpr Use uses[] = {
-        Use::Of(0x1001, MessageNotification),
-    };
-};
-// LoginRes_1002: 0x1002 response
-template <> struct RecordOf<LoginRes_1002> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "LoginRes_1002";
-    static constexpr Use uses[] = {
-        Use::Of(0x1002, MessageResponse),
-    };
-};
-// RealPlayReq_1003: 0x1003 request, 0x1004 request
-template <> struct RecordOf<RealPlayReq_1003> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "RealPlayReq_1003";
-    static constexpr Use uses[] = {
-        Use::Of(0x1003, MessageRequest).Array(),
-        Use::Of(0x1004, MessageRequest).Array(),
-    };
-};
-// RealPlayRes_1003: 0x1003 response, 0x1004 response
-template <> struct RecordOf<RealPlayRes_1003> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "RealPlayRes_1003";
-    static constexpr Use uses[] = {
-        Use::Of(0x1003, MessageResponse).Array(),
-        Use::Of(0x1004, MessageResponse).Array(),
-    };
-};
-// CtrlRealPlayReq_1005: 0x1005 request, 0xA004 request
-template <> struct RecordOf<CtrlRealPlayReq_1005> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlRealPlayReq_1005";
-    static constexpr Use uses[] = {
-        Use::Of(0x1005, MessageRequest).Array(),
-        Use::Of(0xA004, MessageRequest).Array(),
-    };
-};
-// CtrlRealPlayRes_1005: 0x1005 response
-template <> struct RecordOf<CtrlRealPlayRes_1005> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlRealPlayRes_1005";
-    static constexpr Use uses[] = {
-        Use::Of(0x1005, MessageResponse).Array(),
-    };
-};
-// ReplayReq_1008: 0x1008 request, 0x8008 request
-template <> struct RecordOf<ReplayReq_1008> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "ReplayReq_1008";
-    static constexpr Use uses[] = {
-        Use::Of(0x1008, MessageRequest).Array(),
-        Use::Of(0x8008, MessageRequest).After(80).Array(),
-    };
-};
-// ReplayRes_1008: 0x1008 response, 0x8008 response
-template <> struct RecordOf<ReplayRes_1008> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "ReplayRes_1008";
-    static constexpr Use uses[] = {
-        Use::Of(0x1008, MessageResponse).After(4).Array(),
-        Use::Of(0x8008, MessageResponse).After(80).Array(),
-    };
-};
-// StopRealPlayReq_1009: 0x1009 request
-template <> struct RecordOf<StopRealPlayReq_1009> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopRealPlayReq_1009";
-    static constexpr Use uses[] = {
-        Use::Of(0x1009, MessageRequest).Array(),
-    };
-};
-// StopReplayRes_1009: 0x1009 response
-template <> struct RecordOf<StopReplayRes_1009> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopReplayRes_1009";
-    static constexpr Use uses[] = {
-        Use::Of(0x1009, MessageResponse).Array(),
-    };
-};
-// CtrlReplayReq_100A: 0x100A request, 0x800A request, 0x800A notification
-template <> struct RecordOf<CtrlReplayReq_100A> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlReplayReq_100A";
-    static constexpr Use uses[] = {
-        Use::Of(0x100A, MessageRequest).After(4).Array(),
-        Use::Of(0x800A, MessageRequest).After(80).Array(),
-        Use::Of(0x800A, MessageNotification).After(80).Array(),
-    };
-};
-// CtrlReplayRes_100A: 0x100A response, 0x800A response
-template <> struct RecordOf<CtrlReplayRes_100A> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlReplayRes_100A";
-    static constexpr Use uses[] = {
-        Use::Of(0x100A, MessageResponse).After(4).Array(),
-        Use::Of(0x800A, MessageResponse).After(80).Array(),
-    };
-};
-// AlarmReq_100B: 0x100B request, 0x100C request, 0x800B request, 0x800C request
-template <> struct RecordOf<AlarmReq_100B> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "AlarmReq_100B";
-    static constexpr Use uses[] = {
-        Use::Of(0x100B, MessageRequest).Array(),
-        Use::Of(0x100C, MessageRequest).Array(),
-        Use::Of(0x800B, MessageRequest).Array(),
-        Use::Of(0x800C, MessageRequest).Array(),
-    };
-};
-// AlarmRes_100B: 0x100B response, 0x100C response, 0x800B response, 0x800C response
-template <> struct RecordOf<AlarmRes_100B> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "AlarmRes_100B";
-    static constexpr Use uses[] = {
-        Use::Of(0x100B, MessageResponse).Array(),
-        Use::Of(0x100C, MessageResponse).Array(),
-        Use::Of(0x800B, MessageResponse).Array(),
-        Use::Of(0x800C, MessageResponse).Array(),
-    };
-};
-// AlarmNotify_100D: 0x100D notification, 0x800D notification
-template <> struct RecordOf<AlarmNotify_100D> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "AlarmNotify_100D";
-    static constexpr Use uses[] = {
-        Use::Of(0x100D, MessageNotification).Array(),
-        Use::Of(0x800D, MessageNotification).Array(),
-    };
-};
-// CtrlPTZReq_100E: 0x100E request, 0x800E request, 0xA00D request, 0xA00D notification
-template <> struct RecordOf<CtrlPTZReq_100E> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlPTZReq_100E";
-    static constexpr Use uses[] = {
-        Use::Of(0x100E, MessageRequest).Array(),
-        Use::Of(0x800E, MessageRequest).Array(),
-        Use::Of(0xA00D, MessageRequest).Array(),
-        Use::Of(0xA00D, MessageNotification).Array(),
-    };
-};
-// CtrlPTZResult_100E: 0x100E response, 0x800E response
-template <> struct RecordOf<CtrlPTZResult_100E> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlPTZResult_100E";
-    static constexpr Use uses[] = {
-        Use::Of(0x100E, MessageResponse).Array(),
-        Use::Of(0x800E, MessageResponse).Array(),
-    };
-};
-// FindFileReq_100F: 0x100F request, 0x800F request
-template <> struct RecordOf<FindFileReq_100F> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "FindFileReq_100F";
-    static constexpr Use uses[] = {
-        Use::Of(0x100F, MessageRequest).Array(),
-        Use::Of(0x800F, MessageRequest).Array(),
-    };
-};
-// FindFileRes_100F: 0x100F response, 0x800F response
-template <> struct RecordOf<FindFileRes_100F> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "FindFileRes_100F";
-    static constexpr Use uses[] = {
-        Use::Of(0x100F, MessageResponse).Array(),
-        Use::Of(0x800F, MessageResponse).Array(),
-    };
-};
-// TalkReq_1010: 0x1010 request, 0x1011 request, 0x8010 request, 0x8011 request, 0x8011 notification, 0xA00F request, 0xA010 request
-template <> struct RecordOf<TalkReq_1010> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "TalkReq_1010";
-    static constexpr Use uses[] = {
-        Use::Of(0x1010, MessageRequest).Array(),
-        Use::Of(0x1011, MessageRequest).Array(),
-        Use::Of(0x8010, MessageRequest).Array(),
-        Use::Of(0x8011, MessageRequest).Array(),
-        Use::Of(0x8011, MessageNotification).Array(),
-        Use::Of(0xA00F, MessageRequest).Array(),
-        Use::Of(0xA010, MessageRequest).Array(),
-    };
-};
-// TalkRes_1010: 0x1010 response, 0x1011 response, 0x8010 response, 0x8011 response
-template <> struct RecordOf<TalkRes_1010> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "TalkRes_1010";
-    static constexpr Use uses[] = {
-        Use::Of(0x1010, MessageResponse).Array(),
-        Use::Of(0x1011, MessageResponse).Array(),
-        Use::Of(0x8010, MessageResponse).Array(),
-        Use::Of(0x8011, MessageResponse).Array(),
-    };
-};
-// CurisePTZRes_1014: 0x1014 response
-template <> struct RecordOf<CurisePTZRes_1014> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CurisePTZRes_1014";
-    static constexpr Use uses[] = {
-        Use::Of(0x1014, MessageResponse),
-    };
-};
-// QueryCuriseRes_1015: 0x1015 response
-template <> struct RecordOf<QueryCuriseRes_1015> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "QueryCuriseRes_1015";
-    static constexpr Use uses[] = {
-        Use::Of(0x1015, MessageResponse),
-    };
-};
-// TrackPTZRes_1016: 0x1016 response
-template <> struct RecordOf<TrackPTZRes_1016> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "TrackPTZRes_1016";
-    static constexpr Use uses[] = {
-        Use::Of(0x1016, MessageResponse),
-    };
-};
-// TranPTZRes_1017: 0x1017 response
-template <> struct RecordOf<TranPTZRes_1017> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "TranPTZRes_1017";
-    static constexpr Use uses[] = {
-        Use::Of(0x1017, MessageResponse),
-    };
-};
-// DeviceInfoRes_8000: 0x8000 response
-template <> struct RecordOf<DeviceInfoRes_8000> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "DeviceInfoRes_8000";
-    static constexpr Use uses[] = {
-        Use::Of(0x8000, MessageResponse),
-    };
-};
-// ResultOnly_8001: 0x8001 response, 0xA001 response, 0xA008 response, 0xA009 response, 0xA00A response, 0xA00B response, 0xA014 response, 0xA015 response, 0xA01C response
-template <> struct RecordOf<ResultOnly_8001> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "ResultOnly_8001";
-    static constexpr Use uses[] = {
-        Use::Of(0x8001, MessageResponse),
-        Use::Of(0xA001, MessageResponse),
-        Use::Of(0xA008, MessageResponse),
-        Use::Of(0xA009, MessageResponse),
-        Use::Of(0xA00A, MessageResponse),
-        Use::Of(0xA00B, MessageResponse),
-        Use::Of(0xA014, MessageResponse).Only(Sides::Write),
-        Use::Of(0xA015, MessageResponse).Only(Sides::Write),
-        Use::Of(0xA01C, MessageResponse),
-    };
-};
-// TimeCheckReq_8002: 0x8002 request
-template <> struct RecordOf<TimeCheckReq_8002> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "TimeCheckReq_8002";
-    static constexpr Use uses[] = {
-        Use::Of(0x8002, MessageRequest),
-    };
-};
-// TimeCheckRes_8002: 0x8002 response
-template <> struct RecordOf<TimeCheckRes_8002> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "TimeCheckRes_8002";
-    static constexpr Use uses[] = {
-        Use::Of(0x8002, MessageResponse),
-    };
-};
-// RealPlayReq_8003: 0x8003 request
-template <> struct RecordOf<RealPlayReq_8003> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "RealPlayReq_8003";
-    static constexpr Use uses[] = {
-        Use::Of(0x8003, MessageRequest).Array(),
-    };
-};
-// RealPlayRes_8003: 0x8003 response
-template <> struct RecordOf<RealPlayRes_8003> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "RealPlayRes_8003";
-    static constexpr Use uses[] = {
-        Use::Of(0x8003, MessageResponse).After(80).Array(),
-    };
-};
-// StopRealPlayReq_8004: 0x8004 request, 0x8004 notification, 0x8009 request, 0x8009 notification
-template <> struct RecordOf<StopRealPlayReq_8004> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopRealPlayReq_8004";
-    static constexpr Use uses[] = {
-        Use::Of(0x8004, MessageRequest).Array(),
-        Use::Of(0x8004, MessageNotification).Array(),
-        Use::Of(0x8009, MessageRequest).Array(),
-        Use::Of(0x8009, MessageNotification).Array(),
-    };
-};
-// StopRealPlayRes_8004: 0x8004 response, 0x8009 response
-template <> struct RecordOf<StopRealPlayRes_8004> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopRealPlayRes_8004";
-    static constexpr Use uses[] = {
-        Use::Of(0x8004, MessageResponse).Array(),
-        Use::Of(0x8009, MessageResponse).Array(),
-    };
-};
-// CtrlRealPlayReq_8005: 0x8005 request, 0x8005 notification
-template <> struct RecordOf<CtrlRealPlayReq_8005> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlRealPlayReq_8005";
-    static constexpr Use uses[] = {
-        Use::Of(0x8005, MessageRequest).After(80).Array(),
-        Use::Of(0x8005, MessageNotification).After(80).Array(),
-    };
-};
-// CtrlRealPlayRes_8005: 0x8005 response
-template <> struct RecordOf<CtrlRealPlayRes_8005> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlRealPlayRes_8005";
-    static constexpr Use uses[] = {
-        Use::Of(0x8005, MessageResponse).After(80).Array(),
-    };
-};
-// UuidRes_8014: 0x8014 response
-template <> struct RecordOf<UuidRes_8014> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "UuidRes_8014";
-    static constexpr Use uses[] = {
-        Use::Of(0x8014, MessageResponse),
-    };
-};
-// StopRealPlayReq_8015: 0x8015 request, 0x8015 notification
-template <> struct RecordOf<StopRealPlayReq_8015> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopRealPlayReq_8015";
-    static constexpr Use uses[] = {
-        Use::Of(0x8015, MessageRequest).After(80).Array(),
-        Use::Of(0x8015, MessageNotification).After(80).Array(),
-    };
-};
-// StopRealPlayRes_8015: 0x8015 response
-template <> struct RecordOf<StopRealPlayRes_8015> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopRealPlayRes_8015";
-    static constexpr Use uses[] = {
-        Use::Of(0x8015, MessageResponse).After(80).Array(),
-    };
-};
-// DeviceInfoRes_A000: 0xA000 response
-template <> struct RecordOf<DeviceInfoRes_A000> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "DeviceInfoRes_A000";
-    static constexpr Use uses[] = {
-        Use::Of(0xA000, MessageResponse),
-    };
-};
-// RealPlayReq_A002: 0xA002 request
-template <> struct RecordOf<RealPlayReq_A002> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "RealPlayReq_A002";
-    static constexpr Use uses[] = {
-        Use::Of(0xA002, MessageRequest).Array(),
-    };
-};
-// RealPlayRes_A002: 0xA002 response, 0xA003 response, 0xA004 response
-template <> struct RecordOf<RealPlayRes_A002> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "RealPlayRes_A002";
-    static constexpr Use uses[] = {
-        Use::Of(0xA002, MessageResponse).Array(),
-        Use::Of(0xA003, MessageResponse).Array(),
-        Use::Of(0xA004, MessageResponse).Array(),
-    };
-};
-// StopRealPlayReq_A003: 0xA003 request
-template <> struct RecordOf<StopRealPlayReq_A003> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopRealPlayReq_A003";
-    static constexpr Use uses[] = {
-        Use::Of(0xA003, MessageRequest).Array(),
-    };
-};
-// ReplayReq_A007: 0xA007 request
-template <> struct RecordOf<ReplayReq_A007> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "ReplayReq_A007";
-    static constexpr Use uses[] = {
-        Use::Of(0xA007, MessageRequest),
-    };
-};
-// ReplayRes_A007: 0xA007 response
-template <> struct RecordOf<ReplayRes_A007> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "ReplayRes_A007";
-    static constexpr Use uses[] = {
-        Use::Of(0xA007, MessageResponse),
-    };
-};
-// StopReplayReq_A008: 0xA008 request
-template <> struct RecordOf<StopReplayReq_A008> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "StopReplayReq_A008";
-    static constexpr Use uses[] = {
-        Use::Of(0xA008, MessageRequest),
-    };
-};
-// CtrlReplayReq_A009: 0xA009 request
-template <> struct RecordOf<CtrlReplayReq_A009> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlReplayReq_A009";
-    static constexpr Use uses[] = {
-        Use::Of(0xA009, MessageRequest),
-    };
-};
-// AlarmParamList_A00A: 0xA00A request, 0xA00B request
-template <> struct RecordOf<AlarmParamList_A00A> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "AlarmParamList_A00A";
-    static constexpr Use uses[] = {
-        Use::Of(0xA00A, MessageRequest),
-        Use::Of(0xA00B, MessageRequest),
-    };
-};
-// CtrlPTZRes_A00D: 0xA00D response
-template <> struct RecordOf<CtrlPTZRes_A00D> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "CtrlPTZRes_A00D";
-    static constexpr Use uses[] = {
-        Use::Of(0xA00D, MessageResponse).Array(),
-    };
-};
-// FindFileReq_A00E: 0xA00E request
-template <> struct RecordOf<FindFileReq_A00E> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "FindFileReq_A00E";
-    static constexpr Use uses[] = {
-        Use::Of(0xA00E, MessageRequest).Array(),
-    };
-};
-// FindFileRes_A00E: 0xA00E response
-template <> struct RecordOf<FindFileRes_A00E> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "FindFileRes_A00E";
-    static constexpr Use uses[] = {
-        Use::Of(0xA00E, MessageResponse).After(8).Array(),
-    };
-};
-// TalkRes_A00F: 0xA00F response, 0xA010 response
-template <> struct RecordOf<TalkRes_A00F> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "TalkRes_A00F";
-    static constexpr Use uses[] = {
-        Use::Of(0xA00F, MessageResponse).Array(),
-        Use::Of(0xA010, MessageResponse).Array(),
-    };
-};
-// DirectConnectRes_A016: 0xA016 response
-template <> struct RecordOf<DirectConnectRes_A016> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "DirectConnectRes_A016";
-    static constexpr Use uses[] = {
-        Use::Of(0xA016, MessageResponse),
-    };
-};
-// IPAddrReq_A01A: 0xA01A request
-template <> struct RecordOf<IPAddrReq_A01A> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "IPAddrReq_A01A";
-    static constexpr Use uses[] = {
-        Use::Of(0xA01A, MessageRequest),
-    };
-};
-// SerialNoRes_A01A: 0xA01A response, 0xA01B response
-template <> struct RecordOf<SerialNoRes_A01A> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "SerialNoRes_A01A";
-    static constexpr Use uses[] = {
-        Use::Of(0xA01A, MessageResponse),
-        Use::Of(0xA01B, MessageResponse),
-    };
-};
-// PortReq_A01B: 0xA01B request
-template <> struct RecordOf<PortReq_A01B> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "PortReq_A01B";
-    static constexpr Use uses[] = {
-        Use::Of(0xA01B, MessageRequest),
-    };
-};
-// AlarmInterval_A01C: 0xA01C request
-template <> struct RecordOf<AlarmInterval_A01C> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "AlarmInterval_A01C";
-    static constexpr Use uses[] = {
-        Use::Of(0xA01C, MessageRequest),
-    };
-};
+VELMORA_USES(RecordOf, DeviceInfo_1000, Use::Of(0x1000, MessageNotification))
+VELMORA_USES(RecordOf, ChanStatus_1001, Use::Of(0x1001, MessageNotification))
+VELMORA_USES(RecordOf, LoginRes_1002, Use::Of(0x1002, MessageResponse))
+VELMORA_USES(RecordOf, RealPlayReq_1003, Use::Of(0x1003, MessageRequest).Array(), Use::Of(0x1004, MessageRequest).Array())
+VELMORA_USES(RecordOf, RealPlayRes_1003, Use::Of(0x1003, MessageResponse).Array(), Use::Of(0x1004, MessageResponse).Array())
+VELMORA_USES(RecordOf, CtrlRealPlayReq_1005, Use::Of(0x1005, MessageRequest).Array(), Use::Of(0xA004, MessageRequest).Array())
+VELMORA_USES(RecordOf, CtrlRealPlayRes_1005, Use::Of(0x1005, MessageResponse).Array())
+VELMORA_USES(RecordOf, ReplayReq_1008, Use::Of(0x1008, MessageRequest).Array(), Use::Of(0x8008, MessageRequest).After(80).Array())
+VELMORA_USES(RecordOf, ReplayRes_1008, Use::Of(0x1008, MessageResponse).After(4).Array(), Use::Of(0x8008, MessageResponse).After(80).Array())
+VELMORA_USES(RecordOf, StopRealPlayReq_1009, Use::Of(0x1009, MessageRequest).Array())
+VELMORA_USES(RecordOf, StopReplayRes_1009, Use::Of(0x1009, MessageResponse).Array())
+VELMORA_USES(RecordOf, CtrlReplayReq_100A, Use::Of(0x100A, MessageRequest).After(4).Array(), Use::Of(0x800A, MessageRequest).After(80).Array(), Use::Of(0x800A, MessageNotification).After(80).Array())
+VELMORA_USES(RecordOf, CtrlReplayRes_100A, Use::Of(0x100A, MessageResponse).After(4).Array(), Use::Of(0x800A, MessageResponse).After(80).Array())
+VELMORA_USES(RecordOf, AlarmReq_100B, Use::Of(0x100B, MessageRequest).Array(), Use::Of(0x100C, MessageRequest).Array(), Use::Of(0x800B, MessageRequest).Array(), Use::Of(0x800C, MessageRequest).Array())
+VELMORA_USES(RecordOf, AlarmRes_100B, Use::Of(0x100B, MessageResponse).Array(), Use::Of(0x100C, MessageResponse).Array(), Use::Of(0x800B, MessageResponse).Array(), Use::Of(0x800C, MessageResponse).Array())
+VELMORA_USES(RecordOf, AlarmNotify_100D, Use::Of(0x100D, MessageNotification).Array(), Use::Of(0x800D, MessageNotification).Array())
+VELMORA_USES(RecordOf, CtrlPTZReq_100E, Use::Of(0x100E, MessageRequest).Array(), Use::Of(0x800E, MessageRequest).Array(), Use::Of(0xA00D, MessageRequest).Array(), Use::Of(0xA00D, MessageNotification).Array())
+VELMORA_USES(RecordOf, CtrlPTZResult_100E, Use::Of(0x100E, MessageResponse).Array(), Use::Of(0x800E, MessageResponse).Array())
+VELMORA_USES(RecordOf, FindFileReq_100F, Use::Of(0x100F, MessageRequest).Array(), Use::Of(0x800F, MessageRequest).Array())
+VELMORA_USES(RecordOf, FindFileRes_100F, Use::Of(0x100F, MessageResponse).Array(), Use::Of(0x800F, MessageResponse).Array())
+VELMORA_USES(RecordOf, TalkReq_1010, Use::Of(0x1010, MessageRequest).Array(), Use::Of(0x1011, MessageRequest).Array(), Use::Of(0x8010, MessageRequest).Array(), Use::Of(0x8011, MessageRequest).Array(), Use::Of(0x8011, MessageNotification).Array(), Use::Of(0xA00F, MessageRequest).Array(), Use::Of(0xA010, MessageRequest).Array())
+VELMORA_USES(RecordOf, TalkRes_1010, Use::Of(0x1010, MessageResponse).Array(), Use::Of(0x1011, MessageResponse).Array(), Use::Of(0x8010, MessageResponse).Array(), Use::Of(0x8011, MessageResponse).Array())
+VELMORA_USES(RecordOf, CurisePTZRes_1014, Use::Of(0x1014, MessageResponse))
+VELMORA_USES(RecordOf, QueryCuriseRes_1015, Use::Of(0x1015, MessageResponse))
+VELMORA_USES(RecordOf, TrackPTZRes_1016, Use::Of(0x1016, MessageResponse))
+VELMORA_USES(RecordOf, TranPTZRes_1017, Use::Of(0x1017, MessageResponse))
+VELMORA_USES(RecordOf, DeviceInfoRes_8000, Use::Of(0x8000, MessageResponse))
+VELMORA_USES(RecordOf, ResultOnly_8001, Use::Of(0x8001, MessageResponse), Use::Of(0xA001, MessageResponse), Use::Of(0xA008, MessageResponse), Use::Of(0xA009, MessageResponse), Use::Of(0xA00A, MessageResponse), Use::Of(0xA00B, MessageResponse), Use::Of(0xA014, MessageResponse).Only(Sides::Write), Use::Of(0xA015, MessageResponse).Only(Sides::Write), Use::Of(0xA01C, MessageResponse))
+VELMORA_USES(RecordOf, TimeCheckReq_8002, Use::Of(0x8002, MessageRequest))
+VELMORA_USES(RecordOf, TimeCheckRes_8002, Use::Of(0x8002, MessageResponse))
+VELMORA_USES(RecordOf, RealPlayReq_8003, Use::Of(0x8003, MessageRequest).Array())
+VELMORA_USES(RecordOf, RealPlayRes_8003, Use::Of(0x8003, MessageResponse).After(80).Array())
+VELMORA_USES(RecordOf, StopRealPlayReq_8004, Use::Of(0x8004, MessageRequest).Array(), Use::Of(0x8004, MessageNotification).Array(), Use::Of(0x8009, MessageRequest).Array(), Use::Of(0x8009, MessageNotification).Array())
+VELMORA_USES(RecordOf, StopRealPlayRes_8004, Use::Of(0x8004, MessageResponse).Array(), Use::Of(0x8009, MessageResponse).Array())
+VELMORA_USES(RecordOf, CtrlRealPlayReq_8005, Use::Of(0x8005, MessageRequest).After(80).Array(), Use::Of(0x8005, MessageNotification).After(80).Array())
+VELMORA_USES(RecordOf, CtrlRealPlayRes_8005, Use::Of(0x8005, MessageResponse).After(80).Array())
+VELMORA_USES(RecordOf, UuidRes_8014, Use::Of(0x8014, MessageResponse))
+VELMORA_USES(RecordOf, StopRealPlayReq_8015, Use::Of(0x8015, MessageRequest).After(80).Array(), Use::Of(0x8015, MessageNotification).After(80).Array())
+VELMORA_USES(RecordOf, StopRealPlayRes_8015, Use::Of(0x8015, MessageResponse).After(80).Array())
+VELMORA_USES(RecordOf, DeviceInfoRes_A000, Use::Of(0xA000, MessageResponse))
+VELMORA_USES(RecordOf, RealPlayReq_A002, Use::Of(0xA002, MessageRequest).Array())
+VELMORA_USES(RecordOf, RealPlayRes_A002, Use::Of(0xA002, MessageResponse).Array(), Use::Of(0xA003, MessageResponse).Array(), Use::Of(0xA004, MessageResponse).Array())
+VELMORA_USES(RecordOf, StopRealPlayReq_A003, Use::Of(0xA003, MessageRequest).Array())
+VELMORA_USES(RecordOf, ReplayReq_A007, Use::Of(0xA007, MessageRequest))
+VELMORA_USES(RecordOf, ReplayRes_A007, Use::Of(0xA007, MessageResponse))
+VELMORA_USES(RecordOf, StopReplayReq_A008, Use::Of(0xA008, MessageRequest))
+VELMORA_USES(RecordOf, CtrlReplayReq_A009, Use::Of(0xA009, MessageRequest))
+VELMORA_USES(RecordOf, AlarmParamList_A00A, Use::Of(0xA00A, MessageRequest), Use::Of(0xA00B, MessageRequest))
+VELMORA_USES(RecordOf, CtrlPTZRes_A00D, Use::Of(0xA00D, MessageResponse).Array())
+VELMORA_USES(RecordOf, FindFileReq_A00E, Use::Of(0xA00E, MessageRequest).Array())
+VELMORA_USES(RecordOf, FindFileRes_A00E, Use::Of(0xA00E, MessageResponse).After(8).Array())
+VELMORA_USES(RecordOf, TalkRes_A00F, Use::Of(0xA00F, MessageResponse).Array(), Use::Of(0xA010, MessageResponse).Array())
+VELMORA_USES(RecordOf, DirectConnectRes_A016, Use::Of(0xA016, MessageResponse))
+VELMORA_USES(RecordOf, IPAddrReq_A01A, Use::Of(0xA01A, MessageRequest))
+VELMORA_USES(RecordOf, SerialNoRes_A01A, Use::Of(0xA01A, MessageResponse), Use::Of(0xA01B, MessageResponse))
+VELMORA_USES(RecordOf, PortReq_A01B, Use::Of(0xA01B, MessageRequest))
+VELMORA_USES(RecordOf, AlarmInterval_A01C, Use::Of(0xA01C, MessageRequest))
 
 // Prefix types: the pairs whose records follow one of the type.
-// RePlayIdPrefix_1008: ahead of the records of 0x1008 response, 0x100A request, 0x100A response
-template <> struct PrefixOf<RePlayIdPrefix_1008> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "RePlayIdPrefix_1008";
-    static constexpr Use uses[] = {
-        Use::Of(0x1008, MessageResponse),
-        Use::Of(0x100A, MessageRequest),
-        Use::Of(0x100A, MessageResponse),
-    };
-};
-// UuidPrefix_8003: ahead of the records of 0x8003 response, 0x8005 request, 0x8005 response, 0x8005 notification, 0x8008 request, 0x8008 response, 0x800A request, 0x800A response, 0x800A notification, 0x8015 request, 0x8015 response, 0x8015 notification
-template <> struct PrefixOf<UuidPrefix_8003> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "UuidPrefix_8003";
-    static constexpr Use uses[] = {
-        Use::Of(0x8003, MessageResponse),
-        Use::Of(0x8005, MessageRequest),
-        Use::Of(0x8005, MessageResponse),
-        Use::Of(0x8005, MessageNotification),
-        Use::Of(0x8008, MessageRequest),
-        Use::Of(0x8008, MessageResponse),
-        Use::Of(0x800A, MessageRequest),
-        Use::Of(0x800A, MessageResponse),
-        Use::Of(0x800A, MessageNotification),
-        Use::Of(0x8015, MessageRequest),
-        Use::Of(0x8015, MessageResponse),
-        Use::Of(0x8015, MessageNotification),
-    };
-};
-// FindFileHead_A00E: ahead of the records of 0xA00E response
-template <> struct PrefixOf<FindFileHead_A00E> {
-    static constexpr bool known = true;
-    static constexpr const char* name = "FindFileHead_A00E";
-    static constexpr Use uses[] = {
-        Use::Of(0xA00E, MessageResponse),
-    };
-};
+VELMORA_USES(PrefixOf, RePlayIdPrefix_1008, Use::Of(0x1008, MessageResponse), Use::Of(0x100A, MessageRequest), Use::Of(0x100A, MessageResponse))
+VELMORA_USES(PrefixOf, UuidPrefix_8003, Use::Of(0x8003, MessageResponse), Use::Of(0x8005, MessageRequest), Use::Of(0x8005, MessageResponse), Use::Of(0x8005, MessageNotification), Use::Of(0x8008, MessageRequest), Use::Of(0x8008, MessageResponse), Use::Of(0x800A, MessageRequest), Use::Of(0x800A, MessageResponse), Use::Of(0x800A, MessageNotification), Use::Of(0x8015, MessageRequest), Use::Of(0x8015, MessageResponse), Use::Of(0x8015, MessageNotification))
+VELMORA_USES(PrefixOf, FindFileHead_A00E, Use::Of(0xA00E, MessageResponse))
+
+#undef VELMORA_USES
 
 // The fields of each struct in the document's order, as for_each_field walks them.
 template <> struct FieldsOf<MessageHeader> {

@@ -1164,6 +1164,36 @@ TEST(Stats, CountsRefusalsPairsAndUnansweredRequests) {
            "requests answered: 1; unanswered: 0; responses without a request: 0\n");
 }
 
+// Binary and hex inputs are summed up message by message as encode reads
+// them: a piece the engine does not write, or that is no message at all,
+// counts among the refused, said as encode says it.
+TEST(Stats, CountsTheMessagesOfBinaryAndHexInputsRefusedOnesIncluded) {
+    Expect(Velmora("stats --hex req.hex bad.hex short.hex"), 0,
+           "documents: 3 (1 decoded, 2 refused)\n"
+           "Cmd      request  response  notification\n"
+           "0x1003         1         0             0\n"
+           "refused: StatusInvalidArgument (4): 1\n"
+           "refused: StatusBadDocument (8): 1\n"
+           "requests answered: 0; unanswered: 1; responses without a request: 0\n"
+           "unanswered: req.hex:1: 0x1003 request SeqNo=42\n",
+           "velmora: stats: bad.hex:2: StatusBadDocument (8): not hex text: 'z' at offset 15\n"
+           "velmora: stats: short.hex:1: StatusInvalidArgument (4): 4 bytes; a message is the 96-byte "
+           "MessageHeader and its parameters\n");
+    Expect(Velmora("decode --format raw live.json | \"$V\" stats --binary --format json - live.json"), 0,
+           "{\"documents\":3,\"decoded\":2,\"refused\":1,\"skipped\":0,\"commands\":["
+           "{\"cmd\":\"0x1003\",\"request\":1,\"response\":1,\"notification\":0}],"
+           "\"refusals\":[{\"status\":\"not a message\",\"code\":0,\"count\":1}],\"answered\":1,"
+           "\"unanswered\":[],\"withoutRequest\":[]}\n",
+           "velmora: stats: live.json:1: this is JSON text: decode reads it\n");
+    Expect(Velmora("decode --format raw --type response live.json | \"$V\" stats --binary -"), 0,
+           "documents: 1 (1 decoded, 0 refused)\n"
+           "Cmd      request  response  notification\n"
+           "0x1003         0         1             0\n"
+           "requests answered: 0; unanswered: 0; responses without a request: 1\n"
+           "without a request: <stdin>:1: 0x1003 response SeqNo=42\n");
+    EXPECT_EQ(Velmora("stats --binary empty.json").status, 2);
+}
+
 // Requests pair with responses of the same command and SeqNo in the order
 // they come: a key used twice pairs twice, a second response to one request
 // has none, and a second request to one response stays unanswered.

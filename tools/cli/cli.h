@@ -232,6 +232,31 @@ struct EncodeOptions {
 };
 int Encode(const EncodeOptions& options);
 
+// A message of a binary or hex input: its file, its place (the line of a
+// hex paragraph, or the number of a framed block when `framed`) and its
+// number in its input.
+struct BlockPlace {
+    const char* file;
+    uint64_t line;
+    bool framed;
+    uint64_t number;
+};
+// What is done with each message of binary or hex inputs: `written` has the
+// header and Serialize's text of a message the engine wrote, `refused` the
+// status of one it did not (StatusOk: the bytes are no message), said first
+// on standard error.
+struct BlockSink {
+    virtual ~BlockSink() = default;
+    virtual void written(const BlockPlace& at, const MessageHeader& header, std::string_view text) const = 0;
+    virtual void refused(const BlockPlace&, int32_t) const {}
+};
+// Reads binary or hex inputs (`hex`) message by message as encode does, each
+// message through Serialize once; true when something was refused or could
+// not be read. `unread`, when given, is set when an input could not be read
+// whole or held no message.
+bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output, const BlockSink& take,
+                bool* unread = nullptr);
+
 struct LintOptions {
     std::vector<std::string> files;
     bool showSecrets = false;
@@ -242,6 +267,8 @@ struct StatsOptions {
     std::vector<std::string> files;
     std::string format = "text";  // text, json
     bool all = false;             // every unanswered request and unmatched response, not the first few
+    bool binary = false;          // the inputs are binary messages, as encode reads them
+    bool hex = false;             // the inputs are hex text, as encode --hex reads it
 };
 int Stats(const StatsOptions& options);
 int Lint(const LintOptions& options);

@@ -109,18 +109,17 @@ void AppendIndented(std::string& out, const char* text) {
 
 }  // namespace
 
-int Encode(const EncodeOptions& o) {
-    const std::vector<std::string> files = o.files.empty() ? std::vector<std::string>{"-"} : o.files;
-    Output output;
-    std::string& out = output.buffer();
+bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output, const BlockSink& take, bool* unread) {
+    const std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
     bool refused = false;
-    for (const std::string& file : files) {
+    for (const std::string& file : inputs) {
         if (output.failed()) break;
         const char* name = DisplayName(file);
         FILE* in = file == "-" ? stdin : fopen(file.c_str(), "rb");
         if (!in) {
             InputError(name, strerror(errno));
             refused = true;
+            if (unread) *unread = true;
             continue;
         }
         struct stat st {};
@@ -128,18 +127,20 @@ int Encode(const EncodeOptions& o) {
         if (known && S_ISDIR(st.st_mode)) {
             InputError(name, strerror(EISDIR));
             refused = true;
+            if (unread) *unread = true;
             if (in != stdin) fclose(in);
             continue;
         }
-        // A pipe or a terminal gets each message's text as soon as the message is in.
+        // A pipe or a terminal gets each message's output as soon as the message is in.
         const bool live = !(known && S_ISREG(st.st_mode));
-        MessageReader reader(in, o.hex, LineLimit());
-        size_t messages = 0;
+        MessageReader reader(in, hex, LineLimit());
+        uint64_t messages = 0;
         InputMessage piece;
         while (!output.failed() && reader.Next(piece)) {
             ++messages;
             const bool framed = reader.framed();
             // Hex text is placed by its line, a framed block by its number.
+            const BlockPlace block{name, piece.line, framed, messages};
             const std::string where = std::string(name) + (framed ? ": block " : ":") + std::to_string(piece.line);
             auto refuse = [&](int32_t status, const std::string& why) {
                 refused = true;
@@ -149,9 +150,10 @@ int Encode(const EncodeOptions& o) {
                 } else {
                     Diagnostic(where + ": " + StatusName(status) + " (" + std::to_string(status) + "): " + why);
                 }
+                take.refused(block, status);
             };
             if (!piece.error.empty()) {
-                refuse(o.hex ? StatusBadDocument : StatusOk, piece.error);
+                refuse(hex ? StatusBadDocument : StatusOk, piece.error);
                 continue;
             }
             const std::string& message = piece.bytes;
@@ -172,15 +174,14 @@ int Encode(const EncodeOptions& o) {
             memcpy(&header, message.data(), sizeof header);
             const size_t paramsLen = message.size() - sizeof header;
             std::string division = Division(header, paramsLen);
-            const size_t second = framed || o.hex ? std::string::npos : SecondHeader(message);
+            const size_t second = framed || hex ? std::string::npos : SecondHeader(message);
             if (division.empty() && second != std::string::npos) {
                 division = "the bytes at offset " + std::to_string(second) + " start like a second message";
             }
             if (!division.empty()) {
-                refuse(
-                    StatusOk,
-                    division +
-                        (framed || o.hex ? "" : "; several messages in one stream need the framed form (velmora(1))"));
+                refuse(StatusOk,
+                       division +
+                           (framed || hex ? "" : "; several messages in one stream need the framed form (velmora(1))"));
                 continue;
             }
             char* text = nullptr;
@@ -195,25 +196,42 @@ int Encode(const EncodeOptions& o) {
                 refuse(status, ExplainWrite(status, bytes, why));
                 continue;
             }
-            if (o.pretty) {
-                AppendIndented(out, text);
-            } else {
-                out.append(text, size_t(len - 1));
-            }
-            out += '\n';
+            take.written(block, header, std::string_view(text, size_t(len - 1)));
             FreeMemory(text);
             output.Flush(live);
         }
-        if (reader.failed()) {
+        if (reader.failed() || !messages) {
             refused = true;
+            if (unread) *unread = true;
+        }
+        if (reader.failed()) {
             InputError(name, strerror(errno));
         } else if (!messages) {
-            refused = true;
             output.Flush(true);
             Diagnostic(std::string("no message in ") + name);
         }
         if (in != stdin) fclose(in);
     }
+    return refused;
+}
+
+int Encode(const EncodeOptions& o) {
+    Output output;
+    std::string& out = output.buffer();
+    struct Print final : BlockSink {
+        std::string& out;
+        bool pretty;
+        Print(std::string& o, bool p) : out(o), pretty(p) {}
+        void written(const BlockPlace&, const MessageHeader&, std::string_view text) const override {
+            if (pretty) {
+                AppendIndented(out, std::string(text).c_str());
+            } else {
+                out.append(text);
+            }
+            out += '\n';
+        }
+    } print(out, o.pretty);
+    const bool refused = ReadBlocks(o.files, o.hex, output, print);
     return output.Finish(refused ? kExitRefused : kExitOk);
 }
 

@@ -176,6 +176,8 @@ int Run(int argc, char** argv) {
         "stats", "a summary of a capture: messages per command and type, refusals, requests and their responses");
     statsCmd->add_option("FILE", stats.files, "inputs as for decode");
     statsCmd->add_option("--format", stats.format, "text or json")->check(CLI::IsMember({"text", "json"}));
+    statsCmd->add_flag("--binary", stats.binary, "the inputs are binary messages, as encode reads them");
+    statsCmd->add_flag("--hex", stats.hex, "the inputs are hex text, as encode --hex reads it");
     statsCmd->add_flag("--all", stats.all,
                        "list every unanswered request and response without a request (text lists the first 10)");
     statsCmd->footer(Statuses("stats"));

@@ -21,8 +21,11 @@ struct Open {
     std::string file;
     uint64_t line;
     uint64_t column;
-    uint64_t order;  // the document's place among all decoded, across inputs
-    std::string Text() const { return PlaceText(Place{file.c_str(), line, column}); }
+    uint64_t order;      // the document's place among all decoded, across inputs
+    bool block = false;  // a framed block, placed by its number (`line`)
+    std::string Text() const {
+        return block ? file + ": block " + std::to_string(line) : PlaceText(Place{file.c_str(), line, column});
+    }
 };
 
 struct Summary {
@@ -32,17 +35,19 @@ struct Summary {
     std::map<std::pair<int32_t, uint32_t>, std::deque<Open>> open;         // requests by (command, SeqNo)
     std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> unmatched;  // responses without a request
 
-    void Add(const MessageHeader& h, const Place& at) {
+    void Add(const MessageHeader& h, const Place& at) { Add(h, Open{at.file, at.line, at.column, 0}); }
+    void Add(const MessageHeader& h, Open at) {
         ++decoded;
+        at.order = decoded;
         if (h.Type < 0 || h.Type > 2) return;
         ++perCommand[h.Cmd][size_t(h.Type)];
         const std::pair<int32_t, uint32_t> key{h.Cmd, h.SeqNo};
         if (h.Type == MessageRequest) {
-            open[key].push_back({at.file, at.line, at.column, decoded});
+            open[key].push_back(at);
         } else if (h.Type == MessageResponse) {
             auto it = open.find(key);
             if (it == open.end()) {
-                unmatched.push_back({key, {at.file, at.line, at.column, decoded}});
+                unmatched.push_back({key, at});
                 return;
             }
             ++answered;
@@ -51,6 +56,10 @@ struct Summary {
         }
     }
 };
+
+// A refusal's status; StatusOk counts the pieces of a binary or hex input
+// that are no message at all.
+std::string RefusalName(int32_t status) { return status == StatusOk ? "not a message" : StatusName(status); }
 
 std::string Pad(std::string s, size_t width) {
     if (s.size() < width) s.insert(0, width - s.size(), ' ');
@@ -95,7 +104,7 @@ void Text(std::string& out, const Summary& s, bool all) {
         }
     }
     for (const auto& [status, n] : s.refusals) {
-        out += "refused: " + StatusName(status) + " (" + std::to_string(status) + "): " + std::to_string(n) + "\n";
+        out += "refused: " + RefusalName(status) + " (" + std::to_string(status) + "): " + std::to_string(n) + "\n";
     }
     const auto unanswered = Unanswered(s);
     out += "requests answered: " + std::to_string(s.answered) + "; unanswered: " + std::to_string(unanswered.size()) +
@@ -109,7 +118,7 @@ cJSON* Places(const std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>>& 
     for (const auto& [key, at] : list) {
         cJSON* item = cJSON_CreateObject();
         cJSON_AddStringToObject(item, "file", at.file.c_str());
-        cJSON_AddNumberToObject(item, "line", double(at.line));
+        cJSON_AddNumberToObject(item, at.block ? "block" : "line", double(at.line));
         if (at.column) cJSON_AddNumberToObject(item, "column", double(at.column));
         cJSON_AddStringToObject(item, "cmd", describe::Hex(key.first).c_str());
         cJSON_AddNumberToObject(item, "SeqNo", key.second);
@@ -134,7 +143,7 @@ void Json(std::string& out, const Summary& s) {
     cJSON* refusals = cJSON_AddArrayToObject(root, "refusals");
     for (const auto& [status, n] : s.refusals) {
         cJSON* r = cJSON_CreateObject();
-        cJSON_AddStringToObject(r, "status", StatusName(status).c_str());
+        cJSON_AddStringToObject(r, "status", RefusalName(status).c_str());
         cJSON_AddNumberToObject(r, "code", status);
         cJSON_AddNumberToObject(r, "count", double(n));
         cJSON_AddItemToArray(refusals, r);
@@ -151,12 +160,43 @@ void Json(std::string& out, const Summary& s) {
     }
 }
 
+// Refused messages are counted, as everything else: only an input that could
+// not be read whole (or output) fails.
+int Finish(const StatsOptions& o, Output& output, const Summary& summary, bool unread) {
+    if (o.format == "json") {
+        Json(output.buffer(), summary);
+    } else {
+        Text(output.buffer(), summary, o.all);
+    }
+    return output.Finish(unread ? kExitRefused : kExitOk);
+}
+
 }  // namespace
 
 int Stats(const StatsOptions& o) {
     Output output;
-    DocumentReader reader(o.files, &output);
     Summary summary;
+    if (o.binary || o.hex) {
+        // Each message of the input counts, the pieces the engine did not
+        // write (or that are no message) among the refused.
+        struct Count final : BlockSink {
+            Summary& s;
+            explicit Count(Summary& summary) : s(summary) {}
+            void written(const BlockPlace& at, const MessageHeader& h, std::string_view) const override {
+                ++s.documents;
+                s.Add(h, Open{at.file, at.line, 0, 0, at.framed});
+            }
+            void refused(const BlockPlace&, int32_t status) const override {
+                ++s.documents;
+                ++s.refused;
+                ++s.refusals[status];
+            }
+        } count(summary);
+        bool unread = false;
+        ReadBlocks(o.files, o.hex, output, count, &unread);
+        return Finish(o, output, summary, unread);
+    }
+    DocumentReader reader(o.files, &output);
     std::string text;
     Place at{};
     while (reader.Next(text, at)) {
@@ -175,14 +215,7 @@ int Stats(const StatsOptions& o) {
     }
     summary.skipped = reader.skipped();
     summary.documents += summary.skipped;
-    if (o.format == "json") {
-        Json(output.buffer(), summary);
-    } else {
-        Text(output.buffer(), summary, o.all);
-    }
-    // Refused documents are counted, as everything else: only an input that
-    // could not be read whole (or output) fails.
-    return output.Finish(reader.failed() ? kExitRefused : kExitOk);
+    return Finish(o, output, summary, reader.failed());
 }
 
 }  // namespace velmora::cli

@@ -727,8 +727,7 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
 // The documents of an input as the program reads them: the input itself
 // when it is JSON, else what velmora encode makes of it (its diagnostics in
 // `errors`).
-std::string Documents(const std::string& name, Format& format, cJSON* errors,
-                      std::vector<std::string>* refusedBlocks = nullptr) {
+std::string Documents(const std::string& name, Format& format, cJSON* errors) {
     // JSON shows in its first characters; other formats need the whole input.
     format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str(), 4096));
     if (format == Format::Json) return name;
@@ -743,58 +742,33 @@ std::string Documents(const std::string& name, Format& format, cJSON* errors,
     args.push_back(name);
     const Ran ran = Run(args);
     WriteFile(kDocs, ran.out);
-    for (const std::string& what : Diagnostics(ran.err, "encode")) {
-        Error(errors, what, ExampleHex());
-        // One diagnostic a block encode did not take, but for an input of none.
-        if (refusedBlocks && !StartsWith(what, "no message in ")) refusedBlocks->push_back(what);
-    }
+    for (const std::string& what : Diagnostics(ran.err, "encode")) Error(errors, what, ExampleHex());
     return kDocs;
 }
 
 std::string Stats(const std::string& name) {
     const Tree errors{cJSON_CreateArray()};
-    Format format;
-    std::vector<std::string> refusedBlocks;
-    const std::string docs = Documents(name, format, errors.root, &refusedBlocks);
-    const Ran ran = Run({"stats", "--format", "json", docs});
+    // JSON shows in its first characters; other formats need the whole input.
+    Format format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str(), 4096));
+    if (format != Format::Json) format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str()));
+    if (format == Format::Empty) Error(errors.root, "the input is empty", ExampleJson(kExampleCmd, 0));
+    // stats reads each kind itself and counts every message, the binary
+    // blocks it refuses among them.
+    std::vector<std::string> args{"stats", "--format", "json"};
+    if (format == Format::Hex) args.emplace_back("--hex");
+    if (format == Format::Framed || format == Format::Raw) args.emplace_back("--binary");
+    args.push_back(name);
+    const Ran ran = format == Format::Empty ? Ran{} : Run(args);
     cJSON* root = cJSON_Parse(ran.out.c_str());
     if (!root) root = cJSON_CreateObject();
     const Tree answer{root};
-    // The blocks of a binary input that are no document count as refused
-    // documents, by the status encode gave ("not a message" when none).
-    for (const std::string& what : refusedBlocks) {
-        int32_t status;
-        std::string statusName, reason;
-        // After the place: "NAME:LINE: " or "NAME: block N: ".
-        size_t place = what.find(": ");
-        if (place != std::string::npos && what.compare(place + 2, 6, "block ") == 0) place = what.find(": ", place + 2);
-        SplitStatus(place == std::string::npos ? what : what.substr(place + 2), status, statusName, reason);
-        if (statusName.empty()) statusName = "not a message";
-        SetNumber(root, "documents", cJSON_GetNumberValue(cJSON_GetObjectItem(root, "documents")) + 1);
-        SetNumber(root, "refused", cJSON_GetNumberValue(cJSON_GetObjectItem(root, "refused")) + 1);
-        cJSON* refusals = cJSON_GetObjectItem(root, "refusals");
-        cJSON* entry = nullptr;
-        cJSON* r = nullptr;
-        cJSON_ArrayForEach(r, refusals) {
-            if (cJSON_IsString(cJSON_GetObjectItem(r, "status")) &&
-                statusName == cJSON_GetObjectItem(r, "status")->valuestring) {
-                entry = r;
-            }
-        }
-        if (!entry) {
-            entry = cJSON_CreateObject();
-            cJSON_AddStringToObject(entry, "status", statusName.c_str());
-            cJSON_AddNumberToObject(entry, "code", status);
-            cJSON_AddNumberToObject(entry, "count", 0);
-            cJSON_AddItemToArray(refusals, entry);
-        }
-        SetNumber(entry, "count", cJSON_GetNumberValue(cJSON_GetObjectItem(entry, "count")) + 1);
-    }
     cJSON_AddStringToObject(root, "format", FormatName(format));
     for (const std::string& what : Diagnostics(ran.err, "stats")) {
         uint64_t line = 0;
         std::string rest;
-        if (Placed(what, docs, line, rest)) {
+        if (format != Format::Json) {
+            Error(errors.root, what, ExampleHex());
+        } else if (Placed(what, name, line, rest)) {
             SetNumber(Error(errors.root, rest, ""), "line", double(line));
         } else {
             Error(errors.root, what, "");
