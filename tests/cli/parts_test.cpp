@@ -89,7 +89,7 @@ TEST(Reader, PlacesEachDocumentByItsByteOffsetAndNumber) {
     std::vector<uint64_t> numbers, lines;
     while (reader.Next(text, at)) {
         const std::string first = text.substr(0, text.find('}') + 1);
-        EXPECT_EQ(input.compare(at.offset, first.size(), first), 0) << at.number << ": " << at.offset;
+        EXPECT_EQ(input.compare(size_t(at.offset), first.size(), first), 0) << at.number << ": " << at.offset;
         const inspect::Source source = SourceOf(at);
         EXPECT_EQ(source.offset, at.offset);
         EXPECT_EQ(source.number, at.number);

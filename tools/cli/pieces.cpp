@@ -173,7 +173,10 @@ size_t FromDump(const std::vector<std::string_view>& lines, std::string& bytes, 
     size_t ascii = std::string_view::npos;  // where the line before has its ASCII column
     for (size_t k = 0; k + 1 < lines.size(); ++k) {
         size_t at = offsets[k].end;
-        const size_t need = offsets[k + 1].value - offsets[k].value, had = bytes.size();
+        // A line holds fewer bytes than characters: a wider gap to the next offset is no dump line.
+        const uint64_t gap = offsets[k + 1].value - offsets[k].value;
+        if (gap > lines[k].size()) return k == 0 ? kNoDump : k;
+        const size_t need = size_t(gap), had = bytes.size();
         if (!DumpBytes(lines[k], at, lines[k].size(), need, bytes) || bytes.size() - had != need) {
             return k == 0 ? kNoDump : k;
         }
