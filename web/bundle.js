@@ -52,11 +52,24 @@ if (fs.existsSync(modulePath)) {
   process.stderr.write('bundle.js: no ' + modulePath + ': the page runs the stub engine\n');
 }
 
+// The module holds its wasm as a data: URL, which it would fetch first; the
+// page's policy refuses that fetch (a console error on every load). The bytes
+// go to the worker apart, decoded there and handed to the module, which then
+// fetches nothing; the URL is left empty so that the wasm is carried once.
+let wasmSource = '';
+if (moduleSource) {
+  const uri = /(["'])data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)\1/.exec(moduleSource);
+  if (!uri) fail('cannot find the wasm data: URL in ' + modulePath);
+  moduleSource = moduleSource.replace(uri[0], () => uri[1] + 'data:application/octet-stream;base64,' + uri[1]);
+  wasmSource = 'self.VELMORA_WASM_BINARY = Uint8Array.from(atob(' + JSON.stringify(uri[2]) +
+    '), (c) => c.charCodeAt(0));\n';
+}
+
 // The module runs first; it may test for `module`/`exports` (node) and must
 // not find them, hence the function scope with both undefined.
 const workerSource = [
   moduleSource
-    ? '(function (module, exports) {\n' + moduleSource + '\n;self.VELMORA_MODULE_FACTORY = ' + factory +
+    ? wasmSource + '(function (module, exports) {\n' + moduleSource + '\n;self.VELMORA_MODULE_FACTORY = ' + factory +
       ';\n})(undefined, undefined);\n'
     : '',
   read('engine.js'),

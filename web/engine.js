@@ -8,7 +8,8 @@
  * `importScripts('engine.js')` (or a <script> tag) defines `loadEngine`; under
  * node `const {loadEngine} = require('./engine.js')`. The module itself is
  * velmora-engine.js beside this file (one file, the wasm inside it), loaded by
- * loadEngine; `loadEngine({module: factory})` takes an already loaded factory.
+ * loadEngine; `loadEngine({module: factory})` takes an already loaded factory,
+ * `wasmBinary: Uint8Array` the module's wasm (then nothing is fetched).
  * The page itself carries the module, engine.js and worker.js inline and
  * starts its worker from them (web/bundle.js), since chromium loads no worker
  * script from file://; elsewhere a <script> tag of velmora-engine.js before
@@ -241,7 +242,9 @@
 
   async function loadEngine(options = {}) {
     const factory = factoryOf(options);
-    const M = await factory({ print: () => {}, printErr: () => {} });
+    // Given the wasm's bytes the module fetches nothing.
+    const given = options.wasmBinary ? { wasmBinary: options.wasmBinary } : {};
+    const M = await factory(Object.assign({ print: () => {}, printErr: () => {} }, given));
     return makeEngine(M);
   }
 

@@ -63,7 +63,7 @@
 
   const factory = self.VELMORA_MODULE_FACTORY;
   Promise.resolve()
-    .then(() => self.loadEngine(factory ? { module: factory } : undefined))
+    .then(() => self.loadEngine(factory ? { module: factory, wasmBinary: self.VELMORA_WASM_BINARY } : undefined))
     .then((loaded) => {
       engine = loaded;
       self.postMessage({ ready: true, version: engine.version(), stub: !!engine.stub });

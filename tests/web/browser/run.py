@@ -185,8 +185,12 @@ def slot(message, path):
 # --- the checks -----------------------------------------------------------------------
 
 def check_opens(p, report):
+    p.driver.get_log("browser")
     p.driver.get(p.url)
     p.wait("return window.VELMORA_PAGE && window.VELMORA_PAGE.firstRender !== null", "the first render", 30)
+    # Loading logs nothing: no fetch the page's own policy refuses, no warning.
+    logged = [e["message"][:160] for e in p.driver.get_log("browser")]
+    expect(not logged, "the console after loading: %r" % logged)
     report["firstRenderMs"] = p.js("return window.VELMORA_PAGE.firstRender")
     expect(p.js("return !window.VELMORA_PAGE.result || window.VELMORA_PAGE.result.messages.length") > 1,
            "the example capture is not shown")
