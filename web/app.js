@@ -224,6 +224,8 @@
       if (e.example) {
         item.append(el('p', { class: 'muted' }, 'Expected input, for example:'),
           el('pre', { class: 'example', tabindex: '0' }, e.example));
+      } else if (e.noExample) {
+        item.append(el('p', { class: 'muted' }, 'No example: ' + e.noExample + '.'));
       }
       list.append(item);
     });

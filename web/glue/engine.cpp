@@ -245,14 +245,20 @@ std::string HexOf(const uint8_t* p, size_t n) {
 // The command the examples show when an input names none of its own.
 constexpr int32_t kExampleCmd = 0x1003;
 
+// The example of a command and type the reader serves; "" when it serves none.
 std::string ExampleJson(int32_t cmd, int32_t type) {
     if (describe::Find(cmd, type, describe::Side::Read)) return describe::ExampleDocument(cmd, type);
-    return describe::ExampleDocument(kExampleCmd, 0);
+    return std::string();
 }
 
-// The example document as the block it reads as, in hex paragraphs.
-std::string ExampleHex() {
-    const std::string doc = ExampleJson(kExampleCmd, 0);
+// A sample of JSON input, for errors no message's header places.
+std::string SampleJson() { return ExampleJson(kExampleCmd, 0); }
+
+// The example document as the block it reads as, in hex paragraphs; "" when
+// there is none.
+std::string ExampleHex(int32_t cmd = kExampleCmd, int32_t type = 0) {
+    const std::string doc = ExampleJson(cmd, type);
+    if (doc.empty()) return std::string();
     int32_t size = 0, status = 0;
     const Block block = DeserializeText(doc, &size, &status);
     if (!block) return std::string();
@@ -264,19 +270,45 @@ std::string ExampleHex() {
     return out;
 }
 
-// The example fitting a document that was refused: one of its own command
-// when its header names a command the reader serves.
-std::string ExampleFor(const std::string& text) {
-    int32_t cmd = kExampleCmd, type = 0;
+// What the page says where a message's command and type have no example.
+std::string NoExample(int32_t cmd, int32_t type) {
+    char code[16];
+    snprintf(code, sizeof code, "0x%04X", unsigned(cmd));
+    const char* name = type >= 0 && type <= 2 ? describe::TypeName(type) : nullptr;
+    return std::string("there is no example of command ") + code + (name ? std::string(" ") + name : std::string()) +
+           (name ? "" : " of type " + std::to_string(type));
+}
+
+// The example beside a refused message: one of its own command and type.
+struct Fit {
+    std::string example, none;  // none: what stands instead when there is no example
+};
+
+Fit FitFor(bool known, int32_t cmd, int32_t type, bool hex) {
+    if (!known) return {hex ? ExampleHex() : SampleJson(), std::string()};
+    std::string example = hex ? ExampleHex(cmd, type) : ExampleJson(cmd, type);
+    if (!example.empty()) return {example, std::string()};
+    return {std::string(), NoExample(cmd, type)};
+}
+
+// The fit for a refused document: its header's command and type, when it
+// names them.
+Fit FitForText(const std::string& text) {
     const Tree doc{cJSON_Parse(text.c_str())};
     const cJSON* header = doc.root ? cJSON_GetObjectItem(doc.root, "Header") : nullptr;
     const cJSON* c = header ? cJSON_GetObjectItem(header, "Cmd") : nullptr;
     const cJSON* t = header ? cJSON_GetObjectItem(header, "Type") : nullptr;
-    if (cJSON_IsNumber(c) && cJSON_IsNumber(t)) {
-        cmd = int32_t(c->valuedouble);
-        type = int32_t(t->valuedouble);
-    }
-    return ExampleJson(cmd, type);
+    const bool known = cJSON_IsNumber(c) && cJSON_IsNumber(t);
+    return FitFor(known, known ? int32_t(c->valuedouble) : 0, known ? int32_t(t->valuedouble) : 0, false);
+}
+
+// The fit for a refused block: its header's command and type, when it holds
+// a whole header.
+Fit FitForBlock(const std::string& bytes) {
+    MessageHeader h{};
+    const bool known = bytes.size() >= sizeof h;
+    if (known) memcpy(&h, bytes.data(), sizeof h);
+    return FitFor(known, h.Cmd, h.Type, true);
 }
 
 cJSON* Error(cJSON* errors, const std::string& what, const std::string& example) {
@@ -287,6 +319,12 @@ cJSON* Error(cJSON* errors, const std::string& what, const std::string& example)
     cJSON_AddStringToObject(e, "what", what.c_str());
     cJSON_AddStringToObject(e, "example", example.c_str());
     cJSON_AddItemToArray(errors, e);
+    return e;
+}
+
+cJSON* Error(cJSON* errors, const std::string& what, const Fit& fit) {
+    cJSON* e = Error(errors, what, fit.example);
+    if (!fit.none.empty()) cJSON_AddStringToObject(e, "noExample", fit.none.c_str());
     return e;
 }
 
@@ -519,7 +557,7 @@ void CutBinary(const std::string& content, const std::string& name, Inspection& 
             SplitStatus(what, status, statusName, reason);
             cJSON_AddStringToObject(m, "source", "");
             Refuse(m, status, statusName, reason);
-            cJSON* e = Error(in.errors, what, example);
+            cJSON* e = Error(in.errors, what, FitForBlock(p.bytes));
             if (hex) SetNumber(e, "line", double(p.line));
             if (!hex) SetNumber(e, "offset", double(offset - p.bytes.size() - 4));
         }
@@ -566,7 +604,7 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
     if (in.format == Format::Empty) {
         // The program's words for it ("no document in NAME").
         for (const std::string& what : Diagnostics(Run({"decode", name}).err, "decode")) {
-            Error(in.errors, what, ExampleJson(kExampleCmd, 0));
+            Error(in.errors, what, SampleJson());
         }
     } else if (in.format == Format::Json) {
         CutJson(content, name, in, limit, in.docsFile);
@@ -631,13 +669,13 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
                     continue;
                 }
                 if (in.format == Format::Json) {
-                    cJSON* e = Error(in.errors, rest, ExampleJson(kExampleCmd, 0));
+                    cJSON* e = Error(in.errors, rest, SampleJson());
                     SetNumber(e, "line", double(line));
                     if (column) SetNumber(e, "column", double(column));
                     continue;
                 }
             }
-            Error(in.errors, what, ExampleJson(kExampleCmd, 0));
+            Error(in.errors, what, SampleJson());
         }
         std::map<uint64_t, std::deque<std::string>> dumps = HexDumps(dumped.out, docsName);
         // Each document is inspected once, in the engine: its block, its
@@ -677,7 +715,7 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
                 std::string statusName, reason;
                 SplitStatus(said, code, statusName, reason);
                 Refuse(m, code, statusName, reason);
-                cJSON* e = Error(in.errors, said, ExampleFor(msg.text));
+                cJSON* e = Error(in.errors, said, FitForText(msg.text));
                 const cJSON* at = cJSON_GetObjectItem(m, "at");
                 cJSON_ReplaceItemInObject(e, "line", cJSON_Duplicate(cJSON_GetObjectItem(at, "line"), true));
                 cJSON_ReplaceItemInObject(e, "offset", cJSON_Duplicate(cJSON_GetObjectItem(at, "offset"), true));
@@ -738,7 +776,7 @@ std::string Documents(const std::string& name, Format& format, cJSON* errors) {
     if (format == Format::Json) return name;
     format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str()));
     if (format == Format::Empty) {
-        Error(errors, "the input is empty", ExampleJson(kExampleCmd, 0));
+        Error(errors, "the input is empty", SampleJson());
         WriteFile(kDocs, "");
         return kDocs;
     }
@@ -756,7 +794,7 @@ std::string Stats(const std::string& name) {
     // JSON shows in its first characters; other formats need the whole input.
     Format format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str(), 4096));
     if (format != Format::Json) format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str()));
-    if (format == Format::Empty) Error(errors.root, "the input is empty", ExampleJson(kExampleCmd, 0));
+    if (format == Format::Empty) Error(errors.root, "the input is empty", SampleJson());
     // stats reads each kind itself and counts every message, the binary
     // blocks it refuses among them.
     std::vector<std::string> args{"stats", "--format", "json"};

@@ -36,7 +36,35 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     assert.strictEqual(r.format, format, what);
     const words = r.errors.map((e) => e.what).join('\n');
     assert.match(words, said, what + ': ' + words);
-    assert.ok(r.errors.every((e) => e.example), what + ': every error has an example');
+    assert.ok(r.errors.every((e) => e.example || e.noExample), what + ': every error has an example or says none');
+  }
+  // The example beside a refused message is of its own command and type, or
+  // said to be none; JSON and binary input alike.
+  const header = (cmd, type, version = 1) => '{"Header":{"Version":' + version + ',"Type":' + type + ',"Cmd":' + cmd + ',"SeqNo":1},"Parameter":{}}';
+  const refusedBlock = (cmd, type) => {
+    const b = Buffer.alloc(128);
+    b.writeInt32LE(65535, 0);  // no protocol version (nor a frame length): refused
+    b.writeInt32LE(type, 4);
+    b.writeInt32LE(cmd, 8);
+    return b;
+  };
+  const exampleOf = (e) => {
+    if (!e.example) return null;
+    if (e.example.startsWith('{')) return JSON.parse(e.example).Header;
+    const bytes = Buffer.from(e.example.replace(/^#.*$/m, '').replace(/\s+/g, ''), 'hex');
+    return { Type: bytes.readInt32LE(4), Cmd: bytes.readInt32LE(8) };
+  };
+  for (const [what, input, cmd, type] of [
+    ['a response', header(4099, 1), 4099, 1],
+    ['a notification no reader serves', header(4099, 2, 65536), null, null],
+    ['an unknown command', header(9999, 0, 65536), null, null],
+    ['a block of a response', refusedBlock(4099, 1), 4099, 1],
+    ['a block of an unknown command', refusedBlock(9999, 0), null, null]
+  ]) {
+    const [e] = engine.inspect(input).errors;
+    const shown = exampleOf(e);
+    assert.deepStrictEqual(shown && [shown.Cmd, shown.Type], cmd === null ? null : [cmd, type], what + ': ' + e.example);
+    if (cmd === null) assert.match(e.noExample, /^there is no example of command 0x/, what);
   }
   // The stray byte's line is refused alone, as the program refuses it.
   const stray = engine.inspect('x' + request + '\n' + request + '\n');
