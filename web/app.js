@@ -1015,7 +1015,7 @@
     const started = performance.now();
     let r;
     try {
-      r = await Engine.call('convert', [bytes, to, { showPassword: true }], { limit: limitFor(bytes.length) });
+      r = await Engine.call('convert', [bytes, to, { showPassword: true, name: state.name }], { limit: limitFor(bytes.length) });
     } catch (e) {
       showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
       return;

@@ -105,7 +105,8 @@
  *   `velmora decode --format hex-plain` writes them), "raw" (binary: one block
  *   as it is, several framed by their length, as `velmora decode --format raw`).
  *   "decoded" (the text of `velmora decode --format json`, one line a message).
- *   options: { showPassword: false } (masked hex cannot be encoded again).
+ *   options: { showPassword: false, name: "input" } (masked hex cannot be encoded
+ *   again; name: what the errors call the input).
  */
 'use strict';
 
@@ -177,9 +178,11 @@
       const r = call('velmora_web_inspect', ['string', 'string', 'number', 'number'],
         ['edited.json', options.name || 'edited', options.showPassword ? 1 : 0, 1]);
       const m = r.messages[0];
-      if (!m || !m.ok) {
+      // Ok only with the one document and nothing wrong beside it.
+      if (!m || !m.ok || r.errors.length) {
         const refusal = m ? m.refusal : null;
         const reason = refusal ? refusal.reason : (r.errors[0] || {}).what || 'no document';
+        if (m && m.ok) delete m.blockHex;
         return { ok: false, json: '', hex: '', bytes: new Uint8Array(0), status: refusal ? refusal.status : 0,
           statusName: refusal ? refusal.statusName : '', reason, lint: m ? m.lint : [], message: m ? strip({ messages: [m] }).messages[0] : null,
           errors: r.errors };
@@ -215,8 +218,8 @@
       if (!kind) throw new Error('convert: "' + to + '" is none of json, hex, raw, decoded');
       put('input', bytes);
       const output = kDir + '/.converted';
-      const r = call('velmora_web_convert', ['string', 'string', 'number', 'string'],
-        ['input', to, options.showPassword ? 1 : 0, output]);
+      const r = call('velmora_web_convert', ['string', 'string', 'string', 'number', 'string'],
+        ['input', options.name || 'input', to, options.showPassword ? 1 : 0, output]);
       const data = FS.readFile(output);
       return { ok: r.ok, data: kind.text ? new TextDecoder().decode(data) : data, mime: kind.mime,
         extension: kind.extension, format: r.format, errors: r.errors };

@@ -6,6 +6,7 @@
 // this file only cuts the input into messages and puts the program's answers
 // for each message side by side with the slots of its block.
 #include <algorithm>
+#include <cctype>
 #include <cjson/cJSON.h>
 #include <cstring>
 #include <deque>
@@ -200,6 +201,30 @@ std::vector<std::string> Diagnostics(const std::string& err, const char* command
         } else {
             out.push_back(l);
         }
+    }
+    return out;
+}
+
+// The program's words about the file `file` it read in the user's terms: a
+// place "FILE:N: " becomes `unit` N ("line 3: ", "block 3: ", "message 3: "),
+// and the file's name elsewhere becomes the name the user gave the input.
+std::string UserWords(const std::string& what, const std::string& file, const std::string& display, const char* unit) {
+    uint64_t line = 0;
+    std::string rest;
+    std::string out =
+        Placed(what, file, line, rest) ? std::string(unit) + " " + std::to_string(line) + ": " + rest : what;
+    for (size_t at = out.find(file); !file.empty() && at != std::string::npos; at = out.find(file, at)) {
+        // The name alone, not a part of a longer word.
+        const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; };
+        const bool alone =
+            (at == 0 || !word(out[at - 1])) &&
+            (at + file.size() == out.size() || !word(out[at + file.size()]) || out[at + file.size()] == '.');
+        if (!alone) {
+            at += file.size();
+            continue;
+        }
+        out.replace(at, file.size(), display);
+        at += display.size();
     }
     return out;
 }
@@ -503,7 +528,8 @@ struct Inspection {
 // Cuts a binary or hex input into messages through velmora encode, which
 // writes the JSON text of each message it takes and says why of each it
 // refuses, one line a message, in input order.
-void CutBinary(const std::string& content, const std::string& name, Inspection& in, size_t limit) {
+void CutBinary(const std::string& content, const std::string& name, const std::string& display, Inspection& in,
+               size_t limit) {
     const bool hex = in.format == Format::Hex, framed = in.format == Format::Framed;
     const std::vector<InputMessage> pieces = hex      ? HexPieces(content)
                                              : framed ? FramePieces(content)
@@ -526,7 +552,7 @@ void CutBinary(const std::string& content, const std::string& name, Inspection& 
     }
     const std::string example = ExampleHex();  // the bytes of a message, as hex shows them
     if (pieces.empty()) {
-        for (const std::string& a : answers) Error(in.errors, a.substr(1), example);
+        for (const std::string& a : answers) Error(in.errors, UserWords(a.substr(1), name, display, "line"), example);
         return;
     }
     std::string docs;
@@ -576,7 +602,9 @@ void CutJson(const std::string& content, const std::string& name, Inspection& in
     size_t cut = content.size();
     while (reader.Next(text, at)) {
         const size_t k = in.total++;
-        if (k == limit) cut = starts[at.line - 1];
+        // Cut at the line of the first document past the limit, unless that
+        // leaves nothing: documents on the first line are read whole.
+        if (k == limit && at.line > 1) cut = starts[at.line - 1];
         if (k >= limit) continue;
         cJSON* m = NewMessage(k, cJSON_CreateNumber(double(at.line)), cJSON_CreateNull(),
                               cJSON_CreateNumber(double(starts[at.line - 1])));
@@ -604,12 +632,12 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
     if (in.format == Format::Empty) {
         // The program's words for it ("no document in NAME").
         for (const std::string& what : Diagnostics(Run({"decode", name}).err, "decode")) {
-            Error(in.errors, what, SampleJson());
+            Error(in.errors, UserWords(what, name, display, "line"), SampleJson());
         }
     } else if (in.format == Format::Json) {
         CutJson(content, name, in, limit, in.docsFile);
     } else {
-        CutBinary(content, name, in, limit);
+        CutBinary(content, name, display, in, limit);
     }
     const std::string docsName = in.docsFile;
     const bool anyDocument =
@@ -675,7 +703,22 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
                     continue;
                 }
             }
-            Error(in.errors, what, SampleJson());
+            // A document made of a block: placed where the block is in the input.
+            const auto made = std::find_if(in.messages.begin(), in.messages.end(), [&](const Message& m) {
+                return m.docLine && Placed(what, docsName, line, rest) && m.docLine == line;
+            });
+            if (made != in.messages.end()) {
+                const cJSON* at = cJSON_GetObjectItem(made->item, "at");
+                const cJSON* block = cJSON_GetObjectItem(at, "block");
+                const cJSON* l = cJSON_GetObjectItem(at, "line");
+                const std::string place = cJSON_IsNumber(block) ? "block " + std::to_string(int64_t(block->valuedouble))
+                                          : cJSON_IsNumber(l)
+                                              ? "line " + std::to_string(int64_t(l->valuedouble))
+                                              : "message " + std::to_string(made - in.messages.begin() + 1);
+                Error(in.errors, place + ": " + UserWords(rest, docsName, display, "line"), SampleJson());
+                continue;
+            }
+            Error(in.errors, UserWords(what, docsName, display, "line"), SampleJson());
         }
         std::map<uint64_t, std::deque<std::string>> dumps = HexDumps(dumped.out, docsName);
         // Each document is inspected once, in the engine: its block, its
@@ -770,7 +813,7 @@ std::string Inspect(const std::string& name, const std::string& display, bool sh
 // The documents of an input as the program reads them: the input itself
 // when it is JSON, else what velmora encode makes of it (its diagnostics in
 // `errors`).
-std::string Documents(const std::string& name, Format& format, cJSON* errors) {
+std::string Documents(const std::string& name, const std::string& display, Format& format, cJSON* errors) {
     // JSON shows in its first characters; other formats need the whole input.
     format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str(), 4096));
     if (format == Format::Json) return name;
@@ -785,7 +828,9 @@ std::string Documents(const std::string& name, Format& format, cJSON* errors) {
     args.push_back(name);
     const Ran ran = Run(args);
     WriteFile(kDocs, ran.out);
-    for (const std::string& what : Diagnostics(ran.err, "encode")) Error(errors, what, ExampleHex());
+    const char* unit = format == Format::Framed ? "block" : format == Format::Raw ? "message" : "line";
+    for (const std::string& what : Diagnostics(ran.err, "encode"))
+        Error(errors, UserWords(what, name, display, unit), ExampleHex());
     return kDocs;
 }
 
@@ -830,26 +875,32 @@ size_t Reserve(const std::string& name, size_t times) {
     return std::min(size_t(st.st_size) * times + 65536, size_t{256} << 20);
 }
 
-std::string Convert(const std::string& name, const std::string& to, bool showPassword, const std::string& output) {
+std::string Convert(const std::string& name, const std::string& display, const std::string& to, bool showPassword,
+                    const std::string& output) {
     const Tree errors{cJSON_CreateArray()};
     Format format;
-    const std::string docs = Documents(name, format, errors.root);
+    const std::string docs = Documents(name, display, format, errors.root);
+    // The documents are the input itself (its lines) or made of its messages.
+    const char* unit = docs == name ? "line" : "message";
+    const auto said = [&](const std::string& what, const std::string& file) {
+        Error(errors.root, UserWords(what, file, display, unit), "");
+    };
     Ran ran{0, "", ""};
     if (to == "json") {
         // The documents as the engine writes them back: read, then written.
         const Ran raw = Run({"decode", "--format", "raw", docs});
-        for (const std::string& what : Diagnostics(raw.err, "decode")) Error(errors.root, what, "");
+        for (const std::string& what : Diagnostics(raw.err, "decode")) said(what, docs);
         WriteFile(std::string(kDir) + "/.raw", raw.out);
         WriteFile(output, "");
         if (!raw.out.empty()) ran = Run({"encode", ".raw"}, false, output.c_str(), Reserve(".raw", 8));
-        for (const std::string& what : Diagnostics(ran.err, "encode")) Error(errors.root, what, "");
+        for (const std::string& what : Diagnostics(ran.err, "encode")) said(what, ".raw");
     } else {
         const char* format = to == "hex" ? "hex-plain" : to == "decoded" ? "json" : "raw";
         std::vector<std::string> args{"decode", "--format", format};
         if (showPassword) args.push_back("--show-secrets");
         args.push_back(docs);
         ran = Run(args, false, output.c_str(), Reserve(docs, 4));
-        for (const std::string& what : Diagnostics(ran.err, "decode")) Error(errors.root, what, "");
+        for (const std::string& what : Diagnostics(ran.err, "decode")) said(what, docs);
     }
     const Tree answer{cJSON_CreateObject()};
     cJSON_AddBoolToObject(answer.root, "ok", cJSON_GetArraySize(errors.root) == 0);
@@ -916,9 +967,9 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_web_stats(const char* name) {
 }
 
 // The converted input goes to the file OUTPUT.
-EMSCRIPTEN_KEEPALIVE const char* velmora_web_convert(const char* name, const char* to, int showPassword,
-                                                     const char* output) {
-    return Answer([&] { return Convert(name, to, showPassword != 0, output); });
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_convert(const char* name, const char* display, const char* to,
+                                                     int showPassword, const char* output) {
+    return Answer([&] { return Convert(name, display, to, showPassword != 0, output); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_web_reference(const char* query) {

@@ -38,6 +38,30 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     assert.match(words, said, what + ': ' + words);
     assert.ok(r.errors.every((e) => e.example || e.noExample), what + ': every error has an example or says none');
   }
+  // Errors speak of the input as the user knows it, never of the engine's own
+  // files, and an encode beside an error is no success.
+  const block = (version) => {
+    const b = Buffer.alloc(128);
+    b.writeInt32LE(version, 0);
+    return b;
+  };
+  const framedOf = (...blocks) => Buffer.concat(blocks.flatMap((b) => [Buffer.from(Uint32Array.of(b.length).buffer), b]));
+  const many = Array(2001).fill(request).join('') + '\n';
+  for (const [what, run] of [
+    ['2001 documents on one line', () => engine.inspect(many, { name: 'cap.json' })],
+    ['a framed input with a refused block, converted', () => engine.convert(framedOf(block(7), block(7)), 'json', { name: 'cap.bin' })],
+    ['a raw block refused, converted to hex', () => engine.convert(block(7), 'hex', { name: 'cap.bin' })],
+    ['a JSON line refused, converted', () => engine.convert(request + '\n{"Header":{}}\n', 'raw', { name: 'cap.json' })]
+  ]) {
+    const r = run();
+    const words = r.errors.map((e) => e.what).join('\n');
+    assert.doesNotMatch(words, /\.documents|\.raw|\.converted|\binput\b/, what + ': ' + words);
+    if (r.messages) assert.strictEqual(r.messages.length, 2000, what);
+    if ('data' in r) assert.strictEqual(r.ok, r.errors.length === 0, what);
+  }
+  const twice = engine.encode(request + request);
+  assert.deepStrictEqual([twice.ok, twice.errors.length > 0 || twice.message !== null], [twice.errors.length === 0, true]);
+
   // The example beside a refused message is of its own command and type, or
   // said to be none; JSON and binary input alike.
   const header = (cmd, type, version = 1) => '{"Header":{"Version":' + version + ',"Type":' + type + ',"Cmd":' + cmd + ',"SeqNo":1},"Parameter":{}}';
