@@ -159,7 +159,7 @@ function checkBinary(engine, name, content, hex) {
         fs.writeFileSync(path.join(work, f), content);
         const r = engine.inspect(content, { name: f });
         same([r.format, r.total, r.errors.map((e) => e.what)],
-          ['empty', 0, lines(program(['decode', f]).err).map((l) => l.replace('velmora: decode: ', '').replace(f, 'input'))],
+          ['empty', 0, lines(program(['decode', f]).err).map((l) => l.replace('velmora: decode: ', ''))],
           f);
         continue;
       }
