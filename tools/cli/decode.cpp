@@ -375,11 +375,8 @@ private:
 };
 
 // `file` is the place's file as a JSON string, made once per input.
-void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
-               bool showSecrets) {
-    MessageHeader h;
-    memcpy(&h, block, sizeof h);
-    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+// The opening of a message's object: the file (already quoted) and its place.
+void PutPlace(std::string& out, const std::string& file, const Place& at) {
     Put(out, "{\"file\":");
     out += file;
     Put(out, ",\"line\":");
@@ -388,6 +385,14 @@ void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place&
         Put(out, ",\"column\":");
         AppendNumber(out, at.column);
     }
+}
+
+void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
+               bool showSecrets) {
+    MessageHeader h;
+    memcpy(&h, block, sizeof h);
+    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+    PutPlace(out, file, at);
     Put(out, ",\"cmd\":\"");
     AppendHex(out, uint32_t(h.Cmd));
     Put(out, "\",\"type\":\"");
@@ -407,14 +412,7 @@ void PrintJson(std::string& out, const uint8_t* block, size_t size, const Place&
 // text that is no JSON where the parser stopped.
 void PrintRefusedJson(std::string& out, const std::string& file, const Place& at, const std::string& text,
                       int32_t status, const Reason& why, const std::string& words) {
-    Put(out, "{\"file\":");
-    out += file;
-    Put(out, ",\"line\":");
-    AppendNumber(out, at.line);
-    if (at.column) {
-        Put(out, ",\"column\":");
-        AppendNumber(out, at.column);
-    }
+    PutPlace(out, file, at);
     Put(out, ",\"status\":\"");
     out += StatusName(status);
     Put(out, "\",\"code\":");
