@@ -579,6 +579,57 @@ def check_list(p):
     expect("block 1" in summary and ".documents" not in summary and "capture:" not in summary, "the framed summary: %r" % summary)
 
 
+# The page's list box over a million rows in the browser's own layout: few
+# rows in the page, each where the box shows it; the ends reached by keys and
+# by the scroll bar; a row picked half way down is the active one.
+def check_million(p):
+    got = p.js("""
+        const host = document.createElement('div');
+        host.style.width = '30rem';
+        document.body.prepend(host);
+        const list = new VelmoraList(host, { name: 'a million rows', idPrefix: 'million', rowHeight: 22,
+          label: (pos) => ({ text: 'row ' + (pos + 1) }), onPick: () => {}, find: () => -1 });
+        list.box.style.height = '222px';
+        list.reset(1000000, 0);
+        const seen = () => {
+          const box = list.box.getBoundingClientRect();
+          const rows = [...list.box.querySelectorAll('[role=option]')];
+          const inside = rows.filter((r) => { const b = r.getBoundingClientRect(); return b.top >= box.top - 1 && b.bottom <= box.bottom + 1; });
+          return [rows.length, inside.map((r) => r.textContent)];
+        };
+        const out = { start: seen() };
+        list.box.dispatchEvent(new KeyboardEvent('keydown', { key: 'End', bubbles: true }));
+        out.end = seen();
+        out.endActive = list.box.getAttribute('aria-activedescendant');
+        list.box.scrollTop = list.box.scrollHeight / 2;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.middle = seen();
+        list.box.scrollTop = 0;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.top = seen();
+        list.box.scrollTop = list.box.scrollHeight;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.bottom = seen();
+        out.height = list.box.scrollHeight;
+        list.pick(500000);
+        out.pickedActive = list.box.getAttribute('aria-activedescendant');
+        out.picked = seen();
+        host.remove();
+        return out;
+    """)
+    for name in ("start", "end", "middle", "top", "bottom", "picked"):
+        count, inside = got[name]
+        expect(count <= 14 and len(inside) >= 9, "%s: %d rows in the page, %r in view" % (name, count, inside))
+    expect(got["start"][1][0] == "row 1" and got["top"][1][0] == "row 1", "the top shows %r" % got["top"][1][:2])
+    expect(got["end"][1][-1] == "row 1000000" and got["bottom"][1][-1] == "row 1000000", "the end shows %r" % got["bottom"][1][-2:])
+    expect(got["endActive"] == "million-999999" and got["pickedActive"] == "million-500000", "active rows %r %r" %
+           (got["endActive"], got["pickedActive"]))
+    middle = int(got["middle"][1][0].split()[1])
+    expect(abs(middle - 500000) < 100, "half way down shows %r" % got["middle"][1][0])
+    expect("row 500001" in got["picked"][1], "the picked row is not in view: %r" % got["picked"][1])
+    expect(got["height"] < 5000000, "the list is %d px high" % got["height"])
+
+
 def framed(*blocks):
     return b"".join(struct.pack("<I", len(b)) + b for b in blocks)
 
@@ -1087,6 +1138,7 @@ def main():
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("the bytes pane: ASCII column, a field's bytes copied, one tint per name", check_bytes_pane, p)
             checks.run("the list: rows in view, keys, type-ahead, next error and finding, the filter, places that open", check_list, p)
+            checks.run("a list of a million rows", check_million, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
             checks.run("hex dumps and Base64 read as the program reads them", check_text_forms, p)
