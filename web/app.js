@@ -381,7 +381,7 @@
   // inspected messages of an answer that carries them whole.
   function indexOf(r) {
     if (!r) return { count: 0, rows: null };
-    if (r.rows) return { count: r.count, rows: r.rows, unit: r.unit };
+    if (r.rows) return { count: r.count, rows: r.rows, unit: r.unit, members: r.members };
     const ms = r.messages || [];
     const n = ms.length;
     const rows = {
@@ -470,9 +470,11 @@
 
   // The list of the answer drawn, the message shown picked in it.
   function drawList() {
-    const { count, rows, unit } = indexOf(state.result);
+    const { count, rows, unit, members } = indexOf(state.result);
     if (rows !== state.rows) {
       state.rows = rows;
+      // The index names the members of the commands it holds.
+      for (const m of members || []) if (m.type >= 0 && m.member) state.names.set(m.cmd * 4 + m.type, m.member);
       state.count = count;
       state.unit = unit || 'line';
       state.order = state.spec && rows ? VelmoraFilter.select(rows, count, state.spec) : null;
