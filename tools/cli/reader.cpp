@@ -240,11 +240,11 @@ struct DocumentReader::State {
     std::vector<std::string> files_;
     size_t nextFile_ = 0;
     FILE* in_ = nullptr;
-    bool own_ = false;                // in_ is closed by the reader
-    const char* memory_ = nullptr;    // an input in memory instead of files: its bytes
+    bool own_ = false;              // in_ is closed by the reader
+    const char* memory_ = nullptr;  // an input in memory instead of files: its bytes
     size_t memorySize_ = 0;
-    bool memoryOpen_ = false;  // that input is being read
-    NoteSink sink_;            // where notes go instead of standard error
+    bool memoryOpen_ = false;         // that input is being read
+    NoteSink sink_;                   // where notes go instead of standard error
     std::unique_ptr<char[]> buffer_;  // bytes read and not yet taken: [pos_, end_)
     size_t pos_ = 0, end_ = 0;
     bool atEnd_ = false;  // the current input has no more bytes (or failed)

@@ -174,9 +174,7 @@ const char* FormatName(Format f) {
 }
 
 // How the list names a message's number: document, paragraph, block.
-const char* UnitName(Format f) {
-    return f == Format::Json ? "line" : f == Format::Hex ? "paragraph" : "block";
-}
+const char* UnitName(Format f) { return f == Format::Json ? "line" : f == Format::Hex ? "paragraph" : "block"; }
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -215,12 +213,13 @@ struct Held {
     std::vector<uint32_t> length, line, column, number, findings;
     std::vector<int32_t> cmd, status;
     std::vector<int8_t> type;
-    std::vector<size_t> at;  // where the message's bytes start: in `input`, or for hex in `blocks`
-    std::string blocks;      // the bytes of hex paragraphs, one after another
-    std::set<std::string> forms;  // how hex paragraphs wrote their bytes
+    std::vector<size_t> at;          // where the message's bytes start: in `input`, or for hex in `blocks`
+    std::string blocks;              // the bytes of hex paragraphs, one after another
+    std::vector<std::string> forms;  // how hex paragraphs wrote their bytes, in the order first met
     std::vector<std::string> words;  // the reason of each refused block, by row (others "")
     uint64_t skipped = 0;            // documents too long to read
-    std::string errors;              // the input's errors, a JSON array's members
+    uint64_t parses = 0, deserializes = 0, serializes = 0;
+    std::string errors;  // the input's errors, a JSON array's members
     size_t errorCount = 0;
 
     size_t count() const { return offset.size(); }
@@ -254,6 +253,9 @@ Examples examples;
 
 void Row(double offset, uint32_t length, uint64_t line, uint64_t column, uint64_t number, const inspect::Report& r,
          int32_t status) {
+    held.parses += r.work.parses;
+    held.deserializes += r.work.deserializes;
+    held.serializes += r.work.serializes;
     held.offset.push_back(offset);
     held.length.push_back(length);
     held.line.push_back(uint32_t(line));
@@ -372,7 +374,8 @@ void OpenBlocks() {
         if (hex) {
             held.at.push_back(held.blocks.size());
             held.blocks += p.bytes;
-            held.forms.insert(TextFormName(p.form));
+            const std::string form = TextFormName(p.form);
+            if (std::find(held.forms.begin(), held.forms.end(), form) == held.forms.end()) held.forms.push_back(form);
         } else {
             held.at.push_back(offset);
         }
@@ -449,7 +452,14 @@ std::string Open(const std::string& name, bool findings) {
     Number(out, held.count());
     out += ",\"skipped\":";
     Number(out, held.skipped);
-    out += ",\"findingsCounted\":";
+    // The engine's work for the index (the inspection's own count).
+    out += ",\"work\":{\"parses\":";
+    Number(out, held.parses);
+    out += ",\"deserializes\":";
+    Number(out, held.deserializes);
+    out += ",\"serializes\":";
+    Number(out, held.serializes);
+    out += "},\"findingsCounted\":";
     Bool(out, findings && held.json());
     out += ",\"forms\":[";
     for (const std::string& f : held.forms) {
@@ -671,7 +681,13 @@ std::string WriteReport(const inspect::Report& r, int64_t index, const Said& sai
     Text(out, said.status == StatusOk && r.canonicalStatus == StatusOk ? r.canonical : std::string());
     out += ",\"source\":";
     Text(out, said.source);
-    out += ",\"example\":";
+    out += ",\"work\":{\"parses\":";
+    Number(out, r.work.parses);
+    out += ",\"deserializes\":";
+    Number(out, r.work.deserializes);
+    out += ",\"serializes\":";
+    Number(out, r.work.serializes);
+    out += "},\"example\":";
     Text(out, said.fit ? said.fit->example : std::string());
     out += ",\"noExample\":";
     Text(out, said.fit ? said.fit->none : std::string());
@@ -827,8 +843,8 @@ std::string Convert(const std::string& to, bool show) {
         char* written = nullptr;
         int32_t len = 0;
         Reason why;
-        const int32_t status =
-            SerializeMessage(block, n > kHeaderSize ? block + kHeaderSize : nullptr, n - kHeaderSize, &written, &len, &why);
+        const int32_t status = SerializeMessage(block, n > kHeaderSize ? block + kHeaderSize : nullptr, n - kHeaderSize,
+                                                &written, &len, &why);
         if (status != StatusOk) {
             FreeMemory(written);
             error(StatusWords(status, ExplainWrite(status, block, why)));
@@ -961,9 +977,7 @@ EMSCRIPTEN_KEEPALIVE char* velmora_web_text(uint32_t size) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_web_inspect_text(int showPassword) {
-    return Answer([&] {
-        return ReportText(edited, Place{held.name.c_str(), 1, 0}, -1, showPassword != 0);
-    });
+    return Answer([&] { return ReportText(edited, Place{held.name.c_str(), 1, 0}, -1, showPassword != 0); });
 }
 
 // Room for a selection of `n` message indices; `n` of UINT32_MAX selects every message.
