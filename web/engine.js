@@ -31,6 +31,11 @@
  * engine.convert(to, { selection, showPassword }) -> { ok, data, mime, extension, format, errors }
  *   to: "json" | "hex" | "raw" | "decoded"
  * engine.reference(query) -> [Command] as `velmora list --format json` gives them
+ * engine.filter({cmd: [words], type: [words], seq: [words]}) ->
+ *   { ok: true, cmd: [codes], type: [0..2], seq: [numbers], notes: [text] } | { ok: false, why: text, notes }
+ *   The words of a filter read as `velmora decode --cmd/--type/--seq` reads
+ *   them (a command by code, 0x1003, 1003 or 4099, or by member name); `why`
+ *   names the word it cannot read, in the program's words.
  * engine.encode(jsonText, { showPassword }) -> { ok, json, hex, bytes, status, statusName, reason,
  *   lint: [Finding], message: Report | null, errors }   (inspectText, for the edit path)
  */
@@ -109,6 +114,11 @@
       return parse(text(M._velmora_web_stats()));
     }
 
+    function filter(words = {}) {
+      const list = (k) => (Array.isArray(words[k]) ? words[k] : []).map(String).join(',');
+      return call('velmora_web_filter', ['string', 'string', 'string'], [list('cmd'), list('type'), list('seq')]);
+    }
+
     const kinds = {
       json: { mime: 'application/x-ndjson', extension: 'jsonl', text: true },
       hex: { mime: 'text/plain', extension: 'hex', text: true },
@@ -125,6 +135,12 @@
       const data = copyOut(M._velmora_web_output(), M._velmora_web_output_size());
       return { ok: r.ok, data: kind.text ? new TextDecoder().decode(data) : data, mime: kind.mime,
         extension: kind.extension, format: r.format, errors: r.errors };
+    }
+
+    function filter(words = {}) {
+      const list = (k) => (Array.isArray(words[k]) ? words[k] : []).map(String).join(',');
+      return parse(text(M.ccall('velmora_web_filter', 'number', ['string', 'string', 'string'],
+        [list('cmd'), list('type'), list('seq')])));
     }
 
     function reference(query) {
@@ -147,7 +163,7 @@
         status: m.status.code, statusName: m.status.name, reason: m.reason, lint: m.findings, message: m, errors };
     }
 
-    return { schema, version: () => version, open, message, inspectText, stats, convert, reference, encode };
+    return { schema, version: () => version, open, message, inspectText, stats, convert, reference, filter, encode };
   }
 
   // The module's factory: given, already loaded (a <script> or importScripts

@@ -32,6 +32,7 @@
         case 'inspectText': result = engine.inspectText(a[0], a[1] || {}); break;
         case 'encode': result = engine.encode(a[0], a[1] || {}); break;
         case 'reference': result = engine.reference(a[0] || ''); break;
+        case 'filter': result = engine.filter(a[0] || {}); break;
         case 'stats': result = engine.stats(a[0]); break;
         case 'convert': result = engine.convert(a[0], a[1] || {}); break;
         default: throw new Error('unknown request ' + job.op);

@@ -173,8 +173,9 @@ const char* FormatName(Format f) {
     return "";
 }
 
-// How the list names a message's number: document, paragraph, block.
-const char* UnitName(Format f) { return f == Format::Json ? "line" : f == Format::Hex ? "paragraph" : "block"; }
+// How the list names a message's place: by its (first) line in text, by
+// its number in a binary input.
+const char* UnitName(Format f) { return f == Format::Json || f == Format::Hex ? "line" : "block"; }
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -337,7 +338,7 @@ void OpenJson(bool findings) {
         const inspect::Report r = inspector.Text(text.c_str(), text.size(), SourceOf(at));
         const size_t i = held.count();
         held.at.push_back(size_t(at.offset));
-        Row(double(at.offset), uint32_t(length), at.line, at.column, at.number, r, r.status);
+        Row(double(at.offset), uint32_t(length), at.line, at.column, at.line, r, r.status);
         if (!r.accepted()) {
             const Place p = RefusalPlace(at, text, r.why);
             AddError(int64_t(i), "line", at.line, p.line, p.column, true, at.offset,
@@ -368,7 +369,7 @@ void OpenBlocks() {
     for (size_t k = 0; k < pieces.size(); ++k) {
         const InputMessage& p = pieces[k];
         const size_t i = held.count();
-        const uint64_t number = hex ? k + 1 : p.line;
+        const uint64_t number = p.line;  // the line of a hex paragraph, the number of a block
         const uint64_t line = hex ? p.line : 0;
         const size_t at = hex ? starts[std::min<size_t>(size_t(p.line ? p.line - 1 : 0), starts.size() - 1)] : offset;
         if (hex) {
@@ -392,7 +393,7 @@ void OpenBlocks() {
                 memcpy(&r.head, bytes, sizeof r.head);
             }
         } else {
-            r = inspector.Block(bytes, p.bytes.size(), inspect::Source{held.name, line ? line : 1, 1, at, number});
+            r = inspector.Block(bytes, p.bytes.size(), inspect::Source{held.name, line ? line : 1, 1, at, k + 1});
             status = r.status;
             if (!r.accepted()) words = ExplainWrite(r.status, bytes, r.why);
         }
@@ -400,7 +401,7 @@ void OpenBlocks() {
         held.words.resize(i + 1);
         if (status != StatusOk) {
             held.words[i] = words;
-            AddError(int64_t(i), hex ? "paragraph" : "block", number, line, 0, !hex, at, StatusWords(status, words),
+            AddError(int64_t(i), hex ? "line" : "block", number, line, 0, !hex, at, StatusWords(status, words),
                      examples.For(r.header, r.head.Cmd, r.head.Type, true));
         }
         offset += p.bytes.size() + 4;
@@ -591,9 +592,11 @@ std::string WriteReport(const inspect::Report& r, int64_t index, const Said& sai
     const inspect::Source& src = r.source;
     out += ",\"place\":{\"unit\":";
     Text(out, said.unit);
+    const bool text = std::string_view(said.unit) == "line";
     out += ",\"number\":";
+    Number(out, text ? src.line : src.number);
+    out += ",\"ordinal\":";
     Number(out, src.number);
-    const bool text = r.input == inspect::Input::Json || std::string_view(said.unit) == "paragraph";
     out += ",\"line\":";
     NumberOrNull(out, text, src.line);
     out += ",\"column\":";

@@ -159,7 +159,7 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     [5 + prettyLines, starts[5], 2]];
   const rows = json.rows;
   assert.deepStrictEqual(wanted.map((_, i) => [rows.line[i], rows.offset[i], rows.status[i]]), wanted);
-  assert.deepStrictEqual(Array.from(rows.number), [1, 2, 3, 4, 5]);
+  assert.deepStrictEqual(Array.from(rows.number), Array.from(rows.line));
   const reports = all(json);
   assert.strictEqual(reports[0].source, request + '\n', 'the byte order mark is no part of the document');
   assert.deepStrictEqual(json.errors.map((e) => [e.message, e.line, e.offset]), [[1, 3, starts[2]], [4, 5 + prettyLines, starts[5]]]);
@@ -211,7 +211,7 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
   const hex = engine.open('# a short message, then a whole one\n\n00 01 02 03\n\n' + hexText);
   assert.strictEqual(hex.format, 'hex');
   assert.deepStrictEqual([Array.from(hex.rows.status), hex.rows.line[0], hex.rows.line[1] > 4], [[4, 0], 3, true]);
-  assert.deepStrictEqual(hex.errors.map((e) => [e.unit, e.line]), [['paragraph', 3]]);
+  assert.deepStrictEqual(hex.errors.map((e) => [e.unit, e.number, e.line]), [['line', 3, 3]]);
 
   // A reference query is found with blanks around it.
   for (const query of ['0x1003', 'StreamType', 'realplayreq']) {
@@ -220,6 +220,22 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     for (const padded of [' ' + query, query + ' ', '\t' + query + '\n']) {
       assert.deepStrictEqual(engine.reference(padded).map((c) => c.cmd), plain, JSON.stringify(padded));
     }
+  }
+
+  // The filter's words read by the program's rules: codes both ways, member
+  // names in any letter case, types by name or number; a wrong word is named.
+  const chosen = engine.filter({ cmd: ['0x1003', '1004', 'realplayres', '4099'], type: ['request', '2'], seq: ['42'] });
+  assert.deepStrictEqual([chosen.ok, chosen.cmd, chosen.type, chosen.seq],
+    [true, [0x1003, 0x1004, 0x1003, 0x1003], [0, 2], [42]]);
+  for (const [words, why] of [
+    [{ cmd: ['0x4099'] }, /^--cmd 0x4099 is not a command code or member name/],
+    [{ cmd: ['RealPlay'] }, /^--cmd RealPlay is not a command code or member name/],
+    [{ type: ['reply'] }, /^--type reply is not request, response, notification, 0, 1 or 2$/],
+    [{ seq: ['4294967296'] }, /^--seq 4294967296 is not a SeqNo/],
+  ]) {
+    const r = engine.filter(words);
+    assert.strictEqual(r.ok, false, JSON.stringify(words));
+    assert.match(r.why, why);
   }
 
   // showPassword reaches every call: the Pwd in values, bytes, the edited
