@@ -234,7 +234,7 @@ struct DocumentReader::State {
     const char* Bytes() const { return memory_ ? memory_ : buffer_.get(); }
     void Say(uint64_t line, uint64_t column, const std::string& what);
     void Note(uint64_t line, uint64_t column, const std::string& what);
-    void Tell(const ReaderNote& note);
+    void Tell(const ReaderNote& note) const;
     void SayNotes();
 
     std::vector<std::string> files_;
@@ -508,7 +508,7 @@ void DocumentReader::State::Note(uint64_t line, uint64_t column, const std::stri
 
 // To the sink as data, or on standard error after the input's place:
 // "NAME:LINE: ", "NAME:LINE:COLUMN: " (a note of the whole input names it itself).
-void DocumentReader::State::Tell(const ReaderNote& note) {
+void DocumentReader::State::Tell(const ReaderNote& note) const {
     if (sink_) return sink_(note);
     if (!note.line) return Diagnostic(note.what);
     std::string where = name_;
