@@ -68,6 +68,16 @@ function best(times, run) {
   const report = engine.message(0);
   const reportBytes = JSON.stringify(Object.assign({}, report, { bytes: null })).length + report.bytes.length;
   const perMessage = opened.work;
+  // The same for the reference's examples once (a capture of every message kind).
+  const travels = (input) => {
+    const ix = engine.open(input, { name: 'examples.json' });
+    const rows = Object.values(ix.rows).reduce((n, c) => n + c.byteLength, 0);
+    const m = engine.message(0);
+    return rows + JSON.stringify(Object.assign({}, ix, { rows: null })).length +
+      JSON.stringify(Object.assign({}, m, { bytes: null })).length + m.bytes.length;
+  };
+  const once = Buffer.from(examples);
+  const onceBytes = travels(once);
   // 100 000 documents on one line against the same one a line.
   const doc = examples.split('\n')[0];
   const apart = Buffer.from((doc + '\n').repeat(100000));
@@ -86,6 +96,7 @@ function best(times, run) {
   console.log(`speed: the index of every message ${index.ms.toFixed(0)} ms (${r(index.ms)}) with the findings counted, ${bare.ms.toFixed(0)} ms (${r(bare.ms)}) without`);
   console.log(`speed: work for the index: ${perMessage.parses} parses, ${perMessage.deserializes} Deserialize, ${perMessage.serializes} Serialize for ${opened.count} messages`);
   console.log(`speed: what travels: index ${indexBytes} bytes + one report ${reportBytes} bytes = ${((indexBytes + reportBytes) / capture.length).toFixed(2)}x the input`);
+  console.log(`speed: what travels for the examples once (${once.length} bytes): ${onceBytes} bytes = ${(onceBytes / once.length).toFixed(2)}x the input`);
   console.log(`speed: 100000 documents on one line ${oneLine.ms.toFixed(0)} ms, one a line ${oneALine.ms.toFixed(0)} ms (${(oneLine.ms / oneALine.ms).toFixed(2)}x)`);
   console.log(`speed: module load ${loadMs.toFixed(0)} ms`);
   console.log(`speed: module ${module.length} bytes, ${gz} gzip -9 (${(gz / 1048576).toFixed(2)} MiB)`);
