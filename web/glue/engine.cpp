@@ -670,9 +670,47 @@ std::string WriteReport(const inspect::Report& r, int64_t index, const Said& sai
         Text(out, values ? inspect::FindingWords(f) : line.substr(std::min(line.size(), f.path.size() + 2)));
         out += ",\"text\":";
         Text(out, line);
-        out += ",\"fix\":null}";
+        out += ",\"fix\":";
+        if (f.fix.known()) {
+            out += "{\"part\":";
+            Text(out, f.fix.part == inspect::Fix::Part::Key ? "key" : "value");
+            out += ",\"begin\":";
+            Number(out, f.fix.span.begin);
+            out += ",\"end\":";
+            Number(out, f.fix.span.end);
+            out += ",\"text\":";
+            Text(out, f.fix.text);
+            out += '}';
+        } else {
+            out += "null";
+        }
+        out += '}';
     }
-    out += "],\"notes\":[";
+    // A refused block: the bytes of the header it holds, and the field
+    // where it stops matching its layout.
+    out += "],\"headerBytes\":";
+    Number(out, r.headerBytes);
+    out += ",\"fault\":";
+    if (r.fault.what == inspect::Fault::What::None) {
+        out += "null";
+    } else {
+        out += "{\"what\":";
+        Text(out, r.fault.what == inspect::Fault::What::Cut ? "cut" : "faulty");
+        out += ",\"path\":";
+        Text(out, r.fault.slot.path);
+        out += ",\"offset\":";
+        Number(out, r.fault.slot.offset);
+        out += ",\"size\":";
+        Number(out, r.fault.slot.width);
+        out += ",\"field\":";
+        if (r.fault.field >= 0) {
+            Signed(out, r.fault.field);
+        } else {
+            out += "null";
+        }
+        out += '}';
+    }
+    out += ",\"notes\":[";
     if (r.accepted() && r.input == inspect::Input::Json) {
         const std::vector<std::string> notes = ReadNotes(r.why);
         for (size_t k = 0; k < notes.size(); ++k) {

@@ -134,6 +134,9 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
   assert.strictEqual(channel.path, 'Parameter.RealPlayReq[0].Channel');
   const edited = request.replace('"Channel":1', '"Channel":65539');
   assert.strictEqual(edited.slice(channel.valueSpan.begin, channel.valueSpan.end), '65539');
+  // Its quick fix: the value the reader takes, written over the value's bytes.
+  assert.deepStrictEqual(narrowed.lint[0].fix,
+    { part: 'value', begin: channel.valueSpan.begin, end: channel.valueSpan.end, text: '3' });
   assert.strictEqual(narrowed.bytes[96], 3);
   const refused = engine.encode(request.replace('65536', '131072'));
   assert.ok(!refused.ok);
