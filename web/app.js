@@ -44,7 +44,10 @@
 
   // --- the worker ---------------------------------------------------------------
   // One job at a time; a job that runs past its limit stops the worker, which is
-  // started again for the next job.
+  // started again for the next job. The worker holds the input it opened
+  // (docs/web-answer.md); each new input gets a new worker, so that the memory
+  // of the one before goes with the old one, and a worker started again after
+  // a stop is given the input once more before a job that reads it.
 
   const Engine = {
     worker: null,
@@ -54,6 +57,8 @@
     queue: [],
     current: null,
     nextId: 1,
+    opened: null, // the arguments of the last open
+    holds: false, // whether the worker holds that input
 
     start() {
       const source = self.VELMORA_WORKER_SOURCE;
@@ -66,6 +71,7 @@
       const worker = new Worker(url);
       URL.revokeObjectURL(url);
       this.worker = worker;
+      this.holds = false;
       this.ready = new Promise((resolve, reject) => {
         worker.onmessage = (e) => {
           const m = e.data;
@@ -99,6 +105,24 @@
       this.start();
     },
 
+    // A new worker for a new input: the jobs of the input before (running or
+    // queued) are superseded; the others (the reference, a filter's words)
+    // run on the new worker.
+    renew() {
+      const superseded = () => Object.assign(new Error('superseded'), { superseded: true });
+      const ofInput = (q) => q.op === 'open' || READS_INPUT.has(q.op);
+      for (const q of this.queue) if (ofInput(q)) q.reject(superseded());
+      this.queue = this.queue.filter((q) => !ofInput(q));
+      const job = this.current;
+      this.opened = null;
+      this.current = null;
+      if (job) clearTimeout(job.timer);
+      this.restart();
+      if (job && ofInput(job)) job.reject(superseded());
+      else if (job) this.queue.unshift(job);
+      busy(this.queue.length > 0);
+    },
+
     // op, args; options: { limit (ms), onProgress, transfer, tag }. A job with
     // a tag replaces a queued job of the same tag (a newer input supersedes).
     call(op, args, options = {}) {
@@ -126,6 +150,13 @@
         const limit = job.options.limit || 20000;
         job.timer = setTimeout(() => this.stop('stopped after ' + (limit >= 1000 ? Math.round(limit / 1000) + ' s' : limit + ' ms') +
           ': the input takes too long (the engine was restarted)'), limit);
+        if (job.op === 'open') {
+          this.opened = job.args;
+          this.holds = true;
+        } else if (READS_INPUT.has(job.op) && this.opened && !this.holds) {
+          this.worker.postMessage({ id: 0, op: 'open', args: this.opened });
+          this.holds = true;
+        }
         this.worker.postMessage({ id: job.id, op: job.op, args: job.args }, job.options.transfer || []);
       }, (e) => this.finish(job, null, e));
     },
@@ -164,6 +195,9 @@
     },
   };
 
+  // The jobs that read the input the worker holds.
+  const READS_INPUT = new Set(['message', 'stats', 'convert']);
+
   function busy(on) {
     $('stop').hidden = !on;
   }
@@ -177,7 +211,7 @@
     bytes: new Uint8Array(0), // the input as given to the engine
     name: 'input',
     fromText: true,
-    result: null, // engine.inspect's answer
+    result: null, // the index of the input (engine.open's answer) and the reports fetched (messages)
     generation: 0, // inspections drawn so far
     index: 0, // the message shown
     selected: null, // slot index selected in the shown message
@@ -212,10 +246,11 @@
 
   function where(e) {
     const parts = [];
+    if (e.unit === 'block' && e.number != null) parts.push('block ' + e.number);
     if (e.line != null) parts.push('line ' + e.line);
     if (e.column != null) parts.push('column ' + e.column);
     // A line and column place text; a byte offset places binary input alone.
-    if (e.offset != null && e.line == null) parts.push('byte ' + e.offset);
+    if (e.offset != null && e.line == null && e.unit !== 'block') parts.push('byte ' + e.offset);
     return parts.join(', ');
   }
 
@@ -249,13 +284,9 @@
     $('error-list').append(el('li', { class: 'error' }, el('p', null, what)));
   }
 
-  // The message an error is about: the one the engine names, else the one
-  // that starts where the error is.
+  // The message an error is about, as the engine names it.
   function errorMessage(e) {
-    if (typeof e.message === 'number') return e.message;
-    const ms = (state.result && state.result.messages) || [];
-    const k = ms.findIndex((m) => m.at && (e.line != null ? m.at.line === e.line : e.offset != null && m.at.offset === e.offset));
-    return k >= 0 ? k : null;
+    return typeof e.message === 'number' ? e.message : null;
   }
 
   // A message opened from elsewhere in the page (an error, a summary row):
@@ -311,14 +342,34 @@
     inspect();
   }
 
+  // Reports fetched with the index: a pasted capture is whole at once, a
+  // larger one fetches each report when it is shown.
+  const REPORTS_AHEAD = 64;
+
+  // The page's reading of a report: its bytes as the pane shows them, a
+  // masked field's as "**".
+  function pageMessage(m) {
+    const masked = new Uint8Array(m.bytes.length);
+    for (const f of m.fields) if (f.masked) masked.fill(1, f.offset, f.offset + f.size);
+    m.hex = Array.from(m.bytes, (b, o) => (masked[o] ? '**' : b.toString(16).padStart(2, '0'))).join(' ');
+    return m;
+  }
+
+  async function fetchReport(i, showPassword) {
+    return pageMessage(await Engine.call('message', [i, { showPassword }], { limit: 20000 }));
+  }
+
   async function inspect() {
     const bytes = state.bytes;
     const started = performance.now();
     status('Reading ' + bytes.length + ' bytes…');
-    let result;
+    const show = $('show-pwd').checked;
+    let index;
+    const messages = [];
     try {
-      result = await Engine.call('inspect', [bytes, { showPassword: $('show-pwd').checked, name: state.name }],
-        { limit: limitFor(bytes.length), tag: 'inspect' });
+      Engine.renew();
+      index = await Engine.call('open', [bytes, { name: state.name }], { limit: limitFor(bytes.length), tag: 'inspect' });
+      for (let i = 0; i < Math.min(index.count, REPORTS_AHEAD); ++i) messages.push(await fetchReport(i, show));
     } catch (e) {
       if (e.superseded) return;
       state.result = null;
@@ -328,35 +379,36 @@
       drawMessages();
       return;
     }
-    state.timings.inspect = { bytes: bytes.length, workerMs: result.workerMs, pageMs: performance.now() - started };
-    state.result = result;
+    state.timings.inspect = { bytes: bytes.length, workerMs: index.workerMs, pageMs: performance.now() - started };
+    state.result = Object.assign(index, { total: index.count, messages, show });
     state.generation += 1;
-    state.index = Math.min(state.index, Math.max(0, result.messages.length - 1));
+    state.index = Math.min(state.index, Math.max(0, index.count - 1));
     state.selected = null;
     state.changed = null;
+    const result = state.result;
     showErrors(result.errors || []);
-    const refused = result.messages.filter((m) => !m.ok).length;
-    status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.messages) +
+    const refused = result.rows.status.filter((s) => s !== 0).length;
+    status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.forms) +
       (refused ? ', ' + refused + ' refused' : '') +
       ((result.errors || []).length ? ', ' + plural(result.errors.length, 'error') : '') +
-      ' (' + Math.round(result.workerMs) + ' ms)');
+      ' (' + Math.round(index.workerMs) + ' ms)');
     drawMessages();
     if (state.firstRender === null) {
       state.firstRender = performance.now();
       $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '');
     }
-    summarise(bytes);
+    summarise();
   }
 
   function plural(n, word) {
     return n + ' ' + word + (n === 1 ? '' : 's');
   }
 
-  function formatName(f, messages) {
-    const name = { json: 'JSON documents', 'hex-plain': 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
+  function formatName(f, forms) {
+    const name = { json: 'JSON documents', hex: 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
       empty: 'an empty input' }[f] || f;
     // Text is read paragraph by paragraph in the form each is written in.
-    const forms = [...new Set((messages || []).map((m) => m.form).filter(Boolean))];
+    forms = forms || [];
     return forms.length && (forms.length > 1 || forms[0] !== 'hex') ? name + ' (' + forms.join(', ') + ')' : name;
   }
 
@@ -364,7 +416,7 @@
 
   function drawMessages() {
     const r = state.result;
-    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.messages) + '.' : '';
+    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.forms) + '.' : '';
     drawList();
     drawDetail();
   }
@@ -377,40 +429,10 @@
   const TYPES = ['request', 'response', 'notification'];
   let list = null;
 
-  // The index columns of an answer: the engine's own, or made from the
-  // inspected messages of an answer that carries them whole.
+  // The index columns of an answer (docs/web-answer.md).
   function indexOf(r) {
     if (!r) return { count: 0, rows: null };
-    if (r.rows) return { count: r.count, rows: r.rows, unit: r.unit };
-    const ms = r.messages || [];
-    const n = ms.length;
-    const rows = {
-      cmd: new Int32Array(n), type: new Int8Array(n), seq: new Float64Array(n), status: new Int32Array(n),
-      findings: new Uint32Array(n), number: new Uint32Array(n),
-    };
-    ms.forEach((m, i) => {
-      const h = (m.decode && m.decode.header) || m.header || headerOf(m.source);
-      const whole = (v, lo, hi) => (typeof v === 'number' && Number.isInteger(v) && v >= lo && v <= hi ? v : -1);
-      rows.cmd[i] = whole(h.Cmd, 0, 0x7fffffff);
-      rows.type[i] = whole(h.Type, 0, 2);
-      rows.seq[i] = whole(h.SeqNo, 0, 4294967295);
-      rows.status[i] = m.ok ? 0 : (m.refusal && m.refusal.status) || -1;
-      rows.findings[i] = (m.lint || []).length;
-      const at = m.at || {};
-      rows.number[i] = (at.block != null ? at.block : at.line) || 0;
-    });
-    const unit = r.format === 'framed' || r.format === 'raw' ? 'block' : 'line';
-    return { count: n, rows, unit };
-  }
-
-  // The header of a refused document as written, for its label.
-  function headerOf(source) {
-    try {
-      const doc = JSON.parse(source || '');
-      return (doc && typeof doc.Header === 'object' && doc.Header) || {};
-    } catch (e) {
-      return {};
-    }
+    return { count: r.count, rows: r.rows, unit: r.unit };
   }
 
   // The message at a list position, and the position of a message (-1 when
@@ -594,30 +616,13 @@
 
   // The table's view of a message: fields by offset, joined to their slot.
   function model(m) {
-    const slots = m.slots || [];
+    const slots = m.fields.map((f) => Object.assign({ width: f.size }, f));
     const owner = new Int32Array(m.size || 0).fill(-1);
     slots.forEach((s, i) => {
       for (let o = s.offset; o < s.offset + s.width && o < owner.length; ++o) owner[o] = i;
     });
-    const byOffset = new Map();
-    slots.forEach((s, i) => byOffset.set(s.offset, i));
     const values = new Map(); // slot index -> { value, field }
-    const d = m.decode;
-    if (d) {
-      // A header text that is no UTF-8 is followed by "hex", its bytes.
-      const keys = Object.keys(d.header || {});
-      slots.forEach((s, i) => {
-        if (!s.header || !d.header || !(s.key in d.header)) return;
-        const next = keys[keys.indexOf(s.key) + 1];
-        values.set(i, { value: d.header[s.key], field: next === 'hex' ? { hex: d.header.hex } : undefined });
-      });
-      for (const r of d.records || []) {
-        for (const f of r.fields || []) {
-          const i = byOffset.get(f.offset);
-          if (i !== undefined) values.set(i, { value: f.value, field: f });
-        }
-      }
-    }
+    slots.forEach((s, i) => values.set(i, { value: s.value, field: s }));
     return { slots, owner, values, cells: new Map(), bytes: [], chars: [] };
   }
 
@@ -626,39 +631,53 @@
   function drawDetail() {
     const detail = clear($('detail'));
     const r = state.result;
-    if (!r || !r.messages.length) {
+    if (!r || !r.total) {
       detail.append(el('p', { class: 'muted' }, r ? 'No message in the input.' : ''));
       view = null;
       return;
     }
-    const m = r.messages[state.index];
+    const index = state.index;
+    const m = r.messages[index];
+    if (!m) {
+      // Its report is fetched now, and drawn when it comes.
+      view = null;
+      detail.append(el('p', { class: 'muted' }, 'Reading message ' + (index + 1) + '…'));
+      fetchReport(index, r.show).then((got) => {
+        r.messages[index] = got;
+        if (state.result === r && state.index === index) drawDetail();
+      }, (e) => {
+        if (!e.superseded && state.result === r && state.index === index) {
+          clear(detail).append(el('p', { class: 'refusal' }, 'Not read: ' + e.message));
+        }
+      });
+      return;
+    }
     hovered = null;  // an index into the slots of the view drawn before
     view = model(m);
     view.message = m;
-    const d = m.decode;
-    const at = m.at || {};
-    const place = [at.line != null ? 'line ' + at.line : null, at.block != null ? 'block ' + at.block : null,
-      at.offset != null && at.line == null ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
-    detail.append(el('h3', null, 'Message ' + (m.index + 1) + (d ? ': ' + [d.cmd, d.member, d.type].filter(Boolean).join(' ') : ''),
+    const at = m.place;
+    const place = [at.unit === 'block' ? 'block ' + at.number : null, at.line != null ? 'line ' + at.line : null,
+      at.unit === 'block' ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
+    detail.append(el('h3', null, 'Message ' + (index + 1) + (m.cmd ? ': ' + [m.cmd, m.member, m.type].filter(Boolean).join(' ') : ''),
       el('span', { class: 'muted' }, ' (' + place + ', ' + plural(m.size || 0, 'byte') + ')')));
 
-    if (!m.ok && m.refusal) {
+    if (!m.accepted) {
       detail.append(el('div', { class: 'refusal', role: 'note' },
-        el('strong', null, 'Refused: '), m.refusal.statusName + ' (' + m.refusal.status + '): ', m.refusal.reason));
+        el('strong', null, 'Refused: '), m.status.code ? m.status.name + ' (' + m.status.code + '): ' : '', m.reason));
     }
-    if (m.notes && m.notes.length) {
+    if (m.notes.length) {
       detail.append(el('ul', { class: 'notes' }, m.notes.map((n) => el('li', null, n))));
     }
     const findings = placeFindings(m);
-    if (m.lint && m.lint.length) {
+    if (m.findings.length) {
       detail.append(el('div', { class: 'lint-box' },
-        el('h4', null, 'Lint: ' + plural(m.lint.length, 'finding')),
-        el('ul', null, m.lint.map((f, i) => el('li', null,
+        el('h4', null, 'Lint: ' + plural(m.findings.length, 'finding')),
+        el('ul', null, m.findings.map((f, i) => el('li', null,
           findings.target[i] !== null
             ? el('button', { type: 'button', class: 'link', onclick: () => selectSlot(findings.target[i], true) }, f.text)
             : el('span', null, f.text))))));
     }
-    if (d) {
+    if (m.fields.length) {
       detail.append(headerTable(m, findings));
       detail.append(recordTables(m, findings));
     }
@@ -681,49 +700,23 @@
     }
   }
 
-  // Which slot (or row) each lint finding names: its path without the
-  // document's "Parameter." prefix, matched exactly, then ignoring letter case,
-  // then the longest group it lies in.
+  // Where each finding is drawn: at its field, at the record it lies in, under
+  // the header, or below the tables, as the report ties it.
   function placeFindings(m) {
-    const slots = m.slots || [];
-    const bare = (p) => String(p || '').replace(/^Parameter\./, '');
-    const exact = new Map();
-    const folded = new Map();
-    slots.forEach((s, i) => {
-      exact.set(bare(s.path), i);
-      if (!folded.has(bare(s.path).toLowerCase())) folded.set(bare(s.path).toLowerCase(), i);
-    });
     const target = [];
-    const atSlot = new Map(); // slot -> [finding]
-    const atGroup = new Map(); // group -> [finding]
+    const atSlot = new Map(); // field -> [finding]
+    const atGroup = new Map(); // record offset -> [finding]
     const header = [];
-    for (const f of m.lint || []) {
-      const p = bare(f.path);
-      let i = exact.has(p) ? exact.get(p) : folded.get(p.toLowerCase());
-      // A part of an array field ("ChanStatus[4..255]") is at the field.
-      if (i === undefined) {
-        const k = slots.findIndex((s) => p.startsWith(bare(s.path) + '['));
-        if (k >= 0) i = k;
-      }
-      if (i !== undefined) {
-        target.push(i);
-        if (!atSlot.has(i)) atSlot.set(i, []);
-        atSlot.get(i).push(f);
-        continue;
-      }
-      target.push(null);
-      if (p.startsWith('Header')) {
-        header.push(f);
-        continue;
-      }
-      let best = null;
-      for (const s of slots) {
-        const g = bare(s.group);
-        if (s.header || (best !== null && g.length <= bare(best).length)) continue;
-        if (g === 'Parameter' || p === g || p.startsWith(g + '.') || p.startsWith(g + '[')) best = s.group;
-      }
-      if (!atGroup.has(best)) atGroup.set(best, []);
-      atGroup.get(best).push(f);
+    const push = (map, key, f) => {
+      if (!map.has(key)) map.set(key, []);
+      map.get(key).push(f);
+    };
+    for (const f of m.findings) {
+      target.push(f.field);
+      if (f.field !== null) push(atSlot, f.field, f);
+      else if (f.record !== null) push(atGroup, f.record, f);
+      else if (f.path === 'Header' || f.path.startsWith('Header.')) header.push(f);
+      else push(atGroup, null, f);
     }
     return { target, atSlot, atGroup, header };
   }
@@ -763,7 +756,8 @@
   }
 
   function slotTint(i) {
-    return tint(String(view.slots[i].path).split('.').pop().replace(/\[\d+\]$/, ''));
+    const s = view.slots[i];
+    return tint(s.key == null ? s.recordName : s.key);
   }
 
   function range(s) {
@@ -801,20 +795,18 @@
     const groups = new Map(); // member -> [{ group, offset, slots }]
     for (const [i, s] of view.slots.entries()) {
       if (s.header) continue;
-      const member = s.group === 'Parameter' ? (m.decode && m.decode.member) || 'Parameter'
-        : s.group.replace(/^Parameter\./, '').replace(/\[\d+\]$/, '');
+      const member = s.member || m.member || 'Parameter';
       if (!groups.has(member)) groups.set(member, []);
       const list = groups.get(member);
       let row = list.length ? list[list.length - 1] : null;
-      if (!row || row.group !== s.group || row.offset !== s.record) {
-        row = { group: s.group, offset: s.record, slots: [] };
+      if (!row || row.name !== s.recordName || row.offset !== s.record) {
+        row = { name: s.recordName, entry: s.entry, offset: s.record, slots: [] };
         list.push(row);
       }
       row.slots.push(i);
     }
     if (!groups.size) {
-      const d = m.decode;
-      wrap.append(el('p', { class: 'muted' }, d && d.records && d.records.length === 0 ? 'No records.' : ''));
+      wrap.append(el('p', { class: 'muted' }, m.accepted ? 'No records.' : ''));
     }
     for (const [member, rows] of groups) {
       const keys = [];
@@ -828,7 +820,7 @@
       const drawRows = (from, to) => {
         for (const row of rows.slice(from, to)) {
           const end = recordEnd(row, m);
-          const tr = el('tr', null, el('th', { scope: 'row' }, row.group.match(/\[(\d+)\]$/) ? row.group.match(/\[(\d+)\]$/)[1] : row.group),
+          const tr = el('tr', null, el('th', { scope: 'row' }, row.entry !== null ? String(row.entry) : row.name),
             el('td', { class: 'range' }, row.offset + '–' + end));
           for (const k of keys) {
             const i = row.slots.find((j) => (view.slots[j].key == null ? '(value)' : view.slots[j].key) === k);
@@ -843,7 +835,7 @@
             tr.append(td);
           }
           body.append(tr);
-          for (const f of findings.atGroup.get(row.group) || []) {
+          for (const f of findings.atGroup.get(row.offset) || []) {
             body.append(el('tr', { class: 'finding-row' }, el('td', { colspan: String(keys.length + 2) }, el('span', { class: 'finding' }, f.text))));
           }
         }
@@ -862,7 +854,7 @@
       }
       wrap.append(box);
     }
-    const rest = [...findings.atGroup.entries()].filter(([g]) => !groups.size || ![...groups.values()].flat().some((r) => r.group === g));
+    const rest = [...findings.atGroup.entries()].filter(([g]) => ![...groups.values()].flat().some((r) => r.offset === g));
     if (rest.length) wrap.append(el('ul', { class: 'findings' }, rest.flatMap(([, fs]) => fs.map((f) => el('li', null, f.text)))));
     return wrap;
   }
@@ -1100,27 +1092,27 @@
   // The JSON text as shown: masked fields (the Pwd) read "***" unless asked for.
   const MASK = '***';
   function shownJson(m) {
-    const masked = (m.slots || []).filter((s) => s.masked);
-    if (!m.json || !masked.length) return m.json || '';
+    const masked = m.fields.filter((s) => s.masked);
+    if (!m.canonical || !masked.length) return m.canonical || '';
     try {
-      const doc = JSON.parse(m.json);
+      const doc = JSON.parse(m.canonical);
       for (const s of masked) {
         const at = place(doc, s.path, false);
         if (at) at.node[at.key] = MASK;
       }
       return JSON.stringify(doc);
     } catch (e) {
-      return m.json;
+      return m.canonical;
     }
   }
 
   // The edited text with the masked fields' own values back in place of "***".
   function unmasked(text, m) {
-    const masked = (m.slots || []).filter((s) => s.masked);
-    if (!masked.length || !m.json) return text;
+    const masked = m.fields.filter((s) => s.masked);
+    if (!masked.length || !m.canonical) return text;
     try {
       const doc = JSON.parse(text);
-      const real = JSON.parse(m.json);
+      const real = JSON.parse(m.canonical);
       for (const s of masked) {
         const at = place(doc, s.path, false);
         const from = place(real, s.path, false);
@@ -1140,7 +1132,7 @@
     const s = view.slots[i];
     let doc;
     try {
-      doc = JSON.parse(m.json || m.source);
+      doc = JSON.parse(m.canonical || m.source);
     } catch (e) {
       editResult({ ok: false, reason: 'this message has no JSON text to edit' });
       return;
@@ -1179,11 +1171,10 @@
     const now = String(r.hex || '').split(/\s+/);
     const changed = new Set();
     for (let o = 0; o < Math.max(old.length, now.length); ++o) if (old[o] !== now[o]) changed.add(o);
-    if (r.message && state.result) {
-      const m = Object.assign({}, r.message, { index: state.index, at: state.result.messages[state.index].at });
+    if (r.message && state.result && view) {
+      // The edited message in the list's place of the one it was made from.
+      const m = Object.assign(pageMessage(r.message), { index: state.index, place: view.message.place });
       state.result.messages[state.index] = m;
-      state.rows = null; // the index is made again from the edited message
-      drawList();
       const keep = state.selected;
       drawDetail();
       state.changed = changed;
@@ -1248,7 +1239,7 @@
     const started = performance.now();
     let r;
     try {
-      r = await Engine.call('convert', [bytes, to, { showPassword: true, name: state.name }], { limit: limitFor(bytes.length) });
+      r = await Engine.call('convert', [to, { showPassword: true }], { limit: limitFor(bytes.length) });
     } catch (e) {
       showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
       return;
@@ -1276,28 +1267,23 @@
 
   // --- summary ----------------------------------------------------------------------
 
-  async function summarise(bytes) {
+  // The summary of the input the worker holds, by stats' own rule.
+  async function summarise() {
     const bar = $('progress');
     bar.value = 0;
     $('progress-text').textContent = '';
     const started = performance.now();
+    const bytes = state.bytes.length;
     let r;
     try {
-      r = await Engine.call('stats', [bytes], {
-        limit: limitFor(bytes.length), tag: 'stats',
-        onProgress: (done, total) => {
-          bar.max = total || 1;
-          bar.value = done;
-          $('progress-text').textContent = Math.round(100 * done / (total || 1)) + ' %';
-        },
-      });
+      r = await Engine.call('stats', [], { limit: limitFor(bytes), tag: 'stats' });
     } catch (e) {
       if (e.superseded) return;
       clear($('summary-body')).append(el('p', { class: 'refusal' }, 'No summary: ' + e.message));
       $('progress-text').textContent = '';
       return;
     }
-    state.timings.stats = { bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
+    state.timings.stats = { bytes, workerMs: r.workerMs, pageMs: performance.now() - started };
     bar.max = 1;
     bar.value = 1;
     $('progress-text').textContent = 'done (' + Math.round(r.workerMs) + ' ms)';

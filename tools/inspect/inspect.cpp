@@ -83,6 +83,7 @@ public:
         if (!options_.fields) return;
         FieldReport f;
         f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
+        f.ref = s;
         f.secret = s.secret;
         const bool masked = f.secret && !options_.showSecrets;
         describe::AppendSlot(f.read, s.kind, s.width, s.count, s.data, block + s.offset);

@@ -63,6 +63,7 @@ enum class Input : uint8_t {
 // secret no one asked for.
 struct FieldReport {
     describe::Slot slot;
+    describe::SlotRef ref;  // the same slot as the walk gave it: its record, key, group, header or reserved
     std::string read;
     std::string written;   // "" when the document does not write the member (or for a block)
     bool present = false;  // the document writes the member (matched as the reader matches keys)

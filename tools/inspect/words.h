@@ -15,5 +15,7 @@ std::string FindingWords(const Finding& f);
 std::string ShownWords(const Shown& s);
 // A JSON kind (cJSON_String, ...) in words: "a string", "an array", ...
 const char* JsonKindWords(int kind);
+// The kind of a finding as a name data carries: "Absent", "NumberChanged", ...
+const char* FindingKindName(FindingKind kind);
 
 }  // namespace velmora::inspect

@@ -133,8 +133,11 @@ class Page:
         """, name, base64.b64encode(data).decode())
         self.settled(before, "the dropped file")
 
+    # The index and the reports fetched, without the typed columns and the
+    # bytes (docs/web-answer.md).
     def result(self):
-        return self.js("return window.VELMORA_PAGE.result")
+        return self.js("const r = window.VELMORA_PAGE.result; return r && Object.assign({}, r, {rows: null, "
+                       "messages: r.messages.map((m) => m && Object.assign({}, m, {bytes: null}))})")
 
     def select_message(self, index):
         self.js("window.VELMORA_PAGE.show(arguments[0])", index)
@@ -175,10 +178,37 @@ def expect(cond, what):
 
 
 def slot(message, path):
-    for s in message["slots"]:
+    for s in message["fields"]:
         if s["path"] == path:
-            return s
+            return dict(s, width=s["size"])
     raise AssertionError("no slot " + path)
+
+
+# A field's value in a report.
+def value(message, path):
+    return slot(message, path)["value"]
+
+
+# The object `velmora decode --format json` prints for a message, made of its
+# report's fields (the place's file and column aside).
+def decoded(m):
+    d = {"line": m["place"]["line"], "cmd": m["cmd"], "type": m["type"], "member": m["member"], "size": m["size"],
+         "header": {}, "records": []}
+    for f in m["fields"]:
+        if f["header"]:
+            d["header"][f["key"]] = f["value"]
+            if "hex" in f:
+                d["header"]["hex"] = f["hex"]
+            continue
+        if not d["records"] or (d["records"][-1]["name"], d["records"][-1]["offset"]) != (f["recordName"], f["record"]):
+            d["records"].append({"name": f["recordName"], "offset": f["record"], "fields": []})
+        g = {"key": f["key"], "offset": f["offset"], "width": f["size"], "kind": f["kind"], "value": f["value"]}
+        if f["copy"]:
+            g["copy"] = True
+        if "hex" in f:
+            g["hex"] = f["hex"]
+        d["records"][-1]["fields"].append(g)
+    return d
 
 
 # --- the checks -----------------------------------------------------------------------
@@ -336,7 +366,7 @@ def check_mended(p):
 # The text a message's block writes back, as the engine gave it (the Pwd
 # unmasked: the page masks it only where it shows it).
 def written(p, index=0):
-    return json.loads(p.result()["messages"][index]["json"])
+    return json.loads(p.result()["messages"][index]["canonical"])
 
 
 def encode_text(p, text):
@@ -409,7 +439,7 @@ def check_every_field_lights_its_bytes(p):
     p.paste(REQUEST + "\n")
     p.select_message(0)
     m = p.result()["messages"][0]
-    slots = [s for s in m["slots"] if s["width"]]
+    slots = [dict(s, width=s["size"]) for s in m["fields"] if s["size"]]
     wrong = p.js("""
         const [slots, size] = arguments;
         const wrong = [];
@@ -593,7 +623,7 @@ def check_drop(p):
     p.drop("capture.bin", framed(block, block))
     r = p.result()
     expect(r["format"] == "framed" and r["total"] == 2, "dropped .bin read as %s with %s messages" % (r["format"], r["total"]))
-    expect(r["messages"][0]["decode"]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["decode"]["cmd"])
+    expect(r["messages"][0]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["cmd"])
     expect(p.js("return document.querySelectorAll('#message-box [role=option]').length") == 2, "two messages are not listed")
 
 
@@ -723,7 +753,7 @@ def check_open_file(p, tmp):
     p.driver.find_element(By.ID, "file").send_keys(str(f))
     p.settled(before, "the opened file")
     r = p.result()
-    expect(r["format"] == "hex-plain" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
+    expect(r["format"] == "hex" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
 
 
 # The same request pasted as xxd, tcpdump -X and tshark -x dump it and in
@@ -732,7 +762,7 @@ def check_text_forms(p):
     forms = ["req.xxd", "req.tcpdump", "req.dump", "req.b64"]
     p.paste("\n".join((ROOT / "tests/cli" / f).read_text() for f in forms))
     r = p.result()
-    got = [m["decode"]["header"]["SeqNo"] if m.get("decode") else m.get("refusal") for m in r["messages"]]
+    got = [value(m, "Header.SeqNo") if m["accepted"] else m["reason"] for m in r["messages"]]
     expect(got == [42] * len(forms), "the forms read as %r" % got)
     expect(not p.errors(), "errors %r" % p.errors())
     said = p.driver.find_element(By.ID, "status").text
@@ -816,21 +846,20 @@ def check_same_as_program(p):
         out = subprocess.run([program, "decode", "--format", "json", str(path)], capture_output=True, text=True).stdout
         every = [json.loads(line) for line in out.splitlines() if line.strip()]
         want = [w for w in every if "status" not in w]  # the refused documents' objects name their status
-        got = [m["decode"] for m in r["messages"] if m["ok"]]
+        got = [decoded(m) for m in r["messages"] if m["accepted"]]
         refused = [w["line"] for w in every if "status" in w]
-        expect(refused == [m["at"]["line"] for m in r["messages"] if not m["ok"]],
+        expect(refused == [m["place"]["line"] for m in r["messages"] if not m["accepted"]],
                "%s: the program refuses the documents of lines %r, the page others" % (name, refused))
         for w in want:
             w.pop("file", None)
-        for g in got:
-            g.pop("file", None)
+            w.pop("column", None)
         expect(got == want, "%s: the page decodes %r, the program %r" % (name, got[:1], want[:1]))
         out = subprocess.run([program, "lint", str(path)], capture_output=True, text=True).stdout
         want = [line.split(": ", 1)[1] for line in out.splitlines() if ": " in line]
-        got = [f["text"] for m in r["messages"] for f in m["lint"]]
+        got = [f["text"] for m in r["messages"] for f in m["findings"]]
         shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
         expect(got == want, "%s: the page's lint %r, the program's %r" % (name, got[:2], want[:2]))
-        first = [f["text"] for f in r["messages"][0]["lint"]] if r["messages"] else []
+        first = [f["text"] for f in r["messages"][0]["findings"]] if r["messages"] else []
         expect(shown == first, "%s: the page shows %r" % (name, shown[:2]))
 
 
@@ -891,7 +920,7 @@ def check_reference(p):
     p.settled(before, "the opened example")
     r = p.result()
     expect(p.driver.find_element(By.ID, "input").get_attribute("value") == example and r["total"] == 1 and
-           r["messages"][0]["ok"], "the example is not the inspected input")
+           r["messages"][0]["accepted"], "the example is not the inspected input")
 
 
 def check_summary(p):
