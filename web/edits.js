@@ -143,8 +143,8 @@
 
   // The edit of the input that turns the shown text of a message into
   // `edited`: the one range where the two differ, mapped back to the input's
-  // bytes; a change that touches a masked value replaces it whole (so a
-  // value left as "***" keeps the input's own). Null when nothing changed.
+  // bytes; a change that touches a masked value replaces it whole, and a
+  // value left as "***" keeps the input's own. Null when nothing changed.
   function textEdit(bytes, base, masks, edited) {
     const list = pieces(bytes, base, masks);
     const shown = list.map((p) => p.text).join('');
@@ -165,7 +165,15 @@
       if (from > p.from && from < p.to) from = p.from;
       if (to > p.from && to < p.to) to = p.to;
     }
-    const text = edited.slice(from, edited.length - (shown.length - to));
+    let text = edited.slice(from, edited.length - (shown.length - to));
+    // A text written again whole (reformatted, say) still shows the masks it
+    // spans as "***": each is the input's own value again, when as many are left.
+    const spanned = list.filter((p) => p.mask && p.from >= from && p.to <= to);
+    const left = text.split(MASK);
+    if (spanned.length && left.length - 1 === spanned.length) {
+      const own = spanned.map((p) => decoder.decode(bytes.subarray(p.begin - base, p.end - base)));
+      text = left.map((part, k) => (k ? own[k - 1] : '') + part).join('');
+    }
     return { begin: byteAt(list, from, false), end: byteAt(list, to, true), text };
   }
 

@@ -96,6 +96,7 @@ const textCases = [
   ['a new Pwd typed over the mask', shown.replace('"***"', '"other"'), doc.replace('"sëcret"', '"other"')],
   ['one half of a surrogate pair', shown.replace('😀', '😃'), doc.replace('😀', '😃')],
   ['a member added at the end', shown.replace('{}}', '{"X":1}}'), doc.replace('{}}', '{"X":1}}')],
+  ['the whole text written again', JSON.stringify(JSON.parse(shown), null, 1), JSON.stringify(JSON.parse(doc), null, 1)],
 ];
 for (const [what, edited, expected] of textCases) {
   const edit = edits.textEdit(own, base, masks, edited);
