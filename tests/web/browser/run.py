@@ -257,7 +257,7 @@ def check_table(p):
 
 def check_lint(p):
     p.select_message(1)
-    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.firstChild.textContent)")
     expect(shown == LINT, "lint findings %r" % shown)
     cell = p.cell("Parameter.RealPlayRes[0].ResultCode")
     expect(cell.get_attribute("value") == "4464", "ResultCode reads %r" % cell.get_attribute("value"))
@@ -329,10 +329,11 @@ def check_edit(p):
 def check_mended(p):
     p.paste(REQUEST + "\n" + REPLY + "\n")
     p.select_message(0)
+    # An edit of a JSON document goes into the input, which is read again: once.
     p.js("""window.__encodes = 0;
             const post = Worker.prototype.postMessage;
             Worker.prototype.postMessage = function (m, ...rest) {
-              if (m && m.op === 'encode') window.__encodes += 1;
+              if (m && (m.op === 'encode' || m.op === 'open')) window.__encodes += 1;
               return post.call(this, m, ...rest);
             };""")
     expect(edit(p, "Parameter.RealPlayReq[1].StreamType", "5") == "encoded", "StreamType 5 is not encoded")
@@ -489,11 +490,11 @@ def check_bytes_pane(p):
         p.wait("return window.VELMORA_PAGE.copied === arguments[0]", button + " copying " + expected, 5, expected)
         copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
         expect(copied == expected, "%s copied %r, not %r" % (button, copied, expected))
-    # A masked Pwd has no bytes in the page: nothing is copied, the status says why.
+    # A masked Pwd's bytes are copied as the input holds them (masking is for the screen).
     p.cell("Header.Pwd").click()
     p.driver.find_element(By.ID, "copy-field-c").click()
-    expect(p.js("return window.VELMORA_PAGE.copied") == expected, "a masked Pwd's bytes were copied")
-    expect("Show Pwd" in p.driver.find_element(By.ID, "status").text, "the status does not say the Pwd is masked")
+    pwd = "{" + ", ".join("0x%02x" % c for c in b"secret".ljust(16, b"\0")) + "}"
+    p.wait("return window.VELMORA_PAGE.copied === arguments[0]", "the Pwd's bytes copied", 5, pwd)
 
     # Channel, StreamType, SeqNo: one tint each, in both records and both messages.
     tints = {}
@@ -636,13 +637,21 @@ OWN = ('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operat
 
 
 def findings_shown(p):
-    return p.js("return [...document.querySelectorAll('.lint-box li')].map((e) => e.textContent)")
+    return p.js("return [...document.querySelectorAll('.lint-box li')].map((e) => e.firstChild.textContent)")
 
 
 def apply_fix(p, path):
     before = p.generation()
     p.js("[...document.querySelectorAll('.lint-box button.fix')].find((b) => b.dataset.path === arguments[0]).click()", path)
     p.settled(before, "the fix of " + path)
+
+
+# What a Copy button put on the clipboard (it may ask the engine first).
+def copied_by(p, text):
+    p.js("window.VELMORA_PAGE.copied = null")
+    p.driver.find_element(By.XPATH, "//button[text()='%s']" % text).click()
+    p.wait("return window.VELMORA_PAGE.copied !== null", text, 10)
+    return p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
 
 
 def check_fix_in_own_text(p):
@@ -677,8 +686,7 @@ def check_fix_in_own_text(p):
     # Copy JSON: the user's own line, the Pwd in clear, with "Show Pwd" off.
     p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     p.select_message(0)
-    p.driver.find_element(By.XPATH, "//button[text()='Copy JSON']").click()
-    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    copied = copied_by(p, "Copy JSON")
     expect(copied == fixed, "Copy JSON gave %r" % copied[:200])
     expect('"Pwd":"***"' in p.js("return document.getElementById('json-text').value"), "the screen shows the Pwd")
 
@@ -694,11 +702,9 @@ def check_secrets_leave_as_given(p, tmp):
     p.paste(REQUEST + "\n")
     p.select_message(0)
     expect(not p.js("return document.getElementById('show-pwd').checked"), "Show Pwd is ticked")
-    p.driver.find_element(By.XPATH, "//button[text()='Copy JSON']").click()
-    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    copied = copied_by(p, "Copy JSON")
     expect(copied == REQUEST, "Copy JSON gave %r" % copied[:120])
-    p.driver.find_element(By.XPATH, "//button[text()='Copy hex']").click()
-    copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+    copied = copied_by(p, "Copy hex")
     expect(" ".join("%02x" % c for c in b"secret") in copied.lower(), "Copy hex gave %r" % copied[:200])
     said = p.js("return [...document.querySelectorAll('.secrecy')].map((e) => e.textContent)")
     expect(len(said) >= 2 and all("as the input holds them" in t for t in said), "the page says %r" % said)
@@ -857,7 +863,7 @@ def check_same_as_program(p):
         out = subprocess.run([program, "lint", str(path)], capture_output=True, text=True).stdout
         want = [line.split(": ", 1)[1] for line in out.splitlines() if ": " in line]
         got = [f["text"] for m in r["messages"] for f in m["findings"]]
-        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.firstChild.textContent)")
         expect(got == want, "%s: the page's lint %r, the program's %r" % (name, got[:2], want[:2]))
         first = [f["text"] for f in r["messages"][0]["findings"]] if r["messages"] else []
         expect(shown == first, "%s: the page shows %r" % (name, shown[:2]))
@@ -874,17 +880,22 @@ def check_copy_and_download(p, tmp):
     p.driver.find_element(By.ID, "copy-value").click()
     copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
     expect(copied == "42", "copied %r, not the SeqNo" % copied)
+    # The hex as the input holds it: the Pwd's bytes in clear, though masked on the screen.
+    shown = p.result()["messages"][0]["hex"].split()
+    want = " ".join(shown[:48] + ["%02x" % c for c in b"secret".ljust(16, b"\0")] + shown[64:])
+    expect("**" in shown, "the screen shows the Pwd's bytes")
     p.driver.find_element(By.XPATH, "//button[text()='Copy hex']").click()
+    p.wait("return window.VELMORA_PAGE.copied === arguments[0]", "the hex copied", 5, want)
     copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
-    expect(copied == p.result()["messages"][0]["hex"], "copied %r, not the hex" % copied[:40])
+    expect(copied == want, "copied %r, not the hex" % copied[:40])
     p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='raw']").click()
-    f = downloads / "input.bin"
+    f = downloads / "pasted.bin"
     end = time.monotonic() + 20
     while not f.exists() and time.monotonic() < end:
         time.sleep(0.1)
     data = f.read_bytes()
     n = struct.unpack("<I", data[:4])[0]
-    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "input.bin is not two framed blocks")
+    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "pasted.bin is not two framed blocks")
     expect(data[4 + 48:4 + 54] == b"secret", "the downloaded block lacks the Pwd the input has")
 
 
