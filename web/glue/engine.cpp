@@ -258,6 +258,11 @@ struct Held {
 Held held;
 Examples examples;
 
+// The header fields a block cut inside its header still holds.
+constexpr uint32_t kTypeEnd = offsetof(MessageHeader, Type) + 4;
+constexpr uint32_t kCmdEnd = offsetof(MessageHeader, Cmd) + 4;
+constexpr uint32_t kSeqEnd = offsetof(MessageHeader, SeqNo) + 4;
+
 void Row(double offset, uint32_t length, uint64_t line, uint64_t column, uint64_t number, const inspect::Report& r,
          int32_t status) {
     held.parses += r.work.parses;
@@ -268,9 +273,10 @@ void Row(double offset, uint32_t length, uint64_t line, uint64_t column, uint64_
     held.line.push_back(uint32_t(line));
     held.column.push_back(uint32_t(column));
     held.number.push_back(uint32_t(number));
-    held.cmd.push_back(r.header ? r.head.Cmd : -1);
-    held.type.push_back(r.header && r.head.Type >= 0 && r.head.Type <= 127 ? int8_t(r.head.Type) : int8_t(-1));
-    held.seq.push_back(r.header ? double(r.head.SeqNo) : -1);
+    held.cmd.push_back(r.headerBytes >= kCmdEnd ? r.head.Cmd : -1);
+    held.type.push_back(r.headerBytes >= kTypeEnd && r.head.Type >= 0 && r.head.Type <= 127 ? int8_t(r.head.Type)
+                                                                                            : int8_t(-1));
+    held.seq.push_back(r.headerBytes >= kSeqEnd ? double(r.head.SeqNo) : -1);
     held.status.push_back(status);
     held.findings.push_back(uint32_t(r.findings.size()));
 }
@@ -405,7 +411,12 @@ void OpenBlocks() {
             words = no.words;
             if (p.bytes.size() >= kHeaderSize) {
                 r.header = true;
+                r.headerBytes = kHeaderSize;
                 memcpy(&r.head, bytes, sizeof r.head);
+            } else if (no.status == StatusInvalidArgument) {
+                // Too short for a message: its header as far as it goes.
+                r.headerBytes = uint32_t(p.bytes.size());
+                memcpy(&r.head, bytes, p.bytes.size());
             }
         } else {
             r = inspector.Block(bytes, p.bytes.size(), inspect::Source{held.name, line ? line : 1, 1, at, k + 1});
@@ -633,13 +644,13 @@ std::string WriteReport(const inspect::Report& r, int64_t index, const Said& sai
     // as the engine's header reader takes it.
     const uint8_t* block = r.block.size() >= kHeaderSize ? r.block.data() : reinterpret_cast<const uint8_t*>(&r.head);
     out += ",\"cmd\":";
-    if (r.header) {
+    if (r.headerBytes >= kCmdEnd) {
         out += '"' + describe::Hex(r.head.Cmd) + '"';
     } else {
         out += "null";
     }
     out += ",\"type\":";
-    if (r.header && r.head.Type >= 0 && r.head.Type <= 2) {
+    if (r.headerBytes >= kTypeEnd && r.head.Type >= 0 && r.head.Type <= 2) {
         Text(out, describe::TypeName(r.head.Type));
     } else {
         out += "null";
