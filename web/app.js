@@ -209,7 +209,7 @@
 
   const state = {
     bytes: new Uint8Array(0), // the input as given to the engine
-    name: 'input',
+    name: 'pasted', // what the input is called: the file's name, or "pasted" for the text box
     fromText: true,
     result: null, // the index of the input (engine.open's answer) and the reports fetched (messages)
     generation: 0, // inspections drawn so far
@@ -254,7 +254,8 @@
     return parts.join(', ');
   }
 
-  function showErrors(errors) {
+  // The errors listed, and how many more the engine left out of its answer.
+  function showErrors(errors, omitted = 0) {
     const list = clear($('error-list'));
     $('no-errors').hidden = errors.length > 0;
     errors.slice(0, 200).forEach((e) => {
@@ -276,7 +277,8 @@
       }
       list.append(item);
     });
-    if (errors.length > 200) list.append(el('li', null, (errors.length - 200) + ' more errors not shown'));
+    const more = Math.max(0, errors.length - 200) + omitted;
+    if (more) list.append(el('li', null, more + ' more errors not shown'));
   }
 
   function addError(what) {
@@ -314,7 +316,7 @@
 
   function fromTextBox() {
     state.bytes = encoder.encode($('input').value);
-    state.name = 'input';
+    state.name = 'pasted';
     state.fromText = true;
   }
 
@@ -387,11 +389,11 @@
     state.selected = null;
     state.changed = null;
     const result = state.result;
-    showErrors(result.errors || []);
+    showErrors(result.errors || [], result.errorsOmitted || 0);
     const refused = result.rows.status.filter((s) => s !== 0).length;
     status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.forms) +
       (refused ? ', ' + refused + ' refused' : '') +
-      ((result.errors || []).length ? ', ' + plural(result.errors.length, 'error') : '') +
+      ((result.errors || []).length ? ', ' + plural(result.errors.length + (result.errorsOmitted || 0), 'error') : '') +
       ' (' + Math.round(index.workerMs) + ' ms)');
     drawMessages();
     if (state.firstRender === null) {
@@ -704,7 +706,8 @@
 
     if (!m.accepted) {
       detail.append(el('div', { class: 'refusal', role: 'note' },
-        el('strong', null, 'Refused: '), m.status.code ? m.status.name + ' (' + m.status.code + '): ' : '', m.reason));
+        el('strong', null, 'Refused: '), statusWords(m.status) + ': ', m.reason));
+      if (m.fault) detail.append(faultNote(m));
     }
     if (m.notes.length) {
       detail.append(el('ul', { class: 'notes' }, m.notes.map((n) => el('li', null, n))));
@@ -716,7 +719,7 @@
         el('ul', null, m.findings.map((f, i) => el('li', null,
           findings.target[i] !== null
             ? el('button', { type: 'button', class: 'link', onclick: () => selectSlot(findings.target[i], true) }, f.text)
-            : el('span', null, f.text))))));
+            : el('span', null, f.text), fixButton(m, f))))));
     }
     if (m.fields.length) {
       detail.append(headerTable(m, findings));
@@ -916,25 +919,21 @@
     return el('div', { class: 'value-box', id: 'value-box' },
       el('span', { id: 'value-path', class: 'value-path' }, 'Point at a field or a byte'),
       out,
-      el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copy(out.textContent, 'the value') }, 'Copy value'),
+      el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copyValue(out.textContent) }, 'Copy value'),
       el('button', { type: 'button', id: 'copy-field-hex', class: 'small', onclick: () => copyField(false) }, 'Copy bytes'),
       el('button', { type: 'button', id: 'copy-field-c', class: 'small', onclick: () => copyField(true) }, 'Copy as C array'));
   }
 
   // The selected field's bytes, as hex ("65 00") or as a C array
   // ("{0x65, 0x00}"). A masked field's bytes are not in the page to copy.
-  function copyField(asC) {
+  async function copyField(asC) {
     const s = view && state.selected !== null ? view.slots[state.selected] : null;
     if (!s) {
       status('Select a field first: its bytes are what is copied.');
       return;
     }
-    const tokens = String(view.message.hex || '').split(/\s+/).filter(Boolean).slice(s.offset, s.offset + s.width);
-    if (tokens.length !== s.width || tokens.some((t) => !/^[0-9a-f]{2}$/i.test(t))) {
-      status('The bytes of ' + s.path + ' are masked here: tick Show Pwd to copy them.');
-      return;
-    }
-    const hex = tokens.map((t) => t.toLowerCase());
+    const given = await clearMessage(view.message);
+    const hex = Array.from(given.bytes.subarray(s.offset, s.offset + s.width), (b) => b.toString(16).padStart(2, '0'));
     if (asC) copy('{' + hex.map((t) => '0x' + t).join(', ') + '}', 'the bytes of ' + s.path + ' as a C array');
     else copy(hex.join(' '), 'the bytes of ' + s.path);
   }
@@ -1011,7 +1010,8 @@
         let lastSlot = -2;
         for (let o = row; o < Math.min(row + perRow, to); ++o) {
           const i = o < view.owner.length ? view.owner[o] : -1;
-          const look = (i >= 0 ? slotTint(i) : 'r') + (state.changed && state.changed.has(o) ? ' chg' : '');
+          const look = (i >= 0 ? slotTint(i) : 'r') + (state.changed && state.changed.has(o) ? ' chg' : '') +
+            (inFault(m, o) ? ' fault' : '');
           const b = el('span', { class: 'b ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, bytes[o] || '');
           const c = el('span', { class: 'a ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, asciiOf(bytes[o]));
           b.dataset.o = String(o);
@@ -1022,7 +1022,11 @@
           cells.append(b);
           chars.append(c);
           if (i >= 0 && i !== lastSlot && (o === view.slots[i].offset || o === row)) {
-            names.append(el('span', { class: 'name ' + slotTint(i) }, view.slots[i].key == null ? view.slots[i].path : view.slots[i].key));
+            names.append(el('span', { class: 'name ' + slotTint(i) }, (view.slots[i].key == null ? view.slots[i].path : view.slots[i].key) +
+              (inFault(m, o) ? ' (refused)' : '')));
+          }
+          if (m.fault && i < 0 && inFault(m, o) && (o === m.fault.offset || o === row)) {
+            names.append(el('span', { class: 'name fault' }, faultLabel(m.fault)));
           }
           lastSlot = i;
         }
@@ -1060,7 +1064,7 @@
     });
     const box = el('div', { class: 'hex-box' },
       el('div', { class: 'box-head' }, el('h4', null, 'Bytes' + (m.hex && m.hex.includes('**') ? ' (Pwd masked)' : '')),
-        el('button', { type: 'button', class: 'small', onclick: () => copy(m.hex, 'the hex') }, 'Copy hex')),
+        el('button', { type: 'button', class: 'small', onclick: () => copyHex(m) }, 'Copy hex')),
       grid);
     if (bytes.length > shown) {
       const more = el('button', { type: 'button', class: 'small', onclick: () => { more.remove(); drawRows(shown, bytes.length); } },
@@ -1074,14 +1078,21 @@
 
   function jsonBox(m) {
     const area = el('textarea', { id: 'json-text', spellcheck: 'false', rows: '4', autocomplete: 'off' });
-    area.value = shownJson(m) || m.source || '';
+    const own = ownText(m);
+    area.value = own ? VelmoraEdits.shownText(own.bytes, own.base, own.masks) : shownJson(m) || m.source || '';
+    const encodeBox = () => {
+      if (own && view && view.message === m) return encodeOwn(area.value);
+      return encode(view ? unmasked(area.value, view.message) : area.value, null);
+    };
     return el('div', { class: 'json-box' },
-      el('div', { class: 'box-head' }, el('label', { for: 'json-text' }, 'JSON text (edit it and encode it again)'),
+      el('div', { class: 'box-head' },
+        el('label', { for: 'json-text' }, own ? 'JSON text as the input has it (edit it: the input changes)' : 'JSON text (edit it and encode it again)'),
         el('span', null,
-          el('button', { type: 'button', class: 'small', onclick: () => copy(area.value, 'the JSON text') }, 'Copy JSON'),
+          el('button', { type: 'button', class: 'small', onclick: () => copyJson(m, area.value) }, 'Copy JSON'),
           ' ',
-          el('button', { type: 'button', class: 'small', onclick: () => encode(view ? unmasked(area.value, view.message) : area.value, null) }, 'Encode the JSON text'))),
+          el('button', { type: 'button', class: 'small', onclick: encodeBox }, 'Encode the JSON text'))),
       area,
+      el('p', { class: 'secrecy muted' }, SECRECY_COPY),
       el('div', { id: 'edit-result', role: 'status', 'aria-live': 'polite' }));
   }
 
@@ -1170,6 +1181,7 @@
     if (input.value === input.dataset.original || input.value === input.dataset.sent || !view) return;
     input.dataset.sent = input.value;
     const m = view.message;
+    if (ownText(m)) return editOwn(i, input);
     const s = view.slots[i];
     let doc;
     try {
@@ -1214,7 +1226,7 @@
     for (let o = 0; o < Math.max(old.length, now.length); ++o) if (old[o] !== now[o]) changed.add(o);
     if (r.message && state.result && view) {
       // The edited message in the list's place of the one it was made from.
-      const m = Object.assign(pageMessage(r.message), { index: state.index, place: view.message.place });
+      const m = Object.assign(pageMessage(r.message), { index: state.index, place: view.message.place, sentText: text });
       state.result.messages[state.index] = m;
       const keep = state.selected;
       drawDetail();
@@ -1254,6 +1266,184 @@
     el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex)].filter(Boolean));
   }
 
+  // --- edits in the user's own text (web/edits.js) ---------------------------------------
+  // A JSON document is edited where the user wrote it: a cell, a finding's
+  // quick fix or the JSON box changes those bytes of the input and no other,
+  // and the input is read again, so the findings are those of the new text.
+  // Binary input holds no text of the user's: its edits go through the
+  // canonical text (encode, above).
+
+  const SECRECY_COPY = 'Copy carries the values as the input holds them, the Pwd included: "Show Pwd" changes the screen only.';
+
+  // The message's own text in the input: its bytes, the offset they start
+  // at, and the ranges of the values the screen masks. Null for a block.
+  function ownText(m) {
+    const r = state.result;
+    if (!m || !r || r.format !== 'json' || m.input !== 'json' || m.index == null || !state.rows) return null;
+    const base = state.rows.offset[m.index];
+    let length = state.rows.length[m.index];
+    if (!(base + length <= state.bytes.length)) return null;
+    // The document's text without the line break that ends its line.
+    if (length && state.bytes[base + length - 1] === 0x0a) length -= length > 1 && state.bytes[base + length - 2] === 0x0d ? 2 : 1;
+    const masks = m.fields.filter((f) => f.masked && f.valueSpan).map((f) => f.valueSpan);
+    return { bytes: state.bytes.subarray(base, base + length), base, masks };
+  }
+
+  function statusWords(st) {
+    return st.code ? st.name + ' (' + st.code + ')' : st.name || 'refused';
+  }
+
+  // The line and column of an input byte (columns in characters, as the reports count them).
+  function lineColumn(bytes, at) {
+    let line = 1;
+    let start = 0;
+    for (let o = 0; o < at; ++o) if (bytes[o] === 0x0a) { line += 1; start = o + 1; }
+    return 'line ' + line + ', column ' + ([...new TextDecoder().decode(bytes.subarray(start, at))].length + 1);
+  }
+
+  // The input with an edit, read again; the message stays in view, its
+  // changed bytes underlined, and the answer says what changed.
+  async function editInput(edit, path, slot) {
+    const before = view.message;
+    const index = state.index;
+    const where = lineColumn(state.bytes, edit.begin);
+    const was = new TextDecoder().decode(state.bytes.subarray(edit.begin, edit.end));
+    state.bytes = VelmoraEdits.apply(state.bytes, edit);
+    if (state.fromText) $('input').value = new TextDecoder().decode(state.bytes);
+    await inspect();
+    const r = state.result;
+    if (!r || state.index !== index) return false;
+    if (!r.messages[index]) {
+      r.messages[index] = await fetchReport(index, r.show);
+      drawDetail();
+    }
+    const m = r.messages[index];
+    const changed = new Set();
+    for (let o = 0; o < Math.max(before.bytes.length, m.bytes.length); ++o) if (before.bytes[o] !== m.bytes[o]) changed.add(o);
+    state.changed = changed;
+    for (const o of changed) {
+      if (view.bytes[o]) view.bytes[o].classList.add('chg');
+      if (view.chars[o]) view.chars[o].classList.add('chg');
+    }
+    const k = slot != null ? view.slots.findIndex((s) => s.path === path) : -1;
+    if (k >= 0) {
+      selectSlot(k, false);
+      const cell = view.cells.get(k);
+      if (cell) {
+        if (!m.accepted) cell.setAttribute('aria-invalid', 'true');
+        cell.focus();
+      }
+    }
+    const box = $('edit-result');
+    if (!box) return m.accepted;
+    clear(box);
+    const wrote = 'wrote ' + edit.text + (edit.begin === edit.end ? '' : ' over ' + was) + ' at ' + where + ' of the input';
+    if (!m.accepted) {
+      box.className = 'refusal';
+      box.append(el('strong', null, (path ? path + ': ' : '') + 'refused: '), statusWords(m.status) + ': ', m.reason,
+        el('p', null, 'The input changed: ' + wrote + '.'));
+      return false;
+    }
+    box.className = 'encoded';
+    box.append(el('p', null, el('strong', null, 'Written into the input' + (path ? ' after editing ' + path : '') + ': '),
+      wrote + '; the block has ' + plural(m.size, 'byte') + ', ' + plural(changed.size, 'byte') + ' changed (underlined in the hex).'));
+    if (m.findings.length) {
+      box.append(el('div', { class: 'lint-box' }, el('p', null, 'What the reader makes of the new text:'),
+        el('ul', null, m.findings.map((f) => el('li', null, f.text)))));
+    }
+    const own = ownText(m);
+    box.append(el('p', { class: 'muted' }, 'JSON text:'),
+      el('pre', { class: 'encoded-json' }, own ? VelmoraEdits.shownText(own.bytes, own.base, own.masks) : ''),
+      el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, m.hex));
+    return true;
+  }
+
+  async function editOwn(i, input) {
+    const path = view.slots[i].path;
+    const e = VelmoraEdits.fieldEdit(view.message, i, input.value);
+    if (e.error) {
+      editResult({ ok: false, reason: e.error }, path);
+      input.setAttribute('aria-invalid', 'true');
+      return false;
+    }
+    return editInput(e, path, i);
+  }
+
+  // The JSON box's text as an edit of the input: the one range it changed.
+  async function encodeOwn(text) {
+    const own = ownText(view.message);
+    const e = VelmoraEdits.textEdit(own.bytes, own.base, own.masks, text);
+    if (!e) {
+      editResult({ ok: false, reason: 'the text is as the input has it: nothing to write' });
+      return false;
+    }
+    return editInput(e, null, null);
+  }
+
+  // A finding's quick fix, where it has one (the inspection gives it).
+  function fixButton(m, f) {
+    if (!f.fix || !ownText(m)) return null;
+    return el('button', {
+      type: 'button', class: 'small fix', 'data-path': f.path, 'aria-label': 'Fix ' + f.path + ': write ' + f.fix.text,
+      onclick: () => { if (view && view.message === m) editInput(VelmoraEdits.fixEdit(f), f.path, f.field); },
+    }, 'Fix: ' + f.fix.text);
+  }
+
+  // The message as the input holds it, the values the screen masks in
+  // clear: what Copy carries.
+  async function clearMessage(m) {
+    if (!m.fields.some((f) => f.masked)) return m;
+    if (!m.clear) {
+      const r = m.sentText != null
+        ? (await Engine.call('encode', [m.sentText, { showPassword: true }], { limit: 20000 })).message
+        : await Engine.call('message', [m.index, { showPassword: true }], { limit: 20000 });
+      m.clear = r || m;
+    }
+    return m.clear;
+  }
+
+  async function copyHex(m) {
+    const given = await clearMessage(m);
+    copy(Array.from(given.bytes, (b) => b.toString(16).padStart(2, '0')).join(' '), 'the hex');
+  }
+
+  async function copyJson(m, shown) {
+    const own = ownText(m);
+    copy(own ? new TextDecoder().decode(own.bytes) : unmasked(shown, m), 'the JSON text');
+  }
+
+  async function copyValue(shown) {
+    const i = state.selected;
+    const s = view && i !== null ? view.slots[i] : null;
+    if (!s || !s.masked) return copy(shown, 'the value');
+    const given = await clearMessage(view.message);
+    const f = given.fields[i];
+    copy(f && typeof f.value === 'string' ? f.value : JSON.stringify(f ? f.value : ''), 'the value of ' + s.path);
+  }
+
+  // --- a refused block, byte by byte ---------------------------------------------------
+  // The report says where the block stops matching its layout: the field its
+  // end cuts, or the header field the engine refuses; the hex marks its bytes.
+
+  function inFault(m, o) {
+    return !!m.fault && o >= m.fault.offset && o < m.fault.offset + m.fault.size;
+  }
+
+  function faultLabel(f) {
+    return f.path.replace(/^Header\./, '') + (f.what === 'cut' ? ' (cut)' : ' (refused)');
+  }
+
+  function faultNote(m) {
+    const f = m.fault;
+    const bytes = f.size > 1 ? f.offset + '–' + (f.offset + f.size - 1) : String(f.offset);
+    const held = m.size > f.offset ? ', ' + (m.size - f.offset) + ' of the field\'s ' + f.size : '';
+    const words = f.what === 'cut'
+      ? 'The block ends ' + (m.size > f.offset ? 'inside ' : 'before ') + f.path + ' (bytes ' + bytes + ' of its layout): it holds ' +
+        plural(m.size, 'byte') + held + '; ' + (m.headerBytes < 96 ? 'the header is decoded as far as it goes.' : 'the header is whole.')
+      : f.path + ' (bytes ' + bytes + ') is the field the engine refuses.';
+    return el('p', { class: 'fault-note' }, words);
+  }
+
   // --- copy and download ------------------------------------------------------------
 
   async function copy(text, what) {
@@ -1280,14 +1470,14 @@
     const started = performance.now();
     let r;
     try {
-      r = await Engine.call('convert', [to, { showPassword: true, selection: state.order }], { limit: limitFor(bytes.length) });
+      r = await Engine.call('convert', [to, { showPassword: true, bytes: true, selection: state.order }], { limit: limitFor(bytes.length) });
     } catch (e) {
       showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
       return;
     }
     state.timings.convert = { to, bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
     const size = r.data ? r.data.length : 0;
-    if (r.errors && r.errors.length) showErrors(r.errors);
+    if (r.errors && r.errors.length) showErrors(r.errors, r.errorsOmitted || 0);
     if (!size) {
       if (!r.errors || !r.errors.length) showErrors([{ what: 'the input gives nothing to write as ' + to }]);
       status('No download: nothing to write.');

@@ -257,7 +257,7 @@ def check_table(p):
 
 def check_lint(p):
     p.select_message(1)
-    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.firstChild.textContent)")
     expect(shown == LINT, "lint findings %r" % shown)
     cell = p.cell("Parameter.RealPlayRes[0].ResultCode")
     expect(cell.get_attribute("value") == "4464", "ResultCode reads %r" % cell.get_attribute("value"))
@@ -329,10 +329,11 @@ def check_edit(p):
 def check_mended(p):
     p.paste(REQUEST + "\n" + REPLY + "\n")
     p.select_message(0)
+    # An edit of a JSON document goes into the input, which is read again: once.
     p.js("""window.__encodes = 0;
             const post = Worker.prototype.postMessage;
             Worker.prototype.postMessage = function (m, ...rest) {
-              if (m && m.op === 'encode') window.__encodes += 1;
+              if (m && (m.op === 'encode' || m.op === 'open')) window.__encodes += 1;
               return post.call(this, m, ...rest);
             };""")
     expect(edit(p, "Parameter.RealPlayReq[1].StreamType", "5") == "encoded", "StreamType 5 is not encoded")
@@ -489,11 +490,11 @@ def check_bytes_pane(p):
         p.wait("return window.VELMORA_PAGE.copied === arguments[0]", button + " copying " + expected, 5, expected)
         copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
         expect(copied == expected, "%s copied %r, not %r" % (button, copied, expected))
-    # A masked Pwd has no bytes in the page: nothing is copied, the status says why.
+    # A masked Pwd's bytes are copied as the input holds them (masking is for the screen).
     p.cell("Header.Pwd").click()
     p.driver.find_element(By.ID, "copy-field-c").click()
-    expect(p.js("return window.VELMORA_PAGE.copied") == expected, "a masked Pwd's bytes were copied")
-    expect("Show Pwd" in p.driver.find_element(By.ID, "status").text, "the status does not say the Pwd is masked")
+    pwd = "{" + ", ".join("0x%02x" % c for c in b"secret".ljust(16, b"\0")) + "}"
+    p.wait("return window.VELMORA_PAGE.copied === arguments[0]", "the Pwd's bytes copied", 5, pwd)
 
     # Channel, StreamType, SeqNo: one tint each, in both records and both messages.
     tints = {}
@@ -699,6 +700,130 @@ def check_drop(p):
     expect(p.js("return document.querySelectorAll('#message-box [role=option]').length") == 2, "two messages are not listed")
 
 
+# Fixes in the user's own text: a cell's edit and a finding's quick fix change
+# exactly that value in the input as written (an unknown key, a string
+# written for a number, the Pwd stay), the findings are those of the new text,
+# and Copy JSON gives the user's line with the fix, the Pwd as the input has it.
+OWN = ('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},'
+       '"Parameter":{"RealPlayReq":[{"channel":1,"StreamType":"2","Extra":true}]}}')
+
+
+def findings_shown(p):
+    return p.js("return [...document.querySelectorAll('.lint-box li')].map((e) => e.firstChild.textContent)")
+
+
+def apply_fix(p, path):
+    before = p.generation()
+    p.js("[...document.querySelectorAll('.lint-box button.fix')].find((b) => b.dataset.path === arguments[0]).click()", path)
+    p.settled(before, "the fix of " + path)
+
+
+# What a Copy button put on the clipboard (it may ask the engine first).
+def copied_by(p, text):
+    p.js("window.VELMORA_PAGE.copied = null")
+    p.driver.find_element(By.XPATH, "//button[text()='%s']" % text).click()
+    p.wait("return window.VELMORA_PAGE.copied !== null", text, 10)
+    return p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+
+
+def check_fix_in_own_text(p):
+    p.paste(OWN + "\n" + REPLY + "\n")
+    p.select_message(0)
+    before = p.generation()
+    cell = p.cell("Parameter.RealPlayReq[0].Channel")
+    cell.click()
+    cell.send_keys(Keys.CONTROL, "a")
+    cell.send_keys("7", Keys.ENTER)
+    p.settled(before, "the edited Channel")
+    box = lambda: p.js("return document.getElementById('input').value")  # noqa: E731
+    expect(box() == OWN.replace('"channel":1', '"channel":7') + "\n" + REPLY + "\n",
+           "the input after the edit: %r" % box()[:220])
+    expect(p.cell("Parameter.RealPlayReq[0].Channel").get_attribute("value") == "7", "the cell does not show 7")
+    shown = findings_shown(p)
+    expect(any("StreamType" in f for f in shown) and any("Extra" in f for f in shown),
+           "the findings of the new text: %r" % shown)
+    # The quick fixes: the number written as text, then the key's letter case.
+    apply_fix(p, "Parameter.RealPlayReq[0].StreamType")
+    apply_fix(p, "Parameter.RealPlayReq[0].channel")
+    fixed = OWN.replace('"channel":1', '"Channel":7').replace('"StreamType":"2"', '"StreamType":2')
+    expect(box() == fixed + "\n" + REPLY + "\n", "the input after the fixes: %r" % box()[:220])
+    shown = findings_shown(p)
+    expect(not any("StreamType" in f or "channel" in f for f in shown) and any("Extra" in f for f in shown),
+           "the findings after the fixes: %r" % shown)
+    expect(not p.js("return document.querySelector('.lint-box button.fix')"), "a fix is left for an unknown key")
+    # A value out of range in the second message: its fix writes what the reader reads.
+    p.select_message(1)
+    apply_fix(p, "Parameter.RealPlayRes[0].ResultCode")
+    expect('"ResultCode":4464' in box().splitlines()[1], "the reply after its fix: %r" % box().splitlines()[1])
+    # Copy JSON: the user's own line, the Pwd in clear, with "Show Pwd" off.
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    p.select_message(0)
+    copied = copied_by(p, "Copy JSON")
+    expect(copied == fixed, "Copy JSON gave %r" % copied[:200])
+    expect('"Pwd":"***"' in p.js("return document.getElementById('json-text').value"), "the screen shows the Pwd")
+
+
+# One policy for secrets: the screen masks the Pwd; Copy and every download
+# carry the values as the input holds them, and the page says so beside them.
+# The 'decoded' download is named for the input and titled for what it holds.
+def check_secrets_leave_as_given(p, tmp):
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    downloads = pathlib.Path(tmp) / "secrets"
+    downloads.mkdir()
+    p.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    p.paste(REQUEST + "\n")
+    p.select_message(0)
+    expect(not p.js("return document.getElementById('show-pwd').checked"), "Show Pwd is ticked")
+    copied = copied_by(p, "Copy JSON")
+    expect(copied == REQUEST, "Copy JSON gave %r" % copied[:120])
+    copied = copied_by(p, "Copy hex")
+    expect(" ".join("%02x" % c for c in b"secret") in copied.lower(), "Copy hex gave %r" % copied[:200])
+    said = p.js("return [...document.querySelectorAll('.secrecy')].map((e) => e.textContent)")
+    expect(len(said) >= 2 and all("as the input holds them" in t for t in said), "the page says %r" % said)
+    title = p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='decoded']").get_attribute("title")
+    expect("--show-secrets" in title, "the decoded download's title: %r" % title)
+    for to in ("json", "hex", "raw", "decoded"):
+        before = set(downloads.iterdir())
+        p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='%s']" % to).click()
+        end = time.monotonic() + 20
+        while time.monotonic() < end and not [f for f in set(downloads.iterdir()) - before if not f.name.endswith("download")]:
+            time.sleep(0.1)
+        new = [f for f in set(downloads.iterdir()) - before if not f.name.endswith("download")]
+        expect(new, "no %s download" % to)
+        data = new[0].read_bytes()
+        expect(not new[0].name.startswith("input."), "the %s download is named %s" % (to, new[0].name))
+        expect(b"secret" in data or " ".join("%02x" % c for c in b"secret").encode() in data,
+               "the %s download (%s) lacks the Pwd the input has" % (to, new[0].name))
+        expect(b'"file":"input"' not in data, "the %s download names the input \"input\"" % to)
+
+
+# A refused block shown byte by byte: the header as far as it goes, the hex of
+# the whole block with the cut or refused field marked and named, the status
+# by name and number, the Cmd in the list label.
+def check_refused_block(p):
+    good = block_from_hex(ROOT / "tests/cli/req.hex")
+    bad_version = struct.pack("<i", 3) + good[4:]
+    p.drop("refused.bin", framed(good, good[:14], bad_version))
+    labels = p.js("return [...document.querySelectorAll('#message-box [role=option]')].map((o) => o.textContent)")
+    expect(len(labels) == 3 and "0x1003" in labels[1] and "0x1003" in labels[2], "the list labels: %r" % labels)
+    for index, size, fault, name in ((1, 14, range(12, 14), "Header.SeqNo"), (2, len(good), range(0, 4), "Header.Version")):
+        p.select_message(index)
+        detail = p.js("return document.getElementById('detail').textContent")
+        status = re.search(r"Refused: (Status\w+) \((-?\d+)\)", detail)
+        expect(status and status.group(2) != "0", "message %d's refusal: %r" % (index + 1, detail[:200]))
+        shown = p.js("return document.querySelectorAll('.hex .b').length")
+        expect(shown == size, "message %d shows %d bytes of %d" % (index + 1, shown, size))
+        marked = p.js("return [...document.querySelectorAll('.hex .b.fault')].map((b) => Number(b.dataset.o))")
+        expect(marked == list(fault), "message %d marks bytes %r" % (index + 1, marked))
+        note = p.js("const n = document.querySelector('.fault-note'); return n ? n.textContent : ''")
+        expect(name in note, "message %d names %r" % (index + 1, note))
+        header = p.js("return [...document.querySelectorAll('input.cell')].map((c) => c.getAttribute('aria-label'))")
+        # The header as far as the block holds it: a cut one has no SeqNo to show.
+        expect(any(h.startswith("Header.Cmd ") for h in header) and
+               any(h.startswith("Header.SeqNo ") for h in header) == (size > 16),
+               "message %d's header: %r" % (index + 1, header))
+
+
 def check_open_file(p, tmp):
     f = pathlib.Path(tmp) / "req.hex"
     shutil.copy(ROOT / "tests/cli/req.hex", f)
@@ -810,7 +935,7 @@ def check_same_as_program(p):
         out = subprocess.run([program, "lint", str(path)], capture_output=True, text=True).stdout
         want = [line.split(": ", 1)[1] for line in out.splitlines() if ": " in line]
         got = [f["text"] for m in r["messages"] for f in m["findings"]]
-        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.firstChild.textContent)")
         expect(got == want, "%s: the page's lint %r, the program's %r" % (name, got[:2], want[:2]))
         first = [f["text"] for f in r["messages"][0]["findings"]] if r["messages"] else []
         expect(shown == first, "%s: the page shows %r" % (name, shown[:2]))
@@ -827,17 +952,22 @@ def check_copy_and_download(p, tmp):
     p.driver.find_element(By.ID, "copy-value").click()
     copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
     expect(copied == "42", "copied %r, not the SeqNo" % copied)
+    # The hex as the input holds it: the Pwd's bytes in clear, though masked on the screen.
+    shown = p.result()["messages"][0]["hex"].split()
+    want = " ".join(shown[:48] + ["%02x" % c for c in b"secret".ljust(16, b"\0")] + shown[64:])
+    expect("**" in shown, "the screen shows the Pwd's bytes")
     p.driver.find_element(By.XPATH, "//button[text()='Copy hex']").click()
+    p.wait("return window.VELMORA_PAGE.copied === arguments[0]", "the hex copied", 5, want)
     copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
-    expect(copied == p.result()["messages"][0]["hex"], "copied %r, not the hex" % copied[:40])
+    expect(copied == want, "copied %r, not the hex" % copied[:40])
     p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='raw']").click()
-    f = downloads / "input.bin"
+    f = downloads / "pasted.bin"
     end = time.monotonic() + 20
     while not f.exists() and time.monotonic() < end:
         time.sleep(0.1)
     data = f.read_bytes()
     n = struct.unpack("<I", data[:4])[0]
-    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "input.bin is not two framed blocks")
+    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "pasted.bin is not two framed blocks")
     expect(data[4 + 48:4 + 54] == b"secret", "the downloaded block lacks the Pwd the input has")
     # A filter set, the download holds the messages it shows.
     f.unlink()
@@ -1212,6 +1342,9 @@ def main():
             checks.run("a job past its time limit", check_time_limit, p)
             checks.run("the same answers as the program", check_same_as_program, p)
             checks.run("copy and download", check_copy_and_download, p, tmp)
+            checks.run("an edit and a quick fix change the user's own text", check_fix_in_own_text, p)
+            checks.run("Copy and downloads carry the values as the input holds them", check_secrets_leave_as_given, p, tmp)
+            checks.run("a refused block shown byte by byte", check_refused_block, p)
             checks.run("the message reference", check_reference, p)
             checks.run("the capture summary", check_summary, p)
             checks.run("keyboard and labels", check_keyboard, p)

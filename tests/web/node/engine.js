@@ -65,6 +65,12 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     if (r.count !== undefined) assert.strictEqual(r.count, 2001, what);
     if ('data' in r) assert.strictEqual(r.ok, r.errors.length === 0, what);
   }
+  // An answer lists at most 10 000 errors and counts the rest: the rows say
+  // which messages are refused.
+  const refusedLines = engine.open('{}\n'.repeat(10002));
+  assert.deepStrictEqual([refusedLines.errors.length, refusedLines.errorsOmitted, refusedLines.rows.status[10001]],
+    [10000, 2, 8]);
+  assert.strictEqual(engine.convert('json').errorsOmitted, 2);
   const twice = engine.encode(request + request);
   assert.deepStrictEqual([twice.ok, twice.errors.length > 0 || twice.message !== null], [twice.errors.length === 0, true]);
 
@@ -257,7 +263,39 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
       'decoded');
   }
 
-  console.log('engine: bad input, places, the password, edits and rows behave');
+  {
+    // A finding's quick fix is placed in the input's bytes: written there, the
+    // input reads without that finding.
+    const given = Buffer.from('\n' + request.replace('"Channel":1', '"channel":"7"').replace('operator', 'opérateur') + '\n');
+    engine.open(given);
+    const fixes = engine.message(0).findings.filter((f) => f.fix);
+    assert.deepStrictEqual(fixes.map((f) => [f.kind, given.subarray(f.fix.begin, f.fix.end).toString(), f.fix.text]),
+      [['LetterCase', '"channel"', '"Channel"'], ['IgnoredKind', '"7"', '7']], 'the fixes');
+    let fixed = given;
+    for (const f of fixes.reverse()) fixed = Buffer.concat([fixed.subarray(0, f.fix.begin), Buffer.from(f.fix.text), fixed.subarray(f.fix.end)]);
+    engine.open(fixed);
+    assert.deepStrictEqual(engine.message(0).findings.map((f) => f.kind), [], 'the findings after the fixes');
+    assert.ok(fixed.toString().includes('"Channel":7') && fixed.toString().includes('opérateur'), 'the rest as written');
+
+    // A refused block: the header as far as it goes, the field where it stops
+    // matching its layout, its Cmd in the row.
+    const block = Buffer.from(engine.encode(request, { showPassword: true }).bytes);
+    const frame = (b) => Buffer.concat([Buffer.from(Uint32Array.of(b.length).buffer), b]);
+    const badVersion = Buffer.from(block);
+    badVersion.writeInt32LE(3, 0);
+    const blocks = engine.open(Buffer.concat([frame(block), frame(block.subarray(0, 14)), frame(badVersion)]));
+    assert.deepStrictEqual(Array.from(blocks.rows.cmd), [4099, 4099, 4099], 'the Cmd of every row');
+    const cut = engine.message(1);
+    assert.deepStrictEqual([cut.status, cut.size, cut.headerBytes, cut.fields.map((f) => f.path), cut.fault],
+      [{ code: 4, name: 'StatusInvalidArgument' }, 14, 14, ['Header.Version', 'Header.Type', 'Header.Cmd'],
+        { what: 'cut', path: 'Header.SeqNo', offset: 12, size: 4, field: null }], 'a cut block');
+    const faulty = engine.message(2);
+    assert.deepStrictEqual([faulty.status.name, faulty.fault], ['StatusBadVersion',
+      { what: 'faulty', path: 'Header.Version', offset: 0, size: 4, field: 0 }], 'a block of another Version');
+    assert.strictEqual(engine.message(0).fault, null, 'a block read');
+  }
+
+  console.log('engine: bad input, places, the password, edits, fixes, refused blocks and rows behave');
 })().catch((e) => {
   console.error('engine: ' + (e.stack || e));
   process.exit(1);

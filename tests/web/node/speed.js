@@ -55,11 +55,11 @@ function best(times, run) {
       fs.closeSync(fd);
     });
     const o = best(1, () => engine.open(capture, { name: file }));
-    const w = best(1, () => engine.convert('decoded'));
+    const w = best(1, () => engine.convert('decoded', { bytes: true }));
     const b = best(1, () => engine.open(capture, { name: file, findings: false }));
     for (const [into, got] of [[nat, n], [wasm, w], [index, o], [bare, b]]) if (got.ms < into.ms) Object.assign(into, got);
   }
-  const same = fs.readFileSync(file + '.out', 'utf8') === wasm.result.data;
+  const same = fs.readFileSync(file + '.out').equals(Buffer.from(wasm.result.data));
   // What travels for the page's first view: the index's columns and errors,
   // and one message's whole report (its bytes once).
   const opened = engine.open(capture, { name: file });
