@@ -165,7 +165,9 @@ struct Options {
 
 // Where a refused block stops matching its layout: the field the block's
 // end cuts (it ends inside the field, or just before it), or the header
-// field the dispatch refused (Version, Type or Cmd).
+// field the dispatch refused (Version, Type or Cmd). A block read whose last
+// record is cut off (bytes of a record the writer does not read) names the
+// field its end cuts too. Found with the report's fields (Options::fields).
 struct Fault {
     enum class What : uint8_t { None, Cut, Faulty };
     What what = What::None;
@@ -188,7 +190,7 @@ struct Report {
     // block cut inside the header has `header` false, the fields it holds
     // whole in `fields` and in `head` (the rest zero).
     uint32_t headerBytes = 0;
-    Fault fault;                      // a refused block: where it stops matching its layout
+    Fault fault;                      // a refused block, or a cut record: where it stops matching its layout
     const Codec* codec = nullptr;     // the reader of the pair (JSON) or its writer (a block), when served
     std::vector<FieldReport> fields;  // the header's, then the parameters', in block order per record
     std::vector<Finding> findings;
