@@ -254,7 +254,8 @@
     return parts.join(', ');
   }
 
-  function showErrors(errors) {
+  // The errors listed, and how many more the engine left out of its answer.
+  function showErrors(errors, omitted = 0) {
     const list = clear($('error-list'));
     $('no-errors').hidden = errors.length > 0;
     errors.slice(0, 200).forEach((e) => {
@@ -276,7 +277,8 @@
       }
       list.append(item);
     });
-    if (errors.length > 200) list.append(el('li', null, (errors.length - 200) + ' more errors not shown'));
+    const more = Math.max(0, errors.length - 200) + omitted;
+    if (more) list.append(el('li', null, more + ' more errors not shown'));
   }
 
   function addError(what) {
@@ -386,11 +388,11 @@
     state.selected = null;
     state.changed = null;
     const result = state.result;
-    showErrors(result.errors || []);
+    showErrors(result.errors || [], result.errorsOmitted || 0);
     const refused = result.rows.status.filter((s) => s !== 0).length;
     status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.forms) +
       (refused ? ', ' + refused + ' refused' : '') +
-      ((result.errors || []).length ? ', ' + plural(result.errors.length, 'error') : '') +
+      ((result.errors || []).length ? ', ' + plural(result.errors.length + (result.errorsOmitted || 0), 'error') : '') +
       ' (' + Math.round(index.workerMs) + ' ms)');
     drawMessages();
     if (state.firstRender === null) {
@@ -1427,14 +1429,14 @@
     const started = performance.now();
     let r;
     try {
-      r = await Engine.call('convert', [to, { showPassword: true }], { limit: limitFor(bytes.length) });
+      r = await Engine.call('convert', [to, { showPassword: true, bytes: true }], { limit: limitFor(bytes.length) });
     } catch (e) {
       showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
       return;
     }
     state.timings.convert = { to, bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
     const size = r.data ? r.data.length : 0;
-    if (r.errors && r.errors.length) showErrors(r.errors);
+    if (r.errors && r.errors.length) showErrors(r.errors, r.errorsOmitted || 0);
     if (!size) {
       if (!r.errors || !r.errors.length) showErrors([{ what: 'the input gives nothing to write as ' + to }]);
       status('No download: nothing to write.');

@@ -28,8 +28,8 @@
  * engine.message(i, { showPassword }) -> Report of message i of the input held
  * engine.inspectText(text, { showPassword }) -> Report of one edited document
  * engine.stats(selection?: Uint32Array) -> `velmora stats --format json`'s object
- * engine.convert(to, { selection, showPassword }) -> { ok, data, mime, extension, format, errors }
- *   to: "json" | "hex" | "raw" | "decoded"
+ * engine.convert(to, { selection, showPassword, bytes }) -> { ok, data, mime, extension, format, errors }
+ *   to: "json" | "hex" | "raw" | "decoded"; data: a string for the text forms unless `bytes`, else a Uint8Array
  * engine.reference(query) -> [Command] as `velmora list --format json` gives them
  * engine.filter({cmd: [words], type: [words], seq: [words]}) ->
  *   { ok: true, cmd: [codes], type: [0..2], seq: [numbers], notes: [text] } | { ok: false, why: text, notes }
@@ -133,8 +133,10 @@
       const r = parse(text(M.ccall('velmora_web_convert', 'number', ['string', 'number'],
         [to, options.showPassword ? 1 : 0])));
       const data = copyOut(M._velmora_web_output(), M._velmora_web_output_size());
-      return { ok: r.ok, data: kind.text ? new TextDecoder().decode(data) : data, mime: kind.mime,
-        extension: kind.extension, format: r.format, errors: r.errors };
+      // A text as a string, unless asked for its bytes (what a download takes).
+      const asText = kind.text && !options.bytes;
+      return { ok: r.ok, data: asText ? new TextDecoder().decode(data) : data, mime: kind.mime,
+        extension: kind.extension, format: r.format, errors: r.errors, errorsOmitted: r.errorsOmitted };
     }
 
     function filter(words = {}) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli.h"
@@ -214,21 +215,26 @@ struct Held {
     std::vector<uint32_t> length, line, column, number, findings;
     std::vector<int32_t> cmd, status;
     std::vector<int8_t> type;
-    std::vector<size_t> at;          // where the message's bytes start: in `input`, or for hex in `blocks`
-    std::string blocks;              // the bytes of hex paragraphs, one after another
-    std::vector<std::string> forms;  // how hex paragraphs wrote their bytes, in the order first met
-    std::vector<std::string> words;  // the reason of each refused block, by row (others "")
-    uint64_t skipped = 0;            // documents too long to read
+    std::vector<size_t> at;               // where the message's bytes start: in `input`, or for hex in `blocks`
+    std::string blocks;                   // the bytes of hex paragraphs, one after another
+    std::vector<std::string> forms;       // how hex paragraphs wrote their bytes, in the order first met
+    std::map<size_t, std::string> words;  // the reason of each refused block, by row
+    uint64_t skipped = 0;                 // documents too long to read
     uint64_t parses = 0, deserializes = 0, serializes = 0;
-    std::string errors;  // the input's errors, a JSON array's members
-    size_t errorCount = 0;
+    std::string errors;        // the input's errors, a JSON array's members
+    size_t errorCount = 0;     // errors found
+    size_t errorsOmitted = 0;  // of them, past the most an answer lists
 
     size_t count() const { return offset.size(); }
     bool json() const { return format == Format::Json; }
     // The text of document i with a newline after it, NUL-terminated.
-    std::string TextOf(size_t i) const {
-        std::string text(input, at[i], length[i]);
+    void TextInto(size_t i, std::string& text) const {
+        text.assign(input, at[i], length[i]);
         if (text.empty() || text.back() != '\n') text += '\n';
+    }
+    std::string TextOf(size_t i) const {
+        std::string text;
+        TextInto(i, text);
         return text;
     }
     const uint8_t* BlockOf(size_t i) const {
@@ -275,12 +281,21 @@ void Row(double offset, uint32_t length, uint64_t line, uint64_t column, uint64_
     held.findings.push_back(uint32_t(r.findings.size()));
 }
 
+// The most errors an answer lists: a capture of a million refused messages
+// would otherwise send each one's example; the rows say which are refused,
+// and each one's report says why.
+constexpr size_t kMaxErrors = 10000;
+
 // An error of the input: the message it concerns (or none), its place in the
 // user's terms and the words.
 void AddError(int64_t message, const char* unit, uint64_t number, uint64_t line, uint64_t column, bool hasOffset,
               uint64_t offset, const std::string& what, const Fit& fit) {
     std::string& out = held.errors;
-    if (held.errorCount++) out += ',';
+    if (++held.errorCount > kMaxErrors) {
+        ++held.errorsOmitted;
+        return;
+    }
+    if (held.errorCount > 1) out += ',';
     out += "{\"message\":";
     if (message >= 0) {
         Signed(out, message);
@@ -409,7 +424,6 @@ void OpenBlocks() {
             if (!r.accepted()) words = ExplainWrite(r.status, bytes, r.why);
         }
         Row(double(at), uint32_t(p.bytes.size()), line, 0, number, r, status);
-        held.words.resize(i + 1);
         if (status != StatusOk) {
             held.words[i] = words;
             AddError(int64_t(i), hex ? "line" : "block", number, line, 0, !hex, at, StatusWords(status, words),
@@ -480,6 +494,8 @@ std::string Open(const std::string& name, bool findings) {
     }
     out += "],\"members\":";
     AppendMembers(out);
+    out += ",\"errorsOmitted\":";
+    Number(out, held.errorsOmitted);
     out += ",\"errors\":[";
     out += held.errors;
     out += "]}";
@@ -779,7 +795,12 @@ std::string Message(size_t i, bool show) {
     o.findings = false;
     const inspect::Source source = held.SourceOf(i);
     inspect::Report r = inspect::InspectBlock(held.BlockOf(i), held.BlockSize(i), source, o);
-    Said said{UnitName(held.format), held.status[i], held.words[i], {}, std::string()};
+    const auto refusal = held.words.find(i);
+    Said said{UnitName(held.format),
+              held.status[i],
+              refusal == held.words.end() ? std::string() : refusal->second,
+              {},
+              std::string()};
     if (said.status != StatusOk) {
         said.fit = &examples.For(r.header, r.head.Cmd, r.head.Type, true);
         r.canonical.clear();
@@ -831,12 +852,17 @@ std::string Convert(const std::string& to, bool show) {
     const bool raw = to == "raw", hex = to == "hex", decoded = to == "decoded";
     std::string quoted;
     AppendJsonText(quoted, held.name.data(), held.name.size());
-    const size_t errorsBefore = held.errorCount;
+    const size_t errorsBefore = held.errorCount, omittedBefore = held.errorsOmitted;
     const std::string before = held.errors;
     held.errors.clear();
-    held.errorCount = 0;
+    held.errorCount = held.errorsOmitted = 0;
     std::string first;  // raw: a single block is written as it is, several framed
     size_t blocks = 0;
+    // What the download takes, about: the decoded form is some four times
+    // the input, the others about its size (a string grown by doubling
+    // copies itself over and over).
+    output.reserve(std::min<size_t>(held.input.size() * (decoded ? 4 : 1) + 4096, size_t{512} << 20));
+    std::string doc;
     const Fit none;
     ForRows([&](size_t i) {
         const Place at = held.PlaceOf(i);
@@ -850,7 +876,7 @@ std::string Convert(const std::string& to, bool show) {
         int32_t size = 0;
         const uint8_t* block = nullptr;
         if (held.json()) {
-            const std::string doc = held.TextOf(i);
+            held.TextInto(i, doc);
             int32_t status = StatusOk;
             Reason why;
             read = DeserializeText(doc, &size, &status, &why);
@@ -918,11 +944,14 @@ std::string Convert(const std::string& to, bool show) {
     Bool(out, held.errorCount == 0 && !output.empty());
     out += ",\"format\":";
     Text(out, FormatName(held.format));
+    out += ",\"errorsOmitted\":";
+    Number(out, held.errorsOmitted);
     out += ",\"errors\":[";
     out += held.errors;
     out += "]}";
     held.errors = before;
     held.errorCount = errorsBefore;
+    held.errorsOmitted = omittedBefore;
     return out;
 }
 

@@ -65,6 +65,12 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     if (r.count !== undefined) assert.strictEqual(r.count, 2001, what);
     if ('data' in r) assert.strictEqual(r.ok, r.errors.length === 0, what);
   }
+  // An answer lists at most 10 000 errors and counts the rest: the rows say
+  // which messages are refused.
+  const refusedLines = engine.open('{}\n'.repeat(10002));
+  assert.deepStrictEqual([refusedLines.errors.length, refusedLines.errorsOmitted, refusedLines.rows.status[10001]],
+    [10000, 2, 8]);
+  assert.strictEqual(engine.convert('json').errorsOmitted, 2);
   const twice = engine.encode(request + request);
   assert.deepStrictEqual([twice.ok, twice.errors.length > 0 || twice.message !== null], [twice.errors.length === 0, true]);
 

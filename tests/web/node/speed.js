@@ -47,6 +47,7 @@ function best(times, run) {
   // Side by side, taking turns, the best of five each: the machine may be
   // busy with other work now and then.
   const nat = { ms: Infinity }, wasm = { ms: Infinity }, index = { ms: Infinity }, bare = { ms: Infinity };
+  const lint = { ms: Infinity };
   for (let round = 0; round < 5; ++round) {
     // The native output goes to a file: no pipe to node's side slows it.
     const n = best(1, () => {
@@ -54,12 +55,14 @@ function best(times, run) {
       spawnSync(native, ['decode', '--format', 'json', file], { stdio: ['ignore', fd, 'ignore'] });
       fs.closeSync(fd);
     });
+    // The findings are lint's: the index with them beside the native lint.
+    const l = best(1, () => spawnSync(native, ['lint', file], { stdio: 'ignore' }));
     const o = best(1, () => engine.open(capture, { name: file }));
-    const w = best(1, () => engine.convert('decoded'));
+    const w = best(1, () => engine.convert('decoded', { bytes: true }));
     const b = best(1, () => engine.open(capture, { name: file, findings: false }));
-    for (const [into, got] of [[nat, n], [wasm, w], [index, o], [bare, b]]) if (got.ms < into.ms) Object.assign(into, got);
+    for (const [into, got] of [[nat, n], [wasm, w], [index, o], [bare, b], [lint, l]]) if (got.ms < into.ms) Object.assign(into, got);
   }
-  const same = fs.readFileSync(file + '.out', 'utf8') === wasm.result.data;
+  const same = fs.readFileSync(file + '.out').equals(Buffer.from(wasm.result.data));
   // What travels for the page's first view: the index's columns and errors,
   // and one message's whole report (its bytes once).
   const opened = engine.open(capture, { name: file });
@@ -93,7 +96,7 @@ function best(times, run) {
   const r = (x) => (x / nat.ms).toFixed(2) + 'x';
   console.log(`speed: ${(capture.length / 1048576).toFixed(1)} MiB capture, ${opened.count} messages`);
   console.log(`speed: native velmora decode --format json ${nat.ms.toFixed(0)} ms; wasm under node: decoded download ${wasm.ms.toFixed(0)} ms (${ratio.toFixed(2)}x); same output: ${same}`);
-  console.log(`speed: the index of every message ${index.ms.toFixed(0)} ms (${r(index.ms)}) with the findings counted, ${bare.ms.toFixed(0)} ms (${r(bare.ms)}) without`);
+  console.log(`speed: the index of every message ${index.ms.toFixed(0)} ms (${r(index.ms)}) with the findings counted (native velmora lint ${lint.ms.toFixed(0)} ms: ${(index.ms / lint.ms).toFixed(2)}x), ${bare.ms.toFixed(0)} ms (${r(bare.ms)}) without`);
   console.log(`speed: work for the index: ${perMessage.parses} parses, ${perMessage.deserializes} Deserialize, ${perMessage.serializes} Serialize for ${opened.count} messages`);
   console.log(`speed: what travels: index ${indexBytes} bytes + one report ${reportBytes} bytes = ${((indexBytes + reportBytes) / capture.length).toFixed(2)}x the input`);
   console.log(`speed: what travels for the examples once (${once.length} bytes): ${onceBytes} bytes = ${(onceBytes / once.length).toFixed(2)}x the input`);
