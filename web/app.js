@@ -370,7 +370,8 @@
     const messages = [];
     try {
       Engine.renew();
-      index = await Engine.call('open', [bytes, { name: state.name }], { limit: limitFor(bytes.length), tag: 'inspect' });
+      index = await Engine.call('open', [bytes, { name: state.name, findings: bytes.length <= QUICK_OPEN }],
+        { limit: limitFor(bytes.length), tag: 'inspect' });
       for (let i = 0; i < Math.min(index.count, REPORTS_AHEAD); ++i) messages.push(await fetchReport(i, show));
     } catch (e) {
       if (e.superseded) return;
@@ -400,7 +401,37 @@
       $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '');
     }
     summarise();
+    if (!index.findingsCounted && index.format === 'json') countFindings(result, bytes);
   }
+
+  // A JSON input larger than this is opened first without its findings, so
+  // that its list and first message show at once (the findings take two
+  // thirds of the reading); a second reading counts them.
+  const QUICK_OPEN = 4 * 1024 * 1024;
+
+  async function countFindings(result, bytes) {
+    let again;
+    try {
+      again = await Engine.call('open', [bytes, { name: state.name }], { limit: limitFor(bytes.length), tag: 'findings' });
+    } catch (e) {
+      return;
+    }
+    if (state.result !== result || again.count !== result.count) return;
+    result.rows.findings = again.rows.findings;
+    result.findingsCounted = true;
+    if (state.spec && state.spec.findings) {
+      state.order = VelmoraFilter.select(result.rows, result.count, state.spec);
+      drawList();
+      summarise();
+    } else {
+      list.redraw();
+    }
+    if (state.findingsAsked) step('finding', state.findingsAsked);
+    state.findingsAsked = 0;
+  }
+
+  // Whether the findings of the input are still being counted.
+  const counting = () => !!state.result && !state.result.findingsCounted && state.result.format === 'json';
 
   function plural(n, word) {
     return n + ' ' + word + (n === 1 ? '' : 's');
@@ -434,7 +465,7 @@
   // The index columns of an answer (docs/web-answer.md).
   function indexOf(r) {
     if (!r) return { count: 0, rows: null };
-    return { count: r.count, rows: r.rows, unit: r.unit };
+    return { count: r.count, rows: r.rows, unit: r.unit, members: r.members };
   }
 
   // The message at a list position, and the position of a message (-1 when
@@ -494,9 +525,11 @@
 
   // The list of the answer drawn, the message shown picked in it.
   function drawList() {
-    const { count, rows, unit } = indexOf(state.result);
+    const { count, rows, unit, members } = indexOf(state.result);
     if (rows !== state.rows) {
       state.rows = rows;
+      // The index names the members of the commands it holds.
+      for (const m of members || []) if (m.type >= 0 && m.member) state.names.set(m.cmd * 4 + m.type, m.member);
       state.count = count;
       state.unit = unit || 'line';
       state.order = state.spec && rows ? VelmoraFilter.select(rows, count, state.spec) : null;
@@ -521,7 +554,8 @@
     const total = state.count;
     const shown = shownCount();
     $('filter-said').textContent = !state.rows ? '' : state.order
-      ? shown + ' of ' + plural(total, 'message') + ' shown' + (state.filterNotes ? ' (' + state.filterNotes + ')' : '') + '.'
+      ? shown + ' of ' + plural(total, 'message') + ' shown' + (state.filterNotes ? ' (' + state.filterNotes + ')' : '') +
+        (state.spec.findings && counting() ? ' (the findings are being counted)' : '') + '.'
       : 'All ' + plural(total, 'message') + ' shown.';
     $('filter-said').classList.remove('refusal');
     $('filter').removeAttribute('aria-invalid');
@@ -544,6 +578,12 @@
   // findings among those shown.
   function step(what, dir) {
     if (!state.rows || !shownCount()) return;
+    if (what === 'finding' && counting()) {
+      // Taken up when the count ends.
+      state.findingsAsked = dir;
+      status('The findings are being counted; the next message with findings is shown once they are.');
+      return;
+    }
     const from = positionOf(state.index);
     const pos = VelmoraFilter.next(state.rows, state.order, from < 0 ? (dir > 0 ? -1 : 0) : from, dir, what);
     const words = what === 'finding' ? 'message with findings' : 'refused message';
@@ -588,6 +628,7 @@
     const pos = positionOf(state.index);
     if (pos >= 0) list.pick(pos);
     drawDetail();
+    summarise();
   }
 
   function filterWrong(why) {
@@ -1429,7 +1470,7 @@
     const started = performance.now();
     let r;
     try {
-      r = await Engine.call('convert', [to, { showPassword: true, bytes: true }], { limit: limitFor(bytes.length) });
+      r = await Engine.call('convert', [to, { showPassword: true, bytes: true, selection: state.order }], { limit: limitFor(bytes.length) });
     } catch (e) {
       showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
       return;
@@ -1452,7 +1493,8 @@
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
     state.lastDownload = { file, size: blob.size, mime: blob.type };
-    status('Downloaded ' + file + ' (' + plural(blob.size, 'byte') + ').');
+    status('Downloaded ' + file + ' (' + plural(blob.size, 'byte') +
+      (state.order ? ', the ' + state.order.length + ' of ' + plural(state.count, 'message') + ' the filter shows' : '') + ').');
   }
 
   // --- summary ----------------------------------------------------------------------
@@ -1466,7 +1508,7 @@
     const bytes = state.bytes.length;
     let r;
     try {
-      r = await Engine.call('stats', [], { limit: limitFor(bytes), tag: 'stats' });
+      r = await Engine.call('stats', [state.order, { keep: SUMMARY_ROWS }], { limit: limitFor(bytes), tag: 'stats' });
     } catch (e) {
       if (e.superseded) return;
       clear($('summary-body')).append(el('p', { class: 'refusal' }, 'No summary: ' + e.message));
@@ -1479,6 +1521,10 @@
     $('progress-text').textContent = 'done (' + Math.round(r.workerMs) + ' ms)';
     drawSummary(r);
   }
+
+  // Rows of each list of the summary that travel from the worker (a capture
+  // of requests alone lists every one of them unanswered).
+  const SUMMARY_ROWS = 500;
 
   function simpleTable(caption, heads, rows) {
     return el('div', { class: 'table-box' }, el('table', { class: 'fields' }, el('caption', null, caption),
@@ -1529,11 +1575,15 @@
     return i < 0 ? x.status : el('button', { type: 'button', class: 'link', onclick: () => openMessage(i) }, x.status);
   }
 
+  const firstOf = (r, k) => (r[k + 'Count'] != null ? ' (the first ' + r[k].length + ' of ' + r[k + 'Count'] + ')' : '');
+
   function drawSummary(r) {
     const body = clear($('summary-body'));
-    body.append(el('p', null, plural(r.documents || 0, 'message') + ': ' + (r.decoded || 0) + ' decoded, ' + (r.refused || 0) +
-      ' refused; ' + plural(r.answered || 0, 'request') + ' answered, ' + (r.unanswered || []).length + ' unanswered, ' +
-      (r.withoutRequest || []).length + ' responses without a request.'));
+    const many = (k) => (r[k + 'Count'] != null ? r[k + 'Count'] : (r[k] || []).length);
+    body.append(el('p', null, (state.order ? 'Of the ' + plural(state.order.length, 'message') + ' the filter shows (' +
+      state.count + ' in all), ' : '') + plural(r.documents || 0, 'message') + ': ' + (r.decoded || 0) + ' decoded, ' + (r.refused || 0) +
+      ' refused; ' + plural(r.answered || 0, 'request') + ' answered, ' + many('unanswered') + ' unanswered, ' +
+      many('withoutRequest') + ' responses without a request.'));
     const grid = el('div', { class: 'summary-grid' });
     grid.append(simpleTable('Per command and type', ['Cmd', 'request', 'response', 'notification'],
       (r.commands || []).map((c) => [summaryCommand(c.cmd), c.request, c.response, c.notification])));
@@ -1541,10 +1591,10 @@
       grid.append(simpleTable('Refusals', ['Status', 'Code', 'Count'], r.refusals.map((x) => [summaryStatus(x), x.code, x.count])));
     }
     if ((r.unanswered || []).length) {
-      grid.append(simpleTable('Unanswered requests', ['At', 'Cmd', 'SeqNo'], r.unanswered.slice(0, 500).map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
+      grid.append(simpleTable('Unanswered requests' + firstOf(r, 'unanswered'), ['At', 'Cmd', 'SeqNo'], r.unanswered.map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
     }
     if ((r.withoutRequest || []).length) {
-      grid.append(simpleTable('Responses without a request', ['At', 'Cmd', 'SeqNo'], r.withoutRequest.slice(0, 500).map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
+      grid.append(simpleTable('Responses without a request' + firstOf(r, 'withoutRequest'), ['At', 'Cmd', 'SeqNo'], r.withoutRequest.map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
     }
     body.append(grid);
   }

@@ -7,7 +7,7 @@
  * Page -> worker: { id, op, args }
  *   op: the engine's methods by name (docs/web-answer.md): "open" (bytes,
  *       options), "message" (i, options), "inspectText" (text, options),
- *       "stats" (selection?), "convert" (to, options), "reference" (query),
+ *       "stats" (selection?, {keep}: the summary's lists cut to so many), "convert" (to, options), "reference" (query),
  *       "encode" (jsonText, options). The worker holds the input open() was
  *       given; the page starts a new worker for each input, so that the
  *       memory of the one before goes with the old worker.
@@ -21,6 +21,20 @@
   let failed = null;
   const queue = [];
 
+  // A summary's lists cut to their first `keep` entries, with their whole
+  // length beside them (unansweredCount): what the page does not show does
+  // not cross to its thread.
+  function kept(r, keep) {
+    if (!(keep >= 0)) return r;
+    for (const k of ['unanswered', 'withoutRequest']) {
+      if (Array.isArray(r[k]) && r[k].length > keep) {
+        r[k + 'Count'] = r[k].length;
+        r[k] = r[k].slice(0, keep);
+      }
+    }
+    return r;
+  }
+
   function run(job) {
     const started = performance.now();
     try {
@@ -33,7 +47,7 @@
         case 'encode': result = engine.encode(a[0], a[1] || {}); break;
         case 'reference': result = engine.reference(a[0] || ''); break;
         case 'filter': result = engine.filter(a[0] || {}); break;
-        case 'stats': result = engine.stats(a[0]); break;
+        case 'stats': result = kept(engine.stats(a[0]), (a[1] || {}).keep); break;
         case 'convert': result = engine.convert(a[0], a[1] || {}); break;
         default: throw new Error('unknown request ' + job.op);
       }

@@ -602,12 +602,84 @@ def check_list(p):
     f.send_keys(Keys.ENTER)
     # A framed stream's places are blocks, in the list and the summary.
     block = block_from_hex(ROOT / "tests/cli/req.hex")
-    p.drop("capture.bin", framed(block, block, block[:50]))
+    p.drop("capture.bin", framed(block, block, block[:110]))
     p.wait("return document.querySelector('#summary-body table')", "the framed summary")
     labels = p.js("return [...document.querySelectorAll('#message-box [role=option]')].map((o) => o.textContent)")
-    expect(labels[0].startswith("1. block 1 0x1003 request") and labels[2].startswith("3. block 3"), "framed labels %r" % labels)
+    expect(labels[0].startswith("1. block 1 0x1003 request") and labels[2].startswith("3. block 3 0x1003 request") and
+           "refused" in labels[2], "framed labels %r" % labels)
     summary = p.driver.find_element(By.ID, "summary-body").text
     expect("block 1" in summary and ".documents" not in summary and "capture:" not in summary, "the framed summary: %r" % summary)
+    # Past the 2000 messages the page once listed: a stream whose only bad
+    # block is its last has that error listed, and it opens its message.
+    p.drop("long.bin", framed(*[block] * 2999, block[:110]))
+    p.wait("return document.querySelector('#summary-body table')", "the long stream's summary")
+    errors = p.errors()
+    expect(len(errors) == 1 and "block 3000" in errors[0], "the long stream's errors %r" % errors)
+    p.driver.find_element(By.XPATH, "//ol[@id='error-list']//button[text()='Open message 3000']").click()
+    expect(picked(p).startswith("3000. block 3000 0x1003 request") and "refused" in picked(p), "the error opens %r" % picked(p))
+    p.wait("return document.querySelector('#detail h3') && /Message 3000/.test(document.querySelector('#detail h3').textContent)",
+           "message 3000 shown", 20)
+    said = p.driver.find_element(By.ID, "summary-body").text
+    expect("3000 messages" in said and "2999 unanswered" in said and "(the first 500 of 2999)" in said,
+           "the summary of 3000 blocks: %r" % said[:300])
+    # The filter drives the summary.
+    f = p.driver.find_element(By.ID, "filter")
+    f.send_keys("refused", Keys.ENTER)
+    p.wait("return /^Of the 1 message the filter shows \\(3000 in all\\), 1 message: 0 decoded, 1 refused/"
+           ".test(document.getElementById('summary-body').textContent)", "the summary of the filtered messages", 20)
+    f.clear()
+    f.send_keys(Keys.ENTER)
+
+
+# The page's list box over a million rows in the browser's own layout: few
+# rows in the page, each where the box shows it; the ends reached by keys and
+# by the scroll bar; a row picked half way down is the active one.
+def check_million(p):
+    got = p.js("""
+        const host = document.createElement('div');
+        host.style.width = '30rem';
+        document.body.prepend(host);
+        const list = new VelmoraList(host, { name: 'a million rows', idPrefix: 'million', rowHeight: 22,
+          label: (pos) => ({ text: 'row ' + (pos + 1) }), onPick: () => {}, find: () => -1 });
+        list.box.style.height = '222px';
+        list.reset(1000000, 0);
+        const seen = () => {
+          const box = list.box.getBoundingClientRect();
+          const rows = [...list.box.querySelectorAll('[role=option]')];
+          const inside = rows.filter((r) => { const b = r.getBoundingClientRect(); return b.top >= box.top - 1 && b.bottom <= box.bottom + 1; });
+          return [rows.length, inside.map((r) => r.textContent)];
+        };
+        const out = { start: seen() };
+        list.box.dispatchEvent(new KeyboardEvent('keydown', { key: 'End', bubbles: true }));
+        out.end = seen();
+        out.endActive = list.box.getAttribute('aria-activedescendant');
+        list.box.scrollTop = list.box.scrollHeight / 2;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.middle = seen();
+        list.box.scrollTop = 0;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.top = seen();
+        list.box.scrollTop = list.box.scrollHeight;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.bottom = seen();
+        out.height = list.box.scrollHeight;
+        list.pick(500000);
+        out.pickedActive = list.box.getAttribute('aria-activedescendant');
+        out.picked = seen();
+        host.remove();
+        return out;
+    """)
+    for name in ("start", "end", "middle", "top", "bottom", "picked"):
+        count, inside = got[name]
+        expect(count <= 14 and len(inside) >= 9, "%s: %d rows in the page, %r in view" % (name, count, inside))
+    expect(got["start"][1][0] == "row 1" and got["top"][1][0] == "row 1", "the top shows %r" % got["top"][1][:2])
+    expect(got["end"][1][-1] == "row 1000000" and got["bottom"][1][-1] == "row 1000000", "the end shows %r" % got["bottom"][1][-2:])
+    expect(got["endActive"] == "million-999999" and got["pickedActive"] == "million-500000", "active rows %r %r" %
+           (got["endActive"], got["pickedActive"]))
+    middle = int(got["middle"][1][0].split()[1])
+    expect(abs(middle - 500000) < 100, "half way down shows %r" % got["middle"][1][0])
+    expect("row 500001" in got["picked"][1], "the picked row is not in view: %r" % got["picked"][1])
+    expect(got["height"] < 5000000, "the list is %d px high" % got["height"])
 
 
 def framed(*blocks):
@@ -904,6 +976,21 @@ def check_copy_and_download(p, tmp):
     n = struct.unpack("<I", data[:4])[0]
     expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "pasted.bin is not two framed blocks")
     expect(data[4 + 48:4 + 54] == b"secret", "the downloaded block lacks the Pwd the input has")
+    # A filter set, the download holds the messages it shows.
+    f.unlink()
+    box = p.driver.find_element(By.ID, "filter")
+    box.send_keys("--type response", Keys.ENTER)
+    p.wait("return document.getElementById('filter-said').textContent.startsWith('1 of 2')", "the filter of responses", 10)
+    p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='raw']").click()
+    end = time.monotonic() + 20
+    while not f.exists() and time.monotonic() < end:
+        time.sleep(0.1)
+    # One block is written as it is, unframed.
+    data = f.read_bytes()
+    expect(struct.unpack("<iii", data[:12]) == (65536, 1, 4099), "the filtered download is not the one response: %r" % data[:12])
+    expect("1 of 2 messages the filter shows" in p.driver.find_element(By.ID, "status").text, "the status does not say so")
+    box.clear()
+    box.send_keys(Keys.ENTER)
 
 
 def check_reference(p):
@@ -1253,6 +1340,7 @@ def main():
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("the bytes pane: ASCII column, a field's bytes copied, one tint per name", check_bytes_pane, p)
             checks.run("the list: rows in view, keys, type-ahead, next error and finding, the filter, places that open", check_list, p)
+            checks.run("a list of a million rows", check_million, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
             checks.run("hex dumps and Base64 read as the program reads them", check_text_forms, p)
