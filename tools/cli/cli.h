@@ -115,6 +115,10 @@ void AppendPlace(std::string& out, const Place& at);
 // (kMaxDocument), unless the environment lowers it (VELMORA_LINE_LIMIT, so
 // that tests reach the limit without gigabytes of data).
 uint64_t LineLimit();
+// The most bytes the printed form of one message may take: what memory
+// holds, unless the environment lowers it (VELMORA_OUTPUT_LIMIT, so that
+// tests reach a message too large to print without gigabytes of output).
+uint64_t OutputLimit();
 
 // Diagnostics on standard error: "velmora: SUBCOMMAND: FILE:LINE: StatusName (code): what".
 void Refusal(const Place& at, int32_t status, const std::string& what);

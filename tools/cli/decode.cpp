@@ -573,6 +573,7 @@ int Decode(const DecodeOptions& o) {
     Output output;
     DocumentReader reader(o.files, &output);
     std::string& out = output.buffer();
+    const uint64_t outputLimit = OutputLimit();
     bool refused = false;
     size_t decoded = 0;
     // A single block is written as it is; from the second one on every block
@@ -617,6 +618,7 @@ int Decode(const DecodeOptions& o) {
         // A block whose printed form cannot be held is reported and skipped:
         // what was begun of it is taken back, so nothing half-written goes out.
         const size_t before = out.size();
+        bool held = true;
         try {
             if (o.format == "raw") {
                 const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
@@ -644,12 +646,14 @@ int Decode(const DecodeOptions& o) {
                 }
             }
         } catch (const std::bad_alloc&) {
+            held = false;
+        }
+        if (!held || out.size() - before > outputLimit) {
             out.resize(before);
             output.Flush(true);
             Refusal(at, StatusNoMemory,
                     "out of memory: the printed form of the " + std::to_string(size) +
-                        "-byte block could not be held; "
-                        "skipped");
+                        "-byte block could not be held; skipped");
             refused = true;
             return;
         }

@@ -214,6 +214,14 @@ void AppendPlace(std::string& out, const Place& at) {
     }
 }
 
+uint64_t OutputLimit() {
+    const char* knob = getenv("VELMORA_OUTPUT_LIMIT");
+    if (!knob || !*knob) return UINT64_MAX;
+    char* end = nullptr;
+    const unsigned long long v = strtoull(knob, &end, 10);
+    return *end == '\0' && v > 0 ? uint64_t(v) : UINT64_MAX;
+}
+
 std::string StatusName(int32_t status) {
     switch (status) {
         case StatusOk: return "StatusOk";

@@ -249,6 +249,7 @@ struct DocumentReader::State {
     bool pendingWhole_ = false;  // from a pipe: that line is a document by itself
     bool regular_ = false;       // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
+    bool unread_ = false;  // an input could not be read whole, or held no document
     uint64_t size_ = 0;      // of a regular file when it was opened
     uint64_t consumed_ = 0;  // bytes of the current input read
     uint64_t limit_;         // the longest line held
@@ -309,14 +310,14 @@ bool DocumentReader::State::Open() {
         own_ = in_ && in_ != stdin;
         if (!in_) {
             InputError(name_, strerror(errno));
-            failed_ = true;
+            failed_ = unread_ = true;
             continue;
         }
         struct stat st {};
         const bool known = fstat(fileno(in_), &st) == 0;
         if (known && S_ISDIR(st.st_mode)) {
             InputError(name_, strerror(EISDIR));
-            failed_ = true;
+            failed_ = unread_ = true;
             Close();
             continue;
         }
@@ -359,6 +360,7 @@ bool DocumentReader::State::Fill() {
     }
     atEnd_ = true;
     const std::string where = std::string(name_) + ":" + std::to_string(lineNo_ + 1) + ": ";
+    if (n < 0 || (regular_ && consumed_ < size_)) unread_ = true;
     if (n < 0) {
         Note(where + "read error: " + strerror(errno) + "; the rest of the input is not read");
     } else if (regular_ && consumed_ < size_) {
@@ -433,7 +435,7 @@ DocumentReader::State::Got DocumentReader::State::ReadLine() {
     if (lineNo_ == 1 && Utf16(line_, length_)) {
         Say(std::string(name_) +
             ": this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 converts it)");
-        wrongKind_ = true;
+        wrongKind_ = unread_ = true;
         Close();
         return Got::End;
     }
@@ -592,7 +594,10 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
             }
             SayNotes();
             if (!found) {  // this input is done
-                if (!documents_ && !skipped_ && !wrongKind_) Say(std::string("no document in ") + name_);
+                if (!documents_ && !skipped_ && !wrongKind_) {
+                    unread_ = true;
+                    Say(std::string("no document in ") + name_);
+                }
                 wrongKind_ = false;
                 continue;
             }
@@ -701,6 +706,7 @@ DocumentReader::DocumentReader(FILE* in, const char* name, bool regular, uint64_
 DocumentReader::~DocumentReader() = default;
 bool DocumentReader::Next(std::string& text, Place& at) { return s_->Next(text, at); }
 bool DocumentReader::failed() const { return s_->failed_; }
+bool DocumentReader::unread() const { return s_->unread_; }
 uint64_t DocumentReader::skipped() const { return s_->skipped_; }
 bool DocumentReader::Ready() const { return s_->Ready(); }
 

@@ -215,7 +215,9 @@ int Stats(const StatsOptions& o) {
     }
     summary.skipped = reader.skipped();
     summary.documents += summary.skipped;
-    return Finish(o, output, summary, reader.failed());
+    // A line skipped as too long, or text after a document, was read past and
+    // is said on standard error; the summary counts the skipped ones.
+    return Finish(o, output, summary, reader.unread());
 }
 
 }  // namespace velmora::cli
