@@ -157,13 +157,22 @@ int FinishStdout(int status) {
     return kExitRefused;
 }
 
-inspect::Source SourceOf(const Place& at) {
-    inspect::Source source;
-    source.file = at.file;
+namespace {
+
+// `source` made the place `at` (its file's buffer kept).
+void PlaceSource(const Place& at, inspect::Source& source) {
+    source.file.assign(at.file);
     source.line = at.line;
     source.column = at.column ? at.column : 1;
     source.offset = at.offset;
-    if (at.number) source.number = at.number;
+    source.number = at.number ? at.number : 1;
+}
+
+}  // namespace
+
+inspect::Source SourceOf(const Place& at) {
+    inspect::Source source;
+    PlaceSource(at, source);
     return source;
 }
 
@@ -252,13 +261,13 @@ void ReportRead(const std::string& text, const Place& at, Output& output, int32_
     Refusal(RefusalPlace(at, text, why), status, ExplainRead(status, text, at.line, why));
 }
 
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {
-    int32_t status = StatusOk;
-    Reason why;
-    Block block = DeserializeText(text, size, &status, &why);
-    if (result) *result = status;
-    if (!block) ReportRead(text, at, output, status, why);
-    return block;
+void Inspection::Text(const std::string& text, const Place& at, inspect::Report& report) {
+    PlaceSource(at, source_);
+    if (text.size() <= kMaxDocument) return inspector_.Text(report, text.c_str(), text.size(), source_);
+    // As Deserialize, which takes the length with its NUL as an int32_t.
+    report = inspect::Report{};
+    report.source = source_;
+    report.status = StatusInvalidArgument;
 }
 
 void InputError(const char* file, const std::string& what) { Diagnostic(std::string(file) + ": " + what); }

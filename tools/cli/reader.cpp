@@ -249,7 +249,7 @@ struct DocumentReader::State {
     bool pendingWhole_ = false;  // from a pipe: that line is a document by itself
     bool regular_ = false;       // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
-    bool unread_ = false;  // an input could not be read whole, or held no document
+    bool unread_ = false;    // an input could not be read whole, or held no document
     uint64_t size_ = 0;      // of a regular file when it was opened
     uint64_t consumed_ = 0;  // bytes of the current input read
     uint64_t limit_;         // the longest line held

@@ -9,6 +9,7 @@
 #include <cjson/cJSON.h>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -24,10 +25,15 @@ namespace {
 // array's position is kept and the walk stays linear.
 class Members {
 public:
-    explicit Members(const cJSON* root) : header_(Member(root, "Header")), parameter_(Member(root, "Parameter")) {}
+    explicit Members(const cJSON* root) : root_(root) {}
 
     const cJSON* Of(const describe::SlotRef& s) {
         if (s.reserved || !s.key) return nullptr;
+        if (root_) {  // looked up when first asked: a view without fields never asks
+            header_ = Member(root_, "Header");
+            parameter_ = Member(root_, "Parameter");
+            root_ = nullptr;
+        }
         const cJSON* base = s.header ? header_ : parameter_;
         if (s.object) {
             if (s.object != objectKey_ || base != objectBase_) {
@@ -56,8 +62,9 @@ public:
     }
 
 private:
-    const cJSON* header_;
-    const cJSON* parameter_;
+    const cJSON* root_;
+    const cJSON* header_ = nullptr;
+    const cJSON* parameter_ = nullptr;
     const char* objectKey_ = nullptr;
     const cJSON* objectBase_ = nullptr;
     const cJSON* object_ = nullptr;
@@ -80,7 +87,6 @@ public:
           options_(options) {}
 
     void Add(const describe::SlotRef& s, const uint8_t* block) {
-        if (!options_.fields) return;
         FieldReport f;
         f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
         f.secret = s.secret;
@@ -151,8 +157,8 @@ private:
     std::unordered_map<std::string, size_t> byPath_;
 };
 
-// The header's fields of a 96-byte image.
-void HeaderSlots(const uint8_t* image, Fields& fields) {
+// The header's slots.
+void HeaderSlots(describe::SlotVisitor& visitor) {
     for (const velmora::Field& f : kHeaderRecord.fields) {
         describe::SlotRef s;
         s.header = true;
@@ -162,20 +168,19 @@ void HeaderSlots(const uint8_t* image, Fields& fields) {
         s.kind = f.kind;
         s.count = f.count;
         s.secret = f.secret;
-        fields.Add(s, image);
+        visitor.Visit(s);
     }
 }
 
-// The fields of the report's block, through the slot walk of its codec.
-void BlockFields(const Report& r, Fields& fields) {
-    if (!r.codec) return HeaderSlots(r.block.data(), fields);
+// The report's fields, one a slot.
+void MakeFields(const Report& r, Fields& fields) {
     struct Collect final : describe::SlotVisitor {
         Fields& fields;
-        const uint8_t* block;
-        Collect(Fields& f, const uint8_t* b) : fields(f), block(b) {}
-        void Visit(const describe::SlotRef& s) override { fields.Add(s, block); }
-    } collect(fields, r.block.data());
-    describe::VisitSlots(*r.codec, r.block.data(), r.block.size(), collect);
+        const uint8_t* bytes;
+        Collect(Fields& f, const uint8_t* b) : fields(f), bytes(b) {}
+        void Visit(const describe::SlotRef& s) override { fields.Add(s, bytes); }
+    } collect(fields, SlotBytes(r));
+    VisitSlots(r, collect);
 }
 
 // Serialize of the block: the canonical text, or why there is none.
@@ -194,6 +199,19 @@ void WriteBack(Report& r) {
 
 }  // namespace
 
+void VisitSlots(const Report& r, describe::SlotVisitor& visitor) {
+    if (!r.header) return;
+    if (r.codec && (r.accepted() || r.input == Input::Block))
+        return describe::VisitSlots(*r.codec, r.block.data(), r.block.size(), visitor);
+    // A refused document, or no codec: the header alone.
+    HeaderSlots(visitor);
+}
+
+const uint8_t* SlotBytes(const Report& r) {
+    if (!r.header) return nullptr;
+    return r.accepted() || r.input == Input::Block ? r.block.data() : reinterpret_cast<const uint8_t*>(&r.head);
+}
+
 Report InspectText(const char* text, size_t length, const Source& source, const Options& options) {
     return Inspector(options).Text(text, length, source);
 }
@@ -209,10 +227,43 @@ const describe::Node& Inspector::NodeOf(const Codec& codec) {
     return nodes_.back().second;
 }
 
+namespace {
+
+// Makes `r` a new report of a message from `source`, keeping the buffers
+// that held the last one's block and file name.
+void Renew(Report& r, const Source& source) {
+    Bytes block = std::move(r.block);
+    std::string file = std::move(r.source.file);
+    // Made anew in place: cheaper than assigning a new report member by member.
+    std::destroy_at(&r);
+    std::construct_at(&r);
+    block.clear();
+    file.assign(source.file);
+    r.block = std::move(block);
+    r.source.file = std::move(file);
+    r.source.line = source.line;
+    r.source.column = source.column;
+    r.source.offset = source.offset;
+    r.source.number = source.number;
+}
+
+}  // namespace
+
 Report Inspector::Text(const char* text, size_t length, const Source& source) {
-    const Options& options = options_;
     Report r;
-    r.source = source;
+    Text(r, text, length, source);
+    return r;
+}
+
+Report Inspector::Block(const uint8_t* block, size_t size, const Source& source) {
+    Report r;
+    Block(r, block, size, source);
+    return r;
+}
+
+void Inspector::Text(Report& r, const char* text, size_t length, const Source& source) {
+    const Options& options = options_;
+    Renew(r, source);
     r.input = Input::Json;
     size_t stop = 0;
     const Tree root = ParseText(text, &stop);
@@ -223,17 +274,21 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
         r.why.text = "not a JSON text";
         r.why.at = stop;
         r.error = SpanAt(text, std::min(stop, length), source);
-        return r;
+        return;
     }
     void* block = nullptr;
     int32_t size = 0;
     r.status = DeserializeTree(root.get(), &block, &size, &r.why);
     ++r.work.deserializes;
+    // What ties fields and findings to the document: not made for a view
+    // that takes neither.
+    const bool tied = options.fields || options.findings;
     std::optional<Places> places;
-    if (options.places) places.emplace(text, length, root.get(), source);
-    Fields fields(r, text, root.get(), places ? &*places : nullptr, options);
+    if (options.places && tied) places.emplace(text, length, root.get(), source);
+    std::optional<Fields> fields;
+    if (tied) fields.emplace(r, text, root.get(), places ? &*places : nullptr, options);
     const lint::Sink sink = [&](Finding&& f, const cJSON* given) {
-        fields.Tie(f, given);
+        fields->Tie(f, given);
         r.findings.push_back(std::move(f));
     };
     if (r.status != StatusOk) {
@@ -244,10 +299,10 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
             ReadHeader(header, image);
             r.header = true;
             memcpy(&r.head, image, sizeof r.head);
-            HeaderSlots(image, fields);
+            if (options.fields) MakeFields(r, *fields);
         }
         if (options.findings) lint::Refused(root.get(), options.showSecrets, sink);
-        return r;
+        return;
     }
     const auto* bytes = static_cast<const uint8_t*>(block);
     r.block.assign(bytes, bytes + size);
@@ -255,10 +310,10 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
     r.header = true;
     memcpy(&r.head, r.block.data(), sizeof r.head);
     r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Read);
-    BlockFields(r, fields);
-    if (!options.findings && !options.canonical) return r;
+    if (options.fields) MakeFields(r, *fields);
+    if (!options.findings && !options.canonical) return;
     WriteBack(r);
-    if (!options.findings) return r;
+    if (!options.findings) return;
     if (r.canonicalStatus != StatusOk || !r.codec) {
         // The block was read, but there is no document to compare it with.
         Finding f{};
@@ -267,23 +322,21 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
         f.a = uint64_t(uint32_t(r.canonicalStatus));
         f.written = r.canonicalWhy;
         r.findings.push_back(std::move(f));
-        return r;
+        return;
     }
     const Tree after{cJSON_Parse(r.canonical.c_str())};
     ++r.work.parses;
     if (!after) {
         r.canonicalStatus = StatusNoMemory;
-        return r;
+        return;
     }
     lint::Accepted(NodeOf(*r.codec), *r.codec, root.get(), after.get(), r.block.size(), r.why, options.showSecrets,
                    sink);
-    return r;
 }
 
-Report Inspector::Block(const uint8_t* block, size_t size, const Source& source) {
+void Inspector::Block(Report& r, const uint8_t* block, size_t size, const Source& source) {
     const Options& options = options_;
-    Report r;
-    r.source = source;
+    Renew(r, source);
     r.input = Input::Block;
     r.block.assign(block, block + size);
     if (size >= kHeaderSize) {
@@ -294,14 +347,13 @@ Report Inspector::Block(const uint8_t* block, size_t size, const Source& source)
     if (size < kHeaderSize) {
         r.status = StatusInvalidArgument;
         r.canonicalStatus = r.status;
-        return r;
+        return;
     }
     WriteBack(r);
     r.status = r.canonicalStatus;
     r.why = r.canonicalWhy;
     Fields fields(r, nullptr, nullptr, nullptr, options);
-    BlockFields(r, fields);
-    return r;
+    if (options.fields) MakeFields(r, fields);
 }
 
 }  // namespace velmora::inspect

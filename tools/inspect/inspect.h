@@ -178,6 +178,16 @@ struct Report {
     bool accepted() const { return status == StatusOk; }
 };
 
+// The slots of a report's block, the walk its fields are made of: the
+// header's fields, then the parameters' record by record, each record in key
+// order (describe::VisitSlots of its codec); for a refused document whose
+// header was read, the header's alone. A slot's offset is into SlotBytes. A
+// view that prints the block goes by these, without a field report per slot.
+void VisitSlots(const Report& report, describe::SlotVisitor& visitor);
+// The bytes the slots lie in: the block, or the header a refused document
+// gave (`head`); null when there is none.
+const uint8_t* SlotBytes(const Report& report);
+
 // One JSON document: `text` holds `length` bytes and a NUL after them (as
 // Deserialize takes it). The conversion is the engine's own (one parse, one
 // Deserialize of that tree, at most one Serialize and one parse of its text
@@ -217,6 +227,11 @@ public:
     explicit Inspector(const Options& options = {}) : options_(options) {}
     Report Text(const char* text, size_t length, const Source& source);
     Report Block(const uint8_t* block, size_t size, const Source& source);
+    // The same into `report`, which is made anew; the buffer that held its
+    // block is kept, so a view that inspects message after message into a
+    // few reports allocates it once.
+    void Text(Report& report, const char* text, size_t length, const Source& source);
+    void Block(Report& report, const uint8_t* block, size_t size, const Source& source);
     const Options& options() const { return options_; }
 
 private:
