@@ -183,6 +183,35 @@ void MakeFields(const Report& r, Fields& fields) {
     VisitSlots(r, collect);
 }
 
+// Whether the JSON text `text` (of `length` bytes) is `canonical` with white
+// space between its tokens: bytes up to 0x20 outside strings, which the
+// parser skips. A valid JSON text keeps its tokens when they go (two tokens
+// are never told apart by white space alone), so both parse to one tree.
+bool SameTokens(const char* text, size_t length, const std::string& canonical) {
+    if (length >= canonical.size() && memcmp(text, canonical.data(), canonical.size()) == 0) {
+        // The text itself, as on a line of a capture: white space may follow.
+        for (size_t i = canonical.size(); i < length; ++i)
+            if (static_cast<unsigned char>(text[i]) > ' ') return false;
+        return true;
+    }
+    size_t j = 0;
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (!inString && static_cast<unsigned char>(c) <= ' ') continue;
+        if (j == canonical.size() || canonical[j] != c) return false;
+        ++j;
+        if (escaped) {
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inString = !inString;
+        }
+    }
+    return j == canonical.size();
+}
+
 // Serialize of the block: the canonical text, or why there is none.
 void WriteBack(Report& r) {
     const uint8_t* bytes = r.block.data();
@@ -221,8 +250,11 @@ Report InspectBlock(const uint8_t* block, size_t size, const Source& source, con
 }
 
 const describe::Node& Inspector::NodeOf(const Codec& codec) {
-    for (const auto& [c, node] : nodes_)
-        if (c == &codec) return node;
+    // A capture holds a few pairs, most often one after another: the last one
+    // found is tried first.
+    if (last_ < nodes_.size() && nodes_[last_].first == &codec) return nodes_[last_].second;
+    for (last_ = 0; last_ < nodes_.size(); ++last_)
+        if (nodes_[last_].first == &codec) return nodes_[last_].second;
     nodes_.emplace_back(&codec, describe::DocumentNode(codec));
     return nodes_.back().second;
 }
@@ -230,16 +262,19 @@ const describe::Node& Inspector::NodeOf(const Codec& codec) {
 namespace {
 
 // Makes `r` a new report of a message from `source`, keeping the buffers
-// that held the last one's block and file name.
+// that held the last one's block, file name and canonical text.
 void Renew(Report& r, const Source& source) {
     Bytes block = std::move(r.block);
     std::string file = std::move(r.source.file);
+    std::string canonical = std::move(r.canonical);
     // Made anew in place: cheaper than assigning a new report member by member.
     std::destroy_at(&r);
     std::construct_at(&r);
     block.clear();
+    canonical.clear();
     file.assign(source.file);
     r.block = std::move(block);
+    r.canonical = std::move(canonical);
     r.source.file = std::move(file);
     r.source.line = source.line;
     r.source.column = source.column;
@@ -324,14 +359,22 @@ void Inspector::Text(Report& r, const char* text, size_t length, const Source& s
         r.findings.push_back(std::move(f));
         return;
     }
-    const Tree after{cJSON_Parse(r.canonical.c_str())};
-    ++r.work.parses;
-    if (!after) {
-        r.canonicalStatus = StatusNoMemory;
-        return;
+    // The linter compares the document with the one its block writes back.
+    // A document that is that text already (white space between tokens
+    // aside, as a device writes it) would parse to the very tree it gave, so
+    // its own tree stands for the written one and the second parse is saved.
+    Tree reparsed;
+    cJSON* after = root.get();
+    if (!SameTokens(text, length, r.canonical)) {
+        reparsed.reset(cJSON_Parse(r.canonical.c_str()));
+        ++r.work.parses;
+        if (!reparsed) {
+            r.canonicalStatus = StatusNoMemory;
+            return;
+        }
+        after = reparsed.get();
     }
-    lint::Accepted(NodeOf(*r.codec), *r.codec, root.get(), after.get(), r.block.size(), r.why, options.showSecrets,
-                   sink);
+    lint::Accepted(NodeOf(*r.codec), *r.codec, root.get(), after, r.block.size(), r.why, options.showSecrets, sink);
 }
 
 void Inspector::Block(Report& r, const uint8_t* block, size_t size, const Source& source) {

@@ -227,9 +227,9 @@ public:
     explicit Inspector(const Options& options = {}) : options_(options) {}
     Report Text(const char* text, size_t length, const Source& source);
     Report Block(const uint8_t* block, size_t size, const Source& source);
-    // The same into `report`, which is made anew; the buffer that held its
-    // block is kept, so a view that inspects message after message into a
-    // few reports allocates it once.
+    // The same into `report`, which is made anew; the buffers that held its
+    // block and texts are kept, so a view that inspects message after
+    // message into a few reports allocates them once.
     void Text(Report& report, const char* text, size_t length, const Source& source);
     void Block(Report& report, const uint8_t* block, size_t size, const Source& source);
     const Options& options() const { return options_; }
@@ -238,6 +238,7 @@ private:
     const describe::Node& NodeOf(const Codec& codec);
     Options options_;
     std::vector<std::pair<const Codec*, describe::Node>> nodes_;
+    size_t last_ = 0;  // the entry of nodes_ found last
 };
 
 // --- The place of every member of a JSON text -----------------------------------
