@@ -79,7 +79,7 @@ private:
     bool failed_ = false;
 };
 
-// "StatusBadDocument" for 8, "Status7" for a code without a name.
+// "StatusBadDocument" for 8, "Status(7)" for a code without a name (words::StatusName).
 std::string StatusName(int32_t status);
 
 // Where a document came from: the file ("<stdin>" for standard input), the

@@ -101,15 +101,7 @@ int64_t NowMs() {
 
 }  // namespace
 
-const char* JsonKind(const cJSON* v) {
-    if (cJSON_IsNumber(v)) return "a number";
-    if (cJSON_IsString(v)) return "a string";
-    if (cJSON_IsBool(v)) return "a boolean";
-    if (cJSON_IsNull(v)) return "null";
-    if (cJSON_IsArray(v)) return "an array";
-    if (cJSON_IsObject(v)) return "an object";
-    return "a value";
-}
+const char* JsonKind(const cJSON* v) { return words::JsonKind(v ? v->type : cJSON_Invalid); }
 
 void SetCommand(const char* name) { command = name; }
 const char* Command() { return command; }
@@ -232,16 +224,9 @@ uint64_t OutputLimit() {
 }
 
 std::string StatusName(int32_t status) {
-    switch (status) {
-        case StatusOk: return "StatusOk";
-        case StatusFailed: return "StatusFailed";
-        case StatusBadVersion: return "StatusBadVersion";
-        case StatusUnsupported: return "StatusUnsupported";
-        case StatusInvalidArgument: return "StatusInvalidArgument";
-        case StatusNoMemory: return "StatusNoMemory";
-        case StatusBadDocument: return "StatusBadDocument";
-    }
-    return "Status" + std::to_string(status);
+    // A code without a name as the C++ interface says it (to_string(Status)).
+    const char* name = words::StatusName(status);
+    return name ? std::string(name) : "Status(" + std::to_string(status) + ")";
 }
 
 void Refusal(const Place& at, int32_t status, const std::string& what) {

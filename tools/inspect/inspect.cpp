@@ -306,7 +306,7 @@ void Inspector::Text(Report& r, const char* text, size_t length, const Source& s
     if (!root) {
         r.status = StatusBadDocument;
         r.why.cause = Cause::NotJson;
-        r.why.text = "not a JSON text";
+        r.why.text = words::kNotJson;
         r.why.at = stop;
         r.error = SpanAt(text, std::min(stop, length), source);
         return;
