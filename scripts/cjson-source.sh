@@ -10,6 +10,8 @@
 # scripts may run at once: one lock serialises the entry and apt-get update
 # across all of them (which scripts/setup.sh runs, waiting for apt's lock),
 # and a DIR already unpacked from the same version is taken as it is.
+# VELMORA_APT_DIR (default /etc/apt) is where apt's sources are: the
+# installer's test points it at a folder of its own.
 set -euo pipefail
 dir=${1:?usage: cjson-source.sh DIR}
 mkdir -p "$dir"
@@ -35,12 +37,13 @@ if [ -f "$dir/src/cJSON.c" ] && [ "$(cat "$dir/version" 2>/dev/null)" = "$versio
   echo "$dir/src"
   exit 0
 fi
-list=/etc/apt/sources.list.d/velmora-deb-src.sources
-if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-  sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$list" >/dev/null
+apt=${VELMORA_APT_DIR:-/etc/apt}
+list=$apt/sources.list.d/velmora-deb-src.sources
+if [ -f "$apt/sources.list.d/debian.sources" ]; then
+  sed -e 's/^Types:.*/Types: deb-src/' "$apt/sources.list.d/debian.sources" | "${sudo[@]}" tee "$list" >/dev/null
 else
-  list=/etc/apt/sources.list.d/velmora-deb-src.list
-  sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo[@]}" tee "$list" >/dev/null
+  list=$apt/sources.list.d/velmora-deb-src.list
+  sed -n 's/^deb /deb-src /p' "$apt/sources.list" | "${sudo[@]}" tee "$list" >/dev/null
 fi
 restore() {
   "${sudo[@]}" rm -f "$list"

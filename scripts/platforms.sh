@@ -477,6 +477,9 @@ leg() {
     printf 'rows+=(%q) result[%q]=%q digest[%q]=%q seconds[%q]=%q\n' "$r" "$r" "${result[$r]}" "$r" "${digest[$r]}" \
       "$r" "${seconds[$r]}"
   done >"$out/$t.rows"
+  # CI keeps nothing for a later run: the leg's trees go once its rows are
+  # written (the Windows leg's two wine prefixes alone are 2 GB).
+  [ "${CI:-}" != true ] || rm -rf "${out:?}/$t"
 }
 
 # PLATFORM_LEGS (default 2) legs side by side: the emulated suites (qemu,

@@ -128,6 +128,8 @@ for suite in unit api; do
 done
 node "$top/tests/web/node/parity.js" "$out" "$native/bin/velmora" || status=1
 node "$top/tests/web/node/engine.js" "$out" || status=1
+node "$top/tests/web/node/edits.js" || status=1
+node "$top/tests/web/node/list.js" || status=1
 node "$top/tests/web/node/speed.js" "$out" "$native/bin/velmora" || status=1
 
 # axe-core for the accessibility checks, from npm into the tests' own folder

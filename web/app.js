@@ -187,6 +187,14 @@
     timings: {},
     limitMs: 0, // when set, the time limit of every job (the tests set it)
     copied: null, // the text of the last Copy
+    rows: null, // the index's columns of the input: cmd, type, seq, status, findings, number
+    count: 0, // messages in the input
+    unit: 'line', // what the list calls a message's place: line, block
+    order: null, // the messages the filter shows, by index (null: all)
+    spec: null, // the filter read
+    filterNotes: '',
+    names: new Map(), // member name by cmd * 4 + type
+    list: null,
   };
   self.VELMORA_PAGE = state; // read by the browser tests
 
@@ -221,6 +229,10 @@
       if (place && state.fromText && e.line != null) {
         item.append(el('button', { type: 'button', class: 'small', onclick: () => goTo(e) }, 'Show in the input'));
       }
+      const own = errorMessage(e);
+      if (own !== null) {
+        item.append(' ', el('button', { type: 'button', class: 'small', onclick: () => openMessage(own) }, 'Open message ' + (own + 1)));
+      }
       if (e.example) {
         item.append(el('p', { class: 'muted' }, 'Expected input, for example:'),
           el('pre', { class: 'example', tabindex: '0' }, e.example));
@@ -235,6 +247,23 @@
   function addError(what) {
     $('no-errors').hidden = true;
     $('error-list').append(el('li', { class: 'error' }, el('p', null, what)));
+  }
+
+  // The message an error is about: the one the engine names, else the one
+  // that starts where the error is.
+  function errorMessage(e) {
+    if (typeof e.message === 'number') return e.message;
+    const ms = (state.result && state.result.messages) || [];
+    const k = ms.findIndex((m) => m.at && (e.line != null ? m.at.line === e.line : e.offset != null && m.at.offset === e.offset));
+    return k >= 0 ? k : null;
+  }
+
+  // A message opened from elsewhere in the page (an error, a summary row):
+  // shown, and the list moved to it.
+  function openMessage(i) {
+    showMessage(i);
+    $('messages').scrollIntoView({ block: 'start' });
+    if (list) list.box.focus({ preventScroll: true });
   }
 
   // Puts the caret of the text box at an error's line and column.
@@ -333,30 +362,234 @@
 
   // --- messages -------------------------------------------------------------------
 
-  function label(m) {
-    const d = m.decode;
-    const at = m.at || {};
-    const place = at.line != null ? 'line ' + at.line : at.block != null ? 'block ' + at.block : 'byte ' + (at.offset || 0);
-    const parts = [(m.index + 1) + '.', place];
-    if (d) {
-      parts.push(d.cmd, d.type, d.member || '', 'SeqNo=' + (d.header ? d.header.SeqNo : '?'));
-    }
-    if (!m.ok) parts.push('refused');
-    if (m.lint && m.lint.length) parts.push(plural(m.lint.length, 'finding'));
-    return parts.filter(Boolean).join(' ');
+  function drawMessages() {
+    const r = state.result;
+    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.messages) + '.' : '';
+    drawList();
+    drawDetail();
   }
 
-  function drawMessages() {
-    const select = clear($('message-select'));
-    const r = state.result;
-    const messages = r ? r.messages : [];
-    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.messages) + '.' : '';
-    messages.forEach((m, i) => select.append(el('option', { value: String(i), text: label(m), title: label(m) })));
-    select.size = Math.max(2, Math.min(state.narrow ? 4 : 10, messages.length));
-    $('message-more').textContent = r && r.truncated
-      ? 'The first ' + messages.length + ' of ' + r.total + ' messages are listed; the summary counts all.' : '';
-    if (messages.length) select.selectedIndex = state.index;
+  // --- the message list and its filter (list.js, filter.js) ----------------------
+  // The list shows the messages the filter lets through (state.order, null
+  // for all) by position; each label is made from the index's columns, so
+  // that a capture of any size lists every message.
+
+  const TYPES = ['request', 'response', 'notification'];
+  let list = null;
+
+  // The index columns of an answer: the engine's own, or made from the
+  // inspected messages of an answer that carries them whole.
+  function indexOf(r) {
+    if (!r) return { count: 0, rows: null };
+    if (r.rows) return { count: r.count, rows: r.rows, unit: r.unit };
+    const ms = r.messages || [];
+    const n = ms.length;
+    const rows = {
+      cmd: new Int32Array(n), type: new Int8Array(n), seq: new Float64Array(n), status: new Int32Array(n),
+      findings: new Uint32Array(n), number: new Uint32Array(n),
+    };
+    ms.forEach((m, i) => {
+      const h = (m.decode && m.decode.header) || m.header || headerOf(m.source);
+      const whole = (v, lo, hi) => (typeof v === 'number' && Number.isInteger(v) && v >= lo && v <= hi ? v : -1);
+      rows.cmd[i] = whole(h.Cmd, 0, 0x7fffffff);
+      rows.type[i] = whole(h.Type, 0, 2);
+      rows.seq[i] = whole(h.SeqNo, 0, 4294967295);
+      rows.status[i] = m.ok ? 0 : (m.refusal && m.refusal.status) || -1;
+      rows.findings[i] = (m.lint || []).length;
+      const at = m.at || {};
+      rows.number[i] = (at.block != null ? at.block : at.line) || 0;
+    });
+    const unit = r.format === 'framed' || r.format === 'raw' ? 'block' : 'line';
+    return { count: n, rows, unit };
+  }
+
+  // The header of a refused document as written, for its label.
+  function headerOf(source) {
+    try {
+      const doc = JSON.parse(source || '');
+      return (doc && typeof doc.Header === 'object' && doc.Header) || {};
+    } catch (e) {
+      return {};
+    }
+  }
+
+  // The message at a list position, and the position of a message (-1 when
+  // the filter hides it).
+  function messageAt(pos) {
+    return state.order ? state.order[pos] : pos;
+  }
+  function positionOf(i) {
+    if (!state.order) return i < state.count ? i : -1;
+    let lo = 0;
+    let hi = state.order.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (state.order[mid] < i) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo < state.order.length && state.order[lo] === i ? lo : -1;
+  }
+  const shownCount = () => (state.order ? state.order.length : state.count);
+
+  // "line 12" or "block 3": where a message is, as the list names it.
+  function placeOf(i) {
+    const n = state.rows ? state.rows.number[i] : 0;
+    return n ? state.unit + ' ' + n : '';
+  }
+
+  function labelAt(pos) {
+    const i = messageAt(pos);
+    const rows = state.rows;
+    const cmd = rows.cmd[i];
+    const type = rows.type[i];
+    const parts = [(i + 1) + '.', placeOf(i)];
+    parts.push(cmd >= 0 ? VelmoraFilter.hex(cmd) : 'Cmd ?');
+    if (type >= 0) parts.push(TYPES[type]);
+    const name = cmd >= 0 && type >= 0 ? state.names.get(cmd * 4 + type) : null;
+    if (name) parts.push(name);
+    parts.push('SeqNo=' + (rows.seq[i] >= 0 ? rows.seq[i] : '?'));
+    const refused = rows.status[i] !== 0;
+    if (refused) parts.push('refused');
+    if (rows.findings[i]) parts.push(plural(rows.findings[i], 'finding'));
+    return { text: parts.filter(Boolean).join(' '), className: refused ? 'refused' : rows.findings[i] ? 'findings' : '' };
+  }
+
+  function makeList() {
+    list = new VelmoraList($('message-list'), {
+      labelledBy: 'message-list-label',
+      idPrefix: 'message',
+      rowHeight: 22,
+      label: labelAt,
+      onPick: (pos) => showMessage(messageAt(pos)),
+      find: (query, from) => VelmoraFilter.find(query, state.rows, state.order, from, state.names),
+    });
+    list.box.id = 'message-box';
+    state.list = list;
+    state.show = showMessage; // the tests open messages through it
+  }
+
+  // The list of the answer drawn, the message shown picked in it.
+  function drawList() {
+    const { count, rows, unit } = indexOf(state.result);
+    if (rows !== state.rows) {
+      state.rows = rows;
+      state.count = count;
+      state.unit = unit || 'line';
+      state.order = state.spec && rows ? VelmoraFilter.select(rows, count, state.spec) : null;
+    }
+    if (!rows) {
+      state.count = 0;
+      state.order = null;
+    }
+    let pos = state.rows ? positionOf(state.index) : -1;
+    if (pos < 0 && shownCount()) {
+      pos = 0;
+      state.index = messageAt(0);
+    }
+    list.reset(state.rows ? shownCount() : 0, pos);
+    // As tall as its rows up to a screenful: 10 rows, 6 on a phone.
+    const room = state.narrow ? 6 : 10;
+    list.box.style.height = (Math.max(2, Math.min(room, shownCount())) * list.rowHeight + 2) + 'px';
+    shownSaid();
+  }
+
+  function shownSaid() {
+    const total = state.count;
+    const shown = shownCount();
+    $('filter-said').textContent = !state.rows ? '' : state.order
+      ? shown + ' of ' + plural(total, 'message') + ' shown' + (state.filterNotes ? ' (' + state.filterNotes + ')' : '') + '.'
+      : 'All ' + plural(total, 'message') + ' shown.';
+    $('filter-said').classList.remove('refusal');
+    $('filter').removeAttribute('aria-invalid');
+  }
+
+  // A message picked in the list, an error or a summary row: shown, and
+  // picked in the list when the filter shows it.
+  function showMessage(i) {
+    if (!state.rows || i < 0 || i >= state.count) return;
+    state.index = i;
+    state.selected = null;
+    state.changed = null;
+    const pos = positionOf(i);
+    if (pos >= 0) list.pick(pos);
+    else status('Message ' + (i + 1) + ' is not among those the filter shows; it is shown below.');
     drawDetail();
+  }
+
+  // The next (step 1) or previous (-1) refused message or message with
+  // findings among those shown.
+  function step(what, dir) {
+    if (!state.rows || !shownCount()) return;
+    const from = positionOf(state.index);
+    const pos = VelmoraFilter.next(state.rows, state.order, from < 0 ? (dir > 0 ? -1 : 0) : from, dir, what);
+    const words = what === 'finding' ? 'message with findings' : 'refused message';
+    if (pos < 0) {
+      status('No ' + words + (state.order ? ' among those shown.' : '.'));
+      say('No ' + words + '.');
+      return;
+    }
+    showMessage(messageAt(pos));
+    const said = (dir > 0 ? 'Next ' : 'Previous ') + words + ': ' + labelAt(pos).text;
+    status(said);
+    say(said);
+  }
+
+  let filterTimer = 0;
+  let filterAsked = 0;
+
+  // The filter's text read: its words by the program's rules (the engine),
+  // then the messages it selects. A filter that cannot be read says why and
+  // leaves the list as it was.
+  async function applyFilter() {
+    const asked = ++filterAsked;
+    const text = $('filter').value;
+    const spec = VelmoraFilter.parse(text);
+    if (spec.why) return filterWrong(spec.why);
+    let read = { ok: true, cmd: [], type: [], seq: [], notes: [] };
+    const w = spec.words;
+    if (w.cmd.length || w.type.length || w.seq.length) {
+      try {
+        read = await Engine.call('filter', [w], { tag: 'filter' });
+      } catch (e) {
+        if (e.superseded) return;
+        return filterWrong(e.message);
+      }
+    }
+    if (asked !== filterAsked) return;
+    if (!read.ok) return filterWrong(read.why);
+    state.spec = spec.empty ? null : { cmd: read.cmd, type: read.type, seq: read.seq, refused: spec.refused, findings: spec.findings };
+    state.filterNotes = (read.notes || []).join('; ');
+    state.order = state.spec && state.rows ? VelmoraFilter.select(state.rows, state.count, state.spec) : null;
+    drawList();
+    const pos = positionOf(state.index);
+    if (pos >= 0) list.pick(pos);
+    drawDetail();
+  }
+
+  function filterWrong(why) {
+    const said = $('filter-said');
+    said.textContent = 'Not applied: ' + why + '.';
+    said.classList.add('refusal');
+    $('filter').setAttribute('aria-invalid', 'true');
+  }
+
+  // Member names by command and type, for the labels and type-ahead.
+  async function loadNames() {
+    let all;
+    try {
+      all = await Engine.call('reference', ['']);
+    } catch (e) {
+      return;
+    }
+    const names = new Map();
+    for (const c of Array.isArray(all) ? all : all.commands || []) {
+      for (const cell of c.cells || []) {
+        const t = TYPES.indexOf(cell.type);
+        if (t >= 0 && cell.member && !names.has(c.code * 4 + t)) names.set(c.code * 4 + t, cell.member);
+      }
+    }
+    state.names = names;
+    if (list) list.redraw();
   }
 
   // The table's view of a message: fields by offset, joined to their slot.
@@ -949,8 +1182,8 @@
     if (r.message && state.result) {
       const m = Object.assign({}, r.message, { index: state.index, at: state.result.messages[state.index].at });
       state.result.messages[state.index] = m;
-      const option = $('message-select').options[state.index];
-      if (option) option.textContent = label(m);
+      state.rows = null; // the index is made again from the edited message
+      drawList();
       const keep = state.selected;
       drawDetail();
       state.changed = changed;
@@ -1074,7 +1307,50 @@
   function simpleTable(caption, heads, rows) {
     return el('div', { class: 'table-box' }, el('table', { class: 'fields' }, el('caption', null, caption),
       el('thead', null, el('tr', null, heads.map((h) => el('th', { scope: 'col' }, h)))),
-      el('tbody', null, rows.map((r) => el('tr', null, r.map((c) => el('td', null, c == null ? '' : String(c))))))));
+      el('tbody', null, rows.map((r) => el('tr', null, r.map((c) => el('td', null, c instanceof Node ? c : c == null ? '' : String(c))))))));
+  }
+
+  // The message of a summary row's place, by its line or block number.
+  function messageNumbered(n) {
+    const rows = state.rows;
+    if (!rows || !(n > 0)) return -1;
+    let lo = 0;
+    let hi = state.count;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (rows.number[mid] < n) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo < state.count && rows.number[lo] === n ? lo : -1;
+  }
+
+  // A summary row's "At": the message's place as the list names it, a button
+  // that opens the message.
+  function summaryPlace(x) {
+    const n = x.block != null ? x.block : x.paragraph != null ? x.paragraph : x.line;
+    if (n == null) return '';
+    const text = state.unit + ' ' + n;
+    const i = messageNumbered(n);
+    return i < 0 ? text : el('button', { type: 'button', class: 'link', onclick: () => openMessage(i) }, text);
+  }
+
+  // A command of the summary: a button that filters the list by it.
+  function summaryCommand(cmd) {
+    return el('button', { type: 'button', class: 'link', title: 'Show only ' + cmd, onclick: () => filterBy('--cmd ' + cmd) }, cmd);
+  }
+
+  function filterBy(text) {
+    $('filter').value = text;
+    applyFilter();
+    $('messages').scrollIntoView({ block: 'start' });
+  }
+
+  // A status of the summary's refusals: a button that opens its first message.
+  function summaryStatus(x) {
+    const rows = state.rows;
+    let i = -1;
+    if (rows) for (let k = 0; k < state.count && i < 0; ++k) if (rows.status[k] === x.code) i = k;
+    return i < 0 ? x.status : el('button', { type: 'button', class: 'link', onclick: () => openMessage(i) }, x.status);
   }
 
   function drawSummary(r) {
@@ -1084,16 +1360,15 @@
       (r.withoutRequest || []).length + ' responses without a request.'));
     const grid = el('div', { class: 'summary-grid' });
     grid.append(simpleTable('Per command and type', ['Cmd', 'request', 'response', 'notification'],
-      (r.commands || []).map((c) => [c.cmd, c.request, c.response, c.notification])));
+      (r.commands || []).map((c) => [summaryCommand(c.cmd), c.request, c.response, c.notification])));
     if ((r.refusals || []).length) {
-      grid.append(simpleTable('Refusals', ['Status', 'Code', 'Count'], r.refusals.map((x) => [x.status, x.code, x.count])));
+      grid.append(simpleTable('Refusals', ['Status', 'Code', 'Count'], r.refusals.map((x) => [summaryStatus(x), x.code, x.count])));
     }
-    const place = (x) => (x.file ? x.file + ':' : '') + (x.line != null ? x.line : '');
     if ((r.unanswered || []).length) {
-      grid.append(simpleTable('Unanswered requests', ['At', 'Cmd', 'SeqNo'], r.unanswered.slice(0, 500).map((x) => [place(x), x.cmd, x.SeqNo])));
+      grid.append(simpleTable('Unanswered requests', ['At', 'Cmd', 'SeqNo'], r.unanswered.slice(0, 500).map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
     }
     if ((r.withoutRequest || []).length) {
-      grid.append(simpleTable('Responses without a request', ['At', 'Cmd', 'SeqNo'], r.withoutRequest.slice(0, 500).map((x) => [place(x), x.cmd, x.SeqNo])));
+      grid.append(simpleTable('Responses without a request', ['At', 'Cmd', 'SeqNo'], r.withoutRequest.slice(0, 500).map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
     }
     body.append(grid);
   }
@@ -1268,7 +1543,21 @@
     });
     $('show-pwd').addEventListener('change', () => { if (state.fromText) fromTextBox(); inspect(); });
     $('stop').addEventListener('click', () => Engine.stop('stopped: the engine was restarted'));
-    $('message-select').addEventListener('change', (e) => { state.index = Number(e.target.value); state.selected = null; state.changed = null; drawDetail(); });
+    makeList();
+    loadNames();
+    $('filter').addEventListener('input', () => { clearTimeout(filterTimer); filterTimer = setTimeout(applyFilter, 250); });
+    $('filter').addEventListener('keydown', (e) => { if (e.key === 'Enter') { clearTimeout(filterTimer); applyFilter(); } });
+    $('next-error').addEventListener('click', () => step('error', 1));
+    $('previous-error').addEventListener('click', () => step('error', -1));
+    $('next-finding').addEventListener('click', () => step('finding', 1));
+    $('previous-finding').addEventListener('click', () => step('finding', -1));
+    // F8 and F7 (with Shift: backwards) step through errors and findings
+    // from anywhere in the page.
+    document.addEventListener('keydown', (e) => {
+      if ((e.key !== 'F8' && e.key !== 'F7') || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      step(e.key === 'F8' ? 'error' : 'finding', e.shiftKey ? -1 : 1);
+    });
     for (const b of document.querySelectorAll('[data-convert]')) b.addEventListener('click', () => download(b.dataset.convert));
     $('ref-query').addEventListener('input', () => { clearTimeout(refTimer); refTimer = setTimeout(reference, 200); });
 

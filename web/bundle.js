@@ -3,7 +3,8 @@
  * bundle.js OUTDIR [--module FILE] [--factory NAME]
  *
  * Writes OUTDIR/index.html: the page in one file that works opened from disk.
- * The style sheet and app.js go inline; the worker's source (the module,
+ * The style sheet and the page's scripts (edits.js, filter.js, list.js,
+ * app.js, as one script) go inline; the worker's source (the module,
  * engine.js and worker.js, in that order) goes inline as a string from which
  * the page starts the worker through a Blob, since Chromium refuses a Worker
  * script, or importScripts, from a file:// URL. The module defaults to
@@ -83,7 +84,7 @@ function inline(text, closing, what) {
 const sha = (text) => "'sha256-" + crypto.createHash('sha256').update(text, 'utf8').digest('base64') + "'";
 
 const style = inline(read('style.css'), '</style', 'style.css');
-const app = inline(read('app.js'), '</script', 'app.js');
+const app = inline(['edits.js', 'filter.js', 'list.js', 'app.js'].map(read).join('\n'), '</script', 'the page\'s scripts');
 // JSON text is a JavaScript string literal; "<" escaped so that nothing in it
 // closes the script element.
 const carrier = 'self.VELMORA_WORKER_SOURCE = ' + JSON.stringify(workerSource).replace(/</g, '\\u003c') +
@@ -109,7 +110,8 @@ const replace = (from, to) => {
 };
 replace('<link rel="stylesheet" href="style.css">', '<style>' + style + '</style>');
 replace('<script src="worker-source.js"></script>', '<script>' + carrier + '</script>');
-replace('<script src="app.js"></script>', '<script>' + app + '</script>');
+replace('<script src="edits.js"></script>\n<script src="filter.js"></script>\n<script src="list.js"></script>\n<script src="app.js"></script>',
+  '<script>' + app + '</script>');
 replace('<meta name="velmora-policy">', '<meta http-equiv="Content-Security-Policy" content="' + policy + '">');
 
 fs.mkdirSync(out, { recursive: true });

@@ -90,6 +90,13 @@
  *               rules: [text], example?: text } ] }
  *   (exactly the program's JSON; offset/width null where a part follows a variable one)
  *
+ * engine.filter({cmd: [words], type: [words], seq: [words]}) ->
+ *   { ok: true, cmd: [codes], type: [0..2], seq: [numbers], notes: [text] }
+ *   | { ok: false, why: text, notes }
+ *   The words of a filter read as `velmora decode --cmd/--type/--seq` reads
+ *   them (a command by code, 0x1003, 1003 or 4099, or by member name); `why`
+ *   names the word it cannot read, in the program's words.
+ *
  * engine.stats(bytes, onProgress?, options?) -> the object `velmora stats --format json` prints:
  *   { documents, decoded, refused, commands: [ {cmd, request, response, notification} ],
  *     refusals: [ {status, code, count} ], answered, unanswered: [ {file, line, cmd, SeqNo} ],
@@ -206,6 +213,11 @@
       return r;
     }
 
+    function filter(words = {}) {
+      const list = (k) => (Array.isArray(words[k]) ? words[k] : []).map(String).join(',');
+      return call('velmora_web_filter', ['string', 'string', 'string'], [list('cmd'), list('type'), list('seq')]);
+    }
+
     const kinds = {
       json: { mime: 'application/x-ndjson', extension: 'jsonl', text: true },
       hex: { mime: 'text/plain', extension: 'hex', text: true },
@@ -225,7 +237,7 @@
         extension: kind.extension, format: r.format, errors: r.errors };
     }
 
-    return { version: () => version, versionText: () => versionText, inspect, encode, reference, stats, convert };
+    return { version: () => version, versionText: () => versionText, inspect, encode, reference, filter, stats, convert };
   }
 
   // The module's factory: given, already loaded (a <script> or importScripts

@@ -27,6 +27,7 @@
         case 'inspect': result = engine.inspect(a[0], a[1] || {}); break;
         case 'encode': result = engine.encode(a[0], a[1] || {}); break;
         case 'reference': result = engine.reference(a[0] || ''); break;
+        case 'filter': result = engine.filter(a[0] || {}); break;
         case 'stats': {
           let last = 0;
           result = engine.stats(a[0], (done, total) => {

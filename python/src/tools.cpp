@@ -365,7 +365,8 @@ py::object ReportOf(const inspect::Report& r, const std::string& text) {
     for (const inspect::Finding& f : r.findings) {
         findings.append(m.attr("Finding")(
             FindingName(f.kind), Str(f.path), f.field >= 0 ? py::object(py::int_(f.field)) : py::object(py::none()),
-            SpanOf(f.place), ShownOf(m, f.before), ShownOf(m, f.after), Str(inspect::FindingWords(f))));
+            SpanOf(f.place), ShownOf(m, f.before), ShownOf(m, f.after), Str(inspect::FindingWords(f)),
+            f.fix.known() ? m.attr("Fix")(SpanOf(f.fix.span), Str(f.fix.text)) : py::object(py::none())));
     }
     std::string reason;
     if (!r.accepted()) {

@@ -27,6 +27,9 @@ def test_report_of_a_document_with_fields_places_and_findings():
                      ("NumberChanged", "Parameter.RealPlayReq[0].channel", "70000", "4464"),
                      ("UnknownKey", "Parameter.RealPlayReq[0].Extra", "1", "not read")]
     assert r.findings[1].words == "narrowed to 16 bits" and r.fields[r.findings[1].field] == channel
+    # Quick fixes: the key in its letter case, the number as the reader reads it; none for an unknown key.
+    assert [(f.fix.span, f.fix.text) if f.fix else None for f in r.findings] == [
+        (channel.key, '"Channel"'), (channel.value, "4464"), None]
     assert velmora.deserialize(r.canonical).records["Channel"].tolist() == [4464]
 
 

@@ -45,6 +45,10 @@ class Shown:
     count: int
     words: str
 
+class Fix:
+    span: Span
+    text: str
+
 class Finding:
     kind: str
     path: str
@@ -53,6 +57,7 @@ class Finding:
     before: Shown
     after: Shown
     words: str
+    fix: Optional[Fix]
 
 class Report:
     place: Place

@@ -52,12 +52,21 @@ class Shown:
 
 
 @dataclass(frozen=True)
+class Fix:
+    """A quick fix: the JSON text to write over the bytes `span` of the input
+    (the member's key or value) so that the reader takes it as it should."""
+
+    span: Span
+    text: str
+
+
+@dataclass(frozen=True)
 class Finding:
     """What the linter found: its kind (velmora's FindingKind: "LetterCase",
     "NumberChanged", ...), the member's path as the document names it, the
     index of its field in Report.fields (None when it concerns the message),
     the member's place, the value before (as written) and after (as read),
-    and the program's words for it."""
+    the program's words for it, and its quick fix (None when it has none)."""
 
     kind: str
     path: str
@@ -66,6 +75,7 @@ class Finding:
     before: Shown
     after: Shown
     words: str
+    fix: Optional[Fix] = None
 
 
 @dataclass(frozen=True)

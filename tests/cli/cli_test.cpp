@@ -284,7 +284,11 @@ TEST(Decode, FiltersByCommandTypeAndSeqNo) {
                "command 0x0000 (shown although --cmd is given: its Cmd gives no number)\n" +
                second);
     Expect(Velmora("decode --cmd 0x4099 capture.json"), 64, "",
-           "velmora: decode: --cmd 0x4099 is not a command code (velmora list shows them all)\n");
+           "velmora: decode: --cmd 0x4099 is not a command code or member name (velmora list shows them all)\n");
+    // A member name, in any letter case, names its command.
+    const Outcome named = Velmora("decode --cmd realplayres capture.json");
+    EXPECT_NE(named.out, "");
+    EXPECT_EQ(named.out, Velmora("decode --cmd 0x1003 capture.json").out);
     Expect(Velmora("lint --type reply capture.json"), 64, "",
            "velmora: lint: --type reply is not request, response, notification, 0, 1 or 2\n");
 }

@@ -4,6 +4,7 @@
 #include "inspect/inspect.h"
 
 #include <cjson/cJSON.h>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -162,6 +163,90 @@ TEST(Places, ASyntaxErrorIsWhereTheParserStopped) {
     EXPECT_TRUE(r.fields.empty());
 }
 
+// --- Quick fixes ----------------------------------------------------------------
+
+// A finding's fix replaces exactly the key or value it names, in the input's
+// terms, and the document with the fix reads without that finding, every
+// other byte as written.
+TEST(Fixes, ReplaceTheKeyOrValueAtItsPlaceAndTheFindingGoes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* path;
+        FindingKind kind;
+        const char* replaced;  // the bytes of the input the fix spans
+        const char* fix;
+    };
+    const std::string head = R"("Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":7})";
+    const std::string named = head.substr(0, head.size() - 1);
+    const Case cases[] = {
+        {"letter case, one line", "{" + head + R"(,"Parameter":{"RealPlayReq":[{"channel":3,"StreamType":1}]}})",
+         "Parameter.RealPlayReq[0].channel", FindingKind::LetterCase, R"("channel")", R"("Channel")"},
+        {"number as text, pretty",
+         "{\n  \"Header\": {\n    \"Version\": 65536,\n    \"Cmd\": 4099,\n    \"Type\": 0\n  },\n"
+         "  \"Parameter\": {\n    \"RealPlayReq\": [\n      {\n        \"Channel\":   \"12\",\n"
+         "        \"StreamType\": 1\n      }\n    ]\n  }\n}\n",
+         "Parameter.RealPlayReq[0].Channel", FindingKind::IgnoredKind, R"("12")", "12"},
+        {"narrowed, CRLF",
+         "{\r\n\"Header\":{\r\n\"Version\":65536,\r\n\"Cmd\":4099,\"Type\":0},\r\n\"Parameter\":{\"RealPlayReq\":"
+         "[{\r\n\t\"Channel\":65537,\r\n\t\"StreamType\":2}]}}",
+         "Parameter.RealPlayReq[0].Channel", FindingKind::NumberChanged, "65537", "1"},
+        {"escaped key after escapes",
+         "{" + named + R"(,"Name":"a\"b\\c\u00e9"},"Parameter":{"RealPlayReq":[{"chann\u0065l":5}]}})",
+         "Parameter.RealPlayReq[0].channel", FindingKind::LetterCase, R"("chann\u0065l")", R"("Channel")"},
+        {"fraction after non-ASCII",
+         "{" + named +
+             ",\"Name\":\"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\"},\"Parameter\":{\"RealPlayReq\":[{\"Channel\":2.5}]}}",
+         "Parameter.RealPlayReq[0].Channel", FindingKind::NumberChanged, "2.5", "2"},
+        {"out of range, replaced", "{" + head + R"(,"Parameter":{"RealPlayReq":[{"Channel":1e10}]}})",
+         "Parameter.RealPlayReq[0].Channel", FindingKind::Replaced, "1e10", "0"},
+        {"a refused header's key", R"({"Header":{"Version":3,"type":0,"Cmd":"4099"}})", "Header.Type",
+         FindingKind::LetterCase, R"("type")", R"("Type")"},
+        {"a refused header's number as text", R"({"Header":{"Version":3,"type":0,"Cmd":"4099"}})", "Header.Cmd",
+         FindingKind::IgnoredKind, R"("4099")", "4099"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The document stands inside a larger input: spans are the input's.
+        Source source;
+        source.line = 3;
+        source.offset = 500;
+        const Report r = Inspect(c.text, source);
+        const Finding* found = nullptr;
+        for (const Finding& f : r.findings) {
+            if (f.kind == c.kind && f.path == c.path) found = &f;
+            // Only these kinds carry a fix.
+            if (f.fix.known()) {
+                EXPECT_TRUE(f.kind == FindingKind::LetterCase || f.kind == FindingKind::IgnoredKind ||
+                            f.kind == FindingKind::NumberChanged || f.kind == FindingKind::Replaced)
+                    << FindingWords(f);
+            }
+        }
+        ASSERT_NE(found, nullptr) << c.text;
+        ASSERT_TRUE(found->fix.known());
+        const size_t begin = size_t(found->fix.span.begin - source.offset);
+        const size_t length = size_t(found->fix.span.end - found->fix.span.begin);
+        EXPECT_EQ(c.text.substr(begin, length), c.replaced);
+        EXPECT_EQ(found->fix.text, c.fix);
+        EXPECT_EQ(LineColumn(c.text, begin), std::make_pair(found->fix.span.line - 2, found->fix.span.column));
+        std::string fixed = c.text;
+        fixed.replace(begin, length, found->fix.text);
+        const Report again = Inspect(fixed, source);
+        for (const Finding& f : again.findings) {
+            EXPECT_FALSE(f.kind == c.kind && SameKey(f.path.c_str(), c.path)) << fixed << "\n" << FindingWords(f);
+        }
+    }
+}
+
+TEST(Fixes, NeedPlacesAndNeverCarryASecret) {
+    const std::string text = R"({"Header":{"Version":65536,"Type":0,"Cmd":4099,"pwd":"secret"},)"
+                             R"("Parameter":{"RealPlayReq":[{"Channel":65537}]}})";
+    Options options;
+    options.places = false;
+    for (const Finding& f : Inspect(text, {}, options).findings) EXPECT_FALSE(f.fix.known()) << FindingWords(f);
+    for (const Finding& f : Inspect(text).findings) EXPECT_EQ(f.fix.text.find("secret"), std::string::npos);
+}
+
 // --- Reports --------------------------------------------------------------------
 
 const char kNarrowed[] = R"({"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"op","Pwd":"secret"},)"
@@ -276,6 +361,64 @@ TEST(Report, CostsOneDeserializeAtMostOneSerializeAndTwoParses) {
         EXPECT_EQ(r.work.deserializes, c.work.deserializes) << c.text;
         EXPECT_EQ(r.work.serializes, c.work.serializes) << c.text;
     }
+}
+
+// A refused block: its header as far as it holds it, and the field where it
+// stops matching its layout (cut by its end, or the one the dispatch refused).
+TEST(Report, ARefusedBlockNamesTheFieldWhereItStopsMatching) {
+    const auto block = [](int32_t version, int32_t type, int32_t cmd, size_t size) {
+        Bytes b(size, 0x41);
+        const int32_t head[4] = {version, type, cmd, 9};
+        memcpy(b.data(), head, std::min(size, sizeof head));
+        return b;
+    };
+    const struct {
+        const char* what;
+        Bytes bytes;
+        Fault::What fault;
+        const char* path;
+        size_t fields;  // header fields held whole
+    } cases[] = {
+        {"empty", {}, Fault::What::Cut, "Header.Version", 0},
+        {"cut in SeqNo", block(ProtocolVersion, 0, 0x1003, 14), Fault::What::Cut, "Header.SeqNo", 3},
+        {"cut before Name", block(ProtocolVersion, 0, 0x1003, 16), Fault::What::Cut, "Header.Name", 4},
+        {"cut in the reserved bytes", block(ProtocolVersion, 0, 0x1003, 70), Fault::What::Cut, "(reserved)", 6},
+        {"a wrong Version", block(3, 0, 0x1003, 116), Fault::What::Faulty, "Header.Version", 6},
+        {"not a type", block(ProtocolVersion, 7, 0x1003, 116), Fault::What::Faulty, "Header.Type", 6},
+        {"no such command", block(ProtocolVersion, 0, 0x7777, 116), Fault::What::Faulty, "Header.Cmd", 6},
+        {"cut in the prefix", block(ProtocolVersion, 1, 0x8008, kHeaderSize + 40), Fault::What::Cut, "Parameter.Uuid",
+         6},
+        {"cut in the first record", block(ProtocolVersion, 1, 0x8008, kHeaderSize + 89), Fault::What::Cut,
+         "Parameter.ReplayRes[0].Mode", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Report r = InspectBlock(c.bytes.data(), c.bytes.size(), {});
+        ASSERT_FALSE(r.accepted());
+        EXPECT_EQ(r.block, c.bytes);  // the whole block, to be drawn byte by byte
+        EXPECT_EQ(r.headerBytes, std::min<size_t>(c.bytes.size(), kHeaderSize));
+        EXPECT_EQ(r.header, c.bytes.size() >= kHeaderSize);
+        size_t header = 0;
+        for (const FieldReport& f : r.fields) header += f.slot.path.rfind("Header.", 0) == 0;
+        EXPECT_EQ(header, c.fields);
+        int32_t cmd = 0;
+        if (c.bytes.size() >= 12) memcpy(&cmd, c.bytes.data() + 8, 4);
+        EXPECT_EQ(r.head.Cmd, cmd);  // as far as the block holds the header
+        ASSERT_EQ(r.fault.what, c.fault);
+        EXPECT_EQ(r.fault.slot.path.rfind(c.path, 0), 0u) << r.fault.slot.path;
+        const size_t begin = r.fault.slot.offset, end = begin + r.fault.slot.width;
+        if (c.fault == Fault::What::Cut) {
+            // The block ends inside the field or before it (after a record's padding, say).
+            EXPECT_GT(end, c.bytes.size());
+            for (const FieldReport& f : r.fields) EXPECT_LE(f.slot.offset + f.slot.width, begin) << f.slot.path;
+            EXPECT_EQ(r.fault.field, -1);
+        } else {
+            ASSERT_GE(r.fault.field, 0);
+            EXPECT_EQ(r.fields[size_t(r.fault.field)].slot.path, c.path);
+        }
+    }
+    const Report read = InspectText(kNarrowed, sizeof kNarrowed - 1, {});
+    EXPECT_EQ(InspectBlock(read.block.data(), read.block.size(), {}).fault.what, Fault::What::None);
 }
 
 TEST(Report, OfABlockIsItsCanonicalText) {

@@ -4,7 +4,8 @@
 # as root and as a user, with nothing installed, with apt's locks held for a
 # while and for good, and with a package apt does not know. The stand-ins
 # log each command with the user it ran as; the cases compare the logs.
-# Also: no other script installs on its own.
+# Also: scripts/cjson-source.sh against the same stand-ins, and no other
+# script installs on its own.
 #
 #   tests/scripts/setup_test.sh SOURCE_DIR WORK_DIR
 # The stand-ins' bodies are written out as they are, unexpanded:
@@ -23,9 +24,16 @@ stand_in() { printf '#!/usr/bin/env bash\nstate=%s\n%s\n' "$state" "$2" >"$work/
 stand_in id '[ "$1" = -u ] && echo "$FAKE_UID"'
 stand_in sudo 'echo "sudo $*" >>"$state/log"; FAKE_UID=0 exec "$@"'
 # A held lock is a file in $state/held, named as the lock.
+# apt-get source (a user may run it) logs the deb-src entries it finds.
 stand_in apt-get '
 who=user; [ "$FAKE_UID" = 0 ] && who=root
 echo "apt-get $* ($who, DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-})" >>"$state/log"
+if [ "$1" = source ]; then
+  (cd "$VELMORA_APT_DIR/sources.list.d" && echo "deb-src entries: $(ls velmora-deb-src.* 2>/dev/null)") >>"$state/log"
+  [ -e "$state/nosource" ] && { echo "E: Unable to find a source package for cjson" >&2; exit 100; }
+  : >cjson_1.7.15-1.dsc
+  exit 0
+fi
 [ "$who" = root ] || { echo "E: Could not open lock file /var/lib/apt/lists/lock - open (13: Permission denied)" >&2; exit 100; }
 held() {
   [ -e "$state/held/${1//\//_}" ] || return 0
@@ -63,7 +71,10 @@ stand_in dpkg-query '
 p=${*: -1}
 grep -qx "$p" "$state/installed" 2>/dev/null || { [[ $p != *:* ]] && grep -qx "$p:amd64" "$state/installed"; } ||
   exit 1
-echo "install ok installed"'
+case $* in *Version*) echo 1.7.15-1 ;; *) echo "install ok installed" ;; esac'
+stand_in dpkg-source '
+echo "dpkg-source $*" >>"$state/log"
+mkdir -p "${*: -1}" && : >"${*: -1}/cJSON.c"'
 
 # Runs setup.sh as UID (0: root) with ARGS; leaves its output in $work/out.
 setup() {
@@ -142,6 +153,31 @@ echo no-such-package >"$state/unknown"
 if setup 0 no-such-package; then fail "an unknown package: setup.sh passed"; fi
 expect_out "an unknown package" "Unable to locate package no-such-package"
 expect_out "an unknown package" "setup.sh: apt-get could not install:"
+
+# cjson-source.sh: the deb-src entry exists only while apt-get source runs,
+# a folder unpacked from the same version serves again, and a failed fetch
+# still takes the entry away. Its apt folder is the test's own.
+apt=$work/etc/apt
+cjson() {
+  : >"$state/log"
+  PATH="$work/bin:$PATH" FAKE_UID=1000 VELMORA_APT_DIR=$apt "$top/scripts/cjson-source.sh" "$work/cjson" >"$work/out" 2>&1
+}
+fresh
+for p in libcjson-dev dpkg-dev $base; do echo "$p:amd64"; done >"$state/installed"
+rm -rf "$work/cjson" "$apt" && mkdir -p "$apt/sources.list.d"
+printf 'Types: deb\nURIs: http://deb.example/debian\nSuites: bookworm\nComponents: main\n' >"$apt/sources.list.d/debian.sources"
+cjson || fail "cjson-source.sh failed: $(cat "$work/out")"
+[ "$(tail -n 1 "$work/out")" = "$work/cjson/src" ] || fail "cjson-source.sh printed: $(cat "$work/out")"
+[ -f "$work/cjson/src/cJSON.c" ] && [ "$(cat "$work/cjson/version")" = 1.7.15-1 ] || fail "cjson-source.sh: nothing unpacked"
+grep -qx "deb-src entries: velmora-deb-src.sources" "$state/log" || fail "cjson-source.sh: no deb-src entry while fetching: $(cat "$state/log")"
+[ "$(ls "$apt/sources.list.d")" = debian.sources ] || fail "cjson-source.sh left: $(ls "$apt/sources.list.d")"
+[ "$(grep -c '^apt-get update' "$state/log")" = 2 ] || fail "cjson-source.sh: apt's lists not read again without the entry"
+cjson || fail "cjson-source.sh, again: failed: $(cat "$work/out")"
+expect_log "cjson-source.sh, unpacked before" ""
+rm -rf "$work/cjson" && : >"$state/nosource"
+if cjson; then fail "cjson-source.sh passed without a source package"; fi
+expect_out "cjson-source.sh without a source" "could not fetch or unpack cjson 1.7.15-1"
+[ "$(ls "$apt/sources.list.d")" = debian.sources ] || fail "cjson-source.sh, failed fetch, left: $(ls "$apt/sources.list.d")"
 
 # One installer: no other script runs apt-get update or install, or adds an architecture.
 others=$(cd "$top" && grep -lE '^[^#]*(apt-get[^|;#]*(install|update)|dpkg --add-architecture)' scripts/*.sh .ci/run |

@@ -204,6 +204,9 @@ bool AppendJsonText(std::string& out, const char* s, size_t n);
 // reading that names a command code wins, hexadecimal when both do (`note`
 // then says so). False when neither names a command code.
 bool ReadCommand(const std::string& text, int32_t& code, std::string& note);
+// The command whose cells' member is `name` ("RealPlayReq" names 0x1003),
+// letter case aside; false when no cell's member is.
+bool CommandNamed(const std::string& name, int32_t& code);
 
 // The --cmd, --type and --seq filters of decode, lint and stats: a message
 // passes when each given list holds its value.
@@ -217,7 +220,14 @@ struct Filter {
     // `why` then says which member kept the document in.
     bool MayMatch(const std::string& text, std::string& why) const;
 };
-// The filter from the options' words; false after a usage diagnostic.
+// The filter from the options' words: a command by code (as ReadCommand
+// reads it) or by member name, a type by name or number, a SeqNo in decimal.
+// False with `error` saying which word is wrong; `notes` say how a word was
+// read where it could be read two ways.
+bool ReadFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
+                const std::vector<std::string>& seqs, Filter& filter, std::string& error,
+                std::vector<std::string>& notes);
+// The same, the notes and the error written as diagnostics; false after a usage diagnostic.
 bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
                 const std::vector<std::string>& seqs, Filter& filter);
 

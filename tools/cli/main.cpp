@@ -121,7 +121,8 @@ void AddList(CLI::App* cmd, const char* name, std::vector<std::string>& into, co
 }
 
 void AddFilters(CLI::App* cmd, FilterOptions& f) {
-    AddList(cmd, "--cmd", f.cmds, "only these command codes (0x1003, 1003 or 4099; comma-separated or repeated)");
+    AddList(cmd, "--cmd", f.cmds,
+            "only these commands (0x1003, 1003, 4099 or a member name; comma-separated or repeated)");
     AddList(cmd, "--type", f.types, "only these message types (request, response, notification or 0, 1, 2)");
     AddList(cmd, "--seq", f.seqs, "only these SeqNo values");
 }

@@ -51,6 +51,27 @@ bool ReadCommand(const std::string& text, int32_t& code, std::string& note) {
     return Routed(dec);
 }
 
+bool CommandNamed(const std::string& name, int32_t& code) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; };
+    const auto same = [&](const char* member) {
+        const size_t n = member ? strlen(member) : 0;
+        if (n != name.size() || n == 0) return false;
+        for (size_t i = 0; i < n; ++i) {
+            if (lower(member[i]) != lower(name[i])) return false;
+        }
+        return true;
+    };
+    for (const Route& r : Routes()) {
+        for (const describe::CellInfo& cell : describe::CommandCells(r)) {
+            if (same(describe::MemberName(*cell.codec))) {
+                code = r.cmd;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Filter::Match(const MessageHeader& h) const {
     auto holds = [](const auto& list, auto v) {
         return list.empty() || std::find(list.begin(), list.end(), v) != list.end();
@@ -90,16 +111,18 @@ bool Filter::MayMatch(const std::string& text, std::string& why) const {
     return pass;
 }
 
-bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
-                const std::vector<std::string>& seqs, Filter& filter) {
+bool ReadFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
+                const std::vector<std::string>& seqs, Filter& filter, std::string& error,
+                std::vector<std::string>& notes) {
+    error.clear();
     for (const std::string& c : cmds) {
         int32_t code = 0;
         std::string note;
-        if (!ReadCommand(c, code, note)) {
-            Diagnostic("--cmd " + c + " is not a command code (velmora list shows them all)");
+        if (!ReadCommand(c, code, note) && !CommandNamed(c, code)) {
+            error = "--cmd " + c + " is not a command code or member name (velmora list shows them all)";
             return false;
         }
-        if (!note.empty()) Diagnostic(note);
+        if (!note.empty()) notes.push_back(note);
         filter.cmds.push_back(code);
     }
     for (const std::string& t : types) {
@@ -108,7 +131,7 @@ bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::str
             if (t == describe::TypeName(i) || t == std::to_string(i)) type = i;
         }
         if (type < 0) {
-            Diagnostic("--type " + t + " is not request, response, notification, 0, 1 or 2");
+            error = "--type " + t + " is not request, response, notification, 0, 1 or 2";
             return false;
         }
         filter.types.push_back(type);
@@ -116,12 +139,22 @@ bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::str
     for (const std::string& q : seqs) {
         const int64_t v = Parse(q, 10);
         if (v < 0 || v > int64_t(UINT32_MAX)) {
-            Diagnostic("--seq " + q + " is not a SeqNo (0 to 4294967295)");
+            error = "--seq " + q + " is not a SeqNo (0 to 4294967295)";
             return false;
         }
         filter.seqs.push_back(uint32_t(v));
     }
     return true;
+}
+
+bool MakeFilter(const std::vector<std::string>& cmds, const std::vector<std::string>& types,
+                const std::vector<std::string>& seqs, Filter& filter) {
+    std::string error;
+    std::vector<std::string> notes;
+    const bool ok = ReadFilter(cmds, types, seqs, filter, error, notes);
+    for (const std::string& note : notes) Diagnostic(note);
+    if (!ok) Diagnostic(error);
+    return ok;
 }
 
 }  // namespace velmora::cli

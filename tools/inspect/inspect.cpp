@@ -115,8 +115,12 @@ public:
     // The field and place a finding concerns: by the member it was found on,
     // else by its path (an absent member: the field the reader filled).
     void Tie(Finding& f, const cJSON* given) {
+        const ItemPlace* at = given && places_ ? places_->Find(given) : nullptr;
+        // A fix applies at its place in the input, or not at all.
+        if (at && f.fix.part != Fix::Part::None) f.fix.span = f.fix.part == Fix::Part::Key ? at->key : at->value;
+        if (!f.fix.known()) f.fix = Fix{};
         if (given) {
-            if (const ItemPlace* at = places_ ? places_->Find(given) : nullptr) f.place = at->value;
+            if (at) f.place = at->value;
             if (!sorted_) {
                 std::sort(byItem_.begin(), byItem_.end(),
                           [](const Tied& a, const Tied& b) { return std::less<>()(a.item, b.item); });
@@ -157,9 +161,10 @@ private:
     std::unordered_map<std::string, size_t> byPath_;
 };
 
-// The header's slots.
-void HeaderSlots(describe::SlotVisitor& visitor) {
+// The header's slots, those whole within `size` bytes of it (a cut block's).
+void HeaderSlots(describe::SlotVisitor& visitor, size_t size = kHeaderSize) {
     for (const velmora::Field& f : kHeaderRecord.fields) {
+        if (size_t(f.offset) + f.Width() > size) continue;
         describe::SlotRef s;
         s.header = true;
         s.key = f.key;
@@ -226,9 +231,70 @@ void WriteBack(Report& r) {
     FreeMemory(written);
 }
 
+// The header field each refusal of the dispatch judged.
+constexpr struct {
+    Verdict verdict;
+    uint32_t offset;
+} kFaultyField[] = {
+    {Verdict::BadType, offsetof(MessageHeader, Type)},  {Verdict::NoCommand, offsetof(MessageHeader, Cmd)},
+    {Verdict::NotListed, offsetof(MessageHeader, Cmd)}, {Verdict::BadVersion, offsetof(MessageHeader, Version)},
+    {Verdict::Refused, offsetof(MessageHeader, Cmd)},
+};
+
+// The first field of the layout (in block order) that a block of `size`
+// bytes does not hold whole: the slot walk over the block with zeros after its end, which gives
+// the layout as far as the block's own bytes say it (a count in the missing
+// bytes reads as zero, and the first field cut does not depend on it).
+std::optional<describe::Slot> CutField(const Codec* codec, const uint8_t* block, size_t size) {
+    struct First final : describe::SlotVisitor {
+        size_t end;
+        std::optional<describe::SlotRef> cut;
+        explicit First(size_t e) : end(e) {}
+        // Fields come in key order: the first in block order is the lowest offset.
+        void Visit(const describe::SlotRef& s) override {
+            if (size_t(s.offset) + s.width > end && (!cut || s.offset < cut->offset)) cut = s;
+        }
+    } first(size);
+    // Room for the header and the longest fixed part a layout starts with.
+    Bytes padded(std::max<size_t>(size, kHeaderSize) + 65536, 0);
+    std::copy(block, block + size, padded.begin());
+    describe::VisitSlots(codec ? *codec : kHeaderOnly, padded.data(), codec ? padded.size() : kHeaderSize, first);
+    if (!first.cut && size < kHeaderSize) {
+        // Cut in the header's reserved area, which no field names.
+        return describe::Slot{"(reserved)", kHeaderSize - 32, 32, Kind::Bytes, 32, false};
+    }
+    if (!first.cut) return std::nullopt;
+    const describe::SlotRef& s = *first.cut;
+    return describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
+}
+
+// Where a refused block stops matching its layout, as data.
+void FindFault(Report& r) {
+    r.fault = Fault{};
+    if (r.why.cause == Cause::Verdict) {
+        for (const auto& row : kFaultyField) {
+            if (row.verdict != r.why.verdict) continue;
+            r.fault.what = Fault::What::Faulty;
+            for (size_t i = 0; i < r.fields.size(); ++i) {
+                if (r.fields[i].slot.offset != row.offset || r.fields[i].slot.path.rfind("Header.", 0) != 0) continue;
+                r.fault.slot = r.fields[i].slot;
+                r.fault.field = int32_t(i);
+            }
+        }
+        return;
+    }
+    if (r.block.size() >= kHeaderSize && r.why.cause != Cause::TooFewBytes) return;
+    if (const auto cut = CutField(r.block.size() < kHeaderSize ? nullptr : r.codec, r.block.data(), r.block.size())) {
+        r.fault.what = Fault::What::Cut;
+        r.fault.slot = *cut;
+    }
+}
+
 }  // namespace
 
 void VisitSlots(const Report& r, describe::SlotVisitor& visitor) {
+    // Bytes too few for a header: its fields as far as they hold them.
+    if (r.input == Input::Block && r.block.size() < kHeaderSize) return HeaderSlots(visitor, r.block.size());
     if (!r.header) return;
     if (r.codec && (r.accepted() || r.input == Input::Block))
         return describe::VisitSlots(*r.codec, r.block.data(), r.block.size(), visitor);
@@ -237,8 +303,9 @@ void VisitSlots(const Report& r, describe::SlotVisitor& visitor) {
 }
 
 const uint8_t* SlotBytes(const Report& r) {
+    if (r.input == Input::Block) return r.block.data();
     if (!r.header) return nullptr;
-    return r.accepted() || r.input == Input::Block ? r.block.data() : reinterpret_cast<const uint8_t*>(&r.head);
+    return r.accepted() ? r.block.data() : reinterpret_cast<const uint8_t*>(&r.head);
 }
 
 Report InspectText(const char* text, size_t length, const Source& source, const Options& options) {
@@ -333,6 +400,7 @@ void Inspector::Text(Report& r, const char* text, size_t length, const Source& s
             uint8_t image[kHeaderSize] = {};
             ReadHeader(header, image);
             r.header = true;
+            r.headerBytes = kHeaderSize;
             memcpy(&r.head, image, sizeof r.head);
             if (options.fields) MakeFields(r, *fields);
         }
@@ -343,6 +411,7 @@ void Inspector::Text(Report& r, const char* text, size_t length, const Source& s
     r.block.assign(bytes, bytes + size);
     FreeMemory(block);
     r.header = true;
+    r.headerBytes = kHeaderSize;
     memcpy(&r.head, r.block.data(), sizeof r.head);
     r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Read);
     if (options.fields) MakeFields(r, *fields);
@@ -382,21 +451,24 @@ void Inspector::Block(Report& r, const uint8_t* block, size_t size, const Source
     Renew(r, source);
     r.input = Input::Block;
     r.block.assign(block, block + size);
-    if (size >= kHeaderSize) {
-        r.header = true;
-        memcpy(&r.head, block, sizeof r.head);
-        r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Write);
-    }
+    r.headerBytes = uint32_t(std::min<size_t>(size, kHeaderSize));
+    if (r.headerBytes) memcpy(&r.head, block, r.headerBytes);
+    Fields fields(r, nullptr, nullptr, nullptr, options);
     if (size < kHeaderSize) {
+        // Not a message: the header as far as the block holds it, and the field it cuts.
         r.status = StatusInvalidArgument;
         r.canonicalStatus = r.status;
+        if (options.fields) MakeFields(r, fields);
+        FindFault(r);
         return;
     }
+    r.header = true;
+    r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Write);
     WriteBack(r);
     r.status = r.canonicalStatus;
     r.why = r.canonicalWhy;
-    Fields fields(r, nullptr, nullptr, nullptr, options);
     if (options.fields) MakeFields(r, fields);
+    if (!r.accepted()) FindFault(r);
 }
 
 }  // namespace velmora::inspect

@@ -122,6 +122,19 @@ struct Shown {
     uint64_t count = 0;
 };
 
+// A quick fix: the JSON text to write over the member's key or value so
+// that the reader takes it as the finding says it should be (the key in
+// the letter case of the descriptions, a number written as text as that
+// number, a number the reader changes as the value it reads). The lint
+// says which part it replaces; the inspection places it in the input.
+struct Fix {
+    enum class Part : uint8_t { None, Key, Value };
+    Part part = Part::None;
+    Span span;         // the bytes of the input it replaces (begin..end); not known: no fix
+    std::string text;  // JSON text: a quoted key, or a value
+    bool known() const { return span.known(); }
+};
+
 struct Finding {
     FindingKind kind;
     std::string path;     // the member as the document names it: "Parameter.RealPlayReq[0].channel"
@@ -138,6 +151,7 @@ struct Finding {
     std::string lengthKey;
     bool more = false, base64 = false;
     Reason written;  // NoWriteBack: the writer's reason
+    Fix fix;         // for LetterCase, IgnoredKind (a number in a string), Replaced, NumberChanged
 };
 
 struct Options {
@@ -146,6 +160,16 @@ struct Options {
     bool places = true;        // the places of fields in the text (one scan of the text)
     bool canonical = true;     // the canonical text (one Serialize), also without findings
     bool fields = true;        // the report's fields (a view that prints findings alone may go without)
+};
+
+// Where a refused block stops matching its layout: the field the block's
+// end cuts (it ends inside the field, or just before it), or the header
+// field the dispatch refused (Version, Type or Cmd).
+struct Fault {
+    enum class What : uint8_t { None, Cut, Faulty };
+    What what = What::None;
+    describe::Slot slot{};  // the field in its layout: a cut one reaches past the block's end
+    int32_t field = -1;     // its index in Report::fields when the block holds it whole
 };
 
 struct Report {
@@ -159,6 +183,11 @@ struct Report {
     // engine's header reader takes it (`header` false: none to read).
     bool header = false;
     MessageHeader head{};
+    // Bytes of the header the block holds: kHeaderSize when it is whole; a
+    // block cut inside the header has `header` false, the fields it holds
+    // whole in `fields` and in `head` (the rest zero).
+    uint32_t headerBytes = 0;
+    Fault fault;                      // a refused block: where it stops matching its layout
     const Codec* codec = nullptr;     // the reader of the pair (JSON) or its writer (a block), when served
     std::vector<FieldReport> fields;  // the header's, then the parameters', in block order per record
     std::vector<Finding> findings;

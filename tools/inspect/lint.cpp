@@ -243,6 +243,58 @@ private:
     }
 };
 
+// --- Quick fixes: data beside the finding, placed by the inspection ----------------
+
+// The key as the descriptions spell it, quoted, whole.
+Fix KeyFix(const char* key) {
+    Fix fix;
+    fix.part = Fix::Part::Key;
+    describe::AppendQuoted(fix.text, key, strlen(key));
+    return fix;
+}
+
+// A number as the reader reads it, as cJSON would print it.
+Fix AsRead(const cJSON* after) {
+    Fix fix;
+    if (!cJSON_IsNumber(after)) return fix;
+    fix.part = Fix::Part::Value;
+    AppendDouble(fix.text, after->valuedouble);
+    return fix;
+}
+
+// Whether `s` is exactly a JSON number: -?(0|[1-9]d*)(.d+)?([eE][+-]?d+)?
+bool JsonNumber(const char* s) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (*s == '-') ++s;
+    if (*s == '0') {
+        ++s;
+    } else if (digit(*s)) {
+        while (digit(*s)) ++s;
+    } else {
+        return false;
+    }
+    if (*s == '.') {
+        if (!digit(*++s)) return false;
+        while (digit(*s)) ++s;
+    }
+    if (*s == 'e' || *s == 'E') {
+        ++s;
+        if (*s == '+' || *s == '-') ++s;
+        if (!digit(*s)) return false;
+        while (digit(*s)) ++s;
+    }
+    return *s == '\0';
+}
+
+// A number written as a text, where a number is taken: the number itself.
+Fix NumberInText(const cJSON* given) {
+    Fix fix;
+    if (!cJSON_IsString(given) || !JsonNumber(given->valuestring)) return fix;
+    fix.part = Fix::Part::Value;
+    fix.text = given->valuestring;
+    return fix;
+}
+
 Finding Make(FindingKind kind, std::string path, Shown before, Shown after) {
     Finding f{};
     f.kind = kind;
@@ -290,13 +342,14 @@ private:
         return !showSecrets_ && IsSecretKey(path_.c_str() + (dot == std::string::npos ? 0 : dot + 1));
     }
 
-    void Add(FindingKind kind, const cJSON* given, Shown before, Shown after) {
+    void Add(FindingKind kind, const cJSON* given, Shown before, Shown after, Fix fix = {}) {
         Finding f = Make(kind, path_, std::move(before), std::move(after));
         f.given = KindCode(given);
+        f.fix = std::move(fix);
         sink_(std::move(f), given);
     }
     void Values(FindingKind kind, const cJSON* before, const cJSON* after, std::string name = {}, uint64_t a = 0,
-                uint64_t b = 0) {
+                uint64_t b = 0, Fix fix = {}) {
         const bool secret = Secret();
         Finding f = Make(kind, path_, ShowValue(before, secret, showSecrets_),
                          after ? ShowValue(after, secret, showSecrets_) : NotRead());
@@ -304,6 +357,8 @@ private:
         f.name = std::move(name);
         f.a = a;
         f.b = b;
+        // A secret's value is never written into a fix.
+        if (!secret) f.fix = std::move(fix);
         sink_(std::move(f), before);
     }
 
@@ -380,7 +435,8 @@ private:
             }
             if (const cJSON* w = partner[j]) {
                 if (strcmp(given[j]->string, w->string) != 0) {
-                    Add(FindingKind::LetterCase, given[j], Value(Quoted(given[j]->string)), Value(Quoted(w->string)));
+                    Add(FindingKind::LetterCase, given[j], Value(Quoted(given[j]->string)), Value(Quoted(w->string)),
+                        KeyFix(w->string));
                 }
                 Compare(child, given[j], w);
             } else {
@@ -470,10 +526,12 @@ private:
         if (!cJSON_IsNumber(after)) return Leaf(before, after);
         const char* type = EntryType(kind);
         if (cJSON_IsBool(before)) return Values(FindingKind::BooleanAsNumber, before, after, type);
-        if (!cJSON_IsNumber(before)) return Values(FindingKind::IgnoredKind, before, after, type);
+        if (!cJSON_IsNumber(before))
+            return Values(FindingKind::IgnoredKind, before, after, type, 0, 0, NumberInText(before));
         const NumberReading read = ReadNumber(kind, before);
         const double t = std::trunc(before->valuedouble);
-        if (read.replaced) return Values(FindingKind::Replaced, before, after);
+        // A number the reader changes: the fix writes what it reads.
+        if (read.replaced) return Values(FindingKind::Replaced, before, after, {}, 0, 0, AsRead(after));
         uint64_t how = 0;
         const uint32_t bits = 8 * EntryWidth(kind);
         if (t != before->valuedouble) how |= 1;
@@ -481,7 +539,7 @@ private:
         const double kept = isSigned ? double(int32_t(read.bits)) : double(read.bits);
         if (kept != t) how |= bits == 32 && t < 0 ? 4 : 2;
         if (!how) return Values(FindingKind::Changed, before, after);
-        Values(FindingKind::NumberChanged, before, after, {}, how, bits);
+        Values(FindingKind::NumberChanged, before, after, {}, how, bits, AsRead(after));
     }
 
     void Text(const velmora::Field& f, const cJSON* before, const cJSON* after) {
@@ -693,12 +751,16 @@ private:
             read = f.kind == Kind::I32 ? std::to_string(b.I32(f.offset)) : std::to_string(b.U32(f.offset));
         }
         if (!given) return Add(Make(FindingKind::Absent, path, Absent(), Value(read)), nullptr);
-        if (strcmp(given->string, f.key) != 0)
-            Add(Make(FindingKind::LetterCase, path, Value(Quoted(given->string)), Value(Quoted(f.key))), given);
+        if (strcmp(given->string, f.key) != 0) {
+            Finding x = Make(FindingKind::LetterCase, path, Value(Quoted(given->string)), Value(Quoted(f.key)));
+            x.fix = KeyFix(f.key);
+            Add(std::move(x), given);
+        }
         const bool number = cJSON_IsNumber(given);
         if (text ? !cJSON_IsString(given) : !number) {
             Finding x = Make(FindingKind::IgnoredKind, path, ShowScalar(given, Masked(path)), Value(read));
             x.name = describe::KindName(f);
+            if (!text) x.fix = NumberInText(given);
             return Add(std::move(x), given);
         }
         if (f.offset == offsetof(MessageHeader, Version) && b.I32(f.offset) != ProtocolVersion) {

@@ -137,8 +137,7 @@ class Page:
         return self.js("return window.VELMORA_PAGE.result")
 
     def select_message(self, index):
-        self.js("const s = document.getElementById('message-select'); s.selectedIndex = arguments[0];"
-                "s.dispatchEvent(new Event('change'));", index)
+        self.js("window.VELMORA_PAGE.show(arguments[0])", index)
 
     def cell(self, path):
         return self.driver.find_element(By.CSS_SELECTOR, "input.cell[aria-label^='%s ']" % path)
@@ -485,6 +484,101 @@ def check_bytes_pane(p):
     expect(len(set().union(*tints.values())) > 2, "too few tints: %r" % tints)
 
 
+# A capture of requests, answers with findings, a stop request and a refused
+# line, over and over: message i has SeqNo 100 + i.
+def list_capture(n):
+    stop = REQUEST.replace('"Cmd":4099', '"Cmd":4100').replace('"RealPlayReq":[{"Channel":1,"StreamType":0},{"Channel":2,"StreamType":1}]',
+                                                               '"StopRealPlayReq":[{"Channel":1}]')
+    kinds = [REQUEST, REPLY, stop, REQUEST.replace("65536", "131072")]
+    return "".join(kinds[i % 4].replace('"SeqNo":42', '"SeqNo":%d' % (100 + i)) + "\n" for i in range(n))
+
+
+def picked(p):
+    return p.js("const r = document.querySelector('#message-box [aria-selected=true]'); return r ? r.textContent : null")
+
+
+# The list: only the rows in view exist, each an option of a listbox whose
+# active row is the one picked; keys, type-ahead, next error and finding, the
+# filter with its count and its reasons, errors and summary rows that open
+# their message, the summary's places in the list's terms.
+def check_list(p):
+    p.paste(list_capture(40))
+    box = p.driver.find_element(By.ID, "message-box")
+    expect(box.get_attribute("role") == "listbox", "the list is no listbox")
+    rows = p.js("return document.querySelectorAll('#message-box [role=option]').length")
+    expect(0 < rows <= 14, "%d rows of 40 exist in the page" % rows)
+    expect(p.js("return document.querySelector('#message-box [role=option]').getAttribute('aria-setsize')") == "40",
+           "the options do not say how many there are")
+    p.js("arguments[0].focus()", box)
+    ActionChains(p.driver).send_keys(Keys.END).perform()
+    expect(picked(p).startswith("40. line 40 0x1003 request") and "refused" in picked(p), "End picks %r" % picked(p))
+    expect(box.get_attribute("aria-activedescendant") == p.js(
+        "return document.querySelector('#message-box [aria-selected=true]').id"), "the active row is not the picked one")
+    expect("Message 40" in p.driver.find_element(By.CSS_SELECTOR, "#detail h3").text, "the 40th message is not shown")
+    ActionChains(p.driver).send_keys(Keys.HOME, Keys.ARROW_DOWN).perform()
+    expect(picked(p).startswith("2. line 2 0x1003 response RealPlayRes SeqNo=101"), "Home, down picks %r" % picked(p))
+    # Type-ahead by code (with and without 0x), name and SeqNo.
+    for typed, want in (("0x1004", "3. "), ("1004", "7. "), ("realplayres", "10. "), ("125", "26. ")):
+        time.sleep(0.9)  # a new search
+        ActionChains(p.driver).send_keys(typed).perform()
+        expect(picked(p).startswith(want), "typing %r picks %r" % (typed, picked(p)))
+    # F8 / F7: the next refused message, the next with findings; wrapping.
+    ActionChains(p.driver).send_keys(Keys.F8).perform()
+    expect(picked(p).startswith("28. ") and "refused" in picked(p), "F8 picks %r" % picked(p))
+    ActionChains(p.driver).key_down(Keys.SHIFT).send_keys(Keys.F8).key_up(Keys.SHIFT).perform()
+    expect(picked(p).startswith("24. "), "Shift+F8 picks %r" % picked(p))
+    ActionChains(p.driver).send_keys(Keys.F7).perform()
+    expect(picked(p).startswith("26. ") and "finding" in picked(p), "F7 picks %r" % picked(p))
+    p.driver.find_element(By.ID, "next-error").click()
+    expect(picked(p).startswith("28. "), "the next-error button picks %r" % picked(p))
+    # The filter: the program's options, its count, and why it is refused.
+    said = p.driver.find_element(By.ID, "filter-said")
+    for text, count, first in (("--cmd 0x1004", 10, "3. "), ("cmd=RealPlayRes --seq 101,105", 2, "2. "),
+                               ("--type request refused", 10, "4. "), ("with findings", 30, "2. ")):
+        f = p.driver.find_element(By.ID, "filter")
+        f.clear()
+        f.send_keys(text, Keys.ENTER)
+        p.wait("return document.getElementById('filter-said').textContent.startsWith(arguments[0])", "%r shown" % text, 10,
+               "%d of 40 messages shown" % count)
+        options = p.js("return [...document.querySelectorAll('#message-box [role=option]')].map((o) => o.textContent)")
+        expect(options[0].startswith(first), "%r lists %r first" % (text, options[0]))
+    for text, why in (("--cmd 0x4099", "--cmd 0x4099 is not a command code"), ("--type reply", "--type reply is not request"),
+                      ("colour", '"colour" is not understood')):
+        f.clear()
+        f.send_keys(text, Keys.ENTER)
+        p.wait("return document.getElementById('filter-said').textContent.includes(arguments[0])", "why %r is refused" % text,
+               10, why)
+        expect(f.get_attribute("aria-invalid") == "true", "a refused filter is not marked")
+    expect("of 40 messages shown" in said.text or "Not applied" in said.text, said.text)
+    f.clear()
+    f.send_keys(Keys.ENTER)
+    p.wait("return document.getElementById('filter-said').textContent === 'All 40 messages shown.'", "the filter cleared", 10)
+    # An error opens its message; the summary's places open theirs.
+    open_buttons = p.driver.find_elements(By.XPATH, "//ol[@id='error-list']//button[starts-with(text(), 'Open message')]")
+    expect(len(open_buttons) == 10, "%d errors open their message" % len(open_buttons))
+    open_buttons[2].click()
+    expect(picked(p).startswith("12. "), "the third error opens %r" % picked(p))
+    p.wait("return document.querySelector('#summary-body table')", "the summary")
+    at = p.js("return [...document.querySelectorAll('#summary-body td button')].map((b) => b.textContent)")
+    expect(at and all(re.match(r"^(line \d+|0x[0-9a-f]{4}|Status\w+)$", a) for a in at), "the summary's buttons %r" % at)
+    places = [a for a in at if a.startswith("line ")]
+    expect(places, "the summary names no place")
+    p.driver.find_element(By.XPATH, "//div[@id='summary-body']//td/button[text()='%s']" % places[0]).click()
+    expect(picked(p).startswith(places[0].split()[1] + ". line " + places[0].split()[1]), "%s opens %r" % (places[0], picked(p)))
+    p.driver.find_element(By.XPATH, "//div[@id='summary-body']//td/button[text()='0x1004']").click()
+    p.wait("return document.getElementById('filter-said').textContent.startsWith('10 of 40')", "the summary's 0x1004 filtering", 10)
+    f.clear()
+    f.send_keys(Keys.ENTER)
+    # A framed stream's places are blocks, in the list and the summary.
+    block = block_from_hex(ROOT / "tests/cli/req.hex")
+    p.drop("capture.bin", framed(block, block, block[:50]))
+    p.wait("return document.querySelector('#summary-body table')", "the framed summary")
+    labels = p.js("return [...document.querySelectorAll('#message-box [role=option]')].map((o) => o.textContent)")
+    expect(labels[0].startswith("1. block 1 0x1003 request") and labels[2].startswith("3. block 3"), "framed labels %r" % labels)
+    summary = p.driver.find_element(By.ID, "summary-body").text
+    expect("block 1" in summary and ".documents" not in summary and "capture:" not in summary, "the framed summary: %r" % summary)
+
+
 def framed(*blocks):
     return b"".join(struct.pack("<I", len(b)) + b for b in blocks)
 
@@ -500,7 +594,7 @@ def check_drop(p):
     r = p.result()
     expect(r["format"] == "framed" and r["total"] == 2, "dropped .bin read as %s with %s messages" % (r["format"], r["total"]))
     expect(r["messages"][0]["decode"]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["decode"]["cmd"])
-    expect(p.js("return document.getElementById('message-select').options.length") == 2, "two messages are not listed")
+    expect(p.js("return document.querySelectorAll('#message-box [role=option]').length") == 2, "two messages are not listed")
 
 
 def check_open_file(p, tmp):
@@ -704,7 +798,7 @@ def check_keyboard(p):
         reached.add(info[0])
         if not info[1] and info[0] != "body":
             unseen_focus.append(info[0])
-    for control in ("input", "inspect", "file", "example", "show-pwd", "message-select", "json-text", "ref-query"):
+    for control in ("input", "inspect", "file", "example", "show-pwd", "filter", "message-box", "json-text", "ref-query"):
         expect(control in reached, control + " is not reached by Tab")
     expect(any(r.startswith("Header.SeqNo") for r in reached), "the table's cells are not reached by Tab")
     expect(not unseen_focus, "no visible focus on %r" % sorted(set(unseen_focus))[:10])
@@ -862,18 +956,15 @@ def check_layout(p, width, height, shot):
         # The first screen holds the input, the list and the message's first bytes.
         hidden = p.js("""
             const h = window.innerHeight;
-            return Object.entries({input: '#input', list: '#message-select', hex: '#detail .hex .b'})
+            return Object.entries({input: '#input', list: '#message-box', hex: '#detail .hex .b'})
               .filter(([, q]) => { const r = document.querySelector(q).getBoundingClientRect();
                                    return !(r.top >= 0 && r.bottom <= h && r.height > 0); }).map(([n]) => n);
         """)
         expect(not hidden, "not on the first screen at %dx%d: %r" % (width, height, hidden))
         # Every label of the list is whole at this width.
         cut = p.js("""
-            const s = document.getElementById('message-select'), c = document.createElement('canvas').getContext('2d');
-            const st = getComputedStyle(s);
-            c.font = st.fontSize + ' ' + st.fontFamily;
-            const room = s.clientWidth - 16;
-            return [...s.options].filter((o) => c.measureText(o.textContent).width > room).map((o) => o.textContent);
+            return [...document.querySelectorAll('#message-box .vlist-row')]
+              .filter((r) => r.scrollWidth > r.clientWidth).map((r) => r.textContent);
         """)
         expect(not cut, "list labels cut at %d px: %r" % (width, cut))
     else:
@@ -995,6 +1086,7 @@ def main():
             checks.run("one encode per Enter, its count, no stray null, no stale hover, a quiet title", check_mended, p)
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("the bytes pane: ASCII column, a field's bytes copied, one tint per name", check_bytes_pane, p)
+            checks.run("the list: rows in view, keys, type-ahead, next error and finding, the filter, places that open", check_list, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
             checks.run("hex dumps and Base64 read as the program reads them", check_text_forms, p)

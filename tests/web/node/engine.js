@@ -184,6 +184,22 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     }
   }
 
+  // The filter's words read by the program's rules: codes both ways, member
+  // names in any letter case, types by name or number; a wrong word is named.
+  const chosen = engine.filter({ cmd: ['0x1003', '1004', 'realplayres', '4099'], type: ['request', '2'], seq: ['42'] });
+  assert.deepStrictEqual([chosen.ok, chosen.cmd, chosen.type, chosen.seq],
+    [true, [0x1003, 0x1004, 0x1003, 0x1003], [0, 2], [42]]);
+  for (const [words, why] of [
+    [{ cmd: ['0x4099'] }, /^--cmd 0x4099 is not a command code or member name/],
+    [{ cmd: ['RealPlay'] }, /^--cmd RealPlay is not a command code or member name/],
+    [{ type: ['reply'] }, /^--type reply is not request, response, notification, 0, 1 or 2$/],
+    [{ seq: ['4294967296'] }, /^--seq 4294967296 is not a SeqNo/],
+  ]) {
+    const r = engine.filter(words);
+    assert.strictEqual(r.ok, false, JSON.stringify(words));
+    assert.match(r.why, why);
+  }
+
   // showPassword reaches every call: the Pwd in values, bytes, the edited
   // block and the decoded form, masked unless asked for.
   const pwdHex = Buffer.from('secret').toString('hex').match(/../g).join(' ');
