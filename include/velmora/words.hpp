@@ -15,8 +15,7 @@
 
 #include "../velmora.h"
 
-namespace velmora {
-namespace words {
+namespace velmora::words {
 
 // The name of a status as velmora.h spells it ("StatusBadDocument"), or null
 // for a code that is none.
@@ -93,7 +92,6 @@ inline std::string ParserStops(std::uint64_t line, std::uint64_t column) {
     return depth;
 }
 
-}  // namespace words
-}  // namespace velmora
+}  // namespace velmora::words
 
 #endif  // VELMORA_WORDS_HPP

@@ -220,7 +220,7 @@ public:
 private:
     static constexpr size_t kLocal = 16;
     size_t n_;
-    T local_[kLocal];
+    T local_[kLocal]{};
     std::unique_ptr<T[]> heap_;
     T* at_;
 };
@@ -381,7 +381,11 @@ private:
         Few<const cJSON*> partner(given.size(), nullptr);  // the written member a given one became
         Few<size_t> first(given.size(), 0);                // the first given member of the same key
         Few<bool> sourced(written.size(), false);
-        if (given.size() <= 8) {
+        // Few members are matched pair by pair, many through a table; an
+        // object compared with itself (a document already canonical, whose
+        // objects hold no more members than a record has fields) pair by
+        // pair too, which finds what the table would without its strings.
+        if (given.size() <= 8 || (before == after && given.size() <= 64)) {
             for (size_t j = 0; j < given.size(); ++j) {
                 first[j] = j;
                 for (size_t k = 0; k < j; ++k) {
