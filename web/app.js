@@ -44,7 +44,10 @@
 
   // --- the worker ---------------------------------------------------------------
   // One job at a time; a job that runs past its limit stops the worker, which is
-  // started again for the next job.
+  // started again for the next job. The worker holds the input it opened
+  // (docs/web-answer.md); each new input gets a new worker, so that the memory
+  // of the one before goes with the old one, and a worker started again after
+  // a stop is given the input once more before a job that reads it.
 
   const Engine = {
     worker: null,
@@ -54,6 +57,8 @@
     queue: [],
     current: null,
     nextId: 1,
+    opened: null, // the arguments of the last open
+    holds: false, // whether the worker holds that input
 
     start() {
       const source = self.VELMORA_WORKER_SOURCE;
@@ -66,6 +71,7 @@
       const worker = new Worker(url);
       URL.revokeObjectURL(url);
       this.worker = worker;
+      this.holds = false;
       this.ready = new Promise((resolve, reject) => {
         worker.onmessage = (e) => {
           const m = e.data;
@@ -99,6 +105,24 @@
       this.start();
     },
 
+    // A new worker for a new input: the jobs of the input before (running or
+    // queued) are superseded; the others (the reference, a filter's words)
+    // run on the new worker.
+    renew() {
+      const superseded = () => Object.assign(new Error('superseded'), { superseded: true });
+      const ofInput = (q) => q.op === 'open' || READS_INPUT.has(q.op);
+      for (const q of this.queue) if (ofInput(q)) q.reject(superseded());
+      this.queue = this.queue.filter((q) => !ofInput(q));
+      const job = this.current;
+      this.opened = null;
+      this.current = null;
+      if (job) clearTimeout(job.timer);
+      this.restart();
+      if (job && ofInput(job)) job.reject(superseded());
+      else if (job) this.queue.unshift(job);
+      busy(this.queue.length > 0);
+    },
+
     // op, args; options: { limit (ms), onProgress, transfer, tag }. A job with
     // a tag replaces a queued job of the same tag (a newer input supersedes).
     call(op, args, options = {}) {
@@ -126,6 +150,13 @@
         const limit = job.options.limit || 20000;
         job.timer = setTimeout(() => this.stop('stopped after ' + (limit >= 1000 ? Math.round(limit / 1000) + ' s' : limit + ' ms') +
           ': the input takes too long (the engine was restarted)'), limit);
+        if (job.op === 'open') {
+          this.opened = job.args;
+          this.holds = true;
+        } else if (READS_INPUT.has(job.op) && this.opened && !this.holds) {
+          this.worker.postMessage({ id: 0, op: 'open', args: this.opened });
+          this.holds = true;
+        }
         this.worker.postMessage({ id: job.id, op: job.op, args: job.args }, job.options.transfer || []);
       }, (e) => this.finish(job, null, e));
     },
@@ -164,6 +195,9 @@
     },
   };
 
+  // The jobs that read the input the worker holds.
+  const READS_INPUT = new Set(['message', 'stats', 'convert']);
+
   function busy(on) {
     $('stop').hidden = !on;
   }
@@ -175,9 +209,9 @@
 
   const state = {
     bytes: new Uint8Array(0), // the input as given to the engine
-    name: 'input',
+    name: 'pasted', // what the input is called: the file's name, or "pasted" for the text box
     fromText: true,
-    result: null, // engine.inspect's answer
+    result: null, // the index of the input (engine.open's answer) and the reports fetched (messages)
     generation: 0, // inspections drawn so far
     index: 0, // the message shown
     selected: null, // slot index selected in the shown message
@@ -212,14 +246,16 @@
 
   function where(e) {
     const parts = [];
+    if (e.unit === 'block' && e.number != null) parts.push('block ' + e.number);
     if (e.line != null) parts.push('line ' + e.line);
     if (e.column != null) parts.push('column ' + e.column);
     // A line and column place text; a byte offset places binary input alone.
-    if (e.offset != null && e.line == null) parts.push('byte ' + e.offset);
+    if (e.offset != null && e.line == null && e.unit !== 'block') parts.push('byte ' + e.offset);
     return parts.join(', ');
   }
 
-  function showErrors(errors) {
+  // The errors listed, and how many more the engine left out of its answer.
+  function showErrors(errors, omitted = 0) {
     const list = clear($('error-list'));
     $('no-errors').hidden = errors.length > 0;
     errors.slice(0, 200).forEach((e) => {
@@ -241,7 +277,8 @@
       }
       list.append(item);
     });
-    if (errors.length > 200) list.append(el('li', null, (errors.length - 200) + ' more errors not shown'));
+    const more = Math.max(0, errors.length - 200) + omitted;
+    if (more) list.append(el('li', null, more + ' more errors not shown'));
   }
 
   function addError(what) {
@@ -249,13 +286,9 @@
     $('error-list').append(el('li', { class: 'error' }, el('p', null, what)));
   }
 
-  // The message an error is about: the one the engine names, else the one
-  // that starts where the error is.
+  // The message an error is about, as the engine names it.
   function errorMessage(e) {
-    if (typeof e.message === 'number') return e.message;
-    const ms = (state.result && state.result.messages) || [];
-    const k = ms.findIndex((m) => m.at && (e.line != null ? m.at.line === e.line : e.offset != null && m.at.offset === e.offset));
-    return k >= 0 ? k : null;
+    return typeof e.message === 'number' ? e.message : null;
   }
 
   // A message opened from elsewhere in the page (an error, a summary row):
@@ -283,7 +316,7 @@
 
   function fromTextBox() {
     state.bytes = encoder.encode($('input').value);
-    state.name = 'input';
+    state.name = 'pasted';
     state.fromText = true;
   }
 
@@ -311,14 +344,35 @@
     inspect();
   }
 
+  // Reports fetched with the index: a pasted capture is whole at once, a
+  // larger one fetches each report when it is shown.
+  const REPORTS_AHEAD = 64;
+
+  // The page's reading of a report: its bytes as the pane shows them, a
+  // masked field's as "**".
+  function pageMessage(m) {
+    const masked = new Uint8Array(m.bytes.length);
+    for (const f of m.fields) if (f.masked) masked.fill(1, f.offset, f.offset + f.size);
+    m.hex = Array.from(m.bytes, (b, o) => (masked[o] ? '**' : b.toString(16).padStart(2, '0'))).join(' ');
+    return m;
+  }
+
+  async function fetchReport(i, showPassword) {
+    return pageMessage(await Engine.call('message', [i, { showPassword }], { limit: 20000 }));
+  }
+
   async function inspect() {
     const bytes = state.bytes;
     const started = performance.now();
     status('Reading ' + bytes.length + ' bytes…');
-    let result;
+    const show = $('show-pwd').checked;
+    let index;
+    const messages = [];
     try {
-      result = await Engine.call('inspect', [bytes, { showPassword: $('show-pwd').checked, name: state.name }],
+      Engine.renew();
+      index = await Engine.call('open', [bytes, { name: state.name, findings: bytes.length <= QUICK_OPEN }],
         { limit: limitFor(bytes.length), tag: 'inspect' });
+      for (let i = 0; i < Math.min(index.count, REPORTS_AHEAD); ++i) messages.push(await fetchReport(i, show));
     } catch (e) {
       if (e.superseded) return;
       state.result = null;
@@ -328,35 +382,66 @@
       drawMessages();
       return;
     }
-    state.timings.inspect = { bytes: bytes.length, workerMs: result.workerMs, pageMs: performance.now() - started };
-    state.result = result;
+    state.timings.inspect = { bytes: bytes.length, workerMs: index.workerMs, pageMs: performance.now() - started };
+    state.result = Object.assign(index, { total: index.count, messages, show });
     state.generation += 1;
-    state.index = Math.min(state.index, Math.max(0, result.messages.length - 1));
+    state.index = Math.min(state.index, Math.max(0, index.count - 1));
     state.selected = null;
     state.changed = null;
-    showErrors(result.errors || []);
-    const refused = result.messages.filter((m) => !m.ok).length;
-    status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.messages) +
+    const result = state.result;
+    showErrors(result.errors || [], result.errorsOmitted || 0);
+    const refused = result.rows.status.filter((s) => s !== 0).length;
+    status(plural(result.total, 'message') + ' in ' + formatName(result.format, result.forms) +
       (refused ? ', ' + refused + ' refused' : '') +
-      ((result.errors || []).length ? ', ' + plural(result.errors.length, 'error') : '') +
-      ' (' + Math.round(result.workerMs) + ' ms)');
+      ((result.errors || []).length ? ', ' + plural(result.errors.length + (result.errorsOmitted || 0), 'error') : '') +
+      ' (' + Math.round(index.workerMs) + ' ms)');
     drawMessages();
     if (state.firstRender === null) {
       state.firstRender = performance.now();
       $('version').textContent = Engine.version + (Engine.stub ? ' (stub engine)' : '');
     }
-    summarise(bytes);
+    summarise();
+    if (!index.findingsCounted && index.format === 'json') countFindings(result, bytes);
   }
+
+  // A JSON input larger than this is opened first without its findings, so
+  // that its list and first message show at once (the findings take two
+  // thirds of the reading); a second reading counts them.
+  const QUICK_OPEN = 4 * 1024 * 1024;
+
+  async function countFindings(result, bytes) {
+    let again;
+    try {
+      again = await Engine.call('open', [bytes, { name: state.name }], { limit: limitFor(bytes.length), tag: 'findings' });
+    } catch (e) {
+      return;
+    }
+    if (state.result !== result || again.count !== result.count) return;
+    result.rows.findings = again.rows.findings;
+    result.findingsCounted = true;
+    if (state.spec && state.spec.findings) {
+      state.order = VelmoraFilter.select(result.rows, result.count, state.spec);
+      drawList();
+      summarise();
+    } else {
+      list.redraw();
+    }
+    if (state.findingsAsked) step('finding', state.findingsAsked);
+    state.findingsAsked = 0;
+  }
+
+  // Whether the findings of the input are still being counted.
+  const counting = () => !!state.result && !state.result.findingsCounted && state.result.format === 'json';
 
   function plural(n, word) {
     return n + ' ' + word + (n === 1 ? '' : 's');
   }
 
-  function formatName(f, messages) {
-    const name = { json: 'JSON documents', 'hex-plain': 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
+  function formatName(f, forms) {
+    const name = { json: 'JSON documents', hex: 'hex paragraphs', framed: 'a framed stream', raw: 'one raw block',
       empty: 'an empty input' }[f] || f;
     // Text is read paragraph by paragraph in the form each is written in.
-    const forms = [...new Set((messages || []).map((m) => m.form).filter(Boolean))];
+    forms = forms || [];
     return forms.length && (forms.length > 1 || forms[0] !== 'hex') ? name + ' (' + forms.join(', ') + ')' : name;
   }
 
@@ -364,7 +449,7 @@
 
   function drawMessages() {
     const r = state.result;
-    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.messages) + '.' : '';
+    $('format').textContent = r ? 'Read as ' + formatName(r.format, r.forms) + '.' : '';
     drawList();
     drawDetail();
   }
@@ -377,40 +462,10 @@
   const TYPES = ['request', 'response', 'notification'];
   let list = null;
 
-  // The index columns of an answer: the engine's own, or made from the
-  // inspected messages of an answer that carries them whole.
+  // The index columns of an answer (docs/web-answer.md).
   function indexOf(r) {
     if (!r) return { count: 0, rows: null };
-    if (r.rows) return { count: r.count, rows: r.rows, unit: r.unit };
-    const ms = r.messages || [];
-    const n = ms.length;
-    const rows = {
-      cmd: new Int32Array(n), type: new Int8Array(n), seq: new Float64Array(n), status: new Int32Array(n),
-      findings: new Uint32Array(n), number: new Uint32Array(n),
-    };
-    ms.forEach((m, i) => {
-      const h = (m.decode && m.decode.header) || m.header || headerOf(m.source);
-      const whole = (v, lo, hi) => (typeof v === 'number' && Number.isInteger(v) && v >= lo && v <= hi ? v : -1);
-      rows.cmd[i] = whole(h.Cmd, 0, 0x7fffffff);
-      rows.type[i] = whole(h.Type, 0, 2);
-      rows.seq[i] = whole(h.SeqNo, 0, 4294967295);
-      rows.status[i] = m.ok ? 0 : (m.refusal && m.refusal.status) || -1;
-      rows.findings[i] = (m.lint || []).length;
-      const at = m.at || {};
-      rows.number[i] = (at.block != null ? at.block : at.line) || 0;
-    });
-    const unit = r.format === 'framed' || r.format === 'raw' ? 'block' : 'line';
-    return { count: n, rows, unit };
-  }
-
-  // The header of a refused document as written, for its label.
-  function headerOf(source) {
-    try {
-      const doc = JSON.parse(source || '');
-      return (doc && typeof doc.Header === 'object' && doc.Header) || {};
-    } catch (e) {
-      return {};
-    }
+    return { count: r.count, rows: r.rows, unit: r.unit, members: r.members };
   }
 
   // The message at a list position, and the position of a message (-1 when
@@ -470,9 +525,11 @@
 
   // The list of the answer drawn, the message shown picked in it.
   function drawList() {
-    const { count, rows, unit } = indexOf(state.result);
+    const { count, rows, unit, members } = indexOf(state.result);
     if (rows !== state.rows) {
       state.rows = rows;
+      // The index names the members of the commands it holds.
+      for (const m of members || []) if (m.type >= 0 && m.member) state.names.set(m.cmd * 4 + m.type, m.member);
       state.count = count;
       state.unit = unit || 'line';
       state.order = state.spec && rows ? VelmoraFilter.select(rows, count, state.spec) : null;
@@ -497,7 +554,8 @@
     const total = state.count;
     const shown = shownCount();
     $('filter-said').textContent = !state.rows ? '' : state.order
-      ? shown + ' of ' + plural(total, 'message') + ' shown' + (state.filterNotes ? ' (' + state.filterNotes + ')' : '') + '.'
+      ? shown + ' of ' + plural(total, 'message') + ' shown' + (state.filterNotes ? ' (' + state.filterNotes + ')' : '') +
+        (state.spec.findings && counting() ? ' (the findings are being counted)' : '') + '.'
       : 'All ' + plural(total, 'message') + ' shown.';
     $('filter-said').classList.remove('refusal');
     $('filter').removeAttribute('aria-invalid');
@@ -520,6 +578,12 @@
   // findings among those shown.
   function step(what, dir) {
     if (!state.rows || !shownCount()) return;
+    if (what === 'finding' && counting()) {
+      // Taken up when the count ends.
+      state.findingsAsked = dir;
+      status('The findings are being counted; the next message with findings is shown once they are.');
+      return;
+    }
     const from = positionOf(state.index);
     const pos = VelmoraFilter.next(state.rows, state.order, from < 0 ? (dir > 0 ? -1 : 0) : from, dir, what);
     const words = what === 'finding' ? 'message with findings' : 'refused message';
@@ -564,6 +628,7 @@
     const pos = positionOf(state.index);
     if (pos >= 0) list.pick(pos);
     drawDetail();
+    summarise();
   }
 
   function filterWrong(why) {
@@ -594,30 +659,13 @@
 
   // The table's view of a message: fields by offset, joined to their slot.
   function model(m) {
-    const slots = m.slots || [];
+    const slots = m.fields.map((f) => Object.assign({ width: f.size }, f));
     const owner = new Int32Array(m.size || 0).fill(-1);
     slots.forEach((s, i) => {
       for (let o = s.offset; o < s.offset + s.width && o < owner.length; ++o) owner[o] = i;
     });
-    const byOffset = new Map();
-    slots.forEach((s, i) => byOffset.set(s.offset, i));
     const values = new Map(); // slot index -> { value, field }
-    const d = m.decode;
-    if (d) {
-      // A header text that is no UTF-8 is followed by "hex", its bytes.
-      const keys = Object.keys(d.header || {});
-      slots.forEach((s, i) => {
-        if (!s.header || !d.header || !(s.key in d.header)) return;
-        const next = keys[keys.indexOf(s.key) + 1];
-        values.set(i, { value: d.header[s.key], field: next === 'hex' ? { hex: d.header.hex } : undefined });
-      });
-      for (const r of d.records || []) {
-        for (const f of r.fields || []) {
-          const i = byOffset.get(f.offset);
-          if (i !== undefined) values.set(i, { value: f.value, field: f });
-        }
-      }
-    }
+    slots.forEach((s, i) => values.set(i, { value: s.value, field: s }));
     return { slots, owner, values, cells: new Map(), bytes: [], chars: [] };
   }
 
@@ -626,39 +674,54 @@
   function drawDetail() {
     const detail = clear($('detail'));
     const r = state.result;
-    if (!r || !r.messages.length) {
+    if (!r || !r.total) {
       detail.append(el('p', { class: 'muted' }, r ? 'No message in the input.' : ''));
       view = null;
       return;
     }
-    const m = r.messages[state.index];
+    const index = state.index;
+    const m = r.messages[index];
+    if (!m) {
+      // Its report is fetched now, and drawn when it comes.
+      view = null;
+      detail.append(el('p', { class: 'muted' }, 'Reading message ' + (index + 1) + '…'));
+      fetchReport(index, r.show).then((got) => {
+        r.messages[index] = got;
+        if (state.result === r && state.index === index) drawDetail();
+      }, (e) => {
+        if (!e.superseded && state.result === r && state.index === index) {
+          clear(detail).append(el('p', { class: 'refusal' }, 'Not read: ' + e.message));
+        }
+      });
+      return;
+    }
     hovered = null;  // an index into the slots of the view drawn before
     view = model(m);
     view.message = m;
-    const d = m.decode;
-    const at = m.at || {};
-    const place = [at.line != null ? 'line ' + at.line : null, at.block != null ? 'block ' + at.block : null,
-      at.offset != null && at.line == null ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
-    detail.append(el('h3', null, 'Message ' + (m.index + 1) + (d ? ': ' + [d.cmd, d.member, d.type].filter(Boolean).join(' ') : ''),
+    const at = m.place;
+    const place = [at.unit === 'block' ? 'block ' + at.number : null, at.line != null ? 'line ' + at.line : null,
+      at.unit === 'block' ? 'byte ' + at.offset : null].filter(Boolean).join(', ');
+    detail.append(el('h3', null, 'Message ' + (index + 1) + (m.cmd ? ': ' + [m.cmd, m.member, m.type].filter(Boolean).join(' ') : ''),
       el('span', { class: 'muted' }, ' (' + place + ', ' + plural(m.size || 0, 'byte') + ')')));
 
-    if (!m.ok && m.refusal) {
+    if (!m.accepted) {
       detail.append(el('div', { class: 'refusal', role: 'note' },
-        el('strong', null, 'Refused: '), m.refusal.statusName + ' (' + m.refusal.status + '): ', m.refusal.reason));
+        el('strong', null, 'Refused: '), statusWords(m.status) + ': ', m.reason));
+      if (m.fault) detail.append(faultNote(m));
     }
-    if (m.notes && m.notes.length) {
+    if (m.notes.length) {
       detail.append(el('ul', { class: 'notes' }, m.notes.map((n) => el('li', null, n))));
     }
     const findings = placeFindings(m);
-    if (m.lint && m.lint.length) {
+    if (m.findings.length) {
       detail.append(el('div', { class: 'lint-box' },
-        el('h4', null, 'Lint: ' + plural(m.lint.length, 'finding')),
-        el('ul', null, m.lint.map((f, i) => el('li', null,
+        el('h4', null, 'Lint: ' + plural(m.findings.length, 'finding')),
+        el('ul', null, m.findings.map((f, i) => el('li', null,
           findings.target[i] !== null
             ? el('button', { type: 'button', class: 'link', onclick: () => selectSlot(findings.target[i], true) }, f.text)
-            : el('span', null, f.text))))));
+            : el('span', null, f.text), fixButton(m, f))))));
     }
-    if (d) {
+    if (m.fields.length) {
       detail.append(headerTable(m, findings));
       detail.append(recordTables(m, findings));
     }
@@ -681,49 +744,23 @@
     }
   }
 
-  // Which slot (or row) each lint finding names: its path without the
-  // document's "Parameter." prefix, matched exactly, then ignoring letter case,
-  // then the longest group it lies in.
+  // Where each finding is drawn: at its field, at the record it lies in, under
+  // the header, or below the tables, as the report ties it.
   function placeFindings(m) {
-    const slots = m.slots || [];
-    const bare = (p) => String(p || '').replace(/^Parameter\./, '');
-    const exact = new Map();
-    const folded = new Map();
-    slots.forEach((s, i) => {
-      exact.set(bare(s.path), i);
-      if (!folded.has(bare(s.path).toLowerCase())) folded.set(bare(s.path).toLowerCase(), i);
-    });
     const target = [];
-    const atSlot = new Map(); // slot -> [finding]
-    const atGroup = new Map(); // group -> [finding]
+    const atSlot = new Map(); // field -> [finding]
+    const atGroup = new Map(); // record offset -> [finding]
     const header = [];
-    for (const f of m.lint || []) {
-      const p = bare(f.path);
-      let i = exact.has(p) ? exact.get(p) : folded.get(p.toLowerCase());
-      // A part of an array field ("ChanStatus[4..255]") is at the field.
-      if (i === undefined) {
-        const k = slots.findIndex((s) => p.startsWith(bare(s.path) + '['));
-        if (k >= 0) i = k;
-      }
-      if (i !== undefined) {
-        target.push(i);
-        if (!atSlot.has(i)) atSlot.set(i, []);
-        atSlot.get(i).push(f);
-        continue;
-      }
-      target.push(null);
-      if (p.startsWith('Header')) {
-        header.push(f);
-        continue;
-      }
-      let best = null;
-      for (const s of slots) {
-        const g = bare(s.group);
-        if (s.header || (best !== null && g.length <= bare(best).length)) continue;
-        if (g === 'Parameter' || p === g || p.startsWith(g + '.') || p.startsWith(g + '[')) best = s.group;
-      }
-      if (!atGroup.has(best)) atGroup.set(best, []);
-      atGroup.get(best).push(f);
+    const push = (map, key, f) => {
+      if (!map.has(key)) map.set(key, []);
+      map.get(key).push(f);
+    };
+    for (const f of m.findings) {
+      target.push(f.field);
+      if (f.field !== null) push(atSlot, f.field, f);
+      else if (f.record !== null) push(atGroup, f.record, f);
+      else if (f.path === 'Header' || f.path.startsWith('Header.')) header.push(f);
+      else push(atGroup, null, f);
     }
     return { target, atSlot, atGroup, header };
   }
@@ -763,7 +800,8 @@
   }
 
   function slotTint(i) {
-    return tint(String(view.slots[i].path).split('.').pop().replace(/\[\d+\]$/, ''));
+    const s = view.slots[i];
+    return tint(s.key == null ? s.recordName : s.key);
   }
 
   function range(s) {
@@ -801,20 +839,18 @@
     const groups = new Map(); // member -> [{ group, offset, slots }]
     for (const [i, s] of view.slots.entries()) {
       if (s.header) continue;
-      const member = s.group === 'Parameter' ? (m.decode && m.decode.member) || 'Parameter'
-        : s.group.replace(/^Parameter\./, '').replace(/\[\d+\]$/, '');
+      const member = s.member || m.member || 'Parameter';
       if (!groups.has(member)) groups.set(member, []);
       const list = groups.get(member);
       let row = list.length ? list[list.length - 1] : null;
-      if (!row || row.group !== s.group || row.offset !== s.record) {
-        row = { group: s.group, offset: s.record, slots: [] };
+      if (!row || row.name !== s.recordName || row.offset !== s.record) {
+        row = { name: s.recordName, entry: s.entry, offset: s.record, slots: [] };
         list.push(row);
       }
       row.slots.push(i);
     }
     if (!groups.size) {
-      const d = m.decode;
-      wrap.append(el('p', { class: 'muted' }, d && d.records && d.records.length === 0 ? 'No records.' : ''));
+      wrap.append(el('p', { class: 'muted' }, m.accepted ? 'No records.' : ''));
     }
     for (const [member, rows] of groups) {
       const keys = [];
@@ -828,7 +864,7 @@
       const drawRows = (from, to) => {
         for (const row of rows.slice(from, to)) {
           const end = recordEnd(row, m);
-          const tr = el('tr', null, el('th', { scope: 'row' }, row.group.match(/\[(\d+)\]$/) ? row.group.match(/\[(\d+)\]$/)[1] : row.group),
+          const tr = el('tr', null, el('th', { scope: 'row' }, row.entry !== null ? String(row.entry) : row.name),
             el('td', { class: 'range' }, row.offset + '–' + end));
           for (const k of keys) {
             const i = row.slots.find((j) => (view.slots[j].key == null ? '(value)' : view.slots[j].key) === k);
@@ -843,7 +879,7 @@
             tr.append(td);
           }
           body.append(tr);
-          for (const f of findings.atGroup.get(row.group) || []) {
+          for (const f of findings.atGroup.get(row.offset) || []) {
             body.append(el('tr', { class: 'finding-row' }, el('td', { colspan: String(keys.length + 2) }, el('span', { class: 'finding' }, f.text))));
           }
         }
@@ -862,7 +898,7 @@
       }
       wrap.append(box);
     }
-    const rest = [...findings.atGroup.entries()].filter(([g]) => !groups.size || ![...groups.values()].flat().some((r) => r.group === g));
+    const rest = [...findings.atGroup.entries()].filter(([g]) => ![...groups.values()].flat().some((r) => r.offset === g));
     if (rest.length) wrap.append(el('ul', { class: 'findings' }, rest.flatMap(([, fs]) => fs.map((f) => el('li', null, f.text)))));
     return wrap;
   }
@@ -883,25 +919,21 @@
     return el('div', { class: 'value-box', id: 'value-box' },
       el('span', { id: 'value-path', class: 'value-path' }, 'Point at a field or a byte'),
       out,
-      el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copy(out.textContent, 'the value') }, 'Copy value'),
+      el('button', { type: 'button', id: 'copy-value', class: 'small', onclick: () => copyValue(out.textContent) }, 'Copy value'),
       el('button', { type: 'button', id: 'copy-field-hex', class: 'small', onclick: () => copyField(false) }, 'Copy bytes'),
       el('button', { type: 'button', id: 'copy-field-c', class: 'small', onclick: () => copyField(true) }, 'Copy as C array'));
   }
 
   // The selected field's bytes, as hex ("65 00") or as a C array
   // ("{0x65, 0x00}"). A masked field's bytes are not in the page to copy.
-  function copyField(asC) {
+  async function copyField(asC) {
     const s = view && state.selected !== null ? view.slots[state.selected] : null;
     if (!s) {
       status('Select a field first: its bytes are what is copied.');
       return;
     }
-    const tokens = String(view.message.hex || '').split(/\s+/).filter(Boolean).slice(s.offset, s.offset + s.width);
-    if (tokens.length !== s.width || tokens.some((t) => !/^[0-9a-f]{2}$/i.test(t))) {
-      status('The bytes of ' + s.path + ' are masked here: tick Show Pwd to copy them.');
-      return;
-    }
-    const hex = tokens.map((t) => t.toLowerCase());
+    const given = await clearMessage(view.message);
+    const hex = Array.from(given.bytes.subarray(s.offset, s.offset + s.width), (b) => b.toString(16).padStart(2, '0'));
     if (asC) copy('{' + hex.map((t) => '0x' + t).join(', ') + '}', 'the bytes of ' + s.path + ' as a C array');
     else copy(hex.join(' '), 'the bytes of ' + s.path);
   }
@@ -978,7 +1010,8 @@
         let lastSlot = -2;
         for (let o = row; o < Math.min(row + perRow, to); ++o) {
           const i = o < view.owner.length ? view.owner[o] : -1;
-          const look = (i >= 0 ? slotTint(i) : 'r') + (state.changed && state.changed.has(o) ? ' chg' : '');
+          const look = (i >= 0 ? slotTint(i) : 'r') + (state.changed && state.changed.has(o) ? ' chg' : '') +
+            (inFault(m, o) ? ' fault' : '');
           const b = el('span', { class: 'b ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, bytes[o] || '');
           const c = el('span', { class: 'a ' + look + (o % perRow === perRow / 2 ? ' mid' : '') }, asciiOf(bytes[o]));
           b.dataset.o = String(o);
@@ -989,7 +1022,11 @@
           cells.append(b);
           chars.append(c);
           if (i >= 0 && i !== lastSlot && (o === view.slots[i].offset || o === row)) {
-            names.append(el('span', { class: 'name ' + slotTint(i) }, view.slots[i].key == null ? view.slots[i].path : view.slots[i].key));
+            names.append(el('span', { class: 'name ' + slotTint(i) }, (view.slots[i].key == null ? view.slots[i].path : view.slots[i].key) +
+              (inFault(m, o) ? ' (refused)' : '')));
+          }
+          if (m.fault && i < 0 && inFault(m, o) && (o === m.fault.offset || o === row)) {
+            names.append(el('span', { class: 'name fault' }, faultLabel(m.fault)));
           }
           lastSlot = i;
         }
@@ -1027,7 +1064,7 @@
     });
     const box = el('div', { class: 'hex-box' },
       el('div', { class: 'box-head' }, el('h4', null, 'Bytes' + (m.hex && m.hex.includes('**') ? ' (Pwd masked)' : '')),
-        el('button', { type: 'button', class: 'small', onclick: () => copy(m.hex, 'the hex') }, 'Copy hex')),
+        el('button', { type: 'button', class: 'small', onclick: () => copyHex(m) }, 'Copy hex')),
       grid);
     if (bytes.length > shown) {
       const more = el('button', { type: 'button', class: 'small', onclick: () => { more.remove(); drawRows(shown, bytes.length); } },
@@ -1041,14 +1078,21 @@
 
   function jsonBox(m) {
     const area = el('textarea', { id: 'json-text', spellcheck: 'false', rows: '4', autocomplete: 'off' });
-    area.value = shownJson(m) || m.source || '';
+    const own = ownText(m);
+    area.value = own ? VelmoraEdits.shownText(own.bytes, own.base, own.masks) : shownJson(m) || m.source || '';
+    const encodeBox = () => {
+      if (own && view && view.message === m) return encodeOwn(area.value);
+      return encode(view ? unmasked(area.value, view.message) : area.value, null);
+    };
     return el('div', { class: 'json-box' },
-      el('div', { class: 'box-head' }, el('label', { for: 'json-text' }, 'JSON text (edit it and encode it again)'),
+      el('div', { class: 'box-head' },
+        el('label', { for: 'json-text' }, own ? 'JSON text as the input has it (edit it: the input changes)' : 'JSON text (edit it and encode it again)'),
         el('span', null,
-          el('button', { type: 'button', class: 'small', onclick: () => copy(area.value, 'the JSON text') }, 'Copy JSON'),
+          el('button', { type: 'button', class: 'small', onclick: () => copyJson(m, area.value) }, 'Copy JSON'),
           ' ',
-          el('button', { type: 'button', class: 'small', onclick: () => encode(view ? unmasked(area.value, view.message) : area.value, null) }, 'Encode the JSON text'))),
+          el('button', { type: 'button', class: 'small', onclick: encodeBox }, 'Encode the JSON text'))),
       area,
+      el('p', { class: 'secrecy muted' }, SECRECY_COPY),
       el('div', { id: 'edit-result', role: 'status', 'aria-live': 'polite' }));
   }
 
@@ -1100,27 +1144,27 @@
   // The JSON text as shown: masked fields (the Pwd) read "***" unless asked for.
   const MASK = '***';
   function shownJson(m) {
-    const masked = (m.slots || []).filter((s) => s.masked);
-    if (!m.json || !masked.length) return m.json || '';
+    const masked = m.fields.filter((s) => s.masked);
+    if (!m.canonical || !masked.length) return m.canonical || '';
     try {
-      const doc = JSON.parse(m.json);
+      const doc = JSON.parse(m.canonical);
       for (const s of masked) {
         const at = place(doc, s.path, false);
         if (at) at.node[at.key] = MASK;
       }
       return JSON.stringify(doc);
     } catch (e) {
-      return m.json;
+      return m.canonical;
     }
   }
 
   // The edited text with the masked fields' own values back in place of "***".
   function unmasked(text, m) {
-    const masked = (m.slots || []).filter((s) => s.masked);
-    if (!masked.length || !m.json) return text;
+    const masked = m.fields.filter((s) => s.masked);
+    if (!masked.length || !m.canonical) return text;
     try {
       const doc = JSON.parse(text);
-      const real = JSON.parse(m.json);
+      const real = JSON.parse(m.canonical);
       for (const s of masked) {
         const at = place(doc, s.path, false);
         const from = place(real, s.path, false);
@@ -1137,10 +1181,11 @@
     if (input.value === input.dataset.original || input.value === input.dataset.sent || !view) return;
     input.dataset.sent = input.value;
     const m = view.message;
+    if (ownText(m)) return editOwn(i, input);
     const s = view.slots[i];
     let doc;
     try {
-      doc = JSON.parse(m.json || m.source);
+      doc = JSON.parse(m.canonical || m.source);
     } catch (e) {
       editResult({ ok: false, reason: 'this message has no JSON text to edit' });
       return;
@@ -1179,11 +1224,10 @@
     const now = String(r.hex || '').split(/\s+/);
     const changed = new Set();
     for (let o = 0; o < Math.max(old.length, now.length); ++o) if (old[o] !== now[o]) changed.add(o);
-    if (r.message && state.result) {
-      const m = Object.assign({}, r.message, { index: state.index, at: state.result.messages[state.index].at });
+    if (r.message && state.result && view) {
+      // The edited message in the list's place of the one it was made from.
+      const m = Object.assign(pageMessage(r.message), { index: state.index, place: view.message.place, sentText: text });
       state.result.messages[state.index] = m;
-      state.rows = null; // the index is made again from the edited message
-      drawList();
       const keep = state.selected;
       drawDetail();
       state.changed = changed;
@@ -1222,6 +1266,184 @@
     el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, r.hex)].filter(Boolean));
   }
 
+  // --- edits in the user's own text (web/edits.js) ---------------------------------------
+  // A JSON document is edited where the user wrote it: a cell, a finding's
+  // quick fix or the JSON box changes those bytes of the input and no other,
+  // and the input is read again, so the findings are those of the new text.
+  // Binary input holds no text of the user's: its edits go through the
+  // canonical text (encode, above).
+
+  const SECRECY_COPY = 'Copy carries the values as the input holds them, the Pwd included: "Show Pwd" changes the screen only.';
+
+  // The message's own text in the input: its bytes, the offset they start
+  // at, and the ranges of the values the screen masks. Null for a block.
+  function ownText(m) {
+    const r = state.result;
+    if (!m || !r || r.format !== 'json' || m.input !== 'json' || m.index == null || !state.rows) return null;
+    const base = state.rows.offset[m.index];
+    let length = state.rows.length[m.index];
+    if (!(base + length <= state.bytes.length)) return null;
+    // The document's text without the line break that ends its line.
+    if (length && state.bytes[base + length - 1] === 0x0a) length -= length > 1 && state.bytes[base + length - 2] === 0x0d ? 2 : 1;
+    const masks = m.fields.filter((f) => f.masked && f.valueSpan).map((f) => f.valueSpan);
+    return { bytes: state.bytes.subarray(base, base + length), base, masks };
+  }
+
+  function statusWords(st) {
+    return st.code ? st.name + ' (' + st.code + ')' : st.name || 'refused';
+  }
+
+  // The line and column of an input byte (columns in characters, as the reports count them).
+  function lineColumn(bytes, at) {
+    let line = 1;
+    let start = 0;
+    for (let o = 0; o < at; ++o) if (bytes[o] === 0x0a) { line += 1; start = o + 1; }
+    return 'line ' + line + ', column ' + ([...new TextDecoder().decode(bytes.subarray(start, at))].length + 1);
+  }
+
+  // The input with an edit, read again; the message stays in view, its
+  // changed bytes underlined, and the answer says what changed.
+  async function editInput(edit, path, slot) {
+    const before = view.message;
+    const index = state.index;
+    const where = lineColumn(state.bytes, edit.begin);
+    const was = new TextDecoder().decode(state.bytes.subarray(edit.begin, edit.end));
+    state.bytes = VelmoraEdits.apply(state.bytes, edit);
+    if (state.fromText) $('input').value = new TextDecoder().decode(state.bytes);
+    await inspect();
+    const r = state.result;
+    if (!r || state.index !== index) return false;
+    if (!r.messages[index]) {
+      r.messages[index] = await fetchReport(index, r.show);
+      drawDetail();
+    }
+    const m = r.messages[index];
+    const changed = new Set();
+    for (let o = 0; o < Math.max(before.bytes.length, m.bytes.length); ++o) if (before.bytes[o] !== m.bytes[o]) changed.add(o);
+    state.changed = changed;
+    for (const o of changed) {
+      if (view.bytes[o]) view.bytes[o].classList.add('chg');
+      if (view.chars[o]) view.chars[o].classList.add('chg');
+    }
+    const k = slot != null ? view.slots.findIndex((s) => s.path === path) : -1;
+    if (k >= 0) {
+      selectSlot(k, false);
+      const cell = view.cells.get(k);
+      if (cell) {
+        if (!m.accepted) cell.setAttribute('aria-invalid', 'true');
+        cell.focus();
+      }
+    }
+    const box = $('edit-result');
+    if (!box) return m.accepted;
+    clear(box);
+    const wrote = 'wrote ' + edit.text + (edit.begin === edit.end ? '' : ' over ' + was) + ' at ' + where + ' of the input';
+    if (!m.accepted) {
+      box.className = 'refusal';
+      box.append(el('strong', null, (path ? path + ': ' : '') + 'refused: '), statusWords(m.status) + ': ', m.reason,
+        el('p', null, 'The input changed: ' + wrote + '.'));
+      return false;
+    }
+    box.className = 'encoded';
+    box.append(el('p', null, el('strong', null, 'Written into the input' + (path ? ' after editing ' + path : '') + ': '),
+      wrote + '; the block has ' + plural(m.size, 'byte') + ', ' + plural(changed.size, 'byte') + ' changed (underlined in the hex).'));
+    if (m.findings.length) {
+      box.append(el('div', { class: 'lint-box' }, el('p', null, 'What the reader makes of the new text:'),
+        el('ul', null, m.findings.map((f) => el('li', null, f.text)))));
+    }
+    const own = ownText(m);
+    box.append(el('p', { class: 'muted' }, 'JSON text:'),
+      el('pre', { class: 'encoded-json' }, own ? VelmoraEdits.shownText(own.bytes, own.base, own.masks) : ''),
+      el('p', { class: 'muted' }, 'Bytes:'), el('pre', { class: 'encoded-hex' }, m.hex));
+    return true;
+  }
+
+  async function editOwn(i, input) {
+    const path = view.slots[i].path;
+    const e = VelmoraEdits.fieldEdit(view.message, i, input.value);
+    if (e.error) {
+      editResult({ ok: false, reason: e.error }, path);
+      input.setAttribute('aria-invalid', 'true');
+      return false;
+    }
+    return editInput(e, path, i);
+  }
+
+  // The JSON box's text as an edit of the input: the one range it changed.
+  async function encodeOwn(text) {
+    const own = ownText(view.message);
+    const e = VelmoraEdits.textEdit(own.bytes, own.base, own.masks, text);
+    if (!e) {
+      editResult({ ok: false, reason: 'the text is as the input has it: nothing to write' });
+      return false;
+    }
+    return editInput(e, null, null);
+  }
+
+  // A finding's quick fix, where it has one (the inspection gives it).
+  function fixButton(m, f) {
+    if (!f.fix || !ownText(m)) return null;
+    return el('button', {
+      type: 'button', class: 'small fix', 'data-path': f.path, 'aria-label': 'Fix ' + f.path + ': write ' + f.fix.text,
+      onclick: () => { if (view && view.message === m) editInput(VelmoraEdits.fixEdit(f), f.path, f.field); },
+    }, 'Fix: ' + f.fix.text);
+  }
+
+  // The message as the input holds it, the values the screen masks in
+  // clear: what Copy carries.
+  async function clearMessage(m) {
+    if (!m.fields.some((f) => f.masked)) return m;
+    if (!m.clear) {
+      const r = m.sentText != null
+        ? (await Engine.call('encode', [m.sentText, { showPassword: true }], { limit: 20000 })).message
+        : await Engine.call('message', [m.index, { showPassword: true }], { limit: 20000 });
+      m.clear = r || m;
+    }
+    return m.clear;
+  }
+
+  async function copyHex(m) {
+    const given = await clearMessage(m);
+    copy(Array.from(given.bytes, (b) => b.toString(16).padStart(2, '0')).join(' '), 'the hex');
+  }
+
+  async function copyJson(m, shown) {
+    const own = ownText(m);
+    copy(own ? new TextDecoder().decode(own.bytes) : unmasked(shown, m), 'the JSON text');
+  }
+
+  async function copyValue(shown) {
+    const i = state.selected;
+    const s = view && i !== null ? view.slots[i] : null;
+    if (!s || !s.masked) return copy(shown, 'the value');
+    const given = await clearMessage(view.message);
+    const f = given.fields[i];
+    copy(f && typeof f.value === 'string' ? f.value : JSON.stringify(f ? f.value : ''), 'the value of ' + s.path);
+  }
+
+  // --- a refused block, byte by byte ---------------------------------------------------
+  // The report says where the block stops matching its layout: the field its
+  // end cuts, or the header field the engine refuses; the hex marks its bytes.
+
+  function inFault(m, o) {
+    return !!m.fault && o >= m.fault.offset && o < m.fault.offset + m.fault.size;
+  }
+
+  function faultLabel(f) {
+    return f.path.replace(/^Header\./, '') + (f.what === 'cut' ? ' (cut)' : ' (refused)');
+  }
+
+  function faultNote(m) {
+    const f = m.fault;
+    const bytes = f.size > 1 ? f.offset + '–' + (f.offset + f.size - 1) : String(f.offset);
+    const held = m.size > f.offset ? ', ' + (m.size - f.offset) + ' of the field\'s ' + f.size : '';
+    const words = f.what === 'cut'
+      ? 'The block ends ' + (m.size > f.offset ? 'inside ' : 'before ') + f.path + ' (bytes ' + bytes + ' of its layout): it holds ' +
+        plural(m.size, 'byte') + held + '; ' + (m.headerBytes < 96 ? 'the header is decoded as far as it goes.' : 'the header is whole.')
+      : f.path + ' (bytes ' + bytes + ') is the field the engine refuses.';
+    return el('p', { class: 'fault-note' }, words);
+  }
+
   // --- copy and download ------------------------------------------------------------
 
   async function copy(text, what) {
@@ -1248,14 +1470,14 @@
     const started = performance.now();
     let r;
     try {
-      r = await Engine.call('convert', [bytes, to, { showPassword: true, name: state.name }], { limit: limitFor(bytes.length) });
+      r = await Engine.call('convert', [to, { showPassword: true, bytes: true, selection: state.order }], { limit: limitFor(bytes.length) });
     } catch (e) {
       showErrors([{ what: 'no ' + to + ' download: ' + e.message }]);
       return;
     }
     state.timings.convert = { to, bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
     const size = r.data ? r.data.length : 0;
-    if (r.errors && r.errors.length) showErrors(r.errors);
+    if (r.errors && r.errors.length) showErrors(r.errors, r.errorsOmitted || 0);
     if (!size) {
       if (!r.errors || !r.errors.length) showErrors([{ what: 'the input gives nothing to write as ' + to }]);
       status('No download: nothing to write.');
@@ -1271,38 +1493,38 @@
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
     state.lastDownload = { file, size: blob.size, mime: blob.type };
-    status('Downloaded ' + file + ' (' + plural(blob.size, 'byte') + ').');
+    status('Downloaded ' + file + ' (' + plural(blob.size, 'byte') +
+      (state.order ? ', the ' + state.order.length + ' of ' + plural(state.count, 'message') + ' the filter shows' : '') + ').');
   }
 
   // --- summary ----------------------------------------------------------------------
 
-  async function summarise(bytes) {
+  // The summary of the input the worker holds, by stats' own rule.
+  async function summarise() {
     const bar = $('progress');
     bar.value = 0;
     $('progress-text').textContent = '';
     const started = performance.now();
+    const bytes = state.bytes.length;
     let r;
     try {
-      r = await Engine.call('stats', [bytes], {
-        limit: limitFor(bytes.length), tag: 'stats',
-        onProgress: (done, total) => {
-          bar.max = total || 1;
-          bar.value = done;
-          $('progress-text').textContent = Math.round(100 * done / (total || 1)) + ' %';
-        },
-      });
+      r = await Engine.call('stats', [state.order, { keep: SUMMARY_ROWS }], { limit: limitFor(bytes), tag: 'stats' });
     } catch (e) {
       if (e.superseded) return;
       clear($('summary-body')).append(el('p', { class: 'refusal' }, 'No summary: ' + e.message));
       $('progress-text').textContent = '';
       return;
     }
-    state.timings.stats = { bytes: bytes.length, workerMs: r.workerMs, pageMs: performance.now() - started };
+    state.timings.stats = { bytes, workerMs: r.workerMs, pageMs: performance.now() - started };
     bar.max = 1;
     bar.value = 1;
     $('progress-text').textContent = 'done (' + Math.round(r.workerMs) + ' ms)';
     drawSummary(r);
   }
+
+  // Rows of each list of the summary that travel from the worker (a capture
+  // of requests alone lists every one of them unanswered).
+  const SUMMARY_ROWS = 500;
 
   function simpleTable(caption, heads, rows) {
     return el('div', { class: 'table-box' }, el('table', { class: 'fields' }, el('caption', null, caption),
@@ -1353,11 +1575,15 @@
     return i < 0 ? x.status : el('button', { type: 'button', class: 'link', onclick: () => openMessage(i) }, x.status);
   }
 
+  const firstOf = (r, k) => (r[k + 'Count'] != null ? ' (the first ' + r[k].length + ' of ' + r[k + 'Count'] + ')' : '');
+
   function drawSummary(r) {
     const body = clear($('summary-body'));
-    body.append(el('p', null, plural(r.documents || 0, 'message') + ': ' + (r.decoded || 0) + ' decoded, ' + (r.refused || 0) +
-      ' refused; ' + plural(r.answered || 0, 'request') + ' answered, ' + (r.unanswered || []).length + ' unanswered, ' +
-      (r.withoutRequest || []).length + ' responses without a request.'));
+    const many = (k) => (r[k + 'Count'] != null ? r[k + 'Count'] : (r[k] || []).length);
+    body.append(el('p', null, (state.order ? 'Of the ' + plural(state.order.length, 'message') + ' the filter shows (' +
+      state.count + ' in all), ' : '') + plural(r.documents || 0, 'message') + ': ' + (r.decoded || 0) + ' decoded, ' + (r.refused || 0) +
+      ' refused; ' + plural(r.answered || 0, 'request') + ' answered, ' + many('unanswered') + ' unanswered, ' +
+      many('withoutRequest') + ' responses without a request.'));
     const grid = el('div', { class: 'summary-grid' });
     grid.append(simpleTable('Per command and type', ['Cmd', 'request', 'response', 'notification'],
       (r.commands || []).map((c) => [summaryCommand(c.cmd), c.request, c.response, c.notification])));
@@ -1365,10 +1591,10 @@
       grid.append(simpleTable('Refusals', ['Status', 'Code', 'Count'], r.refusals.map((x) => [summaryStatus(x), x.code, x.count])));
     }
     if ((r.unanswered || []).length) {
-      grid.append(simpleTable('Unanswered requests', ['At', 'Cmd', 'SeqNo'], r.unanswered.slice(0, 500).map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
+      grid.append(simpleTable('Unanswered requests' + firstOf(r, 'unanswered'), ['At', 'Cmd', 'SeqNo'], r.unanswered.map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
     }
     if ((r.withoutRequest || []).length) {
-      grid.append(simpleTable('Responses without a request', ['At', 'Cmd', 'SeqNo'], r.withoutRequest.slice(0, 500).map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
+      grid.append(simpleTable('Responses without a request' + firstOf(r, 'withoutRequest'), ['At', 'Cmd', 'SeqNo'], r.withoutRequest.map((x) => [summaryPlace(x), x.cmd, x.SeqNo])));
     }
     body.append(grid);
   }

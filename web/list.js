@@ -48,7 +48,8 @@
       this.space.setAttribute('role', 'presentation');
       this.box.append(this.space);
       host.append(this.box);
-      this.written = -1; // the scrollTop set by the list itself, in the scaled mode
+      this.written = -1; // the scrollTop set by the list itself, in the scaled mode,
+      this.writtenFirst = 0; // and the first row it drew there
       this.box.addEventListener('scroll', () => this.scrolled());
       this.box.addEventListener('keydown', (e) => this.key(e));
       this.box.addEventListener('click', (e) => {
@@ -88,9 +89,10 @@
     }
 
     scrolled() {
-      // A scroll the list made itself keeps the first row it chose.
-      if (this.scaled() && Math.abs(this.box.scrollTop - this.written) < 1) return;
-      this.first = Math.max(0, Math.min(this.firstAt(this.box.scrollTop), Math.max(0, this.count - 1)));
+      // Where the list scrolled itself, the first row is the one it chose
+      // (the proportion gives one a row or so away).
+      if (this.scaled() && Math.abs(this.box.scrollTop - this.written) < 1) this.first = this.writtenFirst;
+      else this.first = Math.max(0, Math.min(this.firstAt(this.box.scrollTop), Math.max(0, this.count - 1)));
       this.redraw();
     }
 
@@ -107,6 +109,7 @@
         const top = (this.first / Math.max(1, this.count - n)) * room;
         this.box.scrollTop = top;
         this.written = this.box.scrollTop;
+        this.writtenFirst = this.first;
       } else if (pos * this.rowHeight < this.box.scrollTop) {
         this.box.scrollTop = pos * this.rowHeight;
       } else {

@@ -19,6 +19,7 @@ struct cJSON;
 namespace velmora {
 class Codec;
 struct Reason;
+struct Route;
 }  // namespace velmora
 namespace velmora::describe {
 struct Node;
@@ -249,6 +250,33 @@ struct DecodeOptions {
 };
 int Decode(const DecodeOptions& options);
 
+// The forms of decode, one message at a time, for the program and the page:
+// `file` is the place's file as a JSON string. The object of --format json
+// for a block read at `at`, and for a refused document (its status, `words`
+// for the reason, and where the parser stopped in a text that is no JSON).
+void AppendDecodedJson(std::string& out, const inspect::Report& report, const Place& at, const std::string& file,
+                       bool showSecrets);
+// The same of a block alone (the page's downloads), through its own slot walk.
+void AppendDecodedJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
+                       bool showSecrets);
+void AppendRefusedJson(std::string& out, const std::string& file, const Place& at, const std::string& text,
+                       int32_t status, const Reason& why, const std::string& words);
+// --format hex-plain: a comment with the place, then sixteen bytes a line.
+void AppendPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at);
+// --format raw from the second block on: the block after its length.
+void AppendFrame(std::string& out, std::string_view block);
+// A field's value as --format json gives it (a text that is no UTF-8 is
+// followed by ,"hex":"..." with its bytes), its kind ("uint16", "char[32]"),
+// the name of its record or part ("RealPlayReq[1]", "Parameter",
+// "(reserved)"), and whether it is shown masked (a Pwd that holds something).
+void AppendDecodedValue(std::string& out, const describe::SlotRef& slot, const uint8_t* block, bool showSecrets);
+std::string DecodedKind(const describe::SlotRef& slot);
+void AppendRecordName(std::string& out, const describe::SlotRef& slot);
+bool MaskedSlot(const describe::SlotRef& slot, const uint8_t* block, bool showSecrets);
+// What decode notes of a document it read beside the result: the block
+// holds the header alone for want of a member, reading took values leniently.
+std::vector<std::string> ReadNotes(const Reason& why);
+
 struct EncodeOptions {
     std::vector<std::string> files;
     bool hex = false;
@@ -281,6 +309,15 @@ struct BlockSink {
 // whole or held no message.
 bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output, const BlockSink& take,
                 bool* unread = nullptr);
+// Why encode hands a piece of such an input to no Serialize: the status it
+// counts under (StatusOk: the bytes are no message) and the words; none
+// (refused() false) when the piece goes on to Serialize.
+struct PieceRefusal {
+    int32_t status = StatusOk;
+    std::string words;
+    bool refused() const { return !words.empty(); }
+};
+PieceRefusal CheckPiece(const InputMessage& piece, bool framed, bool hex);
 
 struct LintOptions {
     std::vector<std::string> files;
@@ -296,6 +333,29 @@ struct StatsOptions {
     bool hex = false;             // the inputs are hex text, as encode --hex reads it
 };
 int Stats(const StatsOptions& options);
+
+// The summary stats makes of a capture, message by message: the program's
+// over its inputs, the page's over the input it holds, by one rule.
+class StatsSummary {
+public:
+    StatsSummary();
+    ~StatsSummary();
+    StatsSummary(const StatsSummary&) = delete;
+    StatsSummary& operator=(const StatsSummary&) = delete;
+    // A message read, with its header and place: `block` places a framed
+    // block by its number (`line`); `column` is that of a document sharing its line.
+    void Read(const MessageHeader& header, const char* file, uint64_t line, uint64_t column, bool block);
+    // A message refused with `status` (StatusOk: bytes that are no message).
+    void Refused(int32_t status);
+    // Documents skipped as too long to read: counted among the documents.
+    void Skipped(uint64_t n);
+    // The object of `stats --format json`, and a newline.
+    void AppendJson(std::string& out) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
 int Lint(const LintOptions& options);
 
 struct ListOptions {
@@ -308,6 +368,8 @@ struct ListOptions {
 std::vector<bool> SecretBytes(const uint8_t* block, size_t size);
 
 int List(const ListOptions& options);
+// One command as `list --format json` gives it (a new cJSON object).
+cJSON* CommandJson(const Route& route);
 // Whether a command of `list --format json` holds `needle` in a member,
 // struct, key or table title, ignoring letter case: how list and the page's
 // reference find commands by name.

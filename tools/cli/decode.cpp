@@ -1,7 +1,7 @@
 // velmora decode: each document's inspection (one Deserialize), printed as
 // named fields, as one JSON document per message, as an annotated or a plain
 // hex dump, or as the binary blocks themselves. Every form is a printer of
-// the report: its block, its header and the slots the inspection walked.
+// the report: its block, its header and the slots the inspection walks.
 
 #include <algorithm>
 #include <charconv>
@@ -31,8 +31,16 @@ void AppendNumber(std::string& out, T value) {
 
 // Whether a slot's value is masked: a Pwd that holds something. An empty one
 // is shown, so that a missing password can be seen.
-bool Masked(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
+}  // namespace
+
+bool MaskedSlot(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
     return !showSecrets && s.secret && s.width && block[s.offset] != 0;
+}
+
+namespace {
+
+bool Masked(const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
+    return MaskedSlot(s, block, showSecrets);
 }
 
 // "0x1003", as describe::Hex writes it, without a format call per document.
@@ -69,7 +77,9 @@ bool SameGroup(const describe::SlotRef& a, const describe::SlotRef& b) {
 
 // The name of a slot's record or part: "RealPlayReq[1]", "TranControlReq",
 // "Parameter" (keys directly in "Parameter") or "(reserved)".
-void AppendGroup(std::string& out, const describe::SlotRef& s) {
+}  // namespace
+
+void AppendRecordName(std::string& out, const describe::SlotRef& s) {
     if (s.reserved) {
         out += "(reserved)";
     } else if (!s.object && !s.entries) {
@@ -85,6 +95,10 @@ void AppendGroup(std::string& out, const describe::SlotRef& s) {
         }
     }
 }
+
+namespace {
+
+void AppendGroup(std::string& out, const describe::SlotRef& s) { AppendRecordName(out, s); }
 
 // --- text ---------------------------------------------------------------------------
 
@@ -247,7 +261,19 @@ void AppendHexBytes(std::string& out, const uint8_t* p, size_t n) {
 // A field's value as JSON: numbers and arrays of numbers as they are, texts
 // as strings (a byte that is no UTF-8 becomes U+FFFD, and "hex" then gives
 // the bytes), data bytes as a string of hex digits.
-void AppendJsonValue(std::string& out, const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
+}  // namespace
+
+std::string DecodedKind(const describe::SlotRef& s) {
+    std::string kind(KindName(s));
+    if (HasCount(s)) {
+        kind += '[';
+        AppendNumber(kind, s.count);
+        kind += ']';
+    }
+    return kind;
+}
+
+void AppendDecodedValue(std::string& out, const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
     const uint8_t* p = block + s.offset;
     if (Masked(s, block, showSecrets)) {
         out += "\"***\"";
@@ -266,6 +292,12 @@ void AppendJsonValue(std::string& out, const describe::SlotRef& s, const uint8_t
     } else {
         describe::AppendSlot(out, s.kind, s.width, s.count, false, p);
     }
+}
+
+namespace {
+
+void AppendJsonValue(std::string& out, const describe::SlotRef& s, const uint8_t* block, bool showSecrets) {
+    AppendDecodedValue(out, s, block, showSecrets);
 }
 
 // {"file":...,"line":...,"cmd":"0x1003","type":"request","member":...,"size":...,
@@ -385,9 +417,15 @@ void PutPlace(std::string& out, const std::string& file, const Place& at) {
     }
 }
 
-void PrintJson(std::string& out, const inspect::Report& r, const Place& at, const std::string& file, bool showSecrets) {
-    const MessageHeader& h = r.head;
-    const Codec* codec = r.codec;
+}  // namespace
+
+namespace {
+
+// The object of a block with the header `h`, read by `codec`; `slots` walks
+// its slots into the printer.
+template <class Slots>
+void DecodedJson(std::string& out, const MessageHeader& h, const Codec* codec, const uint8_t* block, size_t size,
+                 const Place& at, const std::string& file, bool showSecrets, const Slots& slots) {
     PutPlace(out, file, at);
     Put(out, ",\"cmd\":\"");
     AppendHex(out, uint32_t(h.Cmd));
@@ -396,18 +434,35 @@ void PrintJson(std::string& out, const inspect::Report& r, const Place& at, cons
     Put(out, "\",\"member\":\"");
     out += codec ? describe::MemberName(*codec) : "";
     Put(out, "\",\"size\":");
-    AppendNumber(out, r.block.size());
+    AppendNumber(out, size);
     out += ',';
-    JsonPrinter printer(out, r.block.data(), showSecrets);
-    if (codec) inspect::VisitSlots(r, printer);
+    JsonPrinter printer(out, block, showSecrets);
+    if (codec) slots(printer);
     printer.End();
+}
+
+}  // namespace
+
+void AppendDecodedJson(std::string& out, const inspect::Report& r, const Place& at, const std::string& file,
+                       bool showSecrets) {
+    DecodedJson(out, r.head, r.codec, r.block.data(), r.block.size(), at, file, showSecrets,
+                [&](describe::SlotVisitor& printer) { inspect::VisitSlots(r, printer); });
+}
+
+void AppendDecodedJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
+                       bool showSecrets) {
+    MessageHeader h;
+    memcpy(&h, block, sizeof h);
+    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+    DecodedJson(out, h, codec, block, size, at, file, showSecrets,
+                [&](describe::SlotVisitor& printer) { describe::VisitSlots(*codec, block, size, printer); });
 }
 
 // A refused document as one object, so that the objects count the documents:
 // its place, the status by name and number, the reason in words, and for a
 // text that is no JSON where the parser stopped.
-void PrintRefusedJson(std::string& out, const std::string& file, const Place& at, const std::string& text,
-                      int32_t status, const Reason& why, const std::string& words) {
+void AppendRefusedJson(std::string& out, const std::string& file, const Place& at, const std::string& text,
+                       int32_t status, const Reason& why, const std::string& words) {
     PutPlace(out, file, at);
     Put(out, ",\"status\":\"");
     out += StatusName(status);
@@ -425,6 +480,8 @@ void PrintRefusedJson(std::string& out, const std::string& file, const Place& at
     }
     out += "}\n";
 }
+
+namespace {
 
 // --- hex ----------------------------------------------------------------------------
 
@@ -543,7 +600,9 @@ void PrintAnnotated(std::string& out, const inspect::Report& r, const Place& at,
 // A comment line with the place, then sixteen bytes a line, as
 // `encode --hex` reads them back: a form made to be read back carries the
 // bytes as they are, the Pwd included (as raw does).
-void PrintPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at) {
+}  // namespace
+
+void AppendPlainHex(std::string& out, const uint8_t* block, size_t size, const Place& at) {
     out += "# ";
     AppendPlace(out, at);
     out += '\n';
@@ -553,16 +612,26 @@ void PrintPlainHex(std::string& out, const uint8_t* block, size_t size, const Pl
     }
 }
 
+namespace {
+
 // --- raw ------------------------------------------------------------------------------
 
-void AppendFrame(std::string& out, const std::string& block) {
+}  // namespace
+
+void AppendFrame(std::string& out, std::string_view block) {
     const uint32_t n = uint32_t(block.size());
     const char length[4] = {char(n & 0xFF), char((n >> 8) & 0xFF), char((n >> 16) & 0xFF), char(n >> 24)};
     out.append(length, 4);
     out += block;
 }
 
-}  // namespace
+std::vector<std::string> ReadNotes(const Reason& why) {
+    std::vector<std::string> notes;
+    if (why.cause == Cause::Absent || why.cause == Cause::NotAString)
+        notes.emplace_back("the block holds the header alone; velmora lint says what the document lacks");
+    if (why.lenient.count) notes.push_back(LenientHint(why));
+    return notes;
+}
 
 std::vector<bool> SecretBytes(const uint8_t* block, size_t size) {
     const std::vector<int> shown = ShownBytes(block, size, NamedSlots(block, size), false);
@@ -605,7 +674,7 @@ int Decode(const DecodeOptions& o) {
                     jsonFile.clear();
                     AppendJsonText(jsonFile, at.file, strlen(at.file));
                 }
-                PrintRefusedJson(out, jsonFile, at, text, r.status, why, words);
+                AppendRefusedJson(out, jsonFile, at, text, r.status, why, words);
             }
             output.Flush(true);
             Refusal(RefusalPlace(at, text, why), r.status, words + shown);
@@ -615,13 +684,11 @@ int Decode(const DecodeOptions& o) {
         if (!filter.Match(r.head)) return;
         // What the engine said of the one conversion: the header alone for
         // want of a member, or values it took leniently; lint says more.
-        const bool alone = why.cause == Cause::Absent || why.cause == Cause::NotAString;
-        if (alone || why.lenient.count) {
+        const std::vector<std::string> notes = ReadNotes(why);
+        if (!notes.empty()) {
             output.Flush(true);
             const std::string place = PlaceText(at) + ": ";
-            if (alone)
-                Diagnostic(place + "the block holds the header alone; velmora lint says what the document lacks");
-            if (why.lenient.count) Diagnostic(place + LenientHint(why));
+            for (const std::string& note : notes) Diagnostic(place + note);
         }
         // A block whose printed form cannot be held is reported and skipped:
         // what was begun of it is taken back, so nothing half-written goes out.
@@ -642,13 +709,13 @@ int Decode(const DecodeOptions& o) {
                     jsonFile.clear();
                     AppendJsonText(jsonFile, at.file, strlen(at.file));
                 }
-                PrintJson(out, r, at, jsonFile, o.showSecrets);
+                AppendDecodedJson(out, r, at, jsonFile, o.showSecrets);
             } else {
                 if (decoded) out += '\n';  // a blank line between documents
                 if (o.format == "hex") {
                     PrintAnnotated(out, r, at, o.showSecrets);
                 } else if (o.format == "hex-plain") {
-                    PrintPlainHex(out, r.block.data(), r.block.size(), at);
+                    AppendPlainHex(out, r.block.data(), r.block.size(), at);
                 } else {
                     PrintFields(out, r, at, o.showSecrets);
                 }

@@ -109,6 +109,34 @@ void AppendIndented(std::string& out, const char* text) {
 
 }  // namespace
 
+PieceRefusal CheckPiece(const InputMessage& piece, bool framed, bool hex) {
+    if (!piece.error.empty()) return {hex ? StatusBadDocument : StatusOk, piece.error};
+    const std::string& message = piece.bytes;
+    // JSON text given to encode: said as what it is, not as bytes that hold no message.
+    const size_t first = message.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && message[first] == '{' &&
+        (framed || message.size() < 8 || Le32(message, 0) != uint32_t(ProtocolVersion))) {
+        return {StatusOk, "this is JSON text: decode reads it"};
+    }
+    if (message.size() < sizeof(MessageHeader) || message.size() - sizeof(MessageHeader) > size_t(INT32_MAX)) {
+        return {StatusInvalidArgument,
+                std::to_string(message.size()) + " bytes; a message is the 96-byte MessageHeader and its parameters"};
+    }
+    // The header as the library takes it, aligned whatever the input.
+    MessageHeader header;
+    memcpy(&header, message.data(), sizeof header);
+    std::string division = Division(header, message.size() - sizeof header);
+    const size_t second = framed || hex ? std::string::npos : SecondHeader(message);
+    if (division.empty() && second != std::string::npos) {
+        division = "the bytes at offset " + std::to_string(second) + " start like a second message";
+    }
+    if (!division.empty()) {
+        return {StatusOk,
+                division + (framed || hex ? "" : "; several messages in one stream need the framed form (velmora(1))")};
+    }
+    return {};
+}
+
 bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output, const BlockSink& take, bool* unread) {
     const std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
     bool refused = false;
@@ -157,36 +185,8 @@ bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output,
                 }
                 take.refused(block, status);
             };
-            if (!piece.error.empty()) {
-                refuse(hex ? StatusBadDocument : StatusOk, piece.error);
-                continue;
-            }
-            const std::string& message = piece.bytes;
-            // JSON text given to encode: said as what it is, not as bytes that hold no message.
-            const size_t first = message.find_first_not_of(" \t\r\n");
-            if (first != std::string::npos && message[first] == '{' &&
-                (framed || message.size() < 8 || Le32(message, 0) != uint32_t(ProtocolVersion))) {
-                refuse(StatusOk, "this is JSON text: decode reads it");
-                continue;
-            }
-            if (message.size() < sizeof(MessageHeader) || message.size() - sizeof(MessageHeader) > size_t(INT32_MAX)) {
-                refuse(StatusInvalidArgument, std::to_string(message.size()) +
-                                                  " bytes; a message is the 96-byte MessageHeader and its parameters");
-                continue;
-            }
-            // The header as the library takes it, aligned whatever the input.
-            MessageHeader header;
-            memcpy(&header, message.data(), sizeof header);
-            const size_t paramsLen = message.size() - sizeof header;
-            std::string division = Division(header, paramsLen);
-            const size_t second = framed || hex ? std::string::npos : SecondHeader(message);
-            if (division.empty() && second != std::string::npos) {
-                division = "the bytes at offset " + std::to_string(second) + " start like a second message";
-            }
-            if (!division.empty()) {
-                refuse(StatusOk,
-                       division +
-                           (framed || hex ? "" : "; several messages in one stream need the framed form (velmora(1))"));
+            if (const PieceRefusal no = CheckPiece(piece, framed, hex); no.refused()) {
+                refuse(no.status, no.words);
                 continue;
             }
             // The report carries the message's place: its line, or the
@@ -195,6 +195,7 @@ bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output,
             source.file = name;
             source.line = piece.line;
             source.number = messages;
+            const std::string& message = piece.bytes;
             inspector.Block(r, reinterpret_cast<const uint8_t*>(message.data()), message.size(), source);
             if (!r.accepted()) {
                 refuse(r.status, ExplainWrite(r.status, r.block.data(), r.why));

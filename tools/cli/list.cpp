@@ -129,7 +129,9 @@ cJSON* JsonTable(const Table& t) {
     return table;
 }
 
-cJSON* JsonCommand(const Route& r) {
+}  // namespace
+
+cJSON* CommandJson(const Route& r) {
     cJSON* command = cJSON_CreateObject();
     cJSON_AddStringToObject(command, "cmd", describe::Hex(r.cmd).c_str());
     cJSON_AddNumberToObject(command, "code", r.cmd);
@@ -159,6 +161,10 @@ cJSON* JsonCommand(const Route& r) {
     }
     return command;
 }
+
+namespace {
+
+cJSON* JsonCommand(const Route& r) { return CommandJson(r); }
 
 // Whether `s` holds `lower` (lower case), ignoring letter case.
 bool Contains(const char* s, const std::string& lower) {

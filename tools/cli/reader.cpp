@@ -212,6 +212,7 @@ bool WouldWait(int fd) {
 struct DocumentReader::State {
     State(const std::vector<std::string>& files, Output* output);
     State(FILE* in, const char* name, bool regular, uint64_t size);
+    State(const char* data, size_t size, const char* name, NoteSink sink);
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
@@ -229,14 +230,21 @@ struct DocumentReader::State {
     void Close();
     void Split(std::string& text, Place& at);
     void SplitCarried(std::string& text, Place& at, size_t end);
-    void Say(const std::string& what);
-    void Note(const std::string& what);
+    bool Opened() const { return in_ || memoryOpen_; }
+    const char* Bytes() const { return memory_ ? memory_ : buffer_.get(); }
+    void Say(uint64_t line, uint64_t column, const std::string& what);
+    void Note(uint64_t line, uint64_t column, const std::string& what);
+    void Tell(const ReaderNote& note) const;
     void SayNotes();
 
     std::vector<std::string> files_;
     size_t nextFile_ = 0;
     FILE* in_ = nullptr;
-    bool own_ = false;                // in_ is closed by the reader
+    bool own_ = false;              // in_ is closed by the reader
+    const char* memory_ = nullptr;  // an input in memory instead of files: its bytes
+    size_t memorySize_ = 0;
+    bool memoryOpen_ = false;         // that input is being read
+    NoteSink sink_;                   // where notes go instead of standard error
     std::unique_ptr<char[]> buffer_;  // bytes read and not yet taken: [pos_, end_)
     size_t pos_ = 0, end_ = 0;
     bool atEnd_ = false;  // the current input has no more bytes (or failed)
@@ -263,7 +271,7 @@ struct DocumentReader::State {
     size_t carryPos_ = 0;     // where in carry_ that document starts
     uint64_t carryBase_ = 0;  // the byte offset of carry_ in its input
     Place carryAt_{};
-    std::string note_;  // diagnostics held until the document before them has been handled
+    std::vector<ReaderNote> notes_;  // diagnostics held until the document before them has been handled
     Output* output_;
     Progress progress_;
 };
@@ -285,6 +293,18 @@ DocumentReader::State::State(FILE* in, const char* name, bool regular, uint64_t 
       output_(nullptr),
       progress_(0) {}
 
+DocumentReader::State::State(const char* data, size_t size, const char* name, NoteSink sink)
+    : memory_(data),
+      memorySize_(size),
+      memoryOpen_(true),
+      sink_(std::move(sink)),
+      name_(name),
+      regular_(true),
+      size_(size),
+      limit_(LineLimit()),
+      output_(nullptr),
+      progress_(0) {}
+
 DocumentReader::State::~State() {
     Close();
     free(line_);
@@ -294,9 +314,11 @@ void DocumentReader::State::Close() {
     if (in_ && own_) fclose(in_);
     in_ = nullptr;
     own_ = false;
+    memoryOpen_ = false;
 }
 
 bool DocumentReader::State::Open() {
+    if (memory_) return memoryOpen_;
     while (!in_ && nextFile_ < files_.size()) {
         const std::string& f = files_[nextFile_++];
         name_ = DisplayName(f);
@@ -338,6 +360,13 @@ bool DocumentReader::State::Open() {
 bool DocumentReader::State::Fill() {
     if (atEnd_) return false;
     pos_ = end_ = 0;
+    if (memory_) {  // the whole input at once, read where it lies
+        atEnd_ = consumed_ == memorySize_;
+        if (atEnd_) return false;
+        end_ = memorySize_;
+        consumed_ = memorySize_;
+        return true;
+    }
     const int fd = fileno(in_);
     int64_t n;
     if (fd < 0) {  // a stream without a descriptor (fmemopen): stdio reads it
@@ -359,13 +388,13 @@ bool DocumentReader::State::Fill() {
         return true;
     }
     atEnd_ = true;
-    const std::string where = std::string(name_) + ":" + std::to_string(lineNo_ + 1) + ": ";
     if (n < 0 || (regular_ && consumed_ < size_)) unread_ = true;
     if (n < 0) {
-        Note(where + "read error: " + strerror(errno) + "; the rest of the input is not read");
+        Note(lineNo_ + 1, 0, std::string("read error: ") + strerror(errno) + "; the rest of the input is not read");
     } else if (regular_ && consumed_ < size_) {
-        Note(where + "the file ends after " + std::to_string(consumed_) + " of the " + std::to_string(size_) +
-             " bytes it had when it was opened (it was cut while it was read)");
+        Note(lineNo_ + 1, 0,
+             "the file ends after " + std::to_string(consumed_) + " of the " + std::to_string(size_) +
+                 " bytes it had when it was opened (it was cut while it was read)");
     }
     return false;
 }
@@ -400,14 +429,14 @@ DocumentReader::State::Got DocumentReader::State::ReadLine() {
         pending_ = false;
         return Got::Line;
     }
-    if (!in_) return Got::End;
+    if (!Opened()) return Got::End;
     length_ = 0;
     if (line_) line_[0] = '\0';
     bool skip = false;
     uint64_t bytes = 0;
     for (;;) {
         if (pos_ == end_ && !Fill()) break;
-        const char* from = buffer_.get() + pos_;
+        const char* from = Bytes() + pos_;
         const char* newline = static_cast<const char*>(memchr(from, '\n', end_ - pos_));
         const size_t n = newline ? size_t(newline + 1 - from) : end_ - pos_;
         if (!skip && !Hold(from, n)) {
@@ -433,8 +462,9 @@ DocumentReader::State::Got DocumentReader::State::ReadLine() {
     // UTF-16 text would be read as documents line by line, each refused:
     // it is named once for what it is instead, and the input left.
     if (lineNo_ == 1 && Utf16(line_, length_)) {
-        Say(std::string(name_) +
-            ": this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 converts it)");
+        Say(0, 0,
+            std::string(name_) +
+                ": this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 converts it)");
         wrongKind_ = unread_ = true;
         Close();
         return Got::End;
@@ -449,12 +479,12 @@ DocumentReader::State::Got DocumentReader::State::ReadLine() {
 }
 
 bool DocumentReader::State::Ready() const {
-    if (!pending_ || !in_ || !note_.empty()) return false;
+    if (!pending_ || !Opened() || !notes_.empty()) return false;
     return regular_ || (pendingWhole_ && LineAtHand());
 }
 
 bool DocumentReader::State::LineAtHand() const {
-    return regular_ || memchr(buffer_.get() + pos_, '\n', end_ - pos_) != nullptr;
+    return regular_ || memchr(Bytes() + pos_, '\n', end_ - pos_) != nullptr;
 }
 
 // Marks line_ as the next line not yet taken; from a pipe, whether it is a
@@ -467,25 +497,39 @@ void DocumentReader::State::Pend() {
     pendingWhole_ = depth.closed != nullptr;
 }
 
-void DocumentReader::State::Say(const std::string& what) {
+void DocumentReader::State::Say(uint64_t line, uint64_t column, const std::string& what) {
     failed_ = true;
     if (output_) output_->Flush(true);
-    Diagnostic(what);
+    Tell(ReaderNote{line, column, what});
 }
 
-void DocumentReader::State::Note(const std::string& what) {
+void DocumentReader::State::Note(uint64_t line, uint64_t column, const std::string& what) {
     failed_ = true;
-    note_ += what;
-    note_ += '\n';
+    notes_.push_back(ReaderNote{line, column, what});
+}
+
+// To the sink as data, or on standard error after the input's place:
+// "NAME:LINE: ", "NAME:LINE:COLUMN: " (a note of the whole input names it itself).
+void DocumentReader::State::Tell(const ReaderNote& note) const {
+    if (sink_) return sink_(note);
+    if (!note.line) return Diagnostic(note.what);
+    std::string where = name_;
+    where += ':';
+    where += std::to_string(note.line);
+    if (note.column) {
+        where += ':';
+        where += std::to_string(note.column);
+    }
+    where += ": ";
+    where += note.what;
+    Diagnostic(where);
 }
 
 void DocumentReader::State::SayNotes() {
-    if (note_.empty()) return;
+    if (notes_.empty()) return;
     if (output_) output_->Flush(true);
-    for (size_t at = 0, end; (end = note_.find('\n', at)) != std::string::npos; at = end + 1) {
-        Diagnostic(note_.substr(at, end - at));
-    }
-    note_.clear();
+    for (const ReaderNote& note : notes_) Tell(note);
+    notes_.clear();
 }
 
 // Where the outermost braces of `text` first close, anything but white space
@@ -507,10 +551,10 @@ void DocumentReader::State::Split(std::string& text, Place& at) {
         }
     }
     const uint64_t column = (line == at.line ? at.column ? at.column - 1 : 0 : 0) + (rest - lineStart + 1);
-    const std::string where = std::string(at.file) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
     if (text[rest] == '{') {
-        Note(where + "a document starts on the line on which the one of line " + std::to_string(at.line) +
-             " ends; read as the next document");
+        Note(line, column,
+             "a document starts on the line on which the one of line " + std::to_string(at.line) +
+                 " ends; read as the next document");
         // The line stays where it is and the next document is read from it
         // in place: copying the rest of the line for every document would
         // make a line of many documents cost their square.
@@ -527,7 +571,7 @@ void DocumentReader::State::Split(std::string& text, Place& at) {
     std::string shown;
     describe::AppendQuoted(shown, text.data() + rest,
                            std::min<size_t>(eol == std::string::npos ? text.size() - rest : eol - rest, 40));
-    Note(where + "text after the document, not read: " + shown);
+    Note(line, column, "text after the document, not read: " + shown);
     text.resize(end);
     text += '\n';
 }
@@ -545,8 +589,6 @@ void DocumentReader::State::SplitCarried(std::string& text, Place& at, size_t en
     // carried document's line unless it ran over many (it did not: it closed
     // on the line it was carried on).
     const uint64_t column = at.column + (rest - from);
-    const std::string where =
-        std::string(at.file) + ":" + std::to_string(at.line) + ":" + std::to_string(column) + ": ";
     if (carry_[rest] == '{') {
         // Said once a line, for the second document on it (Split): the
         // later ones carry their column like it, and a word for each would
@@ -559,7 +601,7 @@ void DocumentReader::State::SplitCarried(std::string& text, Place& at, size_t en
     std::string shown;
     describe::AppendQuoted(shown, carry_.data() + rest,
                            std::min<size_t>(eol == std::string::npos ? carry_.size() - rest : eol - rest, 40));
-    Note(where + "text after the document, not read: " + shown);
+    Note(at.line, column, "text after the document, not read: " + shown);
     carry_.clear();
 }
 
@@ -584,7 +626,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
             bool found = false;
             for (Got got; (got = ReadLine()) != Got::End;) {
                 if (got == Got::Skipped) {
-                    Say(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_);
+                    Say(lineNo_, 0, "line skipped: " + skipWhy_);
                     continue;
                 }
                 if (!Blank(line_, length_)) {
@@ -596,7 +638,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
             if (!found) {  // this input is done
                 if (!documents_ && !skipped_ && !wrongKind_) {
                     unread_ = true;
-                    Say(std::string("no document in ") + name_);
+                    Say(0, 0, std::string("no document in ") + name_);
                 }
                 wrongKind_ = false;
                 continue;
@@ -606,9 +648,9 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
                 text.assign(line_, length_);
             } catch (const std::bad_alloc&) {
                 ++skipped_;
-                Say(std::string(name_) + ":" + std::to_string(lineNo_) +
-                    ": line skipped: longer than memory allows (out of memory after " + std::to_string(length_) +
-                    " bytes)");
+                Say(lineNo_, 0,
+                    "line skipped: longer than memory allows (out of memory after " + std::to_string(length_) +
+                        " bytes)");
                 continue;
             }
             if (LineAtHand()) {
@@ -620,7 +662,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
                 const Got more = ReadLine();
                 if (more == Got::Line) Pend();
                 if (more == Got::Skipped) {
-                    Note(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_);
+                    Note(lineNo_, 0, "line skipped: " + skipWhy_);
                 }
                 if (more != Got::Line || line_[0] == '{') {
                     at.number = ++documents_;
@@ -635,8 +677,9 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
         std::string overWhy;
         for (Got got; depth.depth > 0 && !depth.closed && (got = ReadLine()) != Got::End;) {
             if (got == Got::Skipped) {  // the document is handed over without it, as it stands
-                Note(std::string(name_) + ":" + std::to_string(lineNo_) + ": line skipped: " + skipWhy_ +
-                     "; the document of line " + std::to_string(at.line) + " is read without it");
+                Note(lineNo_, 0,
+                     "line skipped: " + skipWhy_ + "; the document of line " + std::to_string(at.line) +
+                         " is read without it");
                 break;
             }
             if (line_[0] == '{') {
@@ -664,8 +707,7 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
         }
         if (over) {
             ++skipped_;
-            Note(std::string(name_) + ":" + std::to_string(at.line) + ": document skipped: " + overWhy +
-                 " (it ends on line " + std::to_string(lineNo_) + ")");
+            Note(at.line, 0, "document skipped: " + overWhy + " (it ends on line " + std::to_string(lineNo_) + ")");
             SayNotes();
             continue;
         }
@@ -703,6 +745,8 @@ DocumentReader::DocumentReader(const std::vector<std::string>& files, Output* ou
     : s_(std::make_unique<State>(files, output)) {}
 DocumentReader::DocumentReader(FILE* in, const char* name, bool regular, uint64_t size)
     : s_(std::make_unique<State>(in, name, regular, size)) {}
+DocumentReader::DocumentReader(const char* data, size_t size, const char* name, NoteSink notes)
+    : s_(std::make_unique<State>(data, size, name, std::move(notes))) {}
 DocumentReader::~DocumentReader() = default;
 bool DocumentReader::Next(std::string& text, Place& at) { return s_->Next(text, at); }
 bool DocumentReader::failed() const { return s_->failed_; }

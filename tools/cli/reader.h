@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,16 @@ namespace velmora::cli {
 
 class Output;
 struct Place;
+
+// What the reader says of its input, as data: where (`line` 0 for the input
+// as a whole, whose `what` then names it; `column` 0 for the line itself)
+// and the words after the place.
+struct ReaderNote {
+    uint64_t line = 0;
+    uint64_t column = 0;
+    std::string what;
+};
+using NoteSink = std::function<void(const ReaderNote&)>;
 
 // Reads documents from files one at a time. A document starts on the first
 // line that is not blank and ends at the end of the line on which its
@@ -44,6 +55,10 @@ public:
     // One input already open, for tests and fuzzers: `regular` says whether
     // reading ahead never waits, `size` is the size it had when it was opened.
     DocumentReader(FILE* in, const char* name, bool regular, uint64_t size = 0);
+    // Bytes already in memory (the page's input): read in place, nothing
+    // copied but each document's text; what the reader says goes to `notes`
+    // instead of standard error.
+    DocumentReader(const char* data, size_t size, const char* name, NoteSink notes);
     ~DocumentReader();
     DocumentReader(const DocumentReader&) = delete;
     DocumentReader& operator=(const DocumentReader&) = delete;

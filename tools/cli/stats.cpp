@@ -173,6 +173,32 @@ int Finish(const StatsOptions& o, Output& output, const Summary& summary, bool u
 
 }  // namespace
 
+struct StatsSummary::State {
+    Summary summary;
+};
+
+StatsSummary::StatsSummary() : s_(std::make_unique<State>()) {}
+StatsSummary::~StatsSummary() = default;
+
+void StatsSummary::Read(const MessageHeader& h, const char* file, uint64_t line, uint64_t column, bool block) {
+    ++s_->summary.documents;
+    s_->summary.Add(h, Open{file, line, column, 0, block});
+}
+
+void StatsSummary::Refused(int32_t status) {
+    Summary& s = s_->summary;
+    ++s.documents;
+    ++s.refused;
+    ++s.refusals[status];
+}
+
+void StatsSummary::Skipped(uint64_t n) {
+    s_->summary.skipped += n;
+    s_->summary.documents += n;
+}
+
+void StatsSummary::AppendJson(std::string& out) const { Json(out, s_->summary); }
+
 int Stats(const StatsOptions& o) {
     Output output;
     Summary summary;

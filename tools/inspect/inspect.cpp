@@ -89,6 +89,7 @@ public:
     void Add(const describe::SlotRef& s, const uint8_t* block) {
         FieldReport f;
         f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
+        f.ref = s;
         f.secret = s.secret;
         const bool masked = f.secret && !options_.showSecrets;
         describe::AppendSlot(f.read, s.kind, s.width, s.count, s.data, block + s.offset);
@@ -242,23 +243,31 @@ constexpr struct {
 };
 
 // The first field of the layout (in block order) that a block of `size`
-// bytes does not hold whole: the slot walk over the block with zeros after its end, which gives
-// the layout as far as the block's own bytes say it (a count in the missing
-// bytes reads as zero, and the first field cut does not depend on it).
-std::optional<describe::Slot> CutField(const Codec* codec, const uint8_t* block, size_t size) {
+// bytes does not hold whole: the slot walk over the block with zeros after
+// its end, which gives the layout as far as the block's own bytes say it (a
+// count in the missing bytes reads as zero, and the first field cut does not
+// depend on it). With `read` (the offsets of the fields the block's own walk
+// gives, sorted), only when the block holds bytes of a field it does not read:
+// a record cut off at the block's end.
+std::optional<describe::Slot> CutField(const Codec* codec, const uint8_t* block, size_t size,
+                                       const std::vector<uint32_t>* read = nullptr) {
     struct First final : describe::SlotVisitor {
         size_t end;
+        const std::vector<uint32_t>* read;
+        bool unread = false;
         std::optional<describe::SlotRef> cut;
-        explicit First(size_t e) : end(e) {}
+        First(size_t e, const std::vector<uint32_t>* r) : end(e), read(r) {}
         // Fields come in key order: the first in block order is the lowest offset.
         void Visit(const describe::SlotRef& s) override {
             if (size_t(s.offset) + s.width > end && (!cut || s.offset < cut->offset)) cut = s;
+            if (read && s.offset < end && !std::binary_search(read->begin(), read->end(), s.offset)) unread = true;
         }
-    } first(size);
+    } first(size, read);
     // Room for the header and the longest fixed part a layout starts with.
     Bytes padded(std::max<size_t>(size, kHeaderSize) + 65536, 0);
     std::copy(block, block + size, padded.begin());
     describe::VisitSlots(codec ? *codec : kHeaderOnly, padded.data(), codec ? padded.size() : kHeaderSize, first);
+    if (read && !first.unread) return std::nullopt;
     if (!first.cut && size < kHeaderSize) {
         // Cut in the header's reserved area, which no field names.
         return describe::Slot{"(reserved)", kHeaderSize - 32, 32, Kind::Bytes, 32, false};
@@ -266,6 +275,24 @@ std::optional<describe::Slot> CutField(const Codec* codec, const uint8_t* block,
     if (!first.cut) return std::nullopt;
     const describe::SlotRef& s = *first.cut;
     return describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
+}
+
+// A block read whose last bytes hold part of a record it does not read (a
+// record cut off): the field its end cuts. Looked for only where the fields
+// read end before the block does.
+void FindCutRecord(Report& r) {
+    std::vector<uint32_t> read;
+    uint64_t extent = kHeaderSize;
+    for (const FieldReport& f : r.fields) {
+        read.push_back(f.slot.offset);
+        extent = std::max<uint64_t>(extent, uint64_t{f.slot.offset} + f.slot.width);
+    }
+    if (!r.codec || extent >= r.block.size()) return;
+    std::sort(read.begin(), read.end());
+    if (const auto cut = CutField(r.codec, r.block.data(), r.block.size(), &read)) {
+        r.fault.what = Fault::What::Cut;
+        r.fault.slot = *cut;
+    }
 }
 
 // Where a refused block stops matching its layout, as data.
@@ -468,7 +495,11 @@ void Inspector::Block(Report& r, const uint8_t* block, size_t size, const Source
     r.status = r.canonicalStatus;
     r.why = r.canonicalWhy;
     if (options.fields) MakeFields(r, fields);
-    if (!r.accepted()) FindFault(r);
+    if (!r.accepted()) {
+        FindFault(r);
+    } else if (options.fields) {
+        FindCutRecord(r);
+    }
 }
 
 }  // namespace velmora::inspect

@@ -63,6 +63,7 @@ enum class Input : uint8_t {
 // secret no one asked for.
 struct FieldReport {
     describe::Slot slot;
+    describe::SlotRef ref;  // the same slot as the walk gave it: its record, key, group, header or reserved
     std::string read;
     std::string written;   // "" when the document does not write the member (or for a block)
     bool present = false;  // the document writes the member (matched as the reader matches keys)
@@ -164,7 +165,9 @@ struct Options {
 
 // Where a refused block stops matching its layout: the field the block's
 // end cuts (it ends inside the field, or just before it), or the header
-// field the dispatch refused (Version, Type or Cmd).
+// field the dispatch refused (Version, Type or Cmd). A block read whose last
+// record is cut off (bytes of a record the writer does not read) names the
+// field its end cuts too. Found with the report's fields (Options::fields).
 struct Fault {
     enum class What : uint8_t { None, Cut, Faulty };
     What what = What::None;
@@ -187,7 +190,7 @@ struct Report {
     // block cut inside the header has `header` false, the fields it holds
     // whole in `fields` and in `head` (the rest zero).
     uint32_t headerBytes = 0;
-    Fault fault;                      // a refused block: where it stops matching its layout
+    Fault fault;                      // a refused block, or a cut record: where it stops matching its layout
     const Codec* codec = nullptr;     // the reader of the pair (JSON) or its writer (a block), when served
     std::vector<FieldReport> fields;  // the header's, then the parameters', in block order per record
     std::vector<Finding> findings;

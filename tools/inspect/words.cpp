@@ -108,4 +108,42 @@ std::string FindingWords(const Finding& f) {
     return "changed by reading";
 }
 
+const char* FindingKindName(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::Absent: return "Absent";
+        case FindingKind::ParameterAbsent: return "ParameterAbsent";
+        case FindingKind::NeededAbsent: return "NeededAbsent";
+        case FindingKind::LetterCase: return "LetterCase";
+        case FindingKind::Duplicate: return "Duplicate";
+        case FindingKind::UnknownKey: return "UnknownKey";
+        case FindingKind::IgnoredHeaderAlone: return "IgnoredHeaderAlone";
+        case FindingKind::IgnoredByForm: return "IgnoredByForm";
+        case FindingKind::WrongShape: return "WrongShape";
+        case FindingKind::IgnoredKind: return "IgnoredKind";
+        case FindingKind::KindForArray: return "KindForArray";
+        case FindingKind::BooleanAsNumber: return "BooleanAsNumber";
+        case FindingKind::Replaced: return "Replaced";
+        case FindingKind::NumberChanged: return "NumberChanged";
+        case FindingKind::Changed: return "Changed";
+        case FindingKind::TextCut: return "TextCut";
+        case FindingKind::DataCut: return "DataCut";
+        case FindingKind::NotRead: return "NotRead";
+        case FindingKind::BeyondEntries: return "BeyondEntries";
+        case FindingKind::ItemsBeyond: return "ItemsBeyond";
+        case FindingKind::ItemsAbsent: return "ItemsAbsent";
+        case FindingKind::ReadAs: return "ReadAs";
+        case FindingKind::NotVersion: return "NotVersion";
+        case FindingKind::NotMessageType: return "NotMessageType";
+        case FindingKind::Base64Padding: return "Base64Padding";
+        case FindingKind::Base64UrlSafe: return "Base64UrlSafe";
+        case FindingKind::Base64Alphabet: return "Base64Alphabet";
+        case FindingKind::Base64Group: return "Base64Group";
+        case FindingKind::NotUtf8: return "NotUtf8";
+        case FindingKind::CutInCharacter: return "CutInCharacter";
+        case FindingKind::LengthPromise: return "LengthPromise";
+        case FindingKind::NoWriteBack: return "NoWriteBack";
+    }
+    return "Changed";
+}
+
 }  // namespace velmora::inspect

@@ -18,5 +18,7 @@ std::string ShownWords(const Shown& s);
 // A JSON kind (cJSON_String, ...) in words: "a string", "an array", ...,
 // "a value" for another (words::JsonKind).
 const char* JsonKindWords(int kind);
+// The kind of a finding as a name data carries: "Absent", "NumberChanged", ...
+const char* FindingKindName(FindingKind kind);
 
 }  // namespace velmora::inspect

@@ -1,39 +1,32 @@
-// The engine of the web page: the velmora program's own subcommands and the
-// descriptions behind a few calls, each taking its input from a file of the
-// in-memory file system and answering with one JSON document. Decoding,
-// linting, encoding, listing and counting are the program's, run as the
-// program runs them (tools/cli/main.cpp is linked in with its main renamed);
-// this file only cuts the input into messages and puts the program's answers
-// for each message side by side with the slots of its block.
+// The engine of the web page. The page hands over the bytes of one input
+// (into the module's heap, no file in between); the program's own readers
+// cut it into messages (tools/cli/reader.cpp for JSON documents, pieces.cpp
+// for hex paragraphs, framed streams and raw blocks), and each message is
+// inspected once (tools/inspect) into one row of the index. One message's
+// whole report, the summary, the downloads and the reference are written on
+// demand from the same library code the program prints with. Nothing here
+// runs the program or reads its printed words: every answer is written from
+// reports and rows, by the writers below (docs/web-answer.md, schema 1).
 #include <algorithm>
-#include <cctype>
 #include <cjson/cJSON.h>
 #include <cstring>
-#include <deque>
 #include <emscripten/emscripten.h>
 #include <exception>
 #include <map>
-#include <memory>
-#include <new>
+#include <set>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <tuple>
 #include <vector>
 
 #include "cli.h"
 #include "describe.h"
 #include "inspect/words.h"
 
-int velmora_program_main(int argc, char** argv);  // tools/cli/main.cpp's main
-
-// Every file the program opens gets a large buffer: the file system lives in
-// JavaScript, and each refill of the C library's small default buffer is a
-// call out of the module (linked with --wrap=fopen).
 // Numbers that are integers of up to 15 digits, as documents mostly hold,
 // are read without the C library's general path, which works in software
-// 128-bit floating point on this target (--wrap=strtod). Such an integer is
-// a double exactly, so the result is the one strtod gives; anything else
-// (fractions, exponents, longer numbers, blanks first) goes to strtod.
+// 128-bit floating point on this target (linked with --wrap=strtod). Such an
+// integer is a double exactly, so the result is the one strtod gives;
+// anything else (fractions, exponents, longer numbers) goes to strtod.
 extern "C" double __real_strtod(const char* text, char** end);
 extern "C" double __wrap_strtod(const char* text, char** end) {
     const char* p = text;
@@ -51,209 +44,53 @@ extern "C" double __wrap_strtod(const char* text, char** end) {
     return negative ? -v : v;
 }
 
-// The buffers live until the program's inputs are closed (--wrap=fclose).
-extern "C" FILE* __real_fopen(const char* path, const char* mode);
-extern "C" int __real_fclose(FILE* f);
-namespace {
-std::map<FILE*, std::unique_ptr<char[]>> buffers;
-}
-extern "C" FILE* __wrap_fopen(const char* path, const char* mode) {
-    FILE* f = __real_fopen(path, mode);
-    if (!f) return f;
-    constexpr size_t kBuffer = size_t{1} << 18;
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[kBuffer]);
-    if (buffer && setvbuf(f, buffer.get(), _IOFBF, kBuffer) == 0) buffers[f] = std::move(buffer);
-    return f;
-}
-extern "C" int __wrap_fclose(FILE* f) {
-    const int status = __real_fclose(f);
-    buffers.erase(f);
-    return status;
-}
-
 namespace {
 
 using namespace velmora;
 using namespace velmora::cli;
 
-// Where inputs, outputs and the program's streams live.
-constexpr const char* kDir = "/velmora";
-constexpr const char* kOut = "/velmora/.out";
-constexpr const char* kErr = "/velmora/.err";
-constexpr const char* kDocs = ".documents";  // JSON documents cut from a binary input
+constexpr int kSchema = 1;
 
-struct Tree {
-    cJSON* root;
-    explicit Tree(cJSON* r) : root(r) {}
-    ~Tree() { cJSON_Delete(root); }
-    Tree(const Tree&) = delete;
-    Tree& operator=(const Tree&) = delete;
-};
+// --- Writing JSON ---------------------------------------------------------------------
 
-// The file's content, or its first `limit` bytes.
-std::string ReadFile(const char* path, size_t limit = SIZE_MAX) {
-    std::string content;
-    FILE* f = fopen(path, "rb");
-    if (!f) return content;
-    char buffer[65536];
-    size_t n;
-    while (content.size() < limit && (n = fread(buffer, 1, std::min(sizeof buffer, limit - content.size()), f)) > 0) {
-        content.append(buffer, n);
-    }
-    fclose(f);
-    return content;
+void Text(std::string& out, std::string_view s) { AppendJsonText(out, s.data(), s.size()); }
+
+void Key(std::string& out, const char* key) {
+    out += '"';
+    out += key;
+    out += "\":";
 }
 
-void WriteFile(const std::string& path, const std::string& content) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return;
-    fwrite(content.data(), 1, content.size(), f);
-    fclose(f);
-}
+void Number(std::string& out, uint64_t v) { out += std::to_string(v); }
+void Signed(std::string& out, int64_t v) { out += std::to_string(v); }
+void Bool(std::string& out, bool v) { out += v ? "true" : "false"; }
 
-// What one run of the program printed.
-struct Ran {
-    int status;
-    std::string out, err;
-};
-
-// Runs `velmora ARGS...` in kDir. Standard output and standard error go to
-// files; `merged` puts both in one, in the order the program wrote them.
-// `to`, when given, takes standard output instead (and `out` stays empty):
-// a large output is not copied. `reserve` sizes that file ahead: the file
-// system would otherwise copy a growing file over and over.
-Ran Run(std::vector<std::string> args, bool merged = false, const char* to = nullptr, size_t reserve = 0) {
-    args.insert(args.begin(), "velmora");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    fflush(stdout);
-    fflush(stderr);
-    const char* out = to ? to : kOut;
-    WriteFile(out, "");
-    WriteFile(kErr, "");
-    // Appending: with `merged` both streams write at the end of one file.
-    if (!freopen(out, "a", stdout) || !freopen(merged ? out : kErr, "a", stderr)) return {kExitRefused, "", ""};
-    setvbuf(stderr, nullptr, _IONBF, 0);
-    if (to && reserve && !merged) {
-        if (!freopen(to, "w", stdout)) return {kExitRefused, "", ""};
-        if (ftruncate(fileno(stdout), off_t(reserve)) != 0) reserve = 0;
-    }
-    const int status = velmora_program_main(int(args.size()), argv.data());
-    fflush(stdout);
-    fflush(stderr);
-    if (to && reserve && !merged) {
-        const long written = ftell(stdout);
-        if (written >= 0 && ftruncate(fileno(stdout), off_t(written)) != 0) return {kExitRefused, "", ""};
-    }
-    return {status, to ? std::string() : ReadFile(kOut), merged ? std::string() : ReadFile(kErr)};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t eol = text.find('\n', pos);
-        if (eol == std::string::npos) eol = text.size();
-        lines.emplace_back(text, pos, eol - pos);
-        pos = eol + 1;
-    }
-    return lines;
-}
-
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
-// "NAME:LINE: rest" (or "NAME:LINE:COLUMN: rest" when `column` is given)
-// -> LINE and rest; false when `s` is not placed so.
-bool Placed(const std::string& s, const std::string& name, uint64_t& line, std::string& rest,
-            uint64_t* column = nullptr) {
-    if (!StartsWith(s, name + ":")) return false;
-    size_t p = name.size() + 1;
-    auto number = [&](uint64_t& v) {
-        const size_t from = p;
-        v = 0;
-        while (p < s.size() && s[p] >= '0' && s[p] <= '9') v = v * 10 + uint64_t(s[p++] - '0');
-        return p > from;
-    };
-    if (!number(line)) return false;
-    if (column) {
-        *column = 0;
-        if (s[p] == ':' && p + 1 < s.size() && s[p + 1] >= '0' && s[p + 1] <= '9') {
-            ++p;
-            number(*column);
-        }
-    }
-    if (s.compare(p, 2, ": ") != 0) return false;
-    rest = s.substr(p + 2);
-    return true;
-}
-
-// The program's diagnostics: "velmora: SUBCOMMAND: what", a line each; a
-// line without the prefix continues the one before.
-std::vector<std::string> Diagnostics(const std::string& err, const char* command) {
-    const std::string prefix = std::string("velmora: ") + command + ": ";
-    std::vector<std::string> out;
-    for (const std::string& l : Lines(err)) {
-        if (StartsWith(l, prefix)) {
-            out.push_back(l.substr(prefix.size()));
-        } else if (!out.empty()) {
-            out.back() += "\n" + l;
-        } else {
-            out.push_back(l);
-        }
-    }
-    return out;
-}
-
-// The program's words about the file `file` it read in the user's terms: a
-// place "FILE:N: " becomes `unit` N ("line 3: ", "block 3: ", "message 3: "),
-// and the file's name elsewhere becomes the name the user gave the input.
-std::string UserWords(const std::string& what, const std::string& file, const std::string& display, const char* unit) {
-    uint64_t line = 0;
-    std::string rest;
-    std::string out =
-        Placed(what, file, line, rest) ? std::string(unit) + " " + std::to_string(line) + ": " + rest : what;
-    for (size_t at = out.find(file); !file.empty() && at != std::string::npos; at = out.find(file, at)) {
-        // The name alone, not a part of a longer word.
-        const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; };
-        const bool alone =
-            (at == 0 || !word(out[at - 1])) &&
-            (at + file.size() == out.size() || !word(out[at + file.size()]) || out[at + file.size()] == '.');
-        if (!alone) {
-            at += file.size();
-            continue;
-        }
-        out.replace(at, file.size(), display);
-        at += display.size();
-    }
-    return out;
-}
-
-// "StatusBadDocument (8): reason" -> status and reason; status 0 when the
-// text names none.
-void SplitStatus(const std::string& what, int32_t& status, std::string& name, std::string& reason) {
-    status = StatusOk;
-    name.clear();
-    reason = what;
-    if (!StartsWith(what, "Status")) return;
-    const size_t open = what.find(" ("), close = what.find("): ");
-    if (open == std::string::npos || close == std::string::npos || close < open) return;
-    status = int32_t(atoi(what.c_str() + open + 2));
-    name = what.substr(0, open);
-    reason = what.substr(close + 3);
-}
-
-// "... at line 2, column 5 ..." as the reader's reasons place a fault.
-void LineColumn(const std::string& what, cJSON* error) {
-    const size_t at = what.find("line ");
-    unsigned line = 0, column = 0;
-    if (at != std::string::npos && sscanf(what.c_str() + at, "line %u, column %u", &line, &column) == 2) {
-        cJSON_AddNumberToObject(error, "line", line);
-        cJSON_AddNumberToObject(error, "column", column);
+// A line, column or offset that 0 means none of: the number, or null.
+void NumberOrNull(std::string& out, bool has, uint64_t v) {
+    if (has) {
+        Number(out, v);
+    } else {
+        out += "null";
     }
 }
 
-std::string HexOf(const uint8_t* p, size_t n) {
+void SpanJson(std::string& out, const inspect::Span& s) {
+    if (!s.known()) {
+        out += "null";
+        return;
+    }
+    out += "{\"line\":";
+    Number(out, s.line);
+    out += ",\"column\":";
+    Number(out, s.column);
+    out += ",\"begin\":";
+    Number(out, s.begin);
+    out += ",\"end\":";
+    Number(out, s.end);
+    out += '}';
+}
+
+std::string Hex(const uint8_t* p, size_t n) {
     static const char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(n * 3);
@@ -276,88 +113,53 @@ std::string ExampleJson(int32_t cmd, int32_t type) {
     return std::string();
 }
 
-// A sample of JSON input, for errors no message's header places.
-std::string SampleJson() { return ExampleJson(kExampleCmd, 0); }
-
-// The example document as the block it reads as, in hex paragraphs; "" when
-// there is none.
-std::string ExampleHex(int32_t cmd = kExampleCmd, int32_t type = 0) {
+// The example document as the block it reads as, in hex; "" when there is none.
+std::string ExampleHex(int32_t cmd, int32_t type) {
     const std::string doc = ExampleJson(cmd, type);
     if (doc.empty()) return std::string();
     int32_t size = 0, status = 0;
-    const Block block = DeserializeText(doc, &size, &status);
+    const cli::Block block = DeserializeText(doc, &size, &status);
     if (!block) return std::string();
     std::string out = "# one message a paragraph, 16 bytes a line\n";
-    const uint8_t* p = static_cast<const uint8_t*>(block.get());
-    for (int32_t i = 0; i < size; i += 16) {
-        out += HexOf(p + i, size_t(std::min<int32_t>(16, size - i))) + "\n";
-    }
+    const auto* p = static_cast<const uint8_t*>(block.get());
+    for (int32_t i = 0; i < size; i += 16) out += Hex(p + i, size_t(std::min<int32_t>(16, size - i))) + "\n";
     return out;
 }
 
-// What the page says where a message's command and type have no example.
-std::string NoExample(int32_t cmd, int32_t type) {
-    char code[16];
-    snprintf(code, sizeof code, "0x%04X", unsigned(cmd));
-    const char* name = type >= 0 && type <= 2 ? describe::TypeName(type) : nullptr;
-    return std::string("there is no example of command ") + code + (name ? std::string(" ") + name : std::string()) +
-           (name ? "" : " of type " + std::to_string(type));
-}
-
-// The example beside a refused message: one of its own command and type.
+// The example beside an error: one of the message's own command and type
+// when its header names them, else a sample of the input's kind; `none` says
+// what stands instead when the message's pair has no example.
 struct Fit {
-    std::string example, none;  // none: what stands instead when there is no example
+    std::string example, none;
 };
 
-Fit FitFor(bool known, int32_t cmd, int32_t type, bool hex) {
-    if (!known) return {hex ? ExampleHex() : SampleJson(), std::string()};
-    std::string example = hex ? ExampleHex(cmd, type) : ExampleJson(cmd, type);
-    if (!example.empty()) return {example, std::string()};
-    return {std::string(), NoExample(cmd, type)};
-}
+class Examples {
+public:
+    const Fit& For(bool known, int32_t cmd, int32_t type, bool hex) {
+        if (!known) {
+            cmd = kExampleCmd;
+            type = 0;
+        }
+        const auto key = std::make_tuple(known, cmd, type, hex);
+        auto it = made_.find(key);
+        if (it != made_.end()) return it->second;
+        Fit fit;
+        fit.example = hex ? ExampleHex(cmd, type) : ExampleJson(cmd, type);
+        if (fit.example.empty()) {
+            char code[16];
+            snprintf(code, sizeof code, "0x%04X", unsigned(cmd));
+            const char* name = type >= 0 && type <= 2 ? describe::TypeName(type) : nullptr;
+            fit.none = std::string("there is no example of command ") + code +
+                       (name ? std::string(" ") + name : " of type " + std::to_string(type));
+        }
+        return made_.emplace(key, std::move(fit)).first->second;
+    }
 
-// The fit for a refused document: its header's command and type, when it
-// names them.
-Fit FitForText(const std::string& text) {
-    const Tree doc{cJSON_Parse(text.c_str())};
-    const cJSON* header = doc.root ? cJSON_GetObjectItem(doc.root, "Header") : nullptr;
-    const cJSON* c = header ? cJSON_GetObjectItem(header, "Cmd") : nullptr;
-    const cJSON* t = header ? cJSON_GetObjectItem(header, "Type") : nullptr;
-    const bool known = cJSON_IsNumber(c) && cJSON_IsNumber(t);
-    return FitFor(known, known ? int32_t(c->valuedouble) : 0, known ? int32_t(t->valuedouble) : 0, false);
-}
+private:
+    std::map<std::tuple<bool, int32_t, int32_t, bool>, Fit> made_;
+};
 
-// The fit for a refused block: its header's command and type, when it holds
-// a whole header.
-Fit FitForBlock(const std::string& bytes) {
-    MessageHeader h{};
-    const bool known = bytes.size() >= sizeof h;
-    if (known) memcpy(&h, bytes.data(), sizeof h);
-    return FitFor(known, h.Cmd, h.Type, true);
-}
-
-cJSON* Error(cJSON* errors, const std::string& what, const std::string& example) {
-    cJSON* e = cJSON_CreateObject();
-    cJSON_AddNullToObject(e, "line");
-    cJSON_AddNullToObject(e, "column");
-    cJSON_AddNullToObject(e, "offset");
-    cJSON_AddStringToObject(e, "what", what.c_str());
-    cJSON_AddStringToObject(e, "example", example.c_str());
-    cJSON_AddItemToArray(errors, e);
-    return e;
-}
-
-cJSON* Error(cJSON* errors, const std::string& what, const Fit& fit) {
-    cJSON* e = Error(errors, what, fit.example);
-    if (!fit.none.empty()) cJSON_AddStringToObject(e, "noExample", fit.none.c_str());
-    return e;
-}
-
-void SetNumber(cJSON* object, const char* key, double v) {
-    cJSON_ReplaceItemInObject(object, key, cJSON_CreateNumber(v));
-}
-
-// --- Input formats ------------------------------------------------------------------
+// --- The input and its index ----------------------------------------------------------
 
 enum class Format { Empty, Json, Hex, Framed, Raw };
 
@@ -365,569 +167,816 @@ const char* FormatName(Format f) {
     switch (f) {
         case Format::Empty: return "empty";
         case Format::Json: return "json";
-        case Format::Hex: return "hex-plain";
+        case Format::Hex: return "hex";
         case Format::Framed: return "framed";
         case Format::Raw: return "raw";
     }
     return "";
 }
 
+// How the list names a message's place: by its (first) line in text, by
+// its number in a binary input.
+const char* UnitName(Format f) { return f == Format::Json || f == Format::Hex ? "line" : "block"; }
+
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
-// Which reader of the program takes the input: JSON documents (decode) when
-// the first character that is not blank is "{", or the one after it; other text (no control
-// character but blanks) is hex paragraphs (encode --hex, which says where
-// such text stops being hex); bytes are binary (encode: framed or one block;
+// Which reader takes the input: JSON documents when the first character
+// that is not blank is "{", or the one after it (one stray byte before the
+// first document leaves the input JSON: that line alone is refused); other
+// text (no control character but blanks) is hex paragraphs; bytes are
+// binary (framed when it starts like a framed stream, else one raw block;
 // every message starts with the protocol version, which holds zero bytes).
 Format Detect(const std::string& content) {
-    size_t first = 0;
-    if (StartsWith(content, "\xEF\xBB\xBF")) first = 3;  // a byte-order mark some editors write
+    size_t first = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte-order mark
     while (first < content.size() && Blank(content[first])) ++first;
     if (first == content.size()) return Format::Empty;
     if (content[first] == '{') return Format::Json;
-    // One stray byte before the first document leaves the input JSON: the
-    // program refuses that line alone and reads the documents after it.
     size_t next = first + 1;
     while (next < content.size() && Blank(content[next])) ++next;
     if (next < content.size() && content[next] == '{') return Format::Json;
     for (const char c : content) {
-        const unsigned char u = static_cast<unsigned char>(c);
+        const auto u = static_cast<unsigned char>(c);
         if ((u < 0x20 && !Blank(c)) || u == 0x7F) return Framed(content) ? Format::Framed : Format::Raw;
     }
     return Format::Hex;
 }
 
-// One message of the input before the program looked at it.
-struct Message {
-    cJSON* item;       // the message's object in the answer
-    std::string text;  // the document (JSON input) or the JSON text the block reads as
-    uint64_t docLine;  // its line in the file of documents the program reads (0: none)
-};
+// A row's status for bytes that are no message (stats counts them under
+// StatusOk, "not a message").
+constexpr int32_t kNoMessage = -1;
 
-// The fields of a block, from the descriptions; Pwd is masked as decode masks
-// it (the hex dump decode prints tells which bytes it hid).
-cJSON* Slots(const uint8_t* block, size_t size, const std::vector<bool>& hidden) {
-    cJSON* slots = cJSON_CreateArray();
-    MessageHeader h;
-    memcpy(&h, block, sizeof h);
-    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
-    if (!codec) return slots;
-    struct Collect final : describe::SlotVisitor {
-        std::vector<describe::SlotRef> refs;
-        void Visit(const describe::SlotRef& s) override { refs.push_back(s); }
-    } collect;
-    describe::VisitSlots(*codec, block, size, collect);
-    std::stable_sort(collect.refs.begin(), collect.refs.end(),
-                     [](const describe::SlotRef& a, const describe::SlotRef& b) { return a.offset < b.offset; });
-    for (const describe::SlotRef& s : collect.refs) {
-        cJSON* slot = cJSON_CreateObject();
-        const std::string path = describe::SlotPath(s);
-        cJSON_AddStringToObject(slot, "path", path.c_str());
-        if (s.key) {
-            cJSON_AddStringToObject(slot, "key", s.key);
-        } else {
-            cJSON_AddNullToObject(slot, "key");
-        }
-        const size_t dot = path.rfind('.', path.find(" (copy)"));
-        cJSON_AddStringToObject(slot, "group", dot == std::string::npos ? path.c_str() : path.substr(0, dot).c_str());
-        cJSON_AddNumberToObject(slot, "offset", s.offset);
-        cJSON_AddNumberToObject(slot, "width", s.width);
-        Field f{};
-        f.kind = s.kind;
-        f.count = s.count;
-        const std::string kind = s.data ? (s.kind == Kind::Text ? "text" : "bytes") : describe::KindName(f);
-        cJSON_AddStringToObject(slot, "kind", kind.c_str());
-        cJSON_AddNumberToObject(slot, "record", s.record);
-        cJSON_AddBoolToObject(slot, "header", s.header);
-        cJSON_AddBoolToObject(slot, "reserved", s.reserved);
-        cJSON_AddBoolToObject(slot, "copy", s.copy);
-        cJSON_AddBoolToObject(slot, "masked", s.width && s.offset < hidden.size() && hidden[s.offset]);
-        cJSON_AddItemToArray(slots, slot);
-    }
-    return slots;
-}
-
-// "NAME:LINE" paragraphs of `decode --format hex-plain`: line -> the bytes as
-// text ("**" where masked).
-std::map<uint64_t, std::deque<std::string>> HexDumps(const std::string& out, const std::string& name) {
-    std::map<uint64_t, std::deque<std::string>> dumps;
-    std::string* current = nullptr;
-    for (const std::string& l : Lines(out)) {
-        uint64_t line = 0;
-        std::string rest;
-        if (StartsWith(l, "# ") && Placed(l.substr(2) + ": ", name, line, rest)) {
-            dumps[line].emplace_back();
-            current = &dumps[line].back();
-        } else if (current && !l.empty()) {
-            if (!current->empty()) *current += ' ';
-            *current += l;
-        }
-    }
-    return dumps;
-}
-
-// A finding of the inspection, as lint words it.
-cJSON* Finding(const inspect::Report& r, const inspect::Finding& finding) {
-    cJSON* f = cJSON_CreateObject();
-    const std::string text = FindingText(r, finding);
-    const bool values = finding.kind != inspect::FindingKind::NoWriteBack;
-    const std::string what = values ? inspect::FindingWords(finding) : text.substr(finding.path.size() + 2);
-    cJSON_AddStringToObject(f, "path", finding.path.c_str());
-    cJSON_AddStringToObject(f, "what", what.c_str());
-    cJSON_AddStringToObject(f, "before", values ? inspect::ShownWords(finding.before).c_str() : "");
-    cJSON_AddStringToObject(f, "after", values ? inspect::ShownWords(finding.after).c_str() : "");
-    cJSON_AddStringToObject(f, "text", text.c_str());
-    return f;
-}
-
-cJSON* NewMessage(size_t index, cJSON* line, cJSON* block, cJSON* offset) {
-    cJSON* m = cJSON_CreateObject();
-    cJSON_AddNumberToObject(m, "index", double(index));
-    cJSON* at = cJSON_AddObjectToObject(m, "at");
-    cJSON_AddItemToObject(at, "line", line);
-    cJSON_AddItemToObject(at, "block", block);
-    cJSON_AddItemToObject(at, "offset", offset);
-    return m;
-}
-
-cJSON* NumberOrNull(bool has, double v) { return has ? cJSON_CreateNumber(v) : cJSON_CreateNull(); }
-
-void Refuse(cJSON* m, int32_t status, const std::string& name, const std::string& reason) {
-    cJSON_AddBoolToObject(m, "ok", false);
-    cJSON* r = cJSON_AddObjectToObject(m, "refusal");
-    cJSON_AddNumberToObject(r, "status", status);
-    cJSON_AddStringToObject(r, "statusName", name.c_str());
-    cJSON_AddStringToObject(r, "reason", reason.c_str());
-    cJSON_AddNullToObject(m, "decode");
-    cJSON_AddObjectToObject(m, "units");
-    cJSON_AddStringToObject(m, "hex", "");
-    cJSON_AddNumberToObject(m, "size", 0);
-    cJSON_AddArrayToObject(m, "slots");
-    cJSON_AddArrayToObject(m, "notes");
-    cJSON_AddArrayToObject(m, "lint");
-    cJSON_AddStringToObject(m, "json", "");
-}
-
-// The byte offset each line of `content` starts at (line 1 at index 0).
-std::vector<size_t> LineStarts(const std::string& content) {
-    std::vector<size_t> starts{0};
-    for (size_t i = 0; i < content.size(); ++i) {
-        if (content[i] == '\n') starts.push_back(i + 1);
-    }
-    return starts;
-}
-
-struct Inspection {
+// The input the page holds, and one row per message in input order, as
+// columns the page reads as typed arrays.
+struct Held {
+    std::string input;
+    std::string name = "input";
     Format format = Format::Empty;
-    std::vector<Message> messages;
-    size_t total = 0;
-    cJSON* errors = cJSON_CreateArray();
-    std::string docsFile;  // the file of documents the program reads
+    std::vector<double> offset, seq;
+    std::vector<uint32_t> length, line, column, number, findings;
+    std::vector<int32_t> cmd, status;
+    std::vector<int8_t> type;
+    std::vector<size_t> at;               // where the message's bytes start: in `input`, or for hex in `blocks`
+    std::string blocks;                   // the bytes of hex paragraphs, one after another
+    std::vector<std::string> forms;       // how hex paragraphs wrote their bytes, in the order first met
+    std::map<size_t, std::string> words;  // the reason of each refused block, by row
+    uint64_t skipped = 0;                 // documents too long to read
+    uint64_t parses = 0, deserializes = 0, serializes = 0;
+    std::string errors;        // the input's errors, a JSON array's members
+    size_t errorCount = 0;     // errors found
+    size_t errorsOmitted = 0;  // of them, past the most an answer lists
+
+    size_t count() const { return offset.size(); }
+    bool json() const { return format == Format::Json; }
+    // The text of document i with a newline after it, NUL-terminated.
+    void TextInto(size_t i, std::string& text) const {
+        text.assign(input, at[i], length[i]);
+        if (text.empty() || text.back() != '\n') text += '\n';
+    }
+    std::string TextOf(size_t i) const {
+        std::string text;
+        TextInto(i, text);
+        return text;
+    }
+    const uint8_t* BlockOf(size_t i) const {
+        const std::string& from = format == Format::Hex ? blocks : input;
+        return reinterpret_cast<const uint8_t*>(from.data()) + std::min(at[i], from.size());
+    }
+    size_t BlockSize(size_t i) const {
+        const std::string& from = format == Format::Hex ? blocks : input;
+        return std::min<size_t>(length[i], from.size() - std::min(at[i], from.size()));
+    }
+    // The place of message i as the program names it.
+    Place PlaceOf(size_t i) const {
+        Place at{name.c_str(), json() || format == Format::Hex ? line[i] : number[i], column[i]};
+        at.offset = uint64_t(offset[i]);
+        at.number = number[i];
+        return at;
+    }
+    inspect::Source SourceOf(size_t i) const { return cli::SourceOf(PlaceOf(i)); }
 };
 
-// Cuts a binary or hex input into messages through velmora encode, which
-// writes the JSON text of each message it takes and says why of each it
-// refuses, one line a message, in input order.
-void CutBinary(const std::string& content, const std::string& name, const std::string& display, Inspection& in,
-               size_t limit) {
-    const bool hex = in.format == Format::Hex, framed = in.format == Format::Framed;
-    const std::vector<InputMessage> pieces = hex      ? HexPieces(content)
-                                             : framed ? FramePieces(content)
-                                                      : std::vector<InputMessage>{{content, 1, std::string()}};
-    std::vector<std::string> args{"encode"};
-    if (hex) args.push_back("--hex");
-    args.push_back(name);
-    const Ran ran = Run(args, true);
-    // The answer for each piece, in order: its JSON text or the diagnostic.
-    std::vector<std::string> answers;
-    const std::string prefix = "velmora: encode: ";
-    for (const std::string& l : Lines(ran.out)) {
-        if (StartsWith(l, "{")) {
-            answers.push_back(l);
-        } else if (StartsWith(l, prefix)) {
-            answers.push_back(l.substr(prefix.size() - 1));  // " what": a space tells it from a document
-        } else if (!answers.empty()) {
-            answers.back() += "\n" + l;
-        }
-    }
-    const std::string example = ExampleHex();  // the bytes of a message, as hex shows them
-    if (pieces.empty()) {
-        for (const std::string& a : answers) Error(in.errors, UserWords(a.substr(1), name, display, "line"), example);
+Held held;
+Examples examples;
+
+// The header fields a block cut inside its header still holds.
+constexpr uint32_t kTypeEnd = offsetof(MessageHeader, Type) + 4;
+constexpr uint32_t kCmdEnd = offsetof(MessageHeader, Cmd) + 4;
+constexpr uint32_t kSeqEnd = offsetof(MessageHeader, SeqNo) + 4;
+
+void Row(double offset, uint32_t length, uint64_t line, uint64_t column, uint64_t number, const inspect::Report& r,
+         int32_t status) {
+    held.parses += r.work.parses;
+    held.deserializes += r.work.deserializes;
+    held.serializes += r.work.serializes;
+    held.offset.push_back(offset);
+    held.length.push_back(length);
+    held.line.push_back(uint32_t(line));
+    held.column.push_back(uint32_t(column));
+    held.number.push_back(uint32_t(number));
+    held.cmd.push_back(r.headerBytes >= kCmdEnd ? r.head.Cmd : -1);
+    held.type.push_back(r.headerBytes >= kTypeEnd && r.head.Type >= 0 && r.head.Type <= 127 ? int8_t(r.head.Type)
+                                                                                            : int8_t(-1));
+    held.seq.push_back(r.headerBytes >= kSeqEnd ? double(r.head.SeqNo) : -1);
+    held.status.push_back(status);
+    held.findings.push_back(uint32_t(r.findings.size()));
+}
+
+// The most errors an answer lists: a capture of a million refused messages
+// would otherwise send each one's example; the rows say which are refused,
+// and each one's report says why.
+constexpr size_t kMaxErrors = 10000;
+
+// An error of the input: the message it concerns (or none), its place in the
+// user's terms and the words.
+void AddError(int64_t message, const char* unit, uint64_t number, uint64_t line, uint64_t column, bool hasOffset,
+              uint64_t offset, const std::string& what, const Fit& fit) {
+    std::string& out = held.errors;
+    if (++held.errorCount > kMaxErrors) {
+        ++held.errorsOmitted;
         return;
     }
-    std::string docs;
-    uint64_t docLine = 0;
-    size_t offset = framed ? 4 : 0;
-    in.total = pieces.size();
-    for (size_t k = 0; k < pieces.size() && k < limit; ++k) {
-        const InputMessage& p = pieces[k];
-        cJSON* m = NewMessage(k, NumberOrNull(hex, double(p.line)), NumberOrNull(framed, double(p.line)),
-                              NumberOrNull(!hex, double(offset)));
-        offset += p.bytes.size() + 4;
-        if (hex) cJSON_AddStringToObject(m, "form", TextFormName(p.form));  // plain hex, a dump, Base64
-        Message msg{m, std::string(), 0};
-        const std::string answer = k < answers.size() ? answers[k] : std::string(" no answer from the program");
-        if (StartsWith(answer, "{")) {
-            msg.text = answer;
-            msg.docLine = ++docLine;
-            docs += answer + "\n";
-            cJSON_AddStringToObject(m, "source", answer.c_str());
-        } else {
-            // "NAME:LINE: " or "NAME: block N: " before the program's words.
-            std::string what = answer.substr(1);
-            const std::string place =
-                framed ? name + ": block " + std::to_string(p.line) + ": " : name + ":" + std::to_string(p.line) + ": ";
-            if (StartsWith(what, place)) what = what.substr(place.size());
-            int32_t status;
-            std::string statusName, reason;
-            SplitStatus(what, status, statusName, reason);
-            cJSON_AddStringToObject(m, "source", "");
-            Refuse(m, status, statusName, reason);
-            cJSON* e = Error(in.errors, what, FitForBlock(p.bytes));
-            if (hex) SetNumber(e, "line", double(p.line));
-            if (!hex) SetNumber(e, "offset", double(offset - p.bytes.size() - 4));
-        }
-        in.messages.push_back(msg);
+    if (held.errorCount > 1) out += ',';
+    out += "{\"message\":";
+    if (message >= 0) {
+        Signed(out, message);
+    } else {
+        out += "null";
     }
-    in.docsFile = kDocs;
-    WriteFile(kDocs, docs);
+    out += ",\"unit\":";
+    if (unit) {
+        Text(out, unit);
+    } else {
+        out += "null";
+    }
+    out += ",\"number\":";
+    NumberOrNull(out, number, number);
+    out += ",\"line\":";
+    NumberOrNull(out, line, line);
+    out += ",\"column\":";
+    NumberOrNull(out, column, column);
+    out += ",\"offset\":";
+    NumberOrNull(out, hasOffset, offset);
+    out += ",\"what\":";
+    Text(out, what);
+    out += ",\"example\":";
+    Text(out, fit.example);
+    if (!fit.none.empty()) {
+        out += ",\"noExample\":";
+        Text(out, fit.none);
+    }
+    out += '}';
 }
 
-// Cuts JSON input into documents as the program's reader does.
-void CutJson(const std::string& content, const std::string& name, Inspection& in, size_t limit, std::string& docs) {
-    const std::vector<size_t> starts = LineStarts(content);
-    DocumentReader reader({name});
+std::string StatusWords(int32_t status, const std::string& words) {
+    if (status == StatusOk || status == kNoMessage) return words;
+    return StatusName(status) + " (" + std::to_string(status) + "): " + words;
+}
+
+inspect::Options IndexOptions(bool findings) {
+    inspect::Options o;
+    o.fields = o.places = false;
+    o.findings = findings;
+    o.canonical = findings;
+    return o;
+}
+
+void OpenJson(bool findings) {
+    inspect::Inspector inspector(IndexOptions(findings));
+    const Fit& sample = examples.For(false, 0, 0, false);
+    DocumentReader reader(held.input.data(), held.input.size(), held.name.c_str(), [&](const ReaderNote& n) {
+        AddError(-1, n.line ? "line" : nullptr, n.line, n.line, n.column, false, 0, n.what, sample);
+    });
     std::string text;
     Place at{};
-    size_t cut = content.size();
     while (reader.Next(text, at)) {
-        const size_t k = in.total++;
-        // Cut at the line of the first document past the limit, unless that
-        // leaves nothing: documents on the first line are read whole.
-        if (k == limit && at.line > 1) cut = starts[at.line - 1];
-        if (k >= limit) continue;
-        cJSON* m = NewMessage(k, cJSON_CreateNumber(double(at.line)), cJSON_CreateNull(),
-                              cJSON_CreateNumber(double(starts[at.line - 1])));
-        cJSON_AddStringToObject(m, "source", text.c_str());
-        in.messages.push_back({m, text, at.line});
-    }
-    // The program reads the documents up to the limit only.
-    docs = cut == content.size() ? name : kDocs;
-    if (cut != content.size()) WriteFile(kDocs, content.substr(0, cut));
-}
-
-std::string Print(cJSON* root) {
-    char* text = cJSON_PrintUnformatted(root);
-    std::string out = text ? text : "{}";
-    cJSON_free(text);
-    return out;
-}
-
-std::string Inspect(const std::string& name, const std::string& display, bool showPassword, size_t limit) {
-    const std::string content = ReadFile((std::string(kDir) + "/" + name).c_str());
-    Inspection in;
-    in.format = Detect(content);
-    const Tree answer{cJSON_CreateObject()};
-    cJSON_AddStringToObject(answer.root, "format", FormatName(in.format));
-    if (in.format == Format::Empty) {
-        // The program's words for it ("no document in NAME").
-        for (const std::string& what : Diagnostics(Run({"decode", name}).err, "decode")) {
-            Error(in.errors, UserWords(what, name, display, "line"), SampleJson());
+        // The document's bytes in the input: the reader ends a document that
+        // shares its line with a newline of its own.
+        size_t length = text.size();
+        if (length && text.back() == '\n' &&
+            (at.offset + length > held.input.size() || held.input[size_t(at.offset) + length - 1] != '\n')) {
+            --length;
         }
-    } else if (in.format == Format::Json) {
-        CutJson(content, name, in, limit, in.docsFile);
-    } else {
-        CutBinary(content, name, display, in, limit);
-    }
-    const std::string docsName = in.docsFile;
-    const bool anyDocument =
-        std::any_of(in.messages.begin(), in.messages.end(), [](const Message& m) { return m.docLine; });
-    if (!docsName.empty() && anyDocument) {
-        const std::vector<std::string> secrets =
-            showPassword ? std::vector<std::string>{"--show-secrets"} : std::vector<std::string>{};
-        auto with = [&](std::vector<std::string> args) {
-            args.insert(args.end(), secrets.begin(), secrets.end());
-            args.push_back(docsName);
-            return Run(args);
-        };
-        const Ran decoded = with({"decode", "--format", "json"});
-        const Ran dumped = with({"decode", "--format", "hex-plain"});
-        // Each answer of the program by the line its document starts on, in
-        // order: two documents may start on one line.
-        std::map<uint64_t, std::deque<cJSON*>> decodes;
-        for (const std::string& l : Lines(decoded.out)) {
-            cJSON* d = cJSON_Parse(l.c_str());
-            const cJSON* line = d ? cJSON_GetObjectItem(d, "line") : nullptr;
-            // A refused document's object (its status) is the refusal's, said on standard error too.
-            if (!cJSON_IsNumber(line) || cJSON_GetObjectItem(d, "status")) {
-                cJSON_Delete(d);
-                continue;
-            }
-            decodes[uint64_t(line->valuedouble)].push_back(d);
-        }
-        // The reasons of refused documents, what the program noted of a
-        // document it decoded, and what the reader said of the input.
-        std::map<uint64_t, std::deque<std::string>> refusals;
-        std::map<uint64_t, std::vector<std::string>> notes;
-        // In a document over many lines the program names the place itself
-        // (LINE:COLUMN inside it): such a place belongs to the document it
-        // lies in.
-        std::vector<uint64_t> starts;
-        for (const Message& msg : in.messages)
-            if (msg.docLine) starts.push_back(msg.docLine);
-        std::sort(starts.begin(), starts.end());
-        const auto owner = [&](uint64_t& line, uint64_t& column) {
-            if (!column || std::binary_search(starts.begin(), starts.end(), line)) return;
-            const auto it = std::upper_bound(starts.begin(), starts.end(), line);
-            if (it == starts.begin()) return;
-            line = *(it - 1);
-            column = 0;
-        };
-        for (const std::string& what : Diagnostics(decoded.err, "decode")) {
-            uint64_t line = 0, column = 0;
-            std::string rest;
-            if (Placed(what, docsName, line, rest, &column)) {
-                owner(line, column);
-                if (StartsWith(rest, "Status") && !column) {
-                    refusals[line].push_back(rest);
-                    continue;
-                }
-                if (decodes.count(line) && !column) {
-                    notes[line].push_back(rest);
-                    continue;
-                }
-                if (in.format == Format::Json) {
-                    cJSON* e = Error(in.errors, rest, SampleJson());
-                    SetNumber(e, "line", double(line));
-                    if (column) SetNumber(e, "column", double(column));
-                    continue;
-                }
-            }
-            // A document made of a block: placed where the block is in the input.
-            const auto made = std::find_if(in.messages.begin(), in.messages.end(), [&](const Message& m) {
-                return m.docLine && Placed(what, docsName, line, rest) && m.docLine == line;
-            });
-            if (made != in.messages.end()) {
-                const cJSON* at = cJSON_GetObjectItem(made->item, "at");
-                const cJSON* block = cJSON_GetObjectItem(at, "block");
-                const cJSON* l = cJSON_GetObjectItem(at, "line");
-                const std::string place = cJSON_IsNumber(block) ? "block " + std::to_string(int64_t(block->valuedouble))
-                                          : cJSON_IsNumber(l)
-                                              ? "line " + std::to_string(int64_t(l->valuedouble))
-                                              : "message " + std::to_string(made - in.messages.begin() + 1);
-                Error(in.errors, place + ": " + UserWords(rest, docsName, display, "line"), SampleJson());
-                continue;
-            }
-            Error(in.errors, UserWords(what, docsName, display, "line"), SampleJson());
-        }
-        std::map<uint64_t, std::deque<std::string>> dumps = HexDumps(dumped.out, docsName);
-        // Each document is inspected once, in the engine: its block, its
-        // refusal and its findings come from that one report.
-        inspect::Options options;
-        options.showSecrets = showPassword;
-        options.fields = options.places = false;
-        inspect::Inspector inspector(options);
-        auto take = [](auto& byLine, uint64_t line) {
-            auto& all = byLine[line];
-            auto taken = std::move(all);
-            all.clear();
-            return taken;
-        };
-        auto next = [](auto& byLine, uint64_t line, auto none) {
-            auto& queue = byLine[line];
-            if (queue.empty()) return none;
-            auto front = queue.front();
-            queue.pop_front();
-            return front;
-        };
-        for (Message& msg : in.messages) {
-            if (!msg.docLine) continue;
-            cJSON* m = msg.item;
-            const inspect::Report r = inspector.Text(msg.text.c_str(), msg.text.size(), {});
-            const int32_t status = r.status;
-            const Reason& why = r.why;
-            auto findings = [&](cJSON* into) {
-                for (const inspect::Finding& f : r.findings) cJSON_AddItemToArray(into, Finding(r, f));
-            };
-            if (!r.accepted()) {
-                std::string said = next(refusals, msg.docLine, std::string());
-                if (said.empty())
-                    said = StatusName(status) + " (" + std::to_string(status) +
-                           "): " + ExplainRead(status, msg.text, msg.docLine, why);
-                int32_t code;
-                std::string statusName, reason;
-                SplitStatus(said, code, statusName, reason);
-                Refuse(m, code, statusName, reason);
-                cJSON* e = Error(in.errors, said, FitForText(msg.text));
-                const cJSON* at = cJSON_GetObjectItem(m, "at");
-                cJSON_ReplaceItemInObject(e, "line", cJSON_Duplicate(cJSON_GetObjectItem(at, "line"), true));
-                cJSON_ReplaceItemInObject(e, "offset", cJSON_Duplicate(cJSON_GetObjectItem(at, "offset"), true));
-                if (in.format == Format::Json) LineColumn(reason, e);
-                findings(cJSON_GetObjectItem(m, "lint"));
-                continue;
-            }
-            cJSON* decode = next(decodes, msg.docLine, static_cast<cJSON*>(nullptr));
-            if (!decode) decode = cJSON_CreateObject();
-            cJSON_AddBoolToObject(m, "ok", true);
-            cJSON_AddNullToObject(m, "refusal");
-            // The place is the page's, not the file's of documents.
-            cJSON_ReplaceItemInObject(decode, "file", cJSON_CreateString(display.c_str()));
-            cJSON_ReplaceItemInObject(decode, "line",
-                                      cJSON_Duplicate(cJSON_GetObjectItem(cJSON_GetObjectItem(m, "at"), "line"), true));
-            cJSON_AddItemToObject(m, "decode", decode);
-            cJSON_AddObjectToObject(m, "units");  // the descriptions give no units yet
-            // hex-plain carries every byte; the page masks the secret ones
-            // as the program's forms for the eye do.
-            std::string hex = next(dumps, msg.docLine, std::string());
-            const uint8_t* bytes = r.block.data();
-            const auto size = int32_t(r.block.size());
-            const std::vector<bool> hidden =
-                showPassword ? std::vector<bool>(size_t(size), false) : SecretBytes(bytes, size_t(size));
-            for (size_t i = 0; i * 3 + 1 < hex.size() && i < hidden.size(); ++i) {
-                if (hidden[i]) hex.replace(i * 3, 2, "**");
-            }
-            cJSON_AddStringToObject(m, "hex", hex.c_str());
-            cJSON_AddNumberToObject(m, "size", size);
-            cJSON_AddItemToObject(m, "slots", Slots(bytes, size_t(size), hidden));
-            cJSON* said = cJSON_AddArrayToObject(m, "notes");
-            for (const std::string& n : take(notes, msg.docLine))
-                cJSON_AddItemToArray(said, cJSON_CreateString(n.c_str()));
-            cJSON* lint = cJSON_AddArrayToObject(m, "lint");
-            findings(lint);
-            // The canonical text: the block written back, as the report holds it.
-            cJSON_AddStringToObject(m, "json", r.canonicalStatus == StatusOk ? r.canonical.c_str() : "");
-            cJSON_AddStringToObject(m, "blockHex", HexOf(bytes, size_t(size)).c_str());
-        }
-        for (auto& left : decodes) {
-            for (cJSON* d : left.second) cJSON_Delete(d);
+        const inspect::Report r = inspector.Text(text.c_str(), text.size(), SourceOf(at));
+        const size_t i = held.count();
+        held.at.push_back(size_t(at.offset));
+        Row(double(at.offset), uint32_t(length), at.line, at.column, at.line, r, r.status);
+        if (!r.accepted()) {
+            const Place p = RefusalPlace(at, text, r.why);
+            AddError(int64_t(i), "line", at.line, p.line, p.column, true, at.offset,
+                     StatusWords(r.status, ExplainRead(r.status, text, at.line, r.why)),
+                     examples.For(r.header, r.head.Cmd, r.head.Type, false));
         }
     }
-    cJSON_AddNumberToObject(answer.root, "total", double(in.total));
-    cJSON_AddBoolToObject(answer.root, "truncated", in.total > in.messages.size());
-    cJSON* messages = cJSON_AddArrayToObject(answer.root, "messages");
-    for (Message& msg : in.messages) cJSON_AddItemToArray(messages, msg.item);
-    cJSON_AddItemToObject(answer.root, "errors", in.errors);
-    return Print(answer.root);
+    held.skipped = reader.skipped();
 }
 
-// The documents of an input as the program reads them: the input itself
-// when it is JSON, else what velmora encode makes of it (its diagnostics in
-// `errors`).
-std::string Documents(const std::string& name, const std::string& display, Format& format, cJSON* errors) {
-    // JSON shows in its first characters; other formats need the whole input.
-    format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str(), 4096));
-    if (format == Format::Json) return name;
-    format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str()));
-    if (format == Format::Empty) {
-        Error(errors, "the input is empty", SampleJson());
-        WriteFile(kDocs, "");
-        return kDocs;
+void OpenBlocks() {
+    const bool hex = held.format == Format::Hex, framed = held.format == Format::Framed;
+    const std::vector<InputMessage> pieces = hex      ? HexPieces(held.input)
+                                             : framed ? FramePieces(held.input)
+                                                      : std::vector<InputMessage>{{held.input, 1, std::string()}};
+    if (pieces.empty()) {
+        AddError(-1, nullptr, 0, 0, 0, false, 0, "no message in " + held.name, examples.For(false, 0, 0, true));
+        return;
     }
-    std::vector<std::string> args{"encode"};
-    if (format == Format::Hex) args.push_back("--hex");
-    args.push_back(name);
-    const Ran ran = Run(args);
-    WriteFile(kDocs, ran.out);
-    const char* unit = format == Format::Framed ? "block" : format == Format::Raw ? "message" : "line";
-    for (const std::string& what : Diagnostics(ran.err, "encode"))
-        Error(errors, UserWords(what, name, display, unit), ExampleHex());
-    return kDocs;
-}
-
-std::string Stats(const std::string& name) {
-    const Tree errors{cJSON_CreateArray()};
-    // JSON shows in its first characters; other formats need the whole input.
-    Format format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str(), 4096));
-    if (format != Format::Json) format = Detect(ReadFile((std::string(kDir) + "/" + name).c_str()));
-    if (format == Format::Empty) Error(errors.root, "the input is empty", SampleJson());
-    // stats reads each kind itself and counts every message, the binary
-    // blocks it refuses among them.
-    std::vector<std::string> args{"stats", "--format", "json"};
-    if (format == Format::Hex) args.emplace_back("--hex");
-    if (format == Format::Framed || format == Format::Raw) args.emplace_back("--binary");
-    args.push_back(name);
-    const Ran ran = format == Format::Empty ? Ran{} : Run(args);
-    cJSON* root = cJSON_Parse(ran.out.c_str());
-    if (!root) root = cJSON_CreateObject();
-    const Tree answer{root};
-    cJSON_AddStringToObject(root, "format", FormatName(format));
-    for (const std::string& what : Diagnostics(ran.err, "stats")) {
-        uint64_t line = 0;
-        std::string rest;
-        if (format != Format::Json) {
-            Error(errors.root, what, ExampleHex());
-        } else if (Placed(what, name, line, rest)) {
-            SetNumber(Error(errors.root, rest, ""), "line", double(line));
+    std::vector<size_t> starts;  // of hex text's lines
+    if (hex) {
+        starts.push_back(0);
+        for (size_t i = 0; i < held.input.size(); ++i)
+            if (held.input[i] == '\n') starts.push_back(i + 1);
+    }
+    inspect::Inspector inspector(IndexOptions(false));
+    size_t offset = framed ? 4 : 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const InputMessage& p = pieces[k];
+        const size_t i = held.count();
+        const uint64_t number = p.line;  // the line of a hex paragraph, the number of a block
+        const uint64_t line = hex ? p.line : 0;
+        const size_t at = hex ? starts[std::min<size_t>(size_t(p.line ? p.line - 1 : 0), starts.size() - 1)] : offset;
+        if (hex) {
+            held.at.push_back(held.blocks.size());
+            held.blocks += p.bytes;
+            const std::string form = TextFormName(p.form);
+            if (std::find(held.forms.begin(), held.forms.end(), form) == held.forms.end()) held.forms.push_back(form);
         } else {
-            Error(errors.root, what, "");
+            held.at.push_back(offset);
         }
+        const auto* bytes = reinterpret_cast<const uint8_t*>(p.bytes.data());
+        const PieceRefusal no = CheckPiece(p, framed, hex);
+        inspect::Report r;
+        int32_t status = StatusOk;
+        std::string words;
+        if (no.refused()) {
+            status = no.status == StatusOk ? kNoMessage : no.status;
+            words = no.words;
+            if (p.bytes.size() >= kHeaderSize) {
+                r.header = true;
+                r.headerBytes = kHeaderSize;
+                memcpy(&r.head, bytes, sizeof r.head);
+            } else if (no.status == StatusInvalidArgument) {
+                // Too short for a message: its header as far as it goes.
+                r.headerBytes = uint32_t(p.bytes.size());
+                memcpy(&r.head, bytes, p.bytes.size());
+            }
+        } else {
+            r = inspector.Block(bytes, p.bytes.size(), inspect::Source{held.name, line ? line : 1, 1, at, k + 1});
+            status = r.status;
+            if (!r.accepted()) words = ExplainWrite(r.status, bytes, r.why);
+        }
+        Row(double(at), uint32_t(p.bytes.size()), line, 0, number, r, status);
+        if (status != StatusOk) {
+            held.words[i] = words;
+            AddError(int64_t(i), hex ? "line" : "block", number, line, 0, !hex, at, StatusWords(status, words),
+                     examples.For(r.header, r.head.Cmd, r.head.Type, true));
+        }
+        offset += p.bytes.size() + 4;
     }
-    cJSON_AddItemReferenceToObject(root, "errors", errors.root);
-    std::string out = Print(root);
+}
+
+// The pairs the rows name, with their member: the list's words for them.
+void AppendMembers(std::string& out) {
+    std::set<std::pair<int32_t, int32_t>> pairs;
+    for (size_t i = 0; i < held.count(); ++i)
+        if (held.type[i] >= 0) pairs.insert({held.cmd[i], held.type[i]});
+    out += '[';
+    bool first = true;
+    for (const auto& [cmd, type] : pairs) {
+        const Codec* codec = describe::Find(cmd, type, held.json() ? describe::Side::Read : describe::Side::Write);
+        if (!codec) continue;
+        if (!first) out += ',';
+        first = false;
+        out += "{\"cmd\":";
+        Signed(out, cmd);
+        out += ",\"type\":";
+        Signed(out, type);
+        out += ",\"member\":";
+        Text(out, describe::MemberName(*codec));
+        out += '}';
+    }
+    out += ']';
+}
+
+std::string Open(const std::string& name, bool findings) {
+    held.name = name.empty() ? "input" : name;
+    held.format = Detect(held.input);
+    if (held.format == Format::Empty) {
+        AddError(-1, nullptr, 0, 0, 0, false, 0, "no document in " + held.name, examples.For(false, 0, 0, false));
+    } else if (held.json()) {
+        OpenJson(findings);
+    } else {
+        OpenBlocks();
+    }
+    std::string out = "{\"schema\":";
+    Number(out, kSchema);
+    out += ",\"format\":";
+    Text(out, FormatName(held.format));
+    out += ",\"unit\":";
+    Text(out, UnitName(held.format));
+    out += ",\"name\":";
+    Text(out, held.name);
+    out += ",\"count\":";
+    Number(out, held.count());
+    out += ",\"skipped\":";
+    Number(out, held.skipped);
+    // The engine's work for the index (the inspection's own count).
+    out += ",\"work\":{\"parses\":";
+    Number(out, held.parses);
+    out += ",\"deserializes\":";
+    Number(out, held.deserializes);
+    out += ",\"serializes\":";
+    Number(out, held.serializes);
+    out += "},\"findingsCounted\":";
+    Bool(out, findings && held.json());
+    out += ",\"forms\":[";
+    for (const std::string& f : held.forms) {
+        if (out.back() != '[') out += ',';
+        Text(out, f);
+    }
+    out += "],\"members\":";
+    AppendMembers(out);
+    out += ",\"errorsOmitted\":";
+    Number(out, held.errorsOmitted);
+    out += ",\"errors\":[";
+    out += held.errors;
+    out += "]}";
     return out;
 }
 
-// What an output made from the file `name` is likely to take: `times` its
-// size, at most 256 MiB ahead.
-size_t Reserve(const std::string& name, size_t times) {
-    struct stat st {};
-    if (stat((std::string(kDir) + "/" + name).c_str(), &st) != 0) return 0;
-    return std::min(size_t(st.st_size) * times + 65536, size_t{256} << 20);
+// --- One message's report -----------------------------------------------------------
+
+// The bytes of the last report, masked ones zero.
+std::vector<uint8_t> reportBytes;
+
+// The record a finding without a field lies in: the fields' record whose
+// path its path starts with, ignoring letter case (the longest), or -1.
+int64_t RecordOf(const inspect::Report& r, const inspect::Finding& f) {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+        return s;
+    };
+    const std::string path = lower(f.path);
+    int64_t best = -1;
+    size_t bestLength = 0;
+    for (const inspect::FieldReport& field : r.fields) {
+        if (field.ref.header || field.ref.reserved) continue;
+        const std::string& p = field.slot.path;
+        const size_t dot = p.rfind('.');
+        if (dot == std::string::npos) continue;
+        const std::string group = lower(p.substr(0, dot));
+        const bool within = path.size() > group.size() ? path.compare(0, group.size(), group) == 0 &&
+                                                             (path[group.size()] == '.' || path[group.size()] == '[')
+                                                       : path == group;
+        if (within && group.size() >= bestLength) {
+            best = field.ref.record;
+            bestLength = group.size();
+        }
+    }
+    return best;
 }
 
-std::string Convert(const std::string& name, const std::string& display, const std::string& to, bool showPassword,
-                    const std::string& output) {
-    const Tree errors{cJSON_CreateArray()};
-    Format format;
-    const std::string docs = Documents(name, display, format, errors.root);
-    // The documents are the input itself (its lines) or made of its messages.
-    const char* unit = docs == name ? "line" : "message";
-    const auto said = [&](const std::string& what, const std::string& file) {
-        Error(errors.root, UserWords(what, file, display, unit), "");
-    };
-    Ran ran{0, "", ""};
-    if (to == "json") {
-        // The documents as the engine writes them back: read, then written.
-        const Ran raw = Run({"decode", "--format", "raw", docs});
-        for (const std::string& what : Diagnostics(raw.err, "decode")) said(what, docs);
-        WriteFile(std::string(kDir) + "/.raw", raw.out);
-        WriteFile(output, "");
-        if (!raw.out.empty()) ran = Run({"encode", ".raw"}, false, output.c_str(), Reserve(".raw", 8));
-        for (const std::string& what : Diagnostics(ran.err, "encode")) said(what, ".raw");
+void AppendField(std::string& out, const inspect::FieldReport& f, const uint8_t* block, bool show) {
+    const describe::SlotRef& s = f.ref;
+    const bool masked = MaskedSlot(s, block, show);
+    out += "{\"path\":";
+    Text(out, f.slot.path);
+    out += ",\"key\":";
+    if (s.key) {
+        Text(out, s.key);
     } else {
-        const char* format = to == "hex" ? "hex-plain" : to == "decoded" ? "json" : "raw";
-        std::vector<std::string> args{"decode", "--format", format};
-        if (showPassword) args.push_back("--show-secrets");
-        args.push_back(docs);
-        ran = Run(args, false, output.c_str(), Reserve(docs, 4));
-        for (const std::string& what : Diagnostics(ran.err, "decode")) said(what, docs);
+        out += "null";
     }
-    const Tree answer{cJSON_CreateObject()};
-    cJSON_AddBoolToObject(answer.root, "ok", cJSON_GetArraySize(errors.root) == 0);
-    cJSON_AddStringToObject(answer.root, "format", FormatName(format));
-    cJSON_AddItemReferenceToObject(answer.root, "errors", errors.root);
-    return Print(answer.root);
+    std::string record;
+    if (s.header) {
+        record = "Header";
+    } else {
+        AppendRecordName(record, s);
+    }
+    out += ",\"recordName\":";
+    Text(out, record);
+    out += ",\"member\":";
+    std::string member = s.object ? s.object : "";
+    if (s.entries) member += (member.empty() ? "" : ".") + std::string(s.entries);
+    Text(out, s.header ? "Header" : member);
+    out += ",\"entry\":";
+    NumberOrNull(out, s.entries != nullptr, s.index);
+    out += ",\"record\":";
+    Number(out, s.record);
+    out += ",\"offset\":";
+    Number(out, s.offset);
+    out += ",\"size\":";
+    Number(out, s.width);
+    out += ",\"kind\":";
+    Text(out, DecodedKind(s));
+    out += ",\"header\":";
+    Bool(out, s.header);
+    out += ",\"reserved\":";
+    Bool(out, s.reserved);
+    out += ",\"copy\":";
+    Bool(out, s.copy);
+    out += ",\"secret\":";
+    Bool(out, f.secret);
+    out += ",\"masked\":";
+    Bool(out, masked);
+    out += ",\"present\":";
+    Bool(out, f.present);
+    out += ",\"read\":";
+    Text(out, f.read);
+    out += ",\"written\":";
+    if (f.present) {
+        Text(out, f.written);
+    } else {
+        out += "null";
+    }
+    out += ",\"keySpan\":";
+    SpanJson(out, f.key);
+    out += ",\"valueSpan\":";
+    SpanJson(out, f.value);
+    out += ",\"value\":";
+    AppendDecodedValue(out, s, block, show);
+    out += '}';
+}
+
+struct Said {
+    const char* unit;
+    int32_t status;
+    std::string reason;
+    inspect::Span stop;
+    std::string source;
+    const Fit* fit = nullptr;
+};
+
+std::string WriteReport(const inspect::Report& r, int64_t index, const Said& said, bool show) {
+    std::string out = "{\"schema\":";
+    Number(out, kSchema);
+    out += ",\"index\":";
+    if (index >= 0) {
+        Signed(out, index);
+    } else {
+        out += "null";
+    }
+    out += ",\"input\":";
+    Text(out, r.input == inspect::Input::Json ? "json" : "block");
+    const inspect::Source& src = r.source;
+    out += ",\"place\":{\"unit\":";
+    Text(out, said.unit);
+    const bool text = std::string_view(said.unit) == "line";
+    out += ",\"number\":";
+    Number(out, text ? src.line : src.number);
+    out += ",\"ordinal\":";
+    Number(out, src.number);
+    out += ",\"line\":";
+    NumberOrNull(out, text, src.line);
+    out += ",\"column\":";
+    NumberOrNull(out, r.input == inspect::Input::Json, src.column);
+    out += ",\"offset\":";
+    Number(out, src.offset);
+    out += "},\"status\":{\"code\":";
+    Signed(out, said.status == kNoMessage ? StatusOk : said.status);
+    out += ",\"name\":";
+    Text(out, said.status == kNoMessage ? "not a message" : StatusName(said.status).c_str());
+    out += "},\"accepted\":";
+    Bool(out, said.status == StatusOk);
+    out += ",\"reason\":";
+    Text(out, said.reason);
+    out += ",\"stop\":";
+    SpanJson(out, said.stop);
+    // The header as far as it reads: the block's, or a refused document's
+    // as the engine's header reader takes it.
+    const uint8_t* block = r.block.size() >= kHeaderSize ? r.block.data() : reinterpret_cast<const uint8_t*>(&r.head);
+    out += ",\"cmd\":";
+    if (r.headerBytes >= kCmdEnd) {
+        out += '"' + describe::Hex(r.head.Cmd) + '"';
+    } else {
+        out += "null";
+    }
+    out += ",\"type\":";
+    if (r.headerBytes >= kTypeEnd && r.head.Type >= 0 && r.head.Type <= 2) {
+        Text(out, describe::TypeName(r.head.Type));
+    } else {
+        out += "null";
+    }
+    out += ",\"member\":";
+    Text(out, r.codec ? describe::MemberName(*r.codec) : "");
+    out += ",\"size\":";
+    Number(out, r.block.size());
+    out += ",\"fields\":[";
+    for (size_t k = 0; k < r.fields.size(); ++k) {
+        if (k) out += ',';
+        AppendField(out, r.fields[k], r.fields[k].ref.header ? block : r.block.data(), show);
+    }
+    out += "],\"findings\":[";
+    for (size_t k = 0; k < r.findings.size(); ++k) {
+        const inspect::Finding& f = r.findings[k];
+        if (k) out += ',';
+        const bool values = f.kind != inspect::FindingKind::NoWriteBack;
+        out += "{\"kind\":";
+        Text(out, inspect::FindingKindName(f.kind));
+        out += ",\"field\":";
+        if (f.field >= 0) {
+            Signed(out, f.field);
+        } else {
+            out += "null";
+        }
+        out += ",\"record\":";
+        const int64_t record = f.field >= 0 ? -1 : RecordOf(r, f);
+        if (record >= 0) {
+            Signed(out, record);
+        } else {
+            out += "null";
+        }
+        out += ",\"path\":";
+        Text(out, f.path);
+        out += ",\"place\":";
+        SpanJson(out, f.place);
+        out += ",\"before\":";
+        Text(out, values ? inspect::ShownWords(f.before) : std::string());
+        out += ",\"after\":";
+        Text(out, values ? inspect::ShownWords(f.after) : std::string());
+        const std::string line = FindingText(r, f);
+        out += ",\"words\":";
+        Text(out, values ? inspect::FindingWords(f) : line.substr(std::min(line.size(), f.path.size() + 2)));
+        out += ",\"text\":";
+        Text(out, line);
+        out += ",\"fix\":";
+        if (f.fix.known()) {
+            out += "{\"part\":";
+            Text(out, f.fix.part == inspect::Fix::Part::Key ? "key" : "value");
+            out += ",\"begin\":";
+            Number(out, f.fix.span.begin);
+            out += ",\"end\":";
+            Number(out, f.fix.span.end);
+            out += ",\"text\":";
+            Text(out, f.fix.text);
+            out += '}';
+        } else {
+            out += "null";
+        }
+        out += '}';
+    }
+    // A refused block: the bytes of the header it holds, and the field
+    // where it stops matching its layout.
+    out += "],\"headerBytes\":";
+    Number(out, r.headerBytes);
+    out += ",\"fault\":";
+    if (r.fault.what == inspect::Fault::What::None) {
+        out += "null";
+    } else {
+        out += "{\"what\":";
+        Text(out, r.fault.what == inspect::Fault::What::Cut ? "cut" : "faulty");
+        out += ",\"path\":";
+        Text(out, r.fault.slot.path);
+        out += ",\"offset\":";
+        Number(out, r.fault.slot.offset);
+        out += ",\"size\":";
+        Number(out, r.fault.slot.width);
+        out += ",\"field\":";
+        if (r.fault.field >= 0) {
+            Signed(out, r.fault.field);
+        } else {
+            out += "null";
+        }
+        out += '}';
+    }
+    out += ",\"notes\":[";
+    if (r.accepted() && r.input == inspect::Input::Json) {
+        const std::vector<std::string> notes = ReadNotes(r.why);
+        for (size_t k = 0; k < notes.size(); ++k) {
+            if (k) out += ',';
+            Text(out, notes[k]);
+        }
+    }
+    out += "],\"canonical\":";
+    Text(out, said.status == StatusOk && r.canonicalStatus == StatusOk ? r.canonical : std::string());
+    out += ",\"source\":";
+    Text(out, said.source);
+    out += ",\"work\":{\"parses\":";
+    Number(out, r.work.parses);
+    out += ",\"deserializes\":";
+    Number(out, r.work.deserializes);
+    out += ",\"serializes\":";
+    Number(out, r.work.serializes);
+    out += "},\"example\":";
+    Text(out, said.fit ? said.fit->example : std::string());
+    out += ",\"noExample\":";
+    Text(out, said.fit ? said.fit->none : std::string());
+    out += '}';
+    // The block once, as bytes; a masked field's bytes are zero.
+    reportBytes.assign(r.block.begin(), r.block.end());
+    for (const inspect::FieldReport& f : r.fields) {
+        if (!MaskedSlot(f.ref, block, show) || f.ref.offset >= reportBytes.size()) continue;
+        std::fill_n(reportBytes.begin() + f.ref.offset,
+                    std::min<size_t>(f.ref.width, reportBytes.size() - f.ref.offset), uint8_t{0});
+    }
+    return out;
+}
+
+inspect::Options ReportOptions(bool show) {
+    inspect::Options o;
+    o.showSecrets = show;
+    return o;
+}
+
+// The report of a document: inspected whole, with its refusal in words.
+std::string ReportText(const std::string& text, const Place& at, int64_t index, bool show) {
+    const inspect::Report r = inspect::InspectText(text.c_str(), text.size(), SourceOf(at), ReportOptions(show));
+    Said said{"line", r.status, std::string(), {}, text};
+    if (!r.accepted()) {
+        said.reason = ExplainRead(r.status, text, at.line, r.why);
+        if (r.why.cause == Cause::NotJson) said.stop = StopOf(at, text, r.why);
+        said.fit = &examples.For(r.header, r.head.Cmd, r.head.Type, false);
+    }
+    return WriteReport(r, index, said, show);
+}
+
+std::string Message(size_t i, bool show) {
+    if (i >= held.count()) return "{\"error\":\"no message " + std::to_string(i) + "\"}";
+    if (held.json()) return ReportText(held.TextOf(i), held.PlaceOf(i), int64_t(i), show);
+    inspect::Options o = ReportOptions(show);
+    o.findings = false;
+    const inspect::Source source = held.SourceOf(i);
+    inspect::Report r = inspect::InspectBlock(held.BlockOf(i), held.BlockSize(i), source, o);
+    const auto refusal = held.words.find(i);
+    Said said{UnitName(held.format),
+              held.status[i],
+              refusal == held.words.end() ? std::string() : refusal->second,
+              {},
+              std::string()};
+    if (said.status != StatusOk) {
+        said.fit = &examples.For(r.header, r.head.Cmd, r.head.Type, true);
+        r.canonical.clear();
+    }
+    return WriteReport(r, int64_t(i), said, show);
+}
+
+// --- The summary, the downloads, the reference ----------------------------------------
+
+// The rows a call covers: the selection (indices, in the order given), or all.
+std::vector<uint32_t> selection;
+bool selected = false;
+
+template <class Each>
+void ForRows(Each each) {
+    if (!selected) {
+        for (size_t i = 0; i < held.count(); ++i) each(i);
+        return;
+    }
+    for (const uint32_t i : selection)
+        if (i < held.count()) each(size_t(i));
+}
+
+std::string Stats() {
+    StatsSummary summary;
+    ForRows([&](size_t i) {
+        if (held.status[i] != StatusOk) {
+            summary.Refused(held.status[i] == kNoMessage ? StatusOk : held.status[i]);
+            return;
+        }
+        MessageHeader h{};
+        h.Cmd = held.cmd[i];
+        h.Type = held.type[i];
+        h.SeqNo = uint32_t(held.seq[i]);
+        const bool framed = held.format == Format::Framed || held.format == Format::Raw;
+        summary.Read(h, held.name.c_str(), framed ? held.number[i] : held.line[i], held.column[i], framed);
+    });
+    if (!selected) summary.Skipped(held.skipped);
+    std::string out;
+    summary.AppendJson(out);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+std::string output;  // the last download
+
+std::string Convert(const std::string& to, bool show) {
+    output.clear();
+    const bool raw = to == "raw", hex = to == "hex", decoded = to == "decoded";
+    std::string quoted;
+    AppendJsonText(quoted, held.name.data(), held.name.size());
+    const size_t errorsBefore = held.errorCount, omittedBefore = held.errorsOmitted;
+    const std::string before = held.errors;
+    held.errors.clear();
+    held.errorCount = held.errorsOmitted = 0;
+    std::string first;  // raw: a single block is written as it is, several framed
+    size_t blocks = 0;
+    // What the download takes, about: the decoded form is some four times
+    // the input, the others about its size (a string grown by doubling
+    // copies itself over and over).
+    output.reserve(std::min<size_t>(held.input.size() * (decoded ? 4 : 1) + 4096, size_t{512} << 20));
+    std::string doc;
+    const Fit none;
+    ForRows([&](size_t i) {
+        const Place at = held.PlaceOf(i);
+        const char* unit = UnitName(held.format);
+        const bool text = held.json() || held.format == Format::Hex;
+        auto error = [&](const std::string& what) {
+            AddError(int64_t(i), unit, held.number[i], text ? held.line[i] : 0, held.column[i], !text,
+                     uint64_t(held.offset[i]), what, none);
+        };
+        cli::Block read{nullptr, FreeMemory};
+        int32_t size = 0;
+        const uint8_t* block = nullptr;
+        if (held.json()) {
+            held.TextInto(i, doc);
+            int32_t status = StatusOk;
+            Reason why;
+            read = DeserializeText(doc, &size, &status, &why);
+            if (!read) {
+                const std::string words = ExplainRead(status, doc, at.line, why);
+                if (decoded) AppendRefusedJson(output, quoted, at, doc, status, why, words);
+                error(StatusWords(status, words));
+                return;
+            }
+            block = static_cast<const uint8_t*>(read.get());
+        } else {
+            if (held.status[i] != StatusOk) {
+                error(StatusWords(held.status[i], held.words[i]));
+                return;
+            }
+            block = held.BlockOf(i);
+            size = int32_t(held.BlockSize(i));
+        }
+        const size_t n = size_t(size);
+        if (raw) {
+            const std::string_view data(reinterpret_cast<const char*>(block), n);
+            if (blocks == 0) {
+                first = data;
+            } else {
+                if (blocks == 1) AppendFrame(output, first);
+                AppendFrame(output, data);
+            }
+            ++blocks;
+            return;
+        }
+        if (hex) {
+            if (blocks++) output += '\n';  // a blank line between messages
+            AppendPlainHex(output, block, n, at);
+            return;
+        }
+        // The decoded form of a document is that of its block; JSON text,
+        // and the decoded form of a block given, are what Serialize writes.
+        if (decoded && held.json()) {
+            AppendDecodedJson(output, block, n, at, quoted, show);
+            return;
+        }
+        char* written = nullptr;
+        int32_t len = 0;
+        Reason why;
+        const int32_t status = SerializeMessage(block, n > kHeaderSize ? block + kHeaderSize : nullptr, n - kHeaderSize,
+                                                &written, &len, &why);
+        if (status != StatusOk) {
+            FreeMemory(written);
+            error(StatusWords(status, ExplainWrite(status, block, why)));
+            return;
+        }
+        const std::string canonical(written, size_t(len > 0 ? len - 1 : 0));
+        FreeMemory(written);
+        if (!decoded) {
+            output += canonical;
+            output += '\n';
+            return;
+        }
+        int32_t back = 0, readStatus = StatusOk;
+        const cli::Block again = DeserializeText(canonical + "\n", &back, &readStatus);
+        if (again) AppendDecodedJson(output, static_cast<const uint8_t*>(again.get()), size_t(back), at, quoted, show);
+    });
+    if (raw && blocks == 1) output += first;
+    std::string out = "{\"ok\":";
+    Bool(out, held.errorCount == 0 && !output.empty());
+    out += ",\"format\":";
+    Text(out, FormatName(held.format));
+    out += ",\"errorsOmitted\":";
+    Number(out, held.errorsOmitted);
+    out += ",\"errors\":[";
+    out += held.errors;
+    out += "]}";
+    held.errors = before;
+    held.errorCount = errorsBefore;
+    held.errorsOmitted = omittedBefore;
+    return out;
 }
 
 std::string Reference(const std::string& query) {
-    const Ran ran = Run({"list", "--format", "json"});
-    const Tree all{cJSON_Parse(ran.out.c_str())};
-    const Tree answer{cJSON_CreateArray()};
-    cJSON* commands = all.root && cJSON_IsArray(all.root) ? all.root : cJSON_GetObjectItem(all.root, "commands");
     std::string needle = query;
     while (!needle.empty() && Blank(needle.back())) needle.pop_back();
     while (!needle.empty() && Blank(needle.front())) needle.erase(0, 1);
     int32_t code = 0;
     std::string note;
     const bool byCode = !needle.empty() && ReadCommand(needle, code, note);
-    const cJSON* command = nullptr;
-    cJSON_ArrayForEach(command, commands) {
-        const cJSON* c = cJSON_GetObjectItem(command, "code");
-        const bool match = needle.empty() || (byCode && cJSON_IsNumber(c) && int32_t(c->valuedouble) == code) ||
-                           (!byCode && Mentions(command, needle));
-        if (match) cJSON_AddItemToArray(answer.root, cJSON_Duplicate(command, true));
+    cJSON* answer = cJSON_CreateArray();
+    for (const Route& r : Routes()) {
+        cJSON* command = CommandJson(r);
+        const bool match = needle.empty() || (byCode ? r.cmd == code : Mentions(command, needle));
+        if (match) {
+            cJSON_AddItemToArray(answer, command);
+        } else {
+            cJSON_Delete(command);
+        }
     }
-    return Print(answer.root);
+    char* text = cJSON_PrintUnformatted(answer);
+    cJSON_Delete(answer);
+    std::string out = text ? text : "[]";
+    cJSON_free(text);
+    return out;
 }
 
 // Each answer stays valid until the next call.
@@ -940,45 +989,98 @@ const char* Answer(Make make) {
     try {
         answer = make();
     } catch (const std::exception& e) {
-        const Tree error{cJSON_CreateObject()};
-        cJSON_AddStringToObject(error.root, "error", e.what());
-        answer = Print(error.root);
+        answer = "{\"error\":";
+        Text(answer, e.what());
+        answer += '}';
     }
     return answer.c_str();
 }
+
+std::string edited;  // the text of the last inspectText
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* velmora_web_version() {
-    return Answer([] { return Run({"--version"}).out; });
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_version() { return VELMORA_PACKAGE_VERSION; }
+
+// Room for the input's bytes, which the caller writes there before open;
+// whatever was held before is dropped.
+EMSCRIPTEN_KEEPALIVE char* velmora_web_input(uint32_t size) {
+    held = Held{};
+    try {
+        held.input.resize(size);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return held.input.data();
 }
 
-// Each call takes the input from the file NAME in /velmora, written there by
-// the caller.
-EMSCRIPTEN_KEEPALIVE const char* velmora_web_inspect(const char* name, const char* display, int showPassword,
-                                                     int limit) {
-    return Answer([&] { return Inspect(name, display, showPassword != 0, limit > 0 ? size_t(limit) : 2000); });
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_open(const char* name, int findings) {
+    return Answer([&] { return Open(name, findings != 0); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velmora_web_stats(const char* name) {
-    return Answer([&] { return Stats(name); });
+// The columns of the index: 0 offset, 1 length, 2 line, 3 column, 4 number,
+// 5 cmd, 6 type, 7 seq, 8 status, 9 findings (docs/web-answer.md).
+EMSCRIPTEN_KEEPALIVE const void* velmora_web_column(int which) {
+    switch (which) {
+        case 0: return held.offset.data();
+        case 1: return held.length.data();
+        case 2: return held.line.data();
+        case 3: return held.column.data();
+        case 4: return held.number.data();
+        case 5: return held.cmd.data();
+        case 6: return held.type.data();
+        case 7: return held.seq.data();
+        case 8: return held.status.data();
+        case 9: return held.findings.data();
+        default: return nullptr;
+    }
 }
 
-// The converted input goes to the file OUTPUT.
-EMSCRIPTEN_KEEPALIVE const char* velmora_web_convert(const char* name, const char* display, const char* to,
-                                                     int showPassword, const char* output) {
-    return Answer([&] { return Convert(name, display, to, showPassword != 0, output); });
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_message(uint32_t index, int showPassword) {
+    return Answer([&] { return Message(index, showPassword != 0); });
 }
+
+// The block of the last report (masked bytes zero).
+EMSCRIPTEN_KEEPALIVE const uint8_t* velmora_web_bytes() { return reportBytes.data(); }
+EMSCRIPTEN_KEEPALIVE uint32_t velmora_web_bytes_size() { return uint32_t(reportBytes.size()); }
+
+// Room for an edited document, which the caller writes there before
+// velmora_web_inspect_text.
+EMSCRIPTEN_KEEPALIVE char* velmora_web_text(uint32_t size) {
+    try {
+        edited.assign(size, '\0');
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return edited.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_inspect_text(int showPassword) {
+    return Answer([&] { return ReportText(edited, Place{held.name.c_str(), 1, 0}, -1, showPassword != 0); });
+}
+
+// Room for a selection of `n` message indices; `n` of UINT32_MAX selects every message.
+EMSCRIPTEN_KEEPALIVE uint32_t* velmora_web_selection(uint32_t n) {
+    selected = n != UINT32_MAX;
+    selection.assign(selected ? n : 0, 0);
+    return selection.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_stats() {
+    return Answer([] { return Stats(); });
+}
+
+// The download of the selection: its bytes at velmora_web_output.
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_convert(const char* to, int showPassword) {
+    return Answer([&] { return Convert(to, showPassword != 0); });
+}
+EMSCRIPTEN_KEEPALIVE const char* velmora_web_output() { return output.data(); }
+EMSCRIPTEN_KEEPALIVE uint32_t velmora_web_output_size() { return uint32_t(output.size()); }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_web_reference(const char* query) {
     return Answer([&] { return Reference(query); });
 }
 
 }  // extern "C"
-
-int main() {
-    mkdir(kDir, 0700);
-    return chdir(kDir) == 0 ? 0 : 1;
-}

@@ -133,8 +133,11 @@ class Page:
         """, name, base64.b64encode(data).decode())
         self.settled(before, "the dropped file")
 
+    # The index and the reports fetched, without the typed columns and the
+    # bytes (docs/web-answer.md).
     def result(self):
-        return self.js("return window.VELMORA_PAGE.result")
+        return self.js("const r = window.VELMORA_PAGE.result; return r && Object.assign({}, r, {rows: null, "
+                       "messages: r.messages.map((m) => m && Object.assign({}, m, {bytes: null}))})")
 
     def select_message(self, index):
         self.js("window.VELMORA_PAGE.show(arguments[0])", index)
@@ -175,10 +178,37 @@ def expect(cond, what):
 
 
 def slot(message, path):
-    for s in message["slots"]:
+    for s in message["fields"]:
         if s["path"] == path:
-            return s
+            return dict(s, width=s["size"])
     raise AssertionError("no slot " + path)
+
+
+# A field's value in a report.
+def value(message, path):
+    return slot(message, path)["value"]
+
+
+# The object `velmora decode --format json` prints for a message, made of its
+# report's fields (the place's file and column aside).
+def decoded(m):
+    d = {"line": m["place"]["line"], "cmd": m["cmd"], "type": m["type"], "member": m["member"], "size": m["size"],
+         "header": {}, "records": []}
+    for f in m["fields"]:
+        if f["header"]:
+            d["header"][f["key"]] = f["value"]
+            if "hex" in f:
+                d["header"]["hex"] = f["hex"]
+            continue
+        if not d["records"] or (d["records"][-1]["name"], d["records"][-1]["offset"]) != (f["recordName"], f["record"]):
+            d["records"].append({"name": f["recordName"], "offset": f["record"], "fields": []})
+        g = {"key": f["key"], "offset": f["offset"], "width": f["size"], "kind": f["kind"], "value": f["value"]}
+        if f["copy"]:
+            g["copy"] = True
+        if "hex" in f:
+            g["hex"] = f["hex"]
+        d["records"][-1]["fields"].append(g)
+    return d
 
 
 # --- the checks -----------------------------------------------------------------------
@@ -227,7 +257,7 @@ def check_table(p):
 
 def check_lint(p):
     p.select_message(1)
-    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+    shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.firstChild.textContent)")
     expect(shown == LINT, "lint findings %r" % shown)
     cell = p.cell("Parameter.RealPlayRes[0].ResultCode")
     expect(cell.get_attribute("value") == "4464", "ResultCode reads %r" % cell.get_attribute("value"))
@@ -299,10 +329,11 @@ def check_edit(p):
 def check_mended(p):
     p.paste(REQUEST + "\n" + REPLY + "\n")
     p.select_message(0)
+    # An edit of a JSON document goes into the input, which is read again: once.
     p.js("""window.__encodes = 0;
             const post = Worker.prototype.postMessage;
             Worker.prototype.postMessage = function (m, ...rest) {
-              if (m && m.op === 'encode') window.__encodes += 1;
+              if (m && (m.op === 'encode' || m.op === 'open')) window.__encodes += 1;
               return post.call(this, m, ...rest);
             };""")
     expect(edit(p, "Parameter.RealPlayReq[1].StreamType", "5") == "encoded", "StreamType 5 is not encoded")
@@ -336,7 +367,7 @@ def check_mended(p):
 # The text a message's block writes back, as the engine gave it (the Pwd
 # unmasked: the page masks it only where it shows it).
 def written(p, index=0):
-    return json.loads(p.result()["messages"][index]["json"])
+    return json.loads(p.result()["messages"][index]["canonical"])
 
 
 def encode_text(p, text):
@@ -409,7 +440,7 @@ def check_every_field_lights_its_bytes(p):
     p.paste(REQUEST + "\n")
     p.select_message(0)
     m = p.result()["messages"][0]
-    slots = [s for s in m["slots"] if s["width"]]
+    slots = [dict(s, width=s["size"]) for s in m["fields"] if s["size"]]
     wrong = p.js("""
         const [slots, size] = arguments;
         const wrong = [];
@@ -459,11 +490,11 @@ def check_bytes_pane(p):
         p.wait("return window.VELMORA_PAGE.copied === arguments[0]", button + " copying " + expected, 5, expected)
         copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
         expect(copied == expected, "%s copied %r, not %r" % (button, copied, expected))
-    # A masked Pwd has no bytes in the page: nothing is copied, the status says why.
+    # A masked Pwd's bytes are copied as the input holds them (masking is for the screen).
     p.cell("Header.Pwd").click()
     p.driver.find_element(By.ID, "copy-field-c").click()
-    expect(p.js("return window.VELMORA_PAGE.copied") == expected, "a masked Pwd's bytes were copied")
-    expect("Show Pwd" in p.driver.find_element(By.ID, "status").text, "the status does not say the Pwd is masked")
+    pwd = "{" + ", ".join("0x%02x" % c for c in b"secret".ljust(16, b"\0")) + "}"
+    p.wait("return window.VELMORA_PAGE.copied === arguments[0]", "the Pwd's bytes copied", 5, pwd)
 
     # Channel, StreamType, SeqNo: one tint each, in both records and both messages.
     tints = {}
@@ -571,12 +602,84 @@ def check_list(p):
     f.send_keys(Keys.ENTER)
     # A framed stream's places are blocks, in the list and the summary.
     block = block_from_hex(ROOT / "tests/cli/req.hex")
-    p.drop("capture.bin", framed(block, block, block[:50]))
+    p.drop("capture.bin", framed(block, block, block[:110]))
     p.wait("return document.querySelector('#summary-body table')", "the framed summary")
     labels = p.js("return [...document.querySelectorAll('#message-box [role=option]')].map((o) => o.textContent)")
-    expect(labels[0].startswith("1. block 1 0x1003 request") and labels[2].startswith("3. block 3"), "framed labels %r" % labels)
+    expect(labels[0].startswith("1. block 1 0x1003 request") and labels[2].startswith("3. block 3 0x1003 request") and
+           "refused" in labels[2], "framed labels %r" % labels)
     summary = p.driver.find_element(By.ID, "summary-body").text
     expect("block 1" in summary and ".documents" not in summary and "capture:" not in summary, "the framed summary: %r" % summary)
+    # Past the 2000 messages the page once listed: a stream whose only bad
+    # block is its last has that error listed, and it opens its message.
+    p.drop("long.bin", framed(*[block] * 2999, block[:110]))
+    p.wait("return document.querySelector('#summary-body table')", "the long stream's summary")
+    errors = p.errors()
+    expect(len(errors) == 1 and "block 3000" in errors[0], "the long stream's errors %r" % errors)
+    p.driver.find_element(By.XPATH, "//ol[@id='error-list']//button[text()='Open message 3000']").click()
+    expect(picked(p).startswith("3000. block 3000 0x1003 request") and "refused" in picked(p), "the error opens %r" % picked(p))
+    p.wait("return document.querySelector('#detail h3') && /Message 3000/.test(document.querySelector('#detail h3').textContent)",
+           "message 3000 shown", 20)
+    said = p.driver.find_element(By.ID, "summary-body").text
+    expect("3000 messages" in said and "2999 unanswered" in said and "(the first 500 of 2999)" in said,
+           "the summary of 3000 blocks: %r" % said[:300])
+    # The filter drives the summary.
+    f = p.driver.find_element(By.ID, "filter")
+    f.send_keys("refused", Keys.ENTER)
+    p.wait("return /^Of the 1 message the filter shows \\(3000 in all\\), 1 message: 0 decoded, 1 refused/"
+           ".test(document.getElementById('summary-body').textContent)", "the summary of the filtered messages", 20)
+    f.clear()
+    f.send_keys(Keys.ENTER)
+
+
+# The page's list box over a million rows in the browser's own layout: few
+# rows in the page, each where the box shows it; the ends reached by keys and
+# by the scroll bar; a row picked half way down is the active one.
+def check_million(p):
+    got = p.js("""
+        const host = document.createElement('div');
+        host.style.width = '30rem';
+        document.body.prepend(host);
+        const list = new VelmoraList(host, { name: 'a million rows', idPrefix: 'million', rowHeight: 22,
+          label: (pos) => ({ text: 'row ' + (pos + 1) }), onPick: () => {}, find: () => -1 });
+        list.box.style.height = '222px';
+        list.reset(1000000, 0);
+        const seen = () => {
+          const box = list.box.getBoundingClientRect();
+          const rows = [...list.box.querySelectorAll('[role=option]')];
+          const inside = rows.filter((r) => { const b = r.getBoundingClientRect(); return b.top >= box.top - 1 && b.bottom <= box.bottom + 1; });
+          return [rows.length, inside.map((r) => r.textContent)];
+        };
+        const out = { start: seen() };
+        list.box.dispatchEvent(new KeyboardEvent('keydown', { key: 'End', bubbles: true }));
+        out.end = seen();
+        out.endActive = list.box.getAttribute('aria-activedescendant');
+        list.box.scrollTop = list.box.scrollHeight / 2;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.middle = seen();
+        list.box.scrollTop = 0;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.top = seen();
+        list.box.scrollTop = list.box.scrollHeight;
+        list.box.dispatchEvent(new Event('scroll'));
+        out.bottom = seen();
+        out.height = list.box.scrollHeight;
+        list.pick(500000);
+        out.pickedActive = list.box.getAttribute('aria-activedescendant');
+        out.picked = seen();
+        host.remove();
+        return out;
+    """)
+    for name in ("start", "end", "middle", "top", "bottom", "picked"):
+        count, inside = got[name]
+        expect(count <= 14 and len(inside) >= 9, "%s: %d rows in the page, %r in view" % (name, count, inside))
+    expect(got["start"][1][0] == "row 1" and got["top"][1][0] == "row 1", "the top shows %r" % got["top"][1][:2])
+    expect(got["end"][1][-1] == "row 1000000" and got["bottom"][1][-1] == "row 1000000", "the end shows %r" % got["bottom"][1][-2:])
+    expect(got["endActive"] == "million-999999" and got["pickedActive"] == "million-500000", "active rows %r %r" %
+           (got["endActive"], got["pickedActive"]))
+    middle = int(got["middle"][1][0].split()[1])
+    expect(abs(middle - 500000) < 100, "half way down shows %r" % got["middle"][1][0])
+    expect("row 500001" in got["picked"][1], "the picked row is not in view: %r" % got["picked"][1])
+    expect(got["height"] < 5000000, "the list is %d px high" % got["height"])
 
 
 def framed(*blocks):
@@ -593,8 +696,139 @@ def check_drop(p):
     p.drop("capture.bin", framed(block, block))
     r = p.result()
     expect(r["format"] == "framed" and r["total"] == 2, "dropped .bin read as %s with %s messages" % (r["format"], r["total"]))
-    expect(r["messages"][0]["decode"]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["decode"]["cmd"])
+    expect(r["messages"][0]["cmd"] == "0x1003", "dropped .bin first message %r" % r["messages"][0]["cmd"])
     expect(p.js("return document.querySelectorAll('#message-box [role=option]').length") == 2, "two messages are not listed")
+
+
+# Fixes in the user's own text: a cell's edit and a finding's quick fix change
+# exactly that value in the input as written (an unknown key, a string
+# written for a number, the Pwd stay), the findings are those of the new text,
+# and Copy JSON gives the user's line with the fix, the Pwd as the input has it.
+OWN = ('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name":"operator","Pwd":"secret"},'
+       '"Parameter":{"RealPlayReq":[{"channel":1,"StreamType":"2","Extra":true}]}}')
+
+
+def findings_shown(p):
+    return p.js("return [...document.querySelectorAll('.lint-box li')].map((e) => e.firstChild.textContent)")
+
+
+def apply_fix(p, path):
+    before = p.generation()
+    p.js("[...document.querySelectorAll('.lint-box button.fix')].find((b) => b.dataset.path === arguments[0]).click()", path)
+    p.settled(before, "the fix of " + path)
+
+
+# What a Copy button put on the clipboard (it may ask the engine first).
+def copied_by(p, text):
+    p.js("window.VELMORA_PAGE.copied = null")
+    p.driver.find_element(By.XPATH, "//button[text()='%s']" % text).click()
+    p.wait("return window.VELMORA_PAGE.copied !== null", text, 10)
+    return p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
+
+
+def check_fix_in_own_text(p):
+    p.paste(OWN + "\n" + REPLY + "\n")
+    p.select_message(0)
+    before = p.generation()
+    cell = p.cell("Parameter.RealPlayReq[0].Channel")
+    cell.click()
+    cell.send_keys(Keys.CONTROL, "a")
+    cell.send_keys("7", Keys.ENTER)
+    p.settled(before, "the edited Channel")
+    box = lambda: p.js("return document.getElementById('input').value")  # noqa: E731
+    expect(box() == OWN.replace('"channel":1', '"channel":7') + "\n" + REPLY + "\n",
+           "the input after the edit: %r" % box()[:220])
+    expect(p.cell("Parameter.RealPlayReq[0].Channel").get_attribute("value") == "7", "the cell does not show 7")
+    shown = findings_shown(p)
+    expect(any("StreamType" in f for f in shown) and any("Extra" in f for f in shown),
+           "the findings of the new text: %r" % shown)
+    # The quick fixes: the number written as text, then the key's letter case.
+    apply_fix(p, "Parameter.RealPlayReq[0].StreamType")
+    apply_fix(p, "Parameter.RealPlayReq[0].channel")
+    fixed = OWN.replace('"channel":1', '"Channel":7').replace('"StreamType":"2"', '"StreamType":2')
+    expect(box() == fixed + "\n" + REPLY + "\n", "the input after the fixes: %r" % box()[:220])
+    shown = findings_shown(p)
+    expect(not any("StreamType" in f or "channel" in f for f in shown) and any("Extra" in f for f in shown),
+           "the findings after the fixes: %r" % shown)
+    expect(not p.js("return document.querySelector('.lint-box button.fix')"), "a fix is left for an unknown key")
+    # A value out of range in the second message: its fix writes what the reader reads.
+    p.select_message(1)
+    apply_fix(p, "Parameter.RealPlayRes[0].ResultCode")
+    expect('"ResultCode":4464' in box().splitlines()[1], "the reply after its fix: %r" % box().splitlines()[1])
+    # Copy JSON: the user's own line, the Pwd in clear, with "Show Pwd" off.
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    p.select_message(0)
+    copied = copied_by(p, "Copy JSON")
+    expect(copied == fixed, "Copy JSON gave %r" % copied[:200])
+    expect('"Pwd":"***"' in p.js("return document.getElementById('json-text').value"), "the screen shows the Pwd")
+
+
+# One policy for secrets: the screen masks the Pwd; Copy and every download
+# carry the values as the input holds them, and the page says so beside them.
+# The 'decoded' download is named for the input and titled for what it holds.
+def check_secrets_leave_as_given(p, tmp):
+    p.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    downloads = pathlib.Path(tmp) / "secrets"
+    downloads.mkdir()
+    p.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    p.paste(REQUEST + "\n")
+    p.select_message(0)
+    expect(not p.js("return document.getElementById('show-pwd').checked"), "Show Pwd is ticked")
+    copied = copied_by(p, "Copy JSON")
+    expect(copied == REQUEST, "Copy JSON gave %r" % copied[:120])
+    copied = copied_by(p, "Copy hex")
+    expect(" ".join("%02x" % c for c in b"secret") in copied.lower(), "Copy hex gave %r" % copied[:200])
+    p.cell("Header.Pwd").click()
+    expect(p.cell("Header.Pwd").get_attribute("value") == "***", "the Pwd's cell shows it")
+    expect(copied_by(p, "Copy value") == "secret", "Copy value of the Pwd gave %r" % p.js("return window.VELMORA_PAGE.copied"))
+    said = p.js("return [...document.querySelectorAll('.secrecy')].map((e) => e.textContent)")
+    expect(len(said) >= 2 and all("as the input holds them" in t for t in said), "the page says %r" % said)
+    title = p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='decoded']").get_attribute("title")
+    expect("--show-secrets" in title, "the decoded download's title: %r" % title)
+    for to in ("json", "hex", "raw", "decoded"):
+        before = set(downloads.iterdir())
+        p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='%s']" % to).click()
+        end = time.monotonic() + 20
+        while time.monotonic() < end and not [f for f in set(downloads.iterdir()) - before if not f.name.endswith("download")]:
+            time.sleep(0.1)
+        new = [f for f in set(downloads.iterdir()) - before if not f.name.endswith("download")]
+        expect(new, "no %s download" % to)
+        data = new[0].read_bytes()
+        expect(not new[0].name.startswith("input."), "the %s download is named %s" % (to, new[0].name))
+        expect(b"secret" in data or " ".join("%02x" % c for c in b"secret").encode() in data,
+               "the %s download (%s) lacks the Pwd the input has" % (to, new[0].name))
+        expect(b'"file":"input"' not in data, "the %s download names the input \"input\"" % to)
+
+
+# A refused block shown byte by byte: the header as far as it goes, the hex of
+# the whole block with the cut or refused field marked and named, the status
+# by name and number, the Cmd in the list label.
+def check_refused_block(p):
+    good = block_from_hex(ROOT / "tests/cli/req.hex")
+    bad_version = struct.pack("<i", 3) + good[4:]
+    # Two whole 20-byte records and 3 bytes of a third: its StreamType cut.
+    p.drop("refused.bin", framed(good, good[:14], bad_version, good + b"\x07\x00\x01"))
+    labels = p.js("return [...document.querySelectorAll('#message-box [role=option]')].map((o) => o.textContent)")
+    expect(len(labels) == 4 and all("0x1003" in label for label in labels), "the list labels: %r" % labels)
+    rows = ((1, 14, range(12, 14), "Header.SeqNo", r"Refused: StatusInvalidArgument \(4\): "),
+            (2, len(good), range(0, 4), "Header.Version", r"Refused: StatusBadVersion \(2\): "),
+            (3, len(good) + 3, range(len(good) + 2, len(good) + 3), "Parameter.RealPlayReq[2].StreamType",
+             r"Refused: not a message: .*cut-off"))
+    for index, size, fault, name, said in rows:
+        p.select_message(index)
+        detail = p.js("return document.getElementById('detail').textContent")
+        expect(re.search(said, detail) and "(0)" not in detail, "message %d's refusal: %r" % (index + 1, detail[:200]))
+        shown = p.js("return document.querySelectorAll('.hex .b').length")
+        expect(shown == size, "message %d shows %d bytes of %d" % (index + 1, shown, size))
+        marked = p.js("return [...document.querySelectorAll('.hex .b.fault')].map((b) => Number(b.dataset.o))")
+        expect(marked == list(fault), "message %d marks bytes %r" % (index + 1, marked))
+        note = p.js("const n = document.querySelector('.fault-note'); return n ? n.textContent : ''")
+        expect(name in note, "message %d names %r" % (index + 1, note))
+        header = p.js("return [...document.querySelectorAll('input.cell')].map((c) => c.getAttribute('aria-label'))")
+        # The header as far as the block holds it: a cut one has no SeqNo to show.
+        expect(any(h.startswith("Header.Cmd ") for h in header) and
+               any(h.startswith("Header.SeqNo ") for h in header) == (size > 16),
+               "message %d's header: %r" % (index + 1, header))
 
 
 def check_open_file(p, tmp):
@@ -604,7 +838,7 @@ def check_open_file(p, tmp):
     p.driver.find_element(By.ID, "file").send_keys(str(f))
     p.settled(before, "the opened file")
     r = p.result()
-    expect(r["format"] == "hex-plain" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
+    expect(r["format"] == "hex" and r["total"] == 1, "req.hex read as %s, %s messages" % (r["format"], r["total"]))
 
 
 # The same request pasted as xxd, tcpdump -X and tshark -x dump it and in
@@ -613,7 +847,7 @@ def check_text_forms(p):
     forms = ["req.xxd", "req.tcpdump", "req.dump", "req.b64"]
     p.paste("\n".join((ROOT / "tests/cli" / f).read_text() for f in forms))
     r = p.result()
-    got = [m["decode"]["header"]["SeqNo"] if m.get("decode") else m.get("refusal") for m in r["messages"]]
+    got = [value(m, "Header.SeqNo") if m["accepted"] else m["reason"] for m in r["messages"]]
     expect(got == [42] * len(forms), "the forms read as %r" % got)
     expect(not p.errors(), "errors %r" % p.errors())
     said = p.driver.find_element(By.ID, "status").text
@@ -697,21 +931,20 @@ def check_same_as_program(p):
         out = subprocess.run([program, "decode", "--format", "json", str(path)], capture_output=True, text=True).stdout
         every = [json.loads(line) for line in out.splitlines() if line.strip()]
         want = [w for w in every if "status" not in w]  # the refused documents' objects name their status
-        got = [m["decode"] for m in r["messages"] if m["ok"]]
+        got = [decoded(m) for m in r["messages"] if m["accepted"]]
         refused = [w["line"] for w in every if "status" in w]
-        expect(refused == [m["at"]["line"] for m in r["messages"] if not m["ok"]],
+        expect(refused == [m["place"]["line"] for m in r["messages"] if not m["accepted"]],
                "%s: the program refuses the documents of lines %r, the page others" % (name, refused))
         for w in want:
             w.pop("file", None)
-        for g in got:
-            g.pop("file", None)
+            w.pop("column", None)
         expect(got == want, "%s: the page decodes %r, the program %r" % (name, got[:1], want[:1]))
         out = subprocess.run([program, "lint", str(path)], capture_output=True, text=True).stdout
         want = [line.split(": ", 1)[1] for line in out.splitlines() if ": " in line]
-        got = [f["text"] for m in r["messages"] for f in m["lint"]]
-        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.textContent)")
+        got = [f["text"] for m in r["messages"] for f in m["findings"]]
+        shown = p.js("return [...document.querySelectorAll('.lint-box li')].map((l) => l.firstChild.textContent)")
         expect(got == want, "%s: the page's lint %r, the program's %r" % (name, got[:2], want[:2]))
-        first = [f["text"] for f in r["messages"][0]["lint"]] if r["messages"] else []
+        first = [f["text"] for f in r["messages"][0]["findings"]] if r["messages"] else []
         expect(shown == first, "%s: the page shows %r" % (name, shown[:2]))
 
 
@@ -726,18 +959,38 @@ def check_copy_and_download(p, tmp):
     p.driver.find_element(By.ID, "copy-value").click()
     copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
     expect(copied == "42", "copied %r, not the SeqNo" % copied)
+    # The hex as the input holds it: the Pwd's bytes in clear, though masked on the screen.
+    shown = p.result()["messages"][0]["hex"].split()
+    want = " ".join(shown[:48] + ["%02x" % c for c in b"secret".ljust(16, b"\0")] + shown[64:])
+    expect("**" in shown, "the screen shows the Pwd's bytes")
     p.driver.find_element(By.XPATH, "//button[text()='Copy hex']").click()
+    p.wait("return window.VELMORA_PAGE.copied === arguments[0]", "the hex copied", 5, want)
     copied = p.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]('! ' + e))")
-    expect(copied == p.result()["messages"][0]["hex"], "copied %r, not the hex" % copied[:40])
+    expect(copied == want, "copied %r, not the hex" % copied[:40])
     p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='raw']").click()
-    f = downloads / "input.bin"
+    f = downloads / "pasted.bin"
     end = time.monotonic() + 20
     while not f.exists() and time.monotonic() < end:
         time.sleep(0.1)
     data = f.read_bytes()
     n = struct.unpack("<I", data[:4])[0]
-    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "input.bin is not two framed blocks")
+    expect(len(data) == 8 + n + struct.unpack("<I", data[4 + n:8 + n])[0], "pasted.bin is not two framed blocks")
     expect(data[4 + 48:4 + 54] == b"secret", "the downloaded block lacks the Pwd the input has")
+    # A filter set, the download holds the messages it shows.
+    f.unlink()
+    box = p.driver.find_element(By.ID, "filter")
+    box.send_keys("--type response", Keys.ENTER)
+    p.wait("return document.getElementById('filter-said').textContent.startsWith('1 of 2')", "the filter of responses", 10)
+    p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='raw']").click()
+    end = time.monotonic() + 20
+    while not f.exists() and time.monotonic() < end:
+        time.sleep(0.1)
+    # One block is written as it is, unframed.
+    data = f.read_bytes()
+    expect(struct.unpack("<iii", data[:12]) == (65536, 1, 4099), "the filtered download is not the one response: %r" % data[:12])
+    expect("1 of 2 messages the filter shows" in p.driver.find_element(By.ID, "status").text, "the status does not say so")
+    box.clear()
+    box.send_keys(Keys.ENTER)
 
 
 def check_reference(p):
@@ -772,7 +1025,7 @@ def check_reference(p):
     p.settled(before, "the opened example")
     r = p.result()
     expect(p.driver.find_element(By.ID, "input").get_attribute("value") == example and r["total"] == 1 and
-           r["messages"][0]["ok"], "the example is not the inspected input")
+           r["messages"][0]["accepted"], "the example is not the inspected input")
 
 
 def check_summary(p):
@@ -1087,6 +1340,7 @@ def main():
             checks.run("every byte of a field lights that field alone", check_every_field_lights_its_bytes, p)
             checks.run("the bytes pane: ASCII column, a field's bytes copied, one tint per name", check_bytes_pane, p)
             checks.run("the list: rows in view, keys, type-ahead, next error and finding, the filter, places that open", check_list, p)
+            checks.run("a list of a million rows", check_million, p)
             checks.run("a dropped framed .bin", check_drop, p)
             checks.run("an opened hex file", check_open_file, p, tmp)
             checks.run("hex dumps and Base64 read as the program reads them", check_text_forms, p)
@@ -1095,6 +1349,9 @@ def main():
             checks.run("a job past its time limit", check_time_limit, p)
             checks.run("the same answers as the program", check_same_as_program, p)
             checks.run("copy and download", check_copy_and_download, p, tmp)
+            checks.run("an edit and a quick fix change the user's own text", check_fix_in_own_text, p)
+            checks.run("Copy and downloads carry the values as the input holds them", check_secrets_leave_as_given, p, tmp)
+            checks.run("a refused block shown byte by byte", check_refused_block, p)
             checks.run("the message reference", check_reference, p)
             checks.run("the capture summary", check_summary, p)
             checks.run("keyboard and labels", check_keyboard, p)

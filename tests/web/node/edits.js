@@ -76,4 +76,32 @@ const off = Buffer.byteLength(first) + 1;
 assert.strictEqual(edits.text(input, off, Buffer.byteLength(second)), second);
 assert.strictEqual(edits.text(input, 0, Buffer.byteLength(first)), first);
 
-console.log('edits.js: ' + (cases.length + 6) + ' checks of edits in the user\'s text pass');
+// The text as the screen shows it (the Pwd "***") edited: the edit lands in
+// the input's own bytes, and a masked value left as shown keeps its own.
+const doc = '{"Header":{"Name":"é😀","Pwd":"sëcret"},"Parameter":{}}';
+const held = enc.encode('\n' + doc + '\n');
+const find = (bytes, needle) => {
+  const i = Buffer.from(bytes).indexOf(Buffer.from(needle));
+  return { begin: i, end: i + Buffer.byteLength(needle) };
+};
+const base = 1;
+const masks = [find(held, '"sëcret"')];
+const own = held.subarray(base, base + Buffer.byteLength(doc));
+const shown = edits.shownText(own, base, masks);
+assert.strictEqual(shown, doc.replace('"sëcret"', '"***"'));
+const textCases = [
+  ['a value beside the mask', shown.replace('"Name"', '"NAME"'), doc.replace('"Name"', '"NAME"')],
+  ['the masked member\'s key', shown.replace('"Pwd"', '"pwd"'), doc.replace('"Pwd"', '"pwd"')],
+  ['a blank just before the mask', shown.replace(':"***"', ': "***"'), doc.replace(':"sëcret"', ': "sëcret"')],
+  ['a new Pwd typed over the mask', shown.replace('"***"', '"other"'), doc.replace('"sëcret"', '"other"')],
+  ['one half of a surrogate pair', shown.replace('😀', '😃'), doc.replace('😀', '😃')],
+  ['a member added at the end', shown.replace('{}}', '{"X":1}}'), doc.replace('{}}', '{"X":1}}')],
+  ['the whole text written again', JSON.stringify(JSON.parse(shown), null, 1), JSON.stringify(JSON.parse(doc), null, 1)],
+];
+for (const [what, edited, expected] of textCases) {
+  const edit = edits.textEdit(own, base, masks, edited);
+  assert.strictEqual(dec.decode(edits.apply(held, edit)), '\n' + expected + '\n', what);
+}
+assert.strictEqual(edits.textEdit(own, base, masks, shown), null);
+
+console.log('edits.js: ' + (cases.length + textCases.length + 8) + ' checks of edits in the user\'s text pass');

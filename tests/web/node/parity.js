@@ -1,13 +1,16 @@
 // The engine in WebAssembly gives the native program's answers: for every
 // fixture capture of the program's tests and every example document of
-// docs/messages.md, what inspect() decodes, lints and encodes is compared
-// field by field with `velmora decode --format json`, `velmora lint` and
-// `velmora encode` of the native build.
+// docs/messages.md (as JSON lines, a framed stream, one raw block and hex
+// paragraphs), each message's report is compared field by field with the
+// object `velmora decode --format json` prints for it, read or refused; the
+// downloads with `decode --format raw|hex-plain|json` and `encode`; the
+// summary with `velmora stats --format json` (--binary, --hex); the reference
+// with `velmora list --format json`.
 //
 //   node parity.js BUILD_WEB_DIR NATIVE_VELMORA
 'use strict';
 const assert = require('assert');
-const { execFileSync, spawnSync } = require('child_process');
+const { spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -24,28 +27,6 @@ function program(args, input) {
 }
 const lines = (text) => text.split('\n').filter((l) => l.length);
 
-// "velmora: CMD: NAME:LINE: what" -> {line: what}; a line without the
-// prefix continues the one before.
-// A place inside a document over many lines (LINE:COLUMN) counts as the
-// document's, the last of `starts` at or before it.
-function placed(err, command, name, starts = []) {
-  const by = new Map();
-  let last = null;
-  for (const l of err.split('\n')) {
-    const m = new RegExp('^velmora: ' + command + ': ' + name.replace(/\./g, '\\.') + ':(\\d+)(?::(\\d+))?: (.*)$').exec(l);
-    if (m && m[2] && !starts.includes(Number(m[1])) && starts.some((s) => s <= Number(m[1]))) {
-      last = starts.filter((s) => s <= Number(m[1])).pop();
-      by.set(last, m[3]);
-    } else if (m && !m[2]) {
-      last = Number(m[1]);
-      by.set(last, m[3]);
-    } else if (last !== null && l && !l.startsWith('velmora: ')) {
-      by.set(last, by.get(last) + '\n' + l);
-    }
-  }
-  return by;
-}
-
 // Field-by-field equality with the path of the first difference.
 function same(a, b, where) {
   if (typeof a !== 'object' || a === null || typeof b !== 'object' || b === null) {
@@ -57,95 +38,95 @@ function same(a, b, where) {
   for (const k of keys) same(a[k], b[k], where + '.' + k);
 }
 
+// The object decode --format json prints for a message, made of its report:
+// the place from the index's row, then the fields (read) or the refusal.
+function decoded(index, i, m) {
+  const d = { file: index.name, line: m.place.line };
+  if (index.rows.column[i]) d.column = index.rows.column[i];
+  if (!m.accepted) {
+    Object.assign(d, { status: m.status.name, code: m.status.code, reason: m.reason });
+    if (m.stop) d.stop = { line: m.stop.line, column: m.stop.column };
+    return d;
+  }
+  Object.assign(d, { cmd: m.cmd, type: m.type, member: m.member, size: m.size, header: {}, records: [] });
+  for (const f of m.fields) {
+    if (f.header) {
+      d.header[f.key] = f.value;
+      if ('hex' in f) d.header.hex = f.hex;
+      continue;
+    }
+    const last = d.records[d.records.length - 1];
+    if (!last || last.name !== f.recordName || last.offset !== f.record) {
+      d.records.push({ name: f.recordName, offset: f.record, fields: [] });
+    }
+    const g = { key: f.key };
+    if (f.copy) g.copy = true;
+    Object.assign(g, { offset: f.offset, width: f.size, kind: f.kind, value: f.value });
+    if ('hex' in f) g.hex = f.hex;
+    d.records[d.records.length - 1].fields.push(g);
+  }
+  return d;
+}
+
 let compared = 0;
 
-// A capture of JSON documents: decode, lint and encode message by message.
+// A capture of JSON documents: every message's report against decode's object.
 function checkJson(engine, name, content) {
   fs.writeFileSync(path.join(work, name), content);
-  const decoded = program(['decode', '--format', 'json', name]);
-  const linted = program(['lint', name]);
-  const r = engine.inspect(content, { name });
-  assert.strictEqual(r.format, 'json', name);
-  // Two documents may start on one line: answers of a line are taken in order.
-  const byLine = new Map();
-  for (const d of lines(decoded.out).map((l) => JSON.parse(l))) {
-    if (d.status) continue;  // a refused document's object: its refusal is compared below
-    if (!byLine.has(d.line)) byLine.set(d.line, []);
-    byLine.get(d.line).push(d);
+  const want = lines(program(['decode', '--format', 'json', name]).out).map((l) => JSON.parse(l));
+  const index = engine.open(content, { name });
+  assert.strictEqual(index.format, 'json', name);
+  assert.strictEqual(index.count, want.length, name + ': one report per object of decode');
+  for (let i = 0; i < index.count; ++i) {
+    const m = engine.message(i);
+    same(decoded(index, i, m), want[i], name + ':' + m.place.line);
+    assert.strictEqual(index.rows.status[i], m.status.code, name + ': row and report agree on the status');
+    assert.strictEqual(index.rows.findings[i], m.findings.length, name + ': row and report count the same findings');
+    ++compared;
   }
-  const said = placed(decoded.err, 'decode', name, r.messages.map((m) => m.at.line));
-  const refusals = new Map([...said].filter(([, what]) => what.startsWith('Status')));
-  const findings = new Map();
-  // In a document over many lines a finding names its own line and column:
-  // it belongs to the document that line lies in.
-  const starts = r.messages.map((m) => m.at.line).sort((a, b) => a - b);
-  for (const l of lines(linted.out)) {
-    const m = /^[^:]+:(\d+)(?::(\d+))?: (.*)$/.exec(l);
-    let line = Number(m[1]);
-    if (m[2] && !starts.includes(line)) line = starts.filter((s) => s <= line).pop();
-    if (!findings.has(line)) findings.set(line, []);
-    findings.get(line).push(m[3]);
-  }
-  const okLines = [];
-  for (const m of r.messages) {
-    const where = name + ':' + m.at.line;
-    if (m.ok) {
-      same(m.decode, byLine.get(m.at.line).shift(), where + ' decode');
-      same(m.notes, said.has(m.at.line) && !refusals.has(m.at.line) ? [said.get(m.at.line)] : [], where + ' notes');
-      said.delete(m.at.line);
-      okLines.push(m);
+  // The downloads: the blocks the program writes, and written again.
+  const raw = program(['decode', '--format', 'raw', name]);
+  if (!raw.bytes.length) return;
+  fs.writeFileSync(path.join(work, name + '.bin'), raw.bytes);
+  same(lines(engine.convert('json').data), lines(program(['encode', name + '.bin']).out), name + ' convert json');
+  assert.ok(Buffer.from(engine.convert('raw').data).equals(raw.bytes), name + ' convert raw');
+  assert.strictEqual(engine.convert('hex').data, program(['decode', '--format', 'hex-plain', name]).out, name + ' convert hex');
+  assert.strictEqual(engine.convert('decoded').data, program(['decode', '--format', 'json', name]).out,
+    name + ' convert decoded');
+}
+
+// Hex paragraphs or binary messages: each block's report against decode's
+// object of the document encode makes of it; refusals as encode words them.
+function checkBinary(engine, name, content, format) {
+  fs.writeFileSync(path.join(work, name), content);
+  const encoded = program(format === 'hex' ? ['encode', '--hex', name] : ['encode', name]);
+  fs.writeFileSync(path.join(work, name + '.json'), encoded.out);
+  const want = lines(program(['decode', '--format', 'json', name + '.json']).out).map((l) => JSON.parse(l));
+  const said = lines(encoded.err).map((l) => l.replace(/^velmora: encode: /, ''));
+  const index = engine.open(content, { name });
+  assert.strictEqual(index.format, format, name + ' format ' + index.format);
+  let read = 0, refused = 0;
+  for (let i = 0; i < index.count; ++i) {
+    const m = engine.message(i);
+    if (m.accepted) {
+      const d = decoded(index, i, m);
+      const w = want[read++];
+      for (const o of [d, w]) for (const k of ['file', 'line', 'column']) delete o[k];
+      // A block is described as its writer takes it: a reserved area the
+      // reader fills is no field of the writer's (the bytes are the block's all the same).
+      w.records = w.records.filter((r) => r.name !== '(reserved)');
+      same(d, w, name + ': block ' + (i + 1));
     } else {
-      const refusal = refusals.get(m.at.line);
-      assert.ok(refusal, where + ': the program did not refuse it');
-      assert.strictEqual(m.refusal.statusName + ' (' + m.refusal.status + '): ' + m.refusal.reason, refusal, where);
-    }
-    // The program's findings are by line: those of every document of the line.
-    const ofLine = r.messages.filter((o) => o.at.line === m.at.line);
-    if (ofLine[0] === m) {
-      same(ofLine.flatMap((o) => o.lint.map((f) => f.text)), findings.get(m.at.line) || [], where + ' lint');
-      findings.delete(m.at.line);
+      const status = m.status.code ? m.status.name + ' (' + m.status.code + '): ' : '';
+      assert.ok(said[refused++].endsWith(': ' + status + m.reason), name + ': ' + said[refused - 1]);
     }
     ++compared;
   }
-  assert.ok([...byLine.values()].every((left) => !left.length), name + ': as many decoded');
-  assert.strictEqual(r.messages.length - okLines.length, refusals.size, name + ': as many refused');
-  // Encoded again: the blocks the program writes, back through velmora encode.
-  if (okLines.length) {
-    const raw = program(['decode', '--format', 'raw', name]);
-    fs.writeFileSync(path.join(work, name + '.bin'), raw.bytes);
-    const encoded = program(['encode', name + '.bin']);
-    // A block read that does not write back has no text (lint says why).
-    same(okLines.map((m) => m.json).filter((j) => j), lines(encoded.out), name + ' encode');
-    same(lines(engine.convert(content, 'json').data), lines(encoded.out), name + ' convert json');
-    assert.ok(Buffer.from(engine.convert(content, 'raw').data).equals(raw.bytes), name + ' convert raw');
-    const hex = program(['decode', '--format', 'hex-plain', name]).out;
-    assert.strictEqual(engine.convert(content, 'hex').data, hex.replace(new RegExp(name.replace(/\./g, '\\.'), 'g'), 'input'),
-      name + ' convert hex');
-  }
-  // Each document edited through encode() gives the same text again.
-  for (const m of okLines.filter((m) => m.json)) {
-    const e = engine.encode(m.json);
-    assert.ok(e.ok, name + ':' + m.at.line + ' encode ok');
-    assert.strictEqual(e.json, m.json, name + ':' + m.at.line + ' encode json');
-  }
-}
-
-// Hex paragraphs or binary messages: what encode (--hex) makes of them.
-function checkBinary(engine, name, content, hex) {
-  fs.writeFileSync(path.join(work, name), content);
-  const encoded = program(hex ? ['encode', '--hex', name] : ['encode', name]);
-  const r = engine.inspect(content, { name });
-  assert.strictEqual(r.format === 'hex-plain', hex, name + ' format ' + r.format);
-  const docs = lines(encoded.out);
-  same(r.messages.filter((m) => m.ok).map((m) => m.json), docs, name + ' encode');
-  const said = lines(encoded.err).map((l) => l.replace(/^velmora: encode: /, ''));
-  const refused = r.messages.filter((m) => !m.ok);
-  assert.strictEqual(refused.length, said.length, name + ': as many refused');
-  refused.forEach((m, i) => {
-    const status = m.refusal.statusName ? m.refusal.statusName + ' (' + m.refusal.status + '): ' : '';
-    assert.ok(said[i].endsWith(': ' + status + m.refusal.reason), name + ': ' + said[i]);
-  });
-  compared += r.messages.length;
+  assert.deepStrictEqual([read, refused], [want.length, said.length], name + ': as many read and refused');
+  // The summary counts refused blocks by stats' own rule.
+  const stats = engine.stats();
+  same(stats, JSON.parse(program(['stats', '--format', 'json', format === 'hex' ? '--hex' : '--binary', name]).out),
+    name + ' stats');
 }
 
 (async () => {
@@ -157,40 +138,33 @@ function checkBinary(engine, name, content, hex) {
       if (content.toString().trim() === '') {
         // No document: the program's words.
         fs.writeFileSync(path.join(work, f), content);
-        const r = engine.inspect(content, { name: f });
-        same([r.format, r.total, r.errors.map((e) => e.what)],
-          ['empty', 0, lines(program(['decode', f]).err).map((l) => l.replace('velmora: decode: ', ''))],
-          f);
+        const r = engine.open(content, { name: f });
+        same([r.format, r.count, r.errors.map((e) => e.what)],
+          ['empty', 0, lines(program(['decode', f]).err).map((l) => l.replace('velmora: decode: ', ''))], f);
         continue;
       }
       checkJson(engine, f, content);
     } else if (f.endsWith('.hex')) {
-      checkBinary(engine, f, content, true);
+      checkBinary(engine, f, content, 'hex');
     }
   }
   // Every example of the reference, one capture of them all, and the same
-  // messages as a framed stream and one raw block.
+  // messages as a framed stream (with a block that is no message and one
+  // the writer refuses), one raw block and hex paragraphs.
   const md = fs.readFileSync(path.join(top, 'docs/messages.md'), 'utf8');
   const examples = [...md.matchAll(/```json\n([\s\S]*?)\n```/g)].map((m) => m[1].trim());
   assert.ok(examples.length > 100, 'examples found: ' + examples.length);
   const capture = examples.join('\n') + '\n';
   checkJson(engine, 'messages.json', capture);
-  fs.writeFileSync(path.join(work, 'messages.json'), capture);
+  same(engine.stats(), JSON.parse(program(['stats', '--format', 'json', 'messages.json']).out), 'stats');
   const framed = program(['decode', '--format', 'raw', 'messages.json']).bytes;
-  checkBinary(engine, 'messages.bin', framed, false);
-  assert.strictEqual(engine.inspect(framed).format, 'framed');
-  const single = program(['decode', '--format', 'raw'], examples[0]).bytes;
-  checkBinary(engine, 'one.bin', single, false);
-  assert.strictEqual(engine.inspect(single).format, 'raw');
+  const frame = (b) => Buffer.concat([Buffer.from(Uint32Array.of(b.length).buffer), b]);
+  const badVersion = Buffer.alloc(128);
+  badVersion.writeInt32LE(65535, 0);
+  checkBinary(engine, 'messages.bin', Buffer.concat([framed, frame(Buffer.alloc(8)), frame(badVersion)]), 'framed');
+  checkBinary(engine, 'one.bin', program(['decode', '--format', 'raw'], examples[0]).bytes, 'raw');
   const hexText = program(['decode', '--format', 'hex-plain', '--show-secrets', 'messages.json']).out;
-  checkBinary(engine, 'messages.hex', hexText, true);
-
-  // Counting: velmora stats on the same capture.
-  const stats = engine.stats(capture, null, { name: 'messages.json' });
-  const nativeStats = JSON.parse(program(['stats', '--format', 'json', 'messages.json']).out);
-  delete stats.format;
-  delete stats.errors;
-  same(stats, nativeStats, 'stats');
+  checkBinary(engine, 'messages.hex', hexText + '\n00 01 02\n', 'hex');
 
   // The reference: velmora list --format json, whole and searched.
   const list = JSON.parse(program(['list', '--format', 'json']).out);
