@@ -320,6 +320,23 @@ TEST(Report, ARefusedDocumentKeepsItsHeaderAndWhatLedToTheRefusal) {
     EXPECT_TRUE(named);
 }
 
+// `text` with a line break and indent after each comma and colon outside strings.
+std::string Spread(const std::string& text) {
+    std::string out;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\\' && inString) {
+            out += text[++i];
+        } else if (text[i] == '"') {
+            inString = !inString;
+        } else if (!inString && (text[i] == ',' || text[i] == ':')) {
+            out += "\r\n\t ";
+        }
+    }
+    return out;
+}
+
 // Per message: one Deserialize of the one parse, and for the findings one
 // Serialize and one parse of its text; nothing more.
 TEST(Report, CostsOneDeserializeAtMostOneSerializeAndTwoParses) {
@@ -333,6 +350,10 @@ TEST(Report, CostsOneDeserializeAtMostOneSerializeAndTwoParses) {
         {kNarrowed, {false, false, false, true}, {1, 1, 1}},
         {R"({"Header":{"Version":3,"Type":0,"Cmd":4099}})", {}, {1, 1, 0}},
         {"{\"Header\":", {}, {1, 0, 0}},
+        // A document that is its block's text already, on one line or over
+        // many, is not parsed again: its own tree is the one written back.
+        {Inspect(kNarrowed, {}, {}).canonical, {}, {1, 1, 1}},
+        {Spread(Inspect(kNarrowed, {}, {}).canonical), {}, {1, 1, 1}},
     };
     for (const auto& c : cases) {
         const Report r = Inspect(c.text, {}, c.options);

@@ -210,6 +210,16 @@ struct Report {
     bool accepted() const { return status == StatusOk; }
 };
 
+// The slots of a report's block, the walk its fields are made of: the
+// header's fields, then the parameters' record by record, each record in key
+// order (describe::VisitSlots of its codec); for a refused document whose
+// header was read, the header's alone. A slot's offset is into SlotBytes. A
+// view that prints the block goes by these, without a field report per slot.
+void VisitSlots(const Report& report, describe::SlotVisitor& visitor);
+// The bytes the slots lie in: the block, or the header a refused document
+// gave (`head`); null when there is none.
+const uint8_t* SlotBytes(const Report& report);
+
 // One JSON document: `text` holds `length` bytes and a NUL after them (as
 // Deserialize takes it). The conversion is the engine's own (one parse, one
 // Deserialize of that tree, at most one Serialize and one parse of its text
@@ -249,12 +259,18 @@ public:
     explicit Inspector(const Options& options = {}) : options_(options) {}
     Report Text(const char* text, size_t length, const Source& source);
     Report Block(const uint8_t* block, size_t size, const Source& source);
+    // The same into `report`, which is made anew; the buffers that held its
+    // block and texts are kept, so a view that inspects message after
+    // message into a few reports allocates them once.
+    void Text(Report& report, const char* text, size_t length, const Source& source);
+    void Block(Report& report, const uint8_t* block, size_t size, const Source& source);
     const Options& options() const { return options_; }
 
 private:
     const describe::Node& NodeOf(const Codec& codec);
     Options options_;
     std::vector<std::pair<const Codec*, describe::Node>> nodes_;
+    size_t last_ = 0;  // the entry of nodes_ found last
 };
 
 // --- The place of every member of a JSON text -----------------------------------
