@@ -141,6 +141,7 @@ expect_contents libvelmora-dev "./$libdir/cmake/velmora/velmoraConfig.cmake
 ./usr/include/velmora/model.hpp
 ./usr/include/velmora/print.hpp
 ./usr/include/velmora/views.hpp
+./usr/include/velmora/words.hpp
 ./usr/share/doc/libvelmora-dev/README.md
 ./usr/share/doc/libvelmora-dev/changelog.gz
 ./usr/share/doc/libvelmora-dev/copyright

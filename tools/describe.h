@@ -69,19 +69,20 @@ struct Slot {
 // path: the field `key` of entry `index` of `entries` (when set) inside the
 // member object `object` (when set) of "Parameter", or of "Header".
 struct SlotRef {
-    bool header = false;            // a field of "Header"
-    bool reserved = false;          // the reserved area (no key)
+    // Pointers first and flags last: a report keeps every slot of a message.
     const char* object = nullptr;   // the member object of "Parameter" holding the field
     const char* entries = nullptr;  // the array or list holding the field's record
-    uint32_t index = 0;             // the entry, when `entries` is set
-    uint32_t record = 0;            // where the record or part holding the field starts
     const char* key = nullptr;
-    bool copy = false;    // a second copy filled by the reader, never written
-    bool secret = false;  // the field holds a secret (Field::secret)
+    uint32_t index = 0;   // the entry, when `entries` is set
+    uint32_t record = 0;  // where the record or part holding the field starts
     uint32_t offset = 0;
     uint32_t width = 0;
-    Kind kind = Kind::U8;
     uint32_t count = 1;
+    Kind kind = Kind::U8;
+    bool header = false;    // a field of "Header"
+    bool reserved = false;  // the reserved area (no key)
+    bool copy = false;      // a second copy filled by the reader, never written
+    bool secret = false;    // the field holds a secret (Field::secret)
     bool data = false;
 };
 

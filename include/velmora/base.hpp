@@ -33,6 +33,7 @@
 #include <utility>
 
 #include "../velmora.h"
+#include "words.hpp"
 
 #if __cplusplus >= 202002L && defined(__has_include)
 #if __has_include(<span>)
@@ -203,16 +204,7 @@ enum class [[nodiscard]] Status : int32_t{
 // The name of a status as velmora.h spells it ("StatusBadDocument"), or null
 // for a value that is none.
 [[nodiscard]] constexpr const char* name(Status status) noexcept {
-    switch (status) {
-        case Status::Ok: return "StatusOk";
-        case Status::Failed: return "StatusFailed";
-        case Status::BadVersion: return "StatusBadVersion";
-        case Status::Unsupported: return "StatusUnsupported";
-        case Status::InvalidArgument: return "StatusInvalidArgument";
-        case Status::NoMemory: return "StatusNoMemory";
-        case Status::BadDocument: return "StatusBadDocument";
-    }
-    return nullptr;
+    return words::StatusName(static_cast<int32_t>(status));
 }
 
 // The name, or "Status(12)" for a value that is none.
@@ -237,7 +229,7 @@ public:
             case Status::BadVersion: return "the header's Version is not the protocol version";
             case Status::Unsupported: return "the command and message type are not served";
             case Status::InvalidArgument: return "an argument was refused before the conversion";
-            case Status::NoMemory: return "out of memory";
+            case Status::NoMemory: return words::kNoMemory;
             case Status::BadDocument: return "the text is not a JSON document";
         }
         return "unknown velmora status " + std::to_string(code);
@@ -507,24 +499,7 @@ inline Why NotJson(const char* text, std::size_t size) noexcept {
         return why;
     }
     // The objects and arrays open before the stop, outside strings.
-    std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < at && i < size; ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if ((c == '}' || c == ']') && depth) {
-            --depth;
-        }
-    }
+    const std::size_t depth = words::NestingAt(text, size, at);
     if (depth >= kJsonNesting) {
         why.role = 2;
         return why;
@@ -918,14 +893,10 @@ std::string Explain(Status status, const Why& why) {
         case Refusal::NoPair: return "the block's " + PairWords(why.cmd, why.type) + " is no pair the library reads";
         case Refusal::NoValue: return "a result was made of Status::Ok, which carries no value";
         case Refusal::NotJson:
-            if (why.role == 1) return "not a JSON text (the document ends unfinished)";
-            if (why.role == 2) {
-                return "nested deeper than the " + std::to_string(kJsonNesting) +
-                       " levels of objects and arrays the parser takes";
-            }
-            return "not a JSON text (the parser stops at line " + std::to_string(why.number) + ", column " +
-                   std::to_string(why.limit) + ")";
-        case Refusal::NoHeader: return "no \"Header\" member";
+            if (why.role == 1) return words::kUnfinished;
+            if (why.role == 2) return words::TooDeep(kJsonNesting);
+            return words::ParserStops(why.number, why.limit);
+        case Refusal::NoHeader: return words::kNoHeader;
     }
     return category().message(static_cast<int>(status));
 }

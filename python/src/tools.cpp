@@ -387,7 +387,12 @@ py::object ReportOf(const inspect::Report& r, const std::string& text) {
         r.input == inspect::Input::Json ? "json" : "block", r.status, Str(reason), Str(cli::LenientHint(r.why)),
         SpanOf(r.error), py::bytes(reinterpret_cast<const char*>(r.block.data()), r.block.size()), header,
         r.codec ? py::object(py::str(describe::MemberName(*r.codec))) : py::object(py::none()), fields, findings,
-        canonical, r.canonicalStatus);
+        canonical, r.canonicalStatus, r.headerBytes,
+        r.fault.what == inspect::Fault::What::None
+            ? py::object(py::none())
+            : m.attr("Fault")(r.fault.what == inspect::Fault::What::Cut ? "cut" : "faulty", r.fault.slot.path,
+                              r.fault.slot.offset, r.fault.slot.width,
+                              r.fault.field >= 0 ? py::object(py::int_(r.fault.field)) : py::object(py::none())));
 }
 
 // The report of one message: a JSON document (str, bytes that start with "{"

@@ -45,3 +45,7 @@ def test_refusals_and_blocks_are_reports():
     assert (b.input, b.accepted) == ("block", True) and '"Channel":9' in b.canonical
     short = velmora.inspect(block[:50])
     assert short.input == "block" and not short.accepted and short.reason
+    # The header as far as it goes, and the field the block's end cuts.
+    assert (short.header_bytes, [f.path for f in short.fields][-1], short.fault) == (
+        50, "Header.Name", velmora.Fault("cut", "Header.Pwd", 48, 16, None))
+    assert b.fault is None and b.header_bytes == 96

@@ -15,13 +15,13 @@ import numpy as np
 from . import _velmora, dtypes
 from ._errors import (BadDocument, BadVersion, Error, Failed, InvalidArgument, NoMemory, Place,
                       Unsupported)
-from ._inspect import Field, Finding, Fix, Report, Shown, Span
+from ._inspect import Fault, Field, Finding, Fix, Report, Shown, Span
 from ._layouts import PAIRS
 
 __all__ = [
     "Message", "deserialize", "serialize", "header", "push_payload", "bad_tokens", "version", "text",
     "records_array", "read_capture", "records_frame", "inspect", "lint", "dtypes", "Place", "Report", "Field",
-    "Finding", "Fix", "Span", "Shown",
+    "Finding", "Fix", "Fault", "Span", "Shown",
     "Error", "BadDocument", "Unsupported", "BadVersion", "NoMemory", "InvalidArgument", "Failed",
     "REQUEST", "RESPONSE", "NOTIFICATION",
 ]

@@ -59,6 +59,13 @@ class Finding:
     words: str
     fix: Optional[Fix]
 
+class Fault:
+    what: Literal["cut", "faulty"]
+    path: str
+    offset: int
+    size: int
+    field: Optional[int]
+
 class Report:
     place: Place
     input: Literal["json", "block"]
@@ -73,6 +80,8 @@ class Report:
     findings: list[Finding]
     canonical: Optional[str]
     canonical_status: int
+    header_bytes: int
+    fault: Optional[Fault]
     @property
     def accepted(self) -> bool: ...
 

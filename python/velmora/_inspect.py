@@ -79,13 +79,29 @@ class Finding:
 
 
 @dataclass(frozen=True)
+class Fault:
+    """Where a refused block (or one whose last record is cut off) stops
+    matching its layout: `what` is "cut" (the field its end cuts or leaves
+    out) or "faulty" (the header field the engine refuses), the field's path,
+    offset and size in the layout, and its index in Report.fields (None when
+    the block does not hold it whole)."""
+
+    what: str
+    path: str
+    offset: int
+    size: int
+    field: Optional[int]
+
+
+@dataclass(frozen=True)
 class Report:
     """One message as the inspection reports it: where it stands, what it was
     given as ("json" or "block"), the status and the engine's reason, where
     the parser stopped (a text that is no JSON), the block, the header as read
     (bytes of a MessageHeader, or None), the pair's member, every field,
-    the findings, and the canonical text (None when the block does not write
-    back: `canonical_status` says why)."""
+    the findings, the canonical text (None when the block does not write
+    back: `canonical_status` says why), the bytes of the header the block holds
+    (96 when whole) and, for a refused block, its `fault`."""
 
     place: Place
     input: str
@@ -100,6 +116,8 @@ class Report:
     findings: List[Finding] = field(default_factory=list)
     canonical: Optional[str] = None
     canonical_status: int = 0
+    header_bytes: int = 0
+    fault: Optional[Fault] = None
 
     @property
     def accepted(self) -> bool:

@@ -261,7 +261,7 @@ int32_t DeserializeMessage(const char* text, void** outBlock, int32_t* outSize, 
     if (!doc.root) {
         if (why) {
             why->cause = Cause::NotJson;
-            why->text = "not a JSON text";
+            why->text = words::kNotJson;
         }
         return StatusBadDocument;
     }

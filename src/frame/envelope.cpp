@@ -142,7 +142,7 @@ void RootMembers(const cJSON* root, const cJSON** header, const cJSON** paramete
 }
 
 uint8_t* NewBlock(const ReadCall& call, size_t size) {
-    if (size > kMaxBlock) Because(call, Cause::TooLarge, "the block would be larger than 2 GiB");
+    if (size > kMaxBlock) Because(call, Cause::TooLarge, words::kTooLarge);
     uint8_t* block = size <= kMaxBlock ? static_cast<uint8_t*>(cJSON_malloc(size)) : nullptr;
     if (!block) {
         *call.outBlock = nullptr;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "frame/record.h"
+#include "velmora/words.hpp"  // the words a reason's text and every view's refusals are said in
 
 namespace velmora {
 
@@ -35,7 +36,7 @@ enum class Cause : uint8_t {
 
 struct Reason {
     Cause cause = Cause::None;
-    const char* text = nullptr;    // a few words for it
+    const char* text = nullptr;    // a few words for it (those of velmora/words.hpp where it has them)
     const char* object = nullptr;  // the member object of "Parameter" holding `key`, if any
     const char* key = nullptr;     // null: "Parameter" itself (or no key)
     Verdict verdict = Verdict::Served;

@@ -175,6 +175,11 @@ TEST(Decode, DocumentsRunTogetherTextAfterADocumentAndEmptyInputsAreReported) {
            "velmora: decode: together.json:1:181: a document starts on the line on which the one of line 1 ends; "
            "read as the next document\n"
            "velmora: decode: together.json:2:182: text after the document, not read: \",junk\"\n");
+    // stats reads past them too (said, not failed): its input was read whole.
+    const Outcome stats = Velmora("stats together.json");
+    EXPECT_EQ(stats.status, 0);
+    EXPECT_EQ(stats.out.substr(0, stats.out.find('\n')), "documents: 3 (3 decoded, 0 refused)");
+    EXPECT_NE(stats.err.find("text after the document, not read"), std::string::npos);
     // Three on one line: said once for the line, each still placed by its column.
     const std::string doc =
         "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"\","
@@ -526,15 +531,44 @@ TEST(Reader, SkipsWhatIsTooLongToHoldAndReadsOnAfterIt) {
     const Outcome piped = Sh("cat '" + file + "' | VELMORA_LINE_LIMIT=300 \"$V\" decode");
     EXPECT_EQ(piped.status, 2);
     EXPECT_EQ(piped.err, "velmora: decode: <stdin>" + skipped);
-    // The summary counts it.
+    // The summary counts it; the input was read, so stats succeeds.
     const Outcome stats = Velmora("stats '" + file + "'", "VELMORA_LINE_LIMIT=300");
-    EXPECT_EQ(stats.status, 2);
+    EXPECT_EQ(stats.status, 0);
+    EXPECT_EQ(stats.err, "velmora: stats: " + file + skipped);
     EXPECT_EQ(stats.out.substr(0, stats.out.find('\n')),
               "documents: 3 (2 decoded, 0 refused, 1 skipped: too long to read)");
     // A document over many lines that outgrows the limit is skipped whole.
     Expect(Velmora("decode pretty.json live.json", "VELMORA_LINE_LIMIT=200"), 2, kLiveDecoded,
            "velmora: decode: pretty.json:1: document skipped: longer than the 200 bytes a document may have (it "
            "ends on line 9)\n");
+}
+
+// VELMORA_OUTPUT_LIMIT stands in for memory that cannot hold one message's
+// printed form: that message is reported and skipped, what was begun of it
+// is taken back, and the documents after it are decoded.
+TEST(Decode, SkipsAMessageWhosePrintedFormCannotBeHeldAndReadsOn) {
+    const std::string live = Slurp(std::string(VELMORA_FIXTURES) + "/live.json");
+    const std::string first = live.substr(0, live.find('\n') + 1), second = live.substr(first.size());
+    std::string records;
+    for (int i = 0; i < 40; ++i) records += std::string(i ? "," : "") + "{\"Channel\":" + std::to_string(i) + "}";
+    const std::string file = Scratch("large.json");
+    std::ofstream(file) << first
+                        << "{\"Header\":{\"Version\":65536,\"Type\":0,\"Cmd\":4099,\"SeqNo\":1,\"Name\":\"\","
+                           "\"Pwd\":\"\"},\"Parameter\":{\"RealPlayReq\":["
+                        << records << "]}}\n"
+                        << second;
+    std::string shown = LiveDecoded(file);
+    shown.replace(shown.find(file + ":2:"), file.size() + 3, file + ":3:");
+    const std::string err = "velmora: decode: " + file +
+                            ":2: StatusNoMemory (6): out of memory: the printed form of the 896-byte block could not "
+                            "be held; skipped\n";
+    Expect(Velmora("decode '" + file + "'", "VELMORA_OUTPUT_LIMIT=1000"), 2, shown, err);
+    const Outcome json = Velmora("decode --format json '" + file + "'", "VELMORA_OUTPUT_LIMIT=1000");
+    EXPECT_EQ(json.status, 2);
+    EXPECT_EQ(json.err, err);
+    EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 2) << json.out;
+    EXPECT_NE(json.out.find("\"line\":3,"), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("\"line\":2,"), std::string::npos) << json.out;
 }
 
 TEST(Reader, ReportsAnInputThatCannotBeReadAndGoesOnWithTheNext) {

@@ -320,6 +320,23 @@ TEST(Report, ARefusedDocumentKeepsItsHeaderAndWhatLedToTheRefusal) {
     EXPECT_TRUE(named);
 }
 
+// `text` with a line break and indent after each comma and colon outside strings.
+std::string Spread(const std::string& text) {
+    std::string out;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\\' && inString) {
+            out += text[++i];
+        } else if (text[i] == '"') {
+            inString = !inString;
+        } else if (!inString && (text[i] == ',' || text[i] == ':')) {
+            out += "\r\n\t ";
+        }
+    }
+    return out;
+}
+
 // Per message: one Deserialize of the one parse, and for the findings one
 // Serialize and one parse of its text; nothing more.
 TEST(Report, CostsOneDeserializeAtMostOneSerializeAndTwoParses) {
@@ -333,6 +350,10 @@ TEST(Report, CostsOneDeserializeAtMostOneSerializeAndTwoParses) {
         {kNarrowed, {false, false, false, true}, {1, 1, 1}},
         {R"({"Header":{"Version":3,"Type":0,"Cmd":4099}})", {}, {1, 1, 0}},
         {"{\"Header\":", {}, {1, 0, 0}},
+        // A document that is its block's text already, on one line or over
+        // many, is not parsed again: its own tree is the one written back.
+        {Inspect(kNarrowed, {}, {}).canonical, {}, {1, 1, 1}},
+        {Spread(Inspect(kNarrowed, {}, {}).canonical), {}, {1, 1, 1}},
     };
     for (const auto& c : cases) {
         const Report r = Inspect(c.text, {}, c.options);
@@ -396,8 +417,31 @@ TEST(Report, ARefusedBlockNamesTheFieldWhereItStopsMatching) {
             EXPECT_EQ(r.fields[size_t(r.fault.field)].slot.path, c.path);
         }
     }
+    // A block read whose last record is cut off: the writer reads the whole
+    // records, and the report names the field the block's end cuts.
     const Report read = InspectText(kNarrowed, sizeof kNarrowed - 1, {});
-    EXPECT_EQ(InspectBlock(read.block.data(), read.block.size(), {}).fault.what, Fault::What::None);
+    const Bytes whole = read.block;
+    Bytes longer = whole;
+    longer.insert(longer.end(), {7, 0, 1});
+    const Bytes replay = block(ProtocolVersion, 1, 0x8008, kHeaderSize + 80 + 20);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* cut;  // "" for none
+    } read_cases[] = {
+        {"whole records", whole, ""},
+        {"a record cut inside its second field", longer, "Parameter.RealPlayReq[1].StreamType"},
+        {"records with padding, whole", replay, ""},
+        {"a record cut in its padding", Bytes(block(ProtocolVersion, 1, 0x8008, kHeaderSize + 80 + 20 + 3)),
+         "Parameter.ReplayRes[1].Channel"},
+    };
+    for (const auto& c : read_cases) {
+        SCOPED_TRACE(c.what);
+        const Report r = InspectBlock(c.bytes.data(), c.bytes.size(), {});
+        ASSERT_TRUE(r.accepted());
+        EXPECT_EQ(r.fault.what, *c.cut ? Fault::What::Cut : Fault::What::None) << r.fault.slot.path;
+        EXPECT_EQ(r.fault.slot.path, c.cut);
+    }
 }
 
 TEST(Report, OfABlockIsItsCanonicalText) {

@@ -31,6 +31,24 @@ TEST(Descriptions, EveryServedCellHasARoutineOnItsSide) {
     }
 }
 
+// The keys a reader takes are distinct within each object of its document
+// (the linter takes the member after the last one found as the one a key
+// names when it matches exactly).
+void ExpectDistinctKeys(const describe::Node& node) {
+    for (size_t i = 0; i < node.members.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) EXPECT_STRNE(node.members[i].key, node.members[j].key);
+        ExpectDistinctKeys(node.members[i]);
+    }
+}
+
+TEST(Descriptions, TheKeysOfEachObjectAReaderTakesAreDistinct) {
+    for (const Cell& c : describe::Cells()) {
+        if (c.side != Side::Read) continue;
+        SCOPED_TRACE(Name(c));
+        ExpectDistinctKeys(describe::DocumentNode(*c.codec));
+    }
+}
+
 // What the descriptions say a block holds is where the reader put it: every
 // slot of an example's decoded block lies within it, and every byte a reader
 // delivers beyond the header belongs to some slot or to reserved bytes.

@@ -80,7 +80,7 @@ private:
     bool failed_ = false;
 };
 
-// "StatusBadDocument" for 8, "Status7" for a code without a name.
+// "StatusBadDocument" for 8, "Status(7)" for a code without a name (words::StatusName).
 std::string StatusName(int32_t status);
 
 // Where a document came from: the file ("<stdin>" for standard input), the
@@ -116,6 +116,10 @@ void AppendPlace(std::string& out, const Place& at);
 // (kMaxDocument), unless the environment lowers it (VELMORA_LINE_LIMIT, so
 // that tests reach the limit without gigabytes of data).
 uint64_t LineLimit();
+// The most bytes the printed form of one message may take: what memory
+// holds, unless the environment lowers it (VELMORA_OUTPUT_LIMIT, so that
+// tests reach a message too large to print without gigabytes of output).
+uint64_t OutputLimit();
 
 // Diagnostics on standard error: "velmora: SUBCOMMAND: FILE:LINE: StatusName (code): what".
 void Refusal(const Place& at, int32_t status, const std::string& what);
@@ -128,16 +132,26 @@ const char* JsonKind(const cJSON* v);
 // Whether a standard stream is a terminal.
 bool IsTerminal(FILE* stream);
 
+// The inspection of documents one after another, the one conversion of
+// decode and stats: each into a report made anew (its buffers kept), placed
+// where the reader read it. A text longer than the library takes is refused
+// as Deserialize refuses it.
+class Inspection {
+public:
+    explicit Inspection(const inspect::Options& options) : inspector_(options) {}
+    void Text(const std::string& text, const Place& at, inspect::Report& report);
+
+private:
+    inspect::Inspector inspector_;
+    inspect::Source source_;  // the place of the last, its file's buffer kept
+};
+
 // A block Deserialize returned, released with FreeMemory.
 using Block = std::unique_ptr<void, int32_t (*)(void*)>;
-// Deserializes the document `text` from `at`; on a refusal the block is null
-// and the refusal is reported, after what `output` holds, so results and
-// diagnostics keep their order.
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size,
-                          int32_t* result = nullptr);
-// The two halves of it: the block of `text` (null on a refusal, with
-// `status` set) and the engine's reason in `why` (when given), from the one
-// conversion; and the report of a refusal, worded from that reason.
+// The block of `text` (null on a refusal, with `status` set) and the
+// engine's reason in `why` (when given), from the one conversion; and the
+// report of a refusal, worded from that reason, after what `output` holds,
+// so results and diagnostics keep their order.
 Block DeserializeText(const std::string& text, int32_t* size, int32_t* status, Reason* why = nullptr);
 void ReportRead(const std::string& text, const Place& at, Output& output, int32_t status, const Reason& why);
 
@@ -240,6 +254,9 @@ int Decode(const DecodeOptions& options);
 // `file` is the place's file as a JSON string. The object of --format json
 // for a block read at `at`, and for a refused document (its status, `words`
 // for the reason, and where the parser stopped in a text that is no JSON).
+void AppendDecodedJson(std::string& out, const inspect::Report& report, const Place& at, const std::string& file,
+                       bool showSecrets);
+// The same of a block alone (the page's downloads), through its own slot walk.
 void AppendDecodedJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
                        bool showSecrets);
 void AppendRefusedJson(std::string& out, const std::string& file, const Place& at, const std::string& text,
@@ -277,16 +294,17 @@ struct BlockPlace {
     uint64_t number;
 };
 // What is done with each message of binary or hex inputs: `written` has the
-// header and Serialize's text of a message the engine wrote, `refused` the
-// status of one it did not (StatusOk: the bytes are no message), said first
-// on standard error.
+// report of a message the engine wrote (its header, and Serialize's text as
+// the canonical text; the source carries its line or block number and its
+// number in the input), `refused` the status of one it did not (StatusOk:
+// the bytes are no message), said first on standard error.
 struct BlockSink {
     virtual ~BlockSink() = default;
-    virtual void written(const BlockPlace& at, const MessageHeader& header, std::string_view text) const = 0;
+    virtual void written(const BlockPlace& at, const inspect::Report& report) const = 0;
     virtual void refused(const BlockPlace&, int32_t) const {}
 };
 // Reads binary or hex inputs (`hex`) message by message as encode does, each
-// message through Serialize once; true when something was refused or could
+// message inspected once (one Serialize); true when something was refused or could
 // not be read. `unread`, when given, is set when an input could not be read
 // whole or held no message.
 bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output, const BlockSink& take,

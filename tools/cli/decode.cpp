@@ -1,6 +1,7 @@
-// velmora decode: documents through Deserialize, printed as named fields, as
-// one JSON document per message, as an annotated or a plain hex dump, or as
-// the binary blocks themselves.
+// velmora decode: each document's inspection (one Deserialize), printed as
+// named fields, as one JSON document per message, as an annotated or a plain
+// hex dump, or as the binary blocks themselves. Every form is a printer of
+// the report: its block, its header and the slots the inspection walks.
 
 #include <algorithm>
 #include <charconv>
@@ -224,15 +225,12 @@ void AppendHeaderLine(std::string& out, const MessageHeader& h, const Codec* cod
     }
 }
 
-void PrintFields(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
-    MessageHeader h;
-    memcpy(&h, block, sizeof h);
-    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
-    AppendHeaderLine(out, h, codec, at, showSecrets);
+void PrintFields(std::string& out, const inspect::Report& r, const Place& at, bool showSecrets) {
+    AppendHeaderLine(out, r.head, r.codec, at, showSecrets);
     out += '\n';
-    if (!codec) return;
-    Printer printer(out, block, showSecrets);
-    describe::VisitSlots(*codec, block, size, printer);
+    if (!r.codec) return;
+    Printer printer(out, r.block.data(), showSecrets);
+    inspect::VisitSlots(r, printer);
     printer.End();
 }
 
@@ -421,11 +419,13 @@ void PutPlace(std::string& out, const std::string& file, const Place& at) {
 
 }  // namespace
 
-void AppendDecodedJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
-                       bool showSecrets) {
-    MessageHeader h;
-    memcpy(&h, block, sizeof h);
-    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+namespace {
+
+// The object of a block with the header `h`, read by `codec`; `slots` walks
+// its slots into the printer.
+template <class Slots>
+void DecodedJson(std::string& out, const MessageHeader& h, const Codec* codec, const uint8_t* block, size_t size,
+                 const Place& at, const std::string& file, bool showSecrets, const Slots& slots) {
     PutPlace(out, file, at);
     Put(out, ",\"cmd\":\"");
     AppendHex(out, uint32_t(h.Cmd));
@@ -437,8 +437,25 @@ void AppendDecodedJson(std::string& out, const uint8_t* block, size_t size, cons
     AppendNumber(out, size);
     out += ',';
     JsonPrinter printer(out, block, showSecrets);
-    if (codec) describe::VisitSlots(*codec, block, size, printer);
+    if (codec) slots(printer);
     printer.End();
+}
+
+}  // namespace
+
+void AppendDecodedJson(std::string& out, const inspect::Report& r, const Place& at, const std::string& file,
+                       bool showSecrets) {
+    DecodedJson(out, r.head, r.codec, r.block.data(), r.block.size(), at, file, showSecrets,
+                [&](describe::SlotVisitor& printer) { inspect::VisitSlots(r, printer); });
+}
+
+void AppendDecodedJson(std::string& out, const uint8_t* block, size_t size, const Place& at, const std::string& file,
+                       bool showSecrets) {
+    MessageHeader h;
+    memcpy(&h, block, sizeof h);
+    const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read);
+    DecodedJson(out, h, codec, block, size, at, file, showSecrets,
+                [&](describe::SlotVisitor& printer) { describe::VisitSlots(*codec, block, size, printer); });
 }
 
 // A refused document as one object, so that the objects count the documents:
@@ -474,19 +491,33 @@ struct Named {
     std::string name;
 };
 
+std::vector<Named> Sorted(std::vector<Named> slots) {
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const Named& a, const Named& b) { return a.slot.offset < b.slot.offset; });
+    return slots;
+}
+
+struct Collect final : describe::SlotVisitor {
+    std::vector<Named> slots;
+    void Visit(const describe::SlotRef& s) override { slots.push_back({s, describe::SlotPath(s)}); }
+};
+
+// Of a report: its slots.
+std::vector<Named> NamedSlots(const inspect::Report& r) {
+    Collect collect;
+    if (r.codec) inspect::VisitSlots(r, collect);
+    return Sorted(std::move(collect.slots));
+}
+
+// Of a block alone (the page's masking asks with no report at hand).
 std::vector<Named> NamedSlots(const uint8_t* block, size_t size) {
-    struct Collect final : describe::SlotVisitor {
-        std::vector<Named> slots;
-        void Visit(const describe::SlotRef& s) override { slots.push_back({s, describe::SlotPath(s)}); }
-    } collect;
+    Collect collect;
     MessageHeader h;
     memcpy(&h, block, sizeof h);
     if (const Codec* codec = describe::Find(h.Cmd, h.Type, describe::Side::Read)) {
         describe::VisitSlots(*codec, block, size, collect);
     }
-    std::stable_sort(collect.slots.begin(), collect.slots.end(),
-                     [](const Named& a, const Named& b) { return a.slot.offset < b.slot.offset; });
-    return std::move(collect.slots);
+    return Sorted(std::move(collect.slots));
 }
 
 // The bytes of a block as they are shown: masked ones as -1.
@@ -538,9 +569,10 @@ void DumpLine(std::string& out, const std::vector<int>& bytes, size_t from, size
 
 // Each field on lines of its own with its name, as a packet analyser's bytes
 // pane marks field boundaries; bytes no field describes are "(reserved)".
-void PrintAnnotated(std::string& out, const uint8_t* block, size_t size, const Place& at, bool showSecrets) {
-    MessageHeader h;
-    memcpy(&h, block, sizeof h);
+void PrintAnnotated(std::string& out, const inspect::Report& r, const Place& at, bool showSecrets) {
+    const uint8_t* block = r.block.data();
+    const size_t size = r.block.size();
+    const MessageHeader& h = r.head;
     AppendPlace(out, at);
     out += ": ";
     AppendHex(out, uint32_t(h.Cmd));
@@ -549,7 +581,7 @@ void PrintAnnotated(std::string& out, const uint8_t* block, size_t size, const P
     out += ", ";
     AppendNumber(out, size);
     out += " bytes\n";
-    const std::vector<Named> slots = NamedSlots(block, size);
+    const std::vector<Named> slots = NamedSlots(r);
     const std::vector<int> bytes = ShownBytes(block, size, slots, showSecrets);
     auto span = [&](size_t from, size_t to, const std::string& name) {
         for (size_t p = from; p < to; p += 16)
@@ -621,6 +653,7 @@ int Decode(const DecodeOptions& o) {
     Output output;
     DocumentReader reader(o.files, &output);
     std::string& out = output.buffer();
+    const uint64_t outputLimit = OutputLimit();
     bool refused = false;
     size_t decoded = 0;
     // A single block is written as it is; from the second one on every block
@@ -629,29 +662,26 @@ int Decode(const DecodeOptions& o) {
     std::string first;
     const char* jsonFileOf = nullptr;  // the input jsonFile quotes
     std::string jsonFile;
-    const auto handle = [&](const std::string& text, const Place& at, const Block& block, int32_t size, int32_t status,
-                            const Reason& why) {
-        if (!block) {
+    const auto handle = [&](const std::string& text, const Place& at, const inspect::Report& r) {
+        const Reason& why = r.why;
+        if (!r.accepted()) {
             std::string shown;  // why a refusal is shown under a filter
             if (!filter.MayMatch(text, shown)) return;
-            const std::string words = ExplainRead(status, text, at.line, why);
+            const std::string words = ExplainRead(r.status, text, at.line, why);
             if (o.format == "json") {
                 if (at.file != jsonFileOf) {
                     jsonFileOf = at.file;
                     jsonFile.clear();
                     AppendJsonText(jsonFile, at.file, strlen(at.file));
                 }
-                AppendRefusedJson(out, jsonFile, at, text, status, why, words);
+                AppendRefusedJson(out, jsonFile, at, text, r.status, why, words);
             }
             output.Flush(true);
-            Refusal(RefusalPlace(at, text, why), status, words + shown);
+            Refusal(RefusalPlace(at, text, why), r.status, words + shown);
             refused = true;
             return;
         }
-        const uint8_t* bytes = static_cast<const uint8_t*>(block.get());
-        MessageHeader h;
-        memcpy(&h, bytes, sizeof h);
-        if (!filter.Match(h)) return;
+        if (!filter.Match(r.head)) return;
         // What the engine said of the one conversion: the header alone for
         // want of a member, or values it took leniently; lint says more.
         const std::vector<std::string> notes = ReadNotes(why);
@@ -663,9 +693,10 @@ int Decode(const DecodeOptions& o) {
         // A block whose printed form cannot be held is reported and skipped:
         // what was begun of it is taken back, so nothing half-written goes out.
         const size_t before = out.size();
+        bool held = true;
         try {
             if (o.format == "raw") {
-                const std::string data(reinterpret_cast<const char*>(bytes), size_t(size));
+                const std::string data(r.block.begin(), r.block.end());
                 if (decoded == 0) {
                     first = data;
                 } else {
@@ -678,42 +709,49 @@ int Decode(const DecodeOptions& o) {
                     jsonFile.clear();
                     AppendJsonText(jsonFile, at.file, strlen(at.file));
                 }
-                AppendDecodedJson(out, bytes, size_t(size), at, jsonFile, o.showSecrets);
+                AppendDecodedJson(out, r, at, jsonFile, o.showSecrets);
             } else {
                 if (decoded) out += '\n';  // a blank line between documents
                 if (o.format == "hex") {
-                    PrintAnnotated(out, bytes, size_t(size), at, o.showSecrets);
+                    PrintAnnotated(out, r, at, o.showSecrets);
                 } else if (o.format == "hex-plain") {
-                    AppendPlainHex(out, bytes, size_t(size), at);
+                    AppendPlainHex(out, r.block.data(), r.block.size(), at);
                 } else {
-                    PrintFields(out, bytes, size_t(size), at, o.showSecrets);
+                    PrintFields(out, r, at, o.showSecrets);
                 }
             }
         } catch (const std::bad_alloc&) {
+            held = false;
+        }
+        if (!held || out.size() - before > outputLimit) {
             out.resize(before);
             output.Flush(true);
             Refusal(at, StatusNoMemory,
-                    "out of memory: the printed form of the " + std::to_string(size) +
-                        "-byte block could not be held; "
-                        "skipped");
+                    "out of memory: the printed form of the " + std::to_string(r.block.size()) +
+                        "-byte block could not be held; skipped");
             refused = true;
             return;
         }
         ++decoded;
         output.Flush();
     };
-    // Documents are converted a batch at a time and then printed: the
+    // The inspection of each document: its block and slots, nothing that
+    // decode does not print (no findings, places or canonical text).
+    inspect::Options options;
+    options.showSecrets = o.showSecrets;
+    options.findings = options.places = options.canonical = options.fields = false;
+    Inspection inspection(options);
+    // Documents are inspected a batch at a time and then printed: the
     // converter and the printers each run with their code and branch history
     // warm, which takes about a tenth off a large capture. A batch ends where
     // the reader might wait or have something to say (Ready), so documents
     // from a pipe come out as they arrive and diagnostics keep their place.
+    // Each place of the batch keeps its report, refilled document after
+    // document, so its buffers are made once.
     struct Held {
         std::string text;
         Place at{};
-        Block block{nullptr, FreeMemory};
-        int32_t size = 0;
-        int32_t status = StatusOk;
-        Reason why;
+        inspect::Report report;
     };
     std::vector<Held> batch(kBatch);
     for (bool more = true; more;) {
@@ -724,16 +762,14 @@ int Decode(const DecodeOptions& o) {
         }
         for (size_t k = 0; k < n; ++k) {
             Held& d = batch[k];
-            d.why = Reason{};
-            d.block = DeserializeText(d.text, &d.size, &d.status, &d.why);
+            inspection.Text(d.text, d.at, d.report);
         }
         for (size_t k = 0; k < n; ++k) {
             // After a failed write nothing more is handled (as one at a time,
             // the document after it has been read).
             if (k && output.failed()) return output.Finish(kExitRefused);
             Held& d = batch[k];
-            handle(d.text, d.at, d.block, d.size, d.status, d.why);
-            d.block.reset();
+            handle(d.text, d.at, d.report);
         }
     }
     if (decoded == 1 && o.format == "raw") out += first;

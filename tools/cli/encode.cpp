@@ -140,6 +140,11 @@ PieceRefusal CheckPiece(const InputMessage& piece, bool framed, bool hex) {
 bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output, const BlockSink& take, bool* unread) {
     const std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
     bool refused = false;
+    // Each message's inspection: its one Serialize, the header and the text.
+    inspect::Options options;
+    options.findings = options.places = options.fields = false;
+    inspect::Inspector inspector(options);
+    inspect::Report r;
     for (const std::string& file : inputs) {
         if (output.failed()) break;
         const char* name = DisplayName(file);
@@ -184,24 +189,19 @@ bool ReadBlocks(const std::vector<std::string>& files, bool hex, Output& output,
                 refuse(no.status, no.words);
                 continue;
             }
+            // The report carries the message's place: its line, or the
+            // number of a framed block, and its number in the input.
+            inspect::Source source;
+            source.file = name;
+            source.line = piece.line;
+            source.number = messages;
             const std::string& message = piece.bytes;
-            MessageHeader header;
-            memcpy(&header, message.data(), sizeof header);
-            const size_t paramsLen = message.size() - sizeof header;
-            char* text = nullptr;
-            int32_t len = 0;
-            // The engine's own entry with a why slot: the reason of a refusal
-            // comes from this one call.
-            const auto* bytes = reinterpret_cast<const uint8_t*>(message.data());
-            Reason why;
-            const int32_t status =
-                SerializeMessage(bytes, paramsLen ? bytes + sizeof header : nullptr, paramsLen, &text, &len, &why);
-            if (status != StatusOk) {
-                refuse(status, ExplainWrite(status, bytes, why));
+            inspector.Block(r, reinterpret_cast<const uint8_t*>(message.data()), message.size(), source);
+            if (!r.accepted()) {
+                refuse(r.status, ExplainWrite(r.status, r.block.data(), r.why));
                 continue;
             }
-            take.written(block, header, std::string_view(text, size_t(len - 1)));
-            FreeMemory(text);
+            take.written(block, r);
             output.Flush(live);
         }
         if (reader.failed() || !messages) {
@@ -226,11 +226,11 @@ int Encode(const EncodeOptions& o) {
         std::string& out;
         bool pretty;
         Print(std::string& o, bool p) : out(o), pretty(p) {}
-        void written(const BlockPlace&, const MessageHeader&, std::string_view text) const override {
+        void written(const BlockPlace&, const inspect::Report& r) const override {
             if (pretty) {
-                AppendIndented(out, std::string(text).c_str());
+                AppendIndented(out, r.canonical.c_str());
             } else {
-                out.append(text);
+                out.append(r.canonical);
             }
             out += '\n';
         }

@@ -11,21 +11,6 @@ namespace velmora::cli {
 
 namespace {
 
-// The JSON kind of a value in words, from its cJSON type.
-const char* KindWords(int kind) {
-    switch (kind) {
-        case cJSON_Number: return "a number";
-        case cJSON_String: return "a string";
-        case cJSON_True:
-        case cJSON_False: return "a boolean";
-        case cJSON_NULL: return "null";
-        case cJSON_Array: return "an array";
-        case cJSON_Object: return "an object";
-        default: break;
-    }
-    return "another value";
-}
-
 // Whether the verdict judged the header field `key`: a value the header
 // reader could not take there is then the cause of the refusal.
 bool Judged(Verdict verdict, const char* key) {
@@ -59,9 +44,7 @@ std::string VerdictWords(const Reason& why, Side side) {
 // A refusal in words, after the reason of the conversion itself.
 std::string Why(int32_t status, const Reason& why, Side side, const uint8_t* header = nullptr) {
     switch (status) {
-        case StatusNoMemory:
-            return why.cause == Cause::TooLarge ? "the block would be larger than the library's 2 GiB limit"
-                                                : "out of memory";
+        case StatusNoMemory: return why.cause == Cause::TooLarge ? words::kTooLarge : words::kNoMemory;
         case StatusInvalidArgument: return "the library refused the arguments";
         default: break;
     }
@@ -70,14 +53,14 @@ std::string Why(int32_t status, const Reason& why, Side side, const uint8_t* hea
             const Lenient& l = why.lenient;
             if (l.header && l.what == Leniency::Kind && Judged(why.verdict, l.key)) {
                 // "Cmd":"4099" is read as 0: the mistake is its kind, not the command.
-                return std::string("Header.") + l.key + " is " + KindWords(l.given) +
+                return std::string("Header.") + l.key + " is " + words::JsonKind(l.given) +
                        " where a number is needed (read as 0): " + VerdictWords(why, side);
             }
             return VerdictWords(why, side);
         }
-        case Cause::NotJson: return "not a JSON text";
+        case Cause::NotJson: return words::kNotJson;
         case Cause::Absent:
-            if (why.key && !why.object && SameKey(why.key, "Header")) return "no \"Header\" member";
+            if (why.key && !why.object && SameKey(why.key, "Header")) return words::kNoHeader;
             break;
         case Cause::TooFewBytes:
         case Cause::NotAString:
@@ -91,29 +74,6 @@ std::string Why(int32_t status, const Reason& why, Side side, const uint8_t* hea
                (why.text ? std::string(": ") + why.text : std::string());
     }
     return "refused";
-}
-
-// How many objects and arrays are open before byte `at` of `text`, outside strings.
-size_t NestingAt(const std::string& text, size_t at) {
-    size_t depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < at && i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if ((c == '}' || c == ']') && depth) {
-            --depth;
-        }
-    }
-    return depth;
 }
 
 }  // namespace
@@ -160,13 +120,9 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, 
     if (why.cause == Cause::NotJson) {
         // Line and column of the first byte the parser could not take.
         const size_t at = why.at;
-        if (text.find_first_not_of(" \t\r\n", at) == std::string::npos) {
-            return "not a JSON text (the document ends unfinished)";
-        }
-        if (NestingAt(text, at) >= CJSON_NESTING_LIMIT) {
-            return "nested deeper than the " + std::to_string(CJSON_NESTING_LIMIT) +
-                   " levels of objects and arrays the parser takes";
-        }
+        if (text.find_first_not_of(" \t\r\n", at) == std::string::npos) return words::kUnfinished;
+        if (words::NestingAt(text.data(), text.size(), at) >= CJSON_NESTING_LIMIT)
+            return words::TooDeep(CJSON_NESTING_LIMIT);
         uint64_t column = 1;
         for (size_t i = 0; i < at && i < text.size(); ++i) {
             if (text[i] == '\n') {
@@ -176,8 +132,7 @@ std::string ExplainRead(int32_t status, const std::string& text, uint64_t line, 
                 ++column;
             }
         }
-        return "not a JSON text (the parser stops at line " + std::to_string(line) + ", column " +
-               std::to_string(column) + ")";
+        return words::ParserStops(line, column);
     }
     return Why(status, why, Side::Read);
 }
@@ -194,7 +149,7 @@ std::string LenientHint(const Reason& why) {
     switch (l.what) {
         case Leniency::Kind:
         case Leniency::Shape:
-            what = key + " is " + KindWords(l.given) + " where the reader takes " + KindWords(l.wanted);
+            what = key + " is " + words::JsonKind(l.given) + " where the reader takes " + words::JsonKind(l.wanted);
             break;
         case Leniency::Narrowed: what = key + ": a number changed to fit its field"; break;
         case Leniency::Cut: what = key + ": cut at its field's width or length"; break;

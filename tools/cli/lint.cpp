@@ -42,14 +42,14 @@ int Lint(const LintOptions& o) {
     inspect::Options spread = options;  // a document over many lines: findings at their own places
     spread.places = true;
     options.places = false;
-    inspect::Inspector one(options), many(spread);
+    Inspection one(options), many(spread);
+    inspect::Report r;
     std::string text;
     Place at{};
     bool refused = false;
     size_t found = 0;
     while (!output.failed() && reader.Next(text, at)) {
-        inspect::Inspector& inspector = ManyLines(text) ? many : one;
-        const inspect::Report r = inspector.Text(text.c_str(), text.size(), SourceOf(at));
+        (ManyLines(text) ? many : one).Text(text, at, r);
         if (!r.accepted()) {
             // The header member that led to the refusal, then the refusal;
             // not when the header as read is one the filters leave out.

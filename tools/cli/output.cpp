@@ -101,15 +101,7 @@ int64_t NowMs() {
 
 }  // namespace
 
-const char* JsonKind(const cJSON* v) {
-    if (cJSON_IsNumber(v)) return "a number";
-    if (cJSON_IsString(v)) return "a string";
-    if (cJSON_IsBool(v)) return "a boolean";
-    if (cJSON_IsNull(v)) return "null";
-    if (cJSON_IsArray(v)) return "an array";
-    if (cJSON_IsObject(v)) return "an object";
-    return "a value";
-}
+const char* JsonKind(const cJSON* v) { return words::JsonKind(v ? v->type : cJSON_Invalid); }
 
 void SetCommand(const char* name) { command = name; }
 const char* Command() { return command; }
@@ -157,13 +149,22 @@ int FinishStdout(int status) {
     return kExitRefused;
 }
 
-inspect::Source SourceOf(const Place& at) {
-    inspect::Source source;
-    source.file = at.file;
+namespace {
+
+// `source` made the place `at` (its file's buffer kept).
+void PlaceSource(const Place& at, inspect::Source& source) {
+    source.file.assign(at.file);
     source.line = at.line;
     source.column = at.column ? at.column : 1;
     source.offset = at.offset;
-    if (at.number) source.number = at.number;
+    source.number = at.number ? at.number : 1;
+}
+
+}  // namespace
+
+inspect::Source SourceOf(const Place& at) {
+    inspect::Source source;
+    PlaceSource(at, source);
     return source;
 }
 
@@ -214,17 +215,18 @@ void AppendPlace(std::string& out, const Place& at) {
     }
 }
 
+uint64_t OutputLimit() {
+    const char* knob = getenv("VELMORA_OUTPUT_LIMIT");
+    if (!knob || !*knob) return UINT64_MAX;
+    char* end = nullptr;
+    const unsigned long long v = strtoull(knob, &end, 10);
+    return *end == '\0' && v > 0 ? uint64_t(v) : UINT64_MAX;
+}
+
 std::string StatusName(int32_t status) {
-    switch (status) {
-        case StatusOk: return "StatusOk";
-        case StatusFailed: return "StatusFailed";
-        case StatusBadVersion: return "StatusBadVersion";
-        case StatusUnsupported: return "StatusUnsupported";
-        case StatusInvalidArgument: return "StatusInvalidArgument";
-        case StatusNoMemory: return "StatusNoMemory";
-        case StatusBadDocument: return "StatusBadDocument";
-    }
-    return "Status" + std::to_string(status);
+    // A code without a name as the C++ interface says it (to_string(Status)).
+    const char* name = words::StatusName(status);
+    return name ? std::string(name) : "Status(" + std::to_string(status) + ")";
 }
 
 void Refusal(const Place& at, int32_t status, const std::string& what) {
@@ -244,13 +246,13 @@ void ReportRead(const std::string& text, const Place& at, Output& output, int32_
     Refusal(RefusalPlace(at, text, why), status, ExplainRead(status, text, at.line, why));
 }
 
-Block DeserializeOrReport(const std::string& text, const Place& at, Output& output, int32_t* size, int32_t* result) {
-    int32_t status = StatusOk;
-    Reason why;
-    Block block = DeserializeText(text, size, &status, &why);
-    if (result) *result = status;
-    if (!block) ReportRead(text, at, output, status, why);
-    return block;
+void Inspection::Text(const std::string& text, const Place& at, inspect::Report& report) {
+    PlaceSource(at, source_);
+    if (text.size() <= kMaxDocument) return inspector_.Text(report, text.c_str(), text.size(), source_);
+    // As Deserialize, which takes the length with its NUL as an int32_t.
+    report = inspect::Report{};
+    report.source = source_;
+    report.status = StatusInvalidArgument;
 }
 
 void InputError(const char* file, const std::string& what) { Diagnostic(std::string(file) + ": " + what); }

@@ -257,6 +257,7 @@ struct DocumentReader::State {
     bool pendingWhole_ = false;  // from a pipe: that line is a document by itself
     bool regular_ = false;       // the input is a regular file, so reading ahead never waits
     bool failed_ = false;
+    bool unread_ = false;    // an input could not be read whole, or held no document
     uint64_t size_ = 0;      // of a regular file when it was opened
     uint64_t consumed_ = 0;  // bytes of the current input read
     uint64_t limit_;         // the longest line held
@@ -331,14 +332,14 @@ bool DocumentReader::State::Open() {
         own_ = in_ && in_ != stdin;
         if (!in_) {
             InputError(name_, strerror(errno));
-            failed_ = true;
+            failed_ = unread_ = true;
             continue;
         }
         struct stat st {};
         const bool known = fstat(fileno(in_), &st) == 0;
         if (known && S_ISDIR(st.st_mode)) {
             InputError(name_, strerror(EISDIR));
-            failed_ = true;
+            failed_ = unread_ = true;
             Close();
             continue;
         }
@@ -387,6 +388,7 @@ bool DocumentReader::State::Fill() {
         return true;
     }
     atEnd_ = true;
+    if (n < 0 || (regular_ && consumed_ < size_)) unread_ = true;
     if (n < 0) {
         Note(lineNo_ + 1, 0, std::string("read error: ") + strerror(errno) + "; the rest of the input is not read");
     } else if (regular_ && consumed_ < size_) {
@@ -463,7 +465,7 @@ DocumentReader::State::Got DocumentReader::State::ReadLine() {
         Say(0, 0,
             std::string(name_) +
                 ": this looks like UTF-16 text; velmora reads UTF-8 (iconv -f UTF-16 -t UTF-8 converts it)");
-        wrongKind_ = true;
+        wrongKind_ = unread_ = true;
         Close();
         return Got::End;
     }
@@ -634,7 +636,10 @@ bool DocumentReader::State::Next(std::string& text, Place& at) {
             }
             SayNotes();
             if (!found) {  // this input is done
-                if (!documents_ && !skipped_ && !wrongKind_) Say(0, 0, std::string("no document in ") + name_);
+                if (!documents_ && !skipped_ && !wrongKind_) {
+                    unread_ = true;
+                    Say(0, 0, std::string("no document in ") + name_);
+                }
                 wrongKind_ = false;
                 continue;
             }
@@ -745,6 +750,7 @@ DocumentReader::DocumentReader(const char* data, size_t size, const char* name, 
 DocumentReader::~DocumentReader() = default;
 bool DocumentReader::Next(std::string& text, Place& at) { return s_->Next(text, at); }
 bool DocumentReader::failed() const { return s_->failed_; }
+bool DocumentReader::unread() const { return s_->unread_; }
 uint64_t DocumentReader::skipped() const { return s_->skipped_; }
 bool DocumentReader::Ready() const { return s_->Ready(); }
 

@@ -68,6 +68,11 @@ public:
     bool Next(std::string& text, Place& at);
     // Whether some input could not be read whole, or held text that is no document.
     bool failed() const;
+    // Whether some input could not be read whole (not opened, a read error, cut
+    // while it was read, named as text of another kind and left) or held no
+    // document at all; lines skipped and text after a document are read past,
+    // not unread.
+    bool unread() const;
     // Lines skipped (too long to hold) so far.
     uint64_t skipped() const;
     // Whether the next document is at hand: its first line, already read,

@@ -1,5 +1,5 @@
-// velmora stats: a summary of a capture. Each document is read with
-// Deserialize and counted by its command and type; refusals are counted by
+// velmora stats: a summary of a capture. Each document's inspection (one
+// Deserialize) is counted by its command and type; refusals are counted by
 // status; requests are paired with the responses of the same command and
 // SeqNo in the order they come, and the requests left unanswered are listed
 // with their place (the first few in text; --all or JSON gives them all).
@@ -213,9 +213,9 @@ int Stats(const StatsOptions& o) {
         struct Count final : BlockSink {
             Summary& s;
             explicit Count(Summary& summary) : s(summary) {}
-            void written(const BlockPlace& at, const MessageHeader& h, std::string_view) const override {
+            void written(const BlockPlace& at, const inspect::Report& r) const override {
                 ++s.documents;
-                s.Add(h, Open{at.file, at.line, 0, 0, at.framed});
+                s.Add(r.head, Open{at.file, at.line, 0, 0, at.framed});
             }
             void refused(const BlockPlace&, int32_t status) const override {
                 ++s.documents;
@@ -228,25 +228,30 @@ int Stats(const StatsOptions& o) {
         return Finish(o, output, summary, unread);
     }
     DocumentReader reader(o.files, &output);
+    // Each document's inspection, its header and status alone.
+    inspect::Options options;
+    options.findings = options.places = options.canonical = options.fields = false;
+    Inspection inspection(options);
+    inspect::Report r;
     std::string text;
     Place at{};
     while (reader.Next(text, at)) {
         ++summary.documents;
-        int32_t size = 0, status = StatusOk;
-        // Refusals are counted here and reported as decode reports them.
-        const Block b = DeserializeOrReport(text, at, output, &size, &status);
-        if (!b) {
+        inspection.Text(text, at, r);
+        if (!r.accepted()) {
+            // Counted here and reported as decode reports them.
+            ReportRead(text, at, output, r.status, r.why);
             ++summary.refused;
-            ++summary.refusals[status];
+            ++summary.refusals[r.status];
             continue;
         }
-        MessageHeader h;
-        memcpy(&h, b.get(), sizeof h);
-        summary.Add(h, at);
+        summary.Add(r.head, at);
     }
     summary.skipped = reader.skipped();
     summary.documents += summary.skipped;
-    return Finish(o, output, summary, reader.failed());
+    // A line skipped as too long, or text after a document, was read past and
+    // is said on standard error; the summary counts the skipped ones.
+    return Finish(o, output, summary, reader.unread());
 }
 
 }  // namespace velmora::cli

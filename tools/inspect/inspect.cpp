@@ -9,6 +9,7 @@
 #include <cjson/cJSON.h>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -24,10 +25,15 @@ namespace {
 // array's position is kept and the walk stays linear.
 class Members {
 public:
-    explicit Members(const cJSON* root) : header_(Member(root, "Header")), parameter_(Member(root, "Parameter")) {}
+    explicit Members(const cJSON* root) : root_(root) {}
 
     const cJSON* Of(const describe::SlotRef& s) {
         if (s.reserved || !s.key) return nullptr;
+        if (root_) {  // looked up when first asked: a view without fields never asks
+            header_ = Member(root_, "Header");
+            parameter_ = Member(root_, "Parameter");
+            root_ = nullptr;
+        }
         const cJSON* base = s.header ? header_ : parameter_;
         if (s.object) {
             if (s.object != objectKey_ || base != objectBase_) {
@@ -56,8 +62,9 @@ public:
     }
 
 private:
-    const cJSON* header_;
-    const cJSON* parameter_;
+    const cJSON* root_;
+    const cJSON* header_ = nullptr;
+    const cJSON* parameter_ = nullptr;
     const char* objectKey_ = nullptr;
     const cJSON* objectBase_ = nullptr;
     const cJSON* object_ = nullptr;
@@ -80,7 +87,6 @@ public:
           options_(options) {}
 
     void Add(const describe::SlotRef& s, const uint8_t* block) {
-        if (!options_.fields) return;
         FieldReport f;
         f.slot = describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
         f.ref = s;
@@ -156,9 +162,8 @@ private:
     std::unordered_map<std::string, size_t> byPath_;
 };
 
-// The header's fields of a 96-byte image, or of as many bytes of it as a
-// cut block holds (the fields it holds whole).
-void HeaderSlots(const uint8_t* image, Fields& fields, size_t size = kHeaderSize) {
+// The header's slots, those whole within `size` bytes of it (a cut block's).
+void HeaderSlots(describe::SlotVisitor& visitor, size_t size = kHeaderSize) {
     for (const velmora::Field& f : kHeaderRecord.fields) {
         if (size_t(f.offset) + f.Width() > size) continue;
         describe::SlotRef s;
@@ -169,20 +174,48 @@ void HeaderSlots(const uint8_t* image, Fields& fields, size_t size = kHeaderSize
         s.kind = f.kind;
         s.count = f.count;
         s.secret = f.secret;
-        fields.Add(s, image);
+        visitor.Visit(s);
     }
 }
 
-// The fields of the report's block, through the slot walk of its codec.
-void BlockFields(const Report& r, Fields& fields) {
-    if (!r.codec) return HeaderSlots(r.block.data(), fields);
+// The report's fields, one a slot.
+void MakeFields(const Report& r, Fields& fields) {
     struct Collect final : describe::SlotVisitor {
         Fields& fields;
-        const uint8_t* block;
-        Collect(Fields& f, const uint8_t* b) : fields(f), block(b) {}
-        void Visit(const describe::SlotRef& s) override { fields.Add(s, block); }
-    } collect(fields, r.block.data());
-    describe::VisitSlots(*r.codec, r.block.data(), r.block.size(), collect);
+        const uint8_t* bytes;
+        Collect(Fields& f, const uint8_t* b) : fields(f), bytes(b) {}
+        void Visit(const describe::SlotRef& s) override { fields.Add(s, bytes); }
+    } collect(fields, SlotBytes(r));
+    VisitSlots(r, collect);
+}
+
+// Whether the JSON text `text` (of `length` bytes) is `canonical` with white
+// space between its tokens: bytes up to 0x20 outside strings, which the
+// parser skips. A valid JSON text keeps its tokens when they go (two tokens
+// are never told apart by white space alone), so both parse to one tree.
+bool SameTokens(const char* text, size_t length, const std::string& canonical) {
+    if (length >= canonical.size() && memcmp(text, canonical.data(), canonical.size()) == 0) {
+        // The text itself, as on a line of a capture: white space may follow.
+        for (size_t i = canonical.size(); i < length; ++i)
+            if (static_cast<unsigned char>(text[i]) > ' ') return false;
+        return true;
+    }
+    size_t j = 0;
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (!inString && static_cast<unsigned char>(c) <= ' ') continue;
+        if (j == canonical.size() || canonical[j] != c) return false;
+        ++j;
+        if (escaped) {
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inString = !inString;
+        }
+    }
+    return j == canonical.size();
 }
 
 // Serialize of the block: the canonical text, or why there is none.
@@ -210,23 +243,31 @@ constexpr struct {
 };
 
 // The first field of the layout (in block order) that a block of `size`
-// bytes does not hold whole: the slot walk over the block with zeros after its end, which gives
-// the layout as far as the block's own bytes say it (a count in the missing
-// bytes reads as zero, and the first field cut does not depend on it).
-std::optional<describe::Slot> CutField(const Codec* codec, const uint8_t* block, size_t size) {
+// bytes does not hold whole: the slot walk over the block with zeros after
+// its end, which gives the layout as far as the block's own bytes say it (a
+// count in the missing bytes reads as zero, and the first field cut does not
+// depend on it). With `read` (the offsets of the fields the block's own walk
+// gives, sorted), only when the block holds bytes of a field it does not read:
+// a record cut off at the block's end.
+std::optional<describe::Slot> CutField(const Codec* codec, const uint8_t* block, size_t size,
+                                       const std::vector<uint32_t>* read = nullptr) {
     struct First final : describe::SlotVisitor {
         size_t end;
+        const std::vector<uint32_t>* read;
+        bool unread = false;
         std::optional<describe::SlotRef> cut;
-        explicit First(size_t e) : end(e) {}
+        First(size_t e, const std::vector<uint32_t>* r) : end(e), read(r) {}
         // Fields come in key order: the first in block order is the lowest offset.
         void Visit(const describe::SlotRef& s) override {
             if (size_t(s.offset) + s.width > end && (!cut || s.offset < cut->offset)) cut = s;
+            if (read && s.offset < end && !std::binary_search(read->begin(), read->end(), s.offset)) unread = true;
         }
-    } first(size);
+    } first(size, read);
     // Room for the header and the longest fixed part a layout starts with.
     Bytes padded(std::max<size_t>(size, kHeaderSize) + 65536, 0);
     std::copy(block, block + size, padded.begin());
     describe::VisitSlots(codec ? *codec : kHeaderOnly, padded.data(), codec ? padded.size() : kHeaderSize, first);
+    if (read && !first.unread) return std::nullopt;
     if (!first.cut && size < kHeaderSize) {
         // Cut in the header's reserved area, which no field names.
         return describe::Slot{"(reserved)", kHeaderSize - 32, 32, Kind::Bytes, 32, false};
@@ -234,6 +275,24 @@ std::optional<describe::Slot> CutField(const Codec* codec, const uint8_t* block,
     if (!first.cut) return std::nullopt;
     const describe::SlotRef& s = *first.cut;
     return describe::Slot{describe::SlotPath(s), s.offset, s.width, s.kind, s.count, s.data};
+}
+
+// A block read whose last bytes hold part of a record it does not read (a
+// record cut off): the field its end cuts. Looked for only where the fields
+// read end before the block does.
+void FindCutRecord(Report& r) {
+    std::vector<uint32_t> read;
+    uint64_t extent = kHeaderSize;
+    for (const FieldReport& f : r.fields) {
+        read.push_back(f.slot.offset);
+        extent = std::max<uint64_t>(extent, uint64_t{f.slot.offset} + f.slot.width);
+    }
+    if (!r.codec || extent >= r.block.size()) return;
+    std::sort(read.begin(), read.end());
+    if (const auto cut = CutField(r.codec, r.block.data(), r.block.size(), &read)) {
+        r.fault.what = Fault::What::Cut;
+        r.fault.slot = *cut;
+    }
 }
 
 // Where a refused block stops matching its layout, as data.
@@ -260,6 +319,22 @@ void FindFault(Report& r) {
 
 }  // namespace
 
+void VisitSlots(const Report& r, describe::SlotVisitor& visitor) {
+    // Bytes too few for a header: its fields as far as they hold them.
+    if (r.input == Input::Block && r.block.size() < kHeaderSize) return HeaderSlots(visitor, r.block.size());
+    if (!r.header) return;
+    if (r.codec && (r.accepted() || r.input == Input::Block))
+        return describe::VisitSlots(*r.codec, r.block.data(), r.block.size(), visitor);
+    // A refused document, or no codec: the header alone.
+    HeaderSlots(visitor);
+}
+
+const uint8_t* SlotBytes(const Report& r) {
+    if (r.input == Input::Block) return r.block.data();
+    if (!r.header) return nullptr;
+    return r.accepted() ? r.block.data() : reinterpret_cast<const uint8_t*>(&r.head);
+}
+
 Report InspectText(const char* text, size_t length, const Source& source, const Options& options) {
     return Inspector(options).Text(text, length, source);
 }
@@ -269,16 +344,55 @@ Report InspectBlock(const uint8_t* block, size_t size, const Source& source, con
 }
 
 const describe::Node& Inspector::NodeOf(const Codec& codec) {
-    for (const auto& [c, node] : nodes_)
-        if (c == &codec) return node;
+    // A capture holds a few pairs, most often one after another: the last one
+    // found is tried first.
+    if (last_ < nodes_.size() && nodes_[last_].first == &codec) return nodes_[last_].second;
+    for (last_ = 0; last_ < nodes_.size(); ++last_)
+        if (nodes_[last_].first == &codec) return nodes_[last_].second;
     nodes_.emplace_back(&codec, describe::DocumentNode(codec));
     return nodes_.back().second;
 }
 
+namespace {
+
+// Makes `r` a new report of a message from `source`, keeping the buffers
+// that held the last one's block, file name and canonical text.
+void Renew(Report& r, const Source& source) {
+    Bytes block = std::move(r.block);
+    std::string file = std::move(r.source.file);
+    std::string canonical = std::move(r.canonical);
+    // Made anew in place: cheaper than assigning a new report member by member.
+    std::destroy_at(&r);
+    std::construct_at(&r);
+    block.clear();
+    canonical.clear();
+    file.assign(source.file);
+    r.block = std::move(block);
+    r.canonical = std::move(canonical);
+    r.source.file = std::move(file);
+    r.source.line = source.line;
+    r.source.column = source.column;
+    r.source.offset = source.offset;
+    r.source.number = source.number;
+}
+
+}  // namespace
+
 Report Inspector::Text(const char* text, size_t length, const Source& source) {
-    const Options& options = options_;
     Report r;
-    r.source = source;
+    Text(r, text, length, source);
+    return r;
+}
+
+Report Inspector::Block(const uint8_t* block, size_t size, const Source& source) {
+    Report r;
+    Block(r, block, size, source);
+    return r;
+}
+
+void Inspector::Text(Report& r, const char* text, size_t length, const Source& source) {
+    const Options& options = options_;
+    Renew(r, source);
     r.input = Input::Json;
     size_t stop = 0;
     const Tree root = ParseText(text, &stop);
@@ -286,20 +400,24 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
     if (!root) {
         r.status = StatusBadDocument;
         r.why.cause = Cause::NotJson;
-        r.why.text = "not a JSON text";
+        r.why.text = words::kNotJson;
         r.why.at = stop;
         r.error = SpanAt(text, std::min(stop, length), source);
-        return r;
+        return;
     }
     void* block = nullptr;
     int32_t size = 0;
     r.status = DeserializeTree(root.get(), &block, &size, &r.why);
     ++r.work.deserializes;
+    // What ties fields and findings to the document: not made for a view
+    // that takes neither.
+    const bool tied = options.fields || options.findings;
     std::optional<Places> places;
-    if (options.places) places.emplace(text, length, root.get(), source);
-    Fields fields(r, text, root.get(), places ? &*places : nullptr, options);
+    if (options.places && tied) places.emplace(text, length, root.get(), source);
+    std::optional<Fields> fields;
+    if (tied) fields.emplace(r, text, root.get(), places ? &*places : nullptr, options);
     const lint::Sink sink = [&](Finding&& f, const cJSON* given) {
-        fields.Tie(f, given);
+        fields->Tie(f, given);
         r.findings.push_back(std::move(f));
     };
     if (r.status != StatusOk) {
@@ -311,10 +429,10 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
             r.header = true;
             r.headerBytes = kHeaderSize;
             memcpy(&r.head, image, sizeof r.head);
-            HeaderSlots(image, fields);
+            if (options.fields) MakeFields(r, *fields);
         }
         if (options.findings) lint::Refused(root.get(), options.showSecrets, sink);
-        return r;
+        return;
     }
     const auto* bytes = static_cast<const uint8_t*>(block);
     r.block.assign(bytes, bytes + size);
@@ -323,10 +441,10 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
     r.headerBytes = kHeaderSize;
     memcpy(&r.head, r.block.data(), sizeof r.head);
     r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Read);
-    BlockFields(r, fields);
-    if (!options.findings && !options.canonical) return r;
+    if (options.fields) MakeFields(r, *fields);
+    if (!options.findings && !options.canonical) return;
     WriteBack(r);
-    if (!options.findings) return r;
+    if (!options.findings) return;
     if (r.canonicalStatus != StatusOk || !r.codec) {
         // The block was read, but there is no document to compare it with.
         Finding f{};
@@ -335,23 +453,29 @@ Report Inspector::Text(const char* text, size_t length, const Source& source) {
         f.a = uint64_t(uint32_t(r.canonicalStatus));
         f.written = r.canonicalWhy;
         r.findings.push_back(std::move(f));
-        return r;
+        return;
     }
-    const Tree after{cJSON_Parse(r.canonical.c_str())};
-    ++r.work.parses;
-    if (!after) {
-        r.canonicalStatus = StatusNoMemory;
-        return r;
+    // The linter compares the document with the one its block writes back.
+    // A document that is that text already (white space between tokens
+    // aside, as a device writes it) would parse to the very tree it gave, so
+    // its own tree stands for the written one and the second parse is saved.
+    Tree reparsed;
+    cJSON* after = root.get();
+    if (!SameTokens(text, length, r.canonical)) {
+        reparsed.reset(cJSON_Parse(r.canonical.c_str()));
+        ++r.work.parses;
+        if (!reparsed) {
+            r.canonicalStatus = StatusNoMemory;
+            return;
+        }
+        after = reparsed.get();
     }
-    lint::Accepted(NodeOf(*r.codec), *r.codec, root.get(), after.get(), r.block.size(), r.why, options.showSecrets,
-                   sink);
-    return r;
+    lint::Accepted(NodeOf(*r.codec), *r.codec, root.get(), after, r.block.size(), r.why, options.showSecrets, sink);
 }
 
-Report Inspector::Block(const uint8_t* block, size_t size, const Source& source) {
+void Inspector::Block(Report& r, const uint8_t* block, size_t size, const Source& source) {
     const Options& options = options_;
-    Report r;
-    r.source = source;
+    Renew(r, source);
     r.input = Input::Block;
     r.block.assign(block, block + size);
     r.headerBytes = uint32_t(std::min<size_t>(size, kHeaderSize));
@@ -361,18 +485,21 @@ Report Inspector::Block(const uint8_t* block, size_t size, const Source& source)
         // Not a message: the header as far as the block holds it, and the field it cuts.
         r.status = StatusInvalidArgument;
         r.canonicalStatus = r.status;
-        HeaderSlots(r.block.data(), fields, size);
+        if (options.fields) MakeFields(r, fields);
         FindFault(r);
-        return r;
+        return;
     }
     r.header = true;
     r.codec = describe::Find(r.head.Cmd, r.head.Type, describe::Side::Write);
     WriteBack(r);
     r.status = r.canonicalStatus;
     r.why = r.canonicalWhy;
-    BlockFields(r, fields);
-    if (!r.accepted()) FindFault(r);
-    return r;
+    if (options.fields) MakeFields(r, fields);
+    if (!r.accepted()) {
+        FindFault(r);
+    } else if (options.fields) {
+        FindCutRecord(r);
+    }
 }
 
 }  // namespace velmora::inspect

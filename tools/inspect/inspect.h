@@ -165,7 +165,9 @@ struct Options {
 
 // Where a refused block stops matching its layout: the field the block's
 // end cuts (it ends inside the field, or just before it), or the header
-// field the dispatch refused (Version, Type or Cmd).
+// field the dispatch refused (Version, Type or Cmd). A block read whose last
+// record is cut off (bytes of a record the writer does not read) names the
+// field its end cuts too. Found with the report's fields (Options::fields).
 struct Fault {
     enum class What : uint8_t { None, Cut, Faulty };
     What what = What::None;
@@ -188,7 +190,7 @@ struct Report {
     // block cut inside the header has `header` false, the fields it holds
     // whole in `fields` and in `head` (the rest zero).
     uint32_t headerBytes = 0;
-    Fault fault;                      // a refused block: where it stops matching its layout
+    Fault fault;                      // a refused block, or a cut record: where it stops matching its layout
     const Codec* codec = nullptr;     // the reader of the pair (JSON) or its writer (a block), when served
     std::vector<FieldReport> fields;  // the header's, then the parameters', in block order per record
     std::vector<Finding> findings;
@@ -207,6 +209,16 @@ struct Report {
 
     bool accepted() const { return status == StatusOk; }
 };
+
+// The slots of a report's block, the walk its fields are made of: the
+// header's fields, then the parameters' record by record, each record in key
+// order (describe::VisitSlots of its codec); for a refused document whose
+// header was read, the header's alone. A slot's offset is into SlotBytes. A
+// view that prints the block goes by these, without a field report per slot.
+void VisitSlots(const Report& report, describe::SlotVisitor& visitor);
+// The bytes the slots lie in: the block, or the header a refused document
+// gave (`head`); null when there is none.
+const uint8_t* SlotBytes(const Report& report);
 
 // One JSON document: `text` holds `length` bytes and a NUL after them (as
 // Deserialize takes it). The conversion is the engine's own (one parse, one
@@ -247,12 +259,18 @@ public:
     explicit Inspector(const Options& options = {}) : options_(options) {}
     Report Text(const char* text, size_t length, const Source& source);
     Report Block(const uint8_t* block, size_t size, const Source& source);
+    // The same into `report`, which is made anew; the buffers that held its
+    // block and texts are kept, so a view that inspects message after
+    // message into a few reports allocates them once.
+    void Text(Report& report, const char* text, size_t length, const Source& source);
+    void Block(Report& report, const uint8_t* block, size_t size, const Source& source);
     const Options& options() const { return options_; }
 
 private:
     const describe::Node& NodeOf(const Codec& codec);
     Options options_;
     std::vector<std::pair<const Codec*, describe::Node>> nodes_;
+    size_t last_ = 0;  // the entry of nodes_ found last
 };
 
 // --- The place of every member of a JSON text -----------------------------------

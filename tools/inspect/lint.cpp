@@ -23,9 +23,11 @@
 #include "lint.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cjson/cJSON.h>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "frame/binary.h"
@@ -203,6 +205,44 @@ std::string Meant(const Node* node, const cJSON* object, const char* key) {
     return std::string();
 }
 
+// `n` values, on the stack when they are few (as the members of most
+// objects are), else on the heap.
+template <class T>
+class Few {
+public:
+    Few(size_t n, T value) : n_(n), heap_(n > kLocal ? new T[n] : nullptr), at_(heap_ ? heap_.get() : local_) {
+        std::fill_n(at_, n, value);
+    }
+    size_t size() const { return n_; }
+    T& operator[](size_t i) { return at_[i]; }
+    const T& operator[](size_t i) const { return at_[i]; }
+
+private:
+    static constexpr size_t kLocal = 16;
+    size_t n_;
+    T local_[kLocal]{};
+    std::unique_ptr<T[]> heap_;
+    T* at_;
+};
+
+// The members of an object, in order.
+class Members : public Few<const cJSON*> {
+public:
+    explicit Members(const cJSON* object) : Few(Count(object), nullptr) {
+        size_t i = 0;
+        const cJSON* item = nullptr;
+        cJSON_ArrayForEach(item, object)(*this)[i++] = item;
+    }
+
+private:
+    static size_t Count(const cJSON* object) {
+        size_t n = 0;
+        const cJSON* item = nullptr;
+        cJSON_ArrayForEach(item, object)++ n;
+        return n;
+    }
+};
+
 // --- Quick fixes: data beside the finding, placed by the inspection ----------------
 
 // The key as the descriptions spell it, quoted, whole.
@@ -268,7 +308,9 @@ Finding Make(FindingKind kind, std::string path, Shown before, Shown after) {
 
 class Linter {
 public:
-    Linter(bool showSecrets, const Sink& sink) : showSecrets_(showSecrets), sink_(sink) {}
+    Linter(bool showSecrets, const Sink& sink) : showSecrets_(showSecrets), sink_(sink) {
+        path_.reserve(128);  // one allocation for the paths of most documents
+    }
 
     void Run(const Node& root, const Codec& codec, const cJSON* before, cJSON* after, size_t blockSize,
              const Reason& why) {
@@ -335,14 +377,15 @@ private:
     // Members match by key as the reader looks them up: the first member whose
     // key equals the field's key, ignoring letter case.
     void Objects(const Node* node, const cJSON* before, const cJSON* after) {
-        std::vector<const cJSON*> given, written;
-        const cJSON* item = nullptr;
-        cJSON_ArrayForEach(item, before) given.push_back(item);
-        cJSON_ArrayForEach(item, after) written.push_back(item);
-        std::vector<const cJSON*> partner(given.size(), nullptr);  // the written member a given one became
-        std::vector<size_t> first(given.size());                   // the first given member of the same key
-        std::vector<bool> sourced(written.size(), false);
-        if (given.size() <= 8) {
+        const Members given(before), written(after);
+        Few<const cJSON*> partner(given.size(), nullptr);  // the written member a given one became
+        Few<size_t> first(given.size(), 0);                // the first given member of the same key
+        Few<bool> sourced(written.size(), false);
+        // Few members are matched pair by pair, many through a table; an
+        // object compared with itself (a document already canonical, whose
+        // objects hold no more members than a record has fields) pair by
+        // pair too, which finds what the table would without its strings.
+        if (given.size() <= 8 || (before == after && given.size() <= 64)) {
             for (size_t j = 0; j < given.size(); ++j) {
                 first[j] = j;
                 for (size_t k = 0; k < j; ++k) {
@@ -352,7 +395,14 @@ private:
                     }
                 }
             }
+            bool distinct = before == after;  // an object compared with itself (a document already canonical)
+            for (size_t j = 0; distinct && j < given.size(); ++j) distinct = first[j] == j;
             for (size_t i = 0; i < written.size(); ++i) {
+                if (distinct) {  // what the search below finds: each member itself
+                    partner[i] = written[i];
+                    sourced[i] = true;
+                    continue;
+                }
                 for (size_t j = 0; j < given.size(); ++j) {
                     if (first[j] == j && !partner[j] && SameKey(given[j]->string, written[i]->string)) {
                         partner[j] = written[i];
@@ -375,9 +425,18 @@ private:
             }
         }
         const size_t depth = path_.size();
+        size_t next = 0;  // the node's member after the last one found: the one a written document puts next
         for (size_t j = 0; j < given.size(); ++j) {
             Enter(given[j]->string);
-            const Node* child = node ? node->Find(given[j]->string) : nullptr;
+            const Node* child = nullptr;
+            if (node) {
+                // Keys are distinct in a node, so an exact match there is Find's.
+                const std::vector<Node>& members = node->members;
+                child = next < members.size() && strcmp(members[next].key, given[j]->string) == 0
+                            ? &members[next]
+                            : node->Find(given[j]->string);
+                if (child) next = size_t(child - members.data()) + 1;
+            }
             if (const cJSON* w = partner[j]) {
                 if (strcmp(given[j]->string, w->string) != 0) {
                     Add(FindingKind::LetterCase, given[j], Value(Quoted(given[j]->string)), Value(Quoted(w->string)),
@@ -417,7 +476,7 @@ private:
         size_t i = 0;
         const size_t depth = path_.size();
         for (; b && a; b = b->next, a = a->next, ++i) {
-            path_ += '[' + std::to_string(i) + ']';
+            EnterIndex(i);
             if (!node) {
                 Compare(nullptr, b, a);
             } else if (cJSON_IsObject(b) && cJSON_IsObject(a)) {
@@ -521,7 +580,7 @@ private:
         size_t i = 0;
         const size_t depth = path_.size();
         for (; b && a; b = b->next, a = a->next, ++i) {
-            path_ += '[' + std::to_string(i) + ']';
+            EnterIndex(i);
             if (i >= f.count && !Equal(b, a)) {
                 Values(FindingKind::BeyondEntries, b, a, {}, f.count);
             } else {
@@ -559,6 +618,12 @@ private:
     void Enter(const char* key) {
         if (!path_.empty()) path_ += '.';
         path_ += key;
+    }
+    void EnterIndex(size_t i) {
+        char digits[24];
+        path_ += '[';
+        path_.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+        path_ += ']';
     }
     // The key with its ASCII letters in lower case: keys equal under SameKey
     // have one Lower.
@@ -631,7 +696,7 @@ public:
 
     // The text parts and data parts of an accepted document.
     void Accepted(const Node& root, const Codec& codec, const cJSON* before, const cJSON* after) {
-        Walk(root, before, after, "");
+        Walk(root, before, after, Path{});
         if (codec.form == Form::Packed) Lengths(codec, Member(before, "Parameter"), after);
     }
 
@@ -711,14 +776,39 @@ private:
             Add(Make(FindingKind::NotMessageType, path, ShowScalar(given, false), Value(read)), given);
     }
 
+    // Where a member stands, as a chain from the root; its path is made for a
+    // finding only, not for every member walked.
+    struct Path {
+        const Path* parent = nullptr;  // null: the root
+        const char* key = nullptr;     // null: an entry of the parent's array
+        size_t index = 0;
+        std::string Text() const {
+            if (!parent) return std::string();
+            std::string s = parent->Text();
+            if (key) {
+                if (!s.empty()) s += '.';
+                s += key;
+            } else {
+                s += "[" + std::to_string(index) + "]";
+            }
+            return s;
+        }
+        // Whether the member names a secret: its key after the last dot of its path.
+        bool Secret() const {
+            const char* dot = key ? strrchr(key, '.') : nullptr;
+            return key && IsSecretKey(dot ? dot + 1 : key);
+        }
+    };
+
     // Texts and Base64 parts, member by member as the reader finds them.
-    void Walk(const Node& node, const cJSON* before, const cJSON* after, const std::string& path) {
+    void Walk(const Node& node, const cJSON* before, const cJSON* after, const Path& path) {
         switch (node.shape) {
             case Node::Shape::Value: return DataValue(node, before, after, path);
             case Node::Shape::Object:
                 for (const Node& m : node.members) {
                     const cJSON* b = Member(before, m.key);
-                    if (b) Walk(m, b, Member(after, m.key), path.empty() ? b->string : path + "." + b->string);
+                    // An object compared with itself (a document already canonical) finds the same member.
+                    if (b) Walk(m, b, before == after ? b : Member(after, m.key), Path{&path, b->string});
                 }
                 return;
             case Node::Shape::Records: {
@@ -727,10 +817,10 @@ private:
                 size_t i = 0;
                 const cJSON* item = nullptr;
                 cJSON_ArrayForEach(item, before) {
-                    const std::string at = path + "[" + std::to_string(i++) + "]";
+                    const Path at{&path, nullptr, i++};
                     for (const Node& m : node.members) {
                         const cJSON* b = Member(item, m.key);
-                        if (b) Walk(m, b, Member(a, m.key), at + "." + b->string);
+                        if (b) Walk(m, b, item == a ? b : Member(a, m.key), Path{&at, b->string});
                     }
                     if (a) a = a->next;
                 }
@@ -739,14 +829,18 @@ private:
         }
     }
 
-    void DataValue(const Node& node, const cJSON* before, const cJSON* after, const std::string& path) {
+    void DataValue(const Node& node, const cJSON* before, const cJSON* after, const Path& at) {
         if (!cJSON_IsString(before)) return;
-        const bool masked = Masked(path);
+        const bool masked = !showSecrets_ && at.Secret();
         if (node.field.kind == Kind::Bytes && node.data) {
-            Finding x = Make(FindingKind::Base64Group, path, ShowScalar(before, masked),
-                             after ? ShowScalar(after, masked) : NotRead());
-            if (Base64Mistake(before->valuestring, x.kind, x.a, x.b)) Add(std::move(x), before);
-            return;
+            FindingKind kind = FindingKind::Base64Group;
+            uint64_t a = 0, b = 0;
+            if (!Base64Mistake(before->valuestring, kind, a, b)) return;
+            Finding x =
+                Make(kind, at.Text(), ShowScalar(before, masked), after ? ShowScalar(after, masked) : NotRead());
+            x.a = a;
+            x.b = b;
+            return Add(std::move(x), before);
         }
         if (node.field.kind != Kind::Text) return;
         const auto* s = reinterpret_cast<const unsigned char*>(before->valuestring);
@@ -754,7 +848,7 @@ private:
         bool cut = false;
         const size_t bad = FirstInvalid(s, n, cut);
         if (bad < n) {
-            Finding x = Make(FindingKind::NotUtf8, path, ShowScalar(before, masked),
+            Finding x = Make(FindingKind::NotUtf8, at.Text(), ShowScalar(before, masked),
                              after ? ShowScalar(after, masked) : NotRead());
             x.a = bad + 1;
             x.b = s[bad];
@@ -768,7 +862,8 @@ private:
         if (kept < n && memcmp(s, after->valuestring, kept) == 0 && (s[kept] & 0xC0) == 0x80) {
             size_t start = kept;
             while (start > 0 && (s[start] & 0xC0) == 0x80) --start;
-            Finding x = Make(FindingKind::CutInCharacter, path, ShowScalar(before, masked), ShowScalar(after, masked));
+            Finding x =
+                Make(FindingKind::CutInCharacter, at.Text(), ShowScalar(before, masked), ShowScalar(after, masked));
             x.a = kept - start;
             x.b = Utf8Char(s + start, n - start);
             Add(std::move(x), before);

@@ -20,19 +20,11 @@ std::string N(uint64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-const char* JsonKindWords(int kind) {
-    switch (kind) {
-        case cJSON_Number: return "a number";
-        case cJSON_String: return "a string";
-        case cJSON_True:
-        case cJSON_False: return "a boolean";
-        case cJSON_NULL: return "null";
-        case cJSON_Array: return "an array";
-        case cJSON_Object: return "an object";
-        default: break;
-    }
-    return "a value";
-}
+// The kinds' words are velmora/words.hpp's, by the JSON library's type bits.
+static_assert(cJSON_False == 1 && cJSON_True == 2 && cJSON_NULL == 4 && cJSON_Number == 8 && cJSON_String == 16 &&
+              cJSON_Array == 32 && cJSON_Object == 64);
+
+const char* JsonKindWords(int kind) { return words::JsonKind(kind); }
 
 std::string ShownWords(const Shown& s) {
     switch (s.what) {

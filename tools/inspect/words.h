@@ -1,6 +1,8 @@
 // The words every view shows for a report's data: what a finding says, a
 // value as a finding shows it, a JSON kind. One table for the program, the
-// page and every later tool, so that no view words a finding of its own.
+// page and every later tool, so that no view words a finding of its own;
+// statuses, kinds and refusals are said in velmora/words.hpp's words, which
+// the engine and the C++ interface share.
 #pragma once
 
 #include <string>
@@ -13,7 +15,8 @@ namespace velmora::inspect {
 std::string FindingWords(const Finding& f);
 // "absent", "not read", "header alone", "3 items", or the value's text.
 std::string ShownWords(const Shown& s);
-// A JSON kind (cJSON_String, ...) in words: "a string", "an array", ...
+// A JSON kind (cJSON_String, ...) in words: "a string", "an array", ...,
+// "a value" for another (words::JsonKind).
 const char* JsonKindWords(int kind);
 // The kind of a finding as a name data carries: "Absent", "NumberChanged", ...
 const char* FindingKindName(FindingKind kind);

@@ -761,6 +761,12 @@ def check_fix_in_own_text(p):
     copied = copied_by(p, "Copy JSON")
     expect(copied == fixed, "Copy JSON gave %r" % copied[:200])
     expect('"Pwd":"***"' in p.js("return document.getElementById('json-text').value"), "the screen shows the Pwd")
+    # A dropped file keeps its bytes as written (CRLF, indentation, non-ASCII) around the fix.
+    pretty = json.dumps(json.loads(OWN.replace("operator", "opérateur")), indent=2, ensure_ascii=False).replace("\n", "\r\n")
+    p.drop("pretty.json", pretty.encode())
+    apply_fix(p, "Parameter.RealPlayReq[0].channel")
+    held = p.js("return new TextDecoder().decode(window.VELMORA_PAGE.bytes)")
+    expect(held == pretty.replace('"channel"', '"Channel"'), "the dropped file after the fix: %r" % held[:160])
 
 
 # One policy for secrets: the screen masks the Pwd; Copy and every download
@@ -778,6 +784,9 @@ def check_secrets_leave_as_given(p, tmp):
     expect(copied == REQUEST, "Copy JSON gave %r" % copied[:120])
     copied = copied_by(p, "Copy hex")
     expect(" ".join("%02x" % c for c in b"secret") in copied.lower(), "Copy hex gave %r" % copied[:200])
+    p.cell("Header.Pwd").click()
+    expect(p.cell("Header.Pwd").get_attribute("value") == "***", "the Pwd's cell shows it")
+    expect(copied_by(p, "Copy value") == "secret", "Copy value of the Pwd gave %r" % p.js("return window.VELMORA_PAGE.copied"))
     said = p.js("return [...document.querySelectorAll('.secrecy')].map((e) => e.textContent)")
     expect(len(said) >= 2 and all("as the input holds them" in t for t in said), "the page says %r" % said)
     title = p.driver.find_element(By.CSS_SELECTOR, "button[data-convert='decoded']").get_attribute("title")
@@ -803,14 +812,18 @@ def check_secrets_leave_as_given(p, tmp):
 def check_refused_block(p):
     good = block_from_hex(ROOT / "tests/cli/req.hex")
     bad_version = struct.pack("<i", 3) + good[4:]
-    p.drop("refused.bin", framed(good, good[:14], bad_version))
+    # Two whole 20-byte records and 3 bytes of a third: its StreamType cut.
+    p.drop("refused.bin", framed(good, good[:14], bad_version, good + b"\x07\x00\x01"))
     labels = p.js("return [...document.querySelectorAll('#message-box [role=option]')].map((o) => o.textContent)")
-    expect(len(labels) == 3 and "0x1003" in labels[1] and "0x1003" in labels[2], "the list labels: %r" % labels)
-    for index, size, fault, name in ((1, 14, range(12, 14), "Header.SeqNo"), (2, len(good), range(0, 4), "Header.Version")):
+    expect(len(labels) == 4 and all("0x1003" in label for label in labels), "the list labels: %r" % labels)
+    rows = ((1, 14, range(12, 14), "Header.SeqNo", r"Refused: StatusInvalidArgument \(4\): "),
+            (2, len(good), range(0, 4), "Header.Version", r"Refused: StatusBadVersion \(2\): "),
+            (3, len(good) + 3, range(len(good) + 2, len(good) + 3), "Parameter.RealPlayReq[2].StreamType",
+             r"Refused: not a message: .*cut-off"))
+    for index, size, fault, name, said in rows:
         p.select_message(index)
         detail = p.js("return document.getElementById('detail').textContent")
-        status = re.search(r"Refused: (Status\w+) \((-?\d+)\)", detail)
-        expect(status and status.group(2) != "0", "message %d's refusal: %r" % (index + 1, detail[:200]))
+        expect(re.search(said, detail) and "(0)" not in detail, "message %d's refusal: %r" % (index + 1, detail[:200]))
         shown = p.js("return document.querySelectorAll('.hex .b').length")
         expect(shown == size, "message %d shows %d bytes of %d" % (index + 1, shown, size))
         marked = p.js("return [...document.querySelectorAll('.hex .b.fault')].map((b) => Number(b.dataset.o))")
