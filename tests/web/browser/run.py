@@ -611,7 +611,7 @@ def check_list(p):
     expect("block 1" in summary and ".documents" not in summary and "capture:" not in summary, "the framed summary: %r" % summary)
     # Past the 2000 messages the page once listed: a stream whose only bad
     # block is its last has that error listed, and it opens its message.
-    p.drop("long.bin", framed(*[block] * 2999, block[:110]))
+    p.drop("long.bin", framed(*[block] * 2999, block[:50]))
     p.wait("return document.querySelector('#summary-body table')", "the long stream's summary")
     errors = p.errors()
     expect(len(errors) == 1 and "block 3000" in errors[0], "the long stream's errors %r" % errors)
