@@ -1318,6 +1318,7 @@
       drawDetail();
     }
     const m = r.messages[index];
+    if (!view || view.message !== m) return m.accepted;
     const changed = new Set();
     for (let o = 0; o < Math.max(before.bytes.length, m.bytes.length); ++o) if (before.bytes[o] !== m.bytes[o]) changed.add(o);
     state.changed = changed;
@@ -1325,7 +1326,9 @@
       if (view.bytes[o]) view.bytes[o].classList.add('chg');
       if (view.chars[o]) view.chars[o].classList.add('chg');
     }
-    const k = slot != null ? view.slots.findIndex((s) => s.path === path) : -1;
+    // The field edited, by its path (a fix names the member as the document spells it: by its index).
+    let k = slot != null ? view.slots.findIndex((s) => s.path === path) : -1;
+    if (k < 0 && slot != null && view.slots[slot]) k = slot;
     if (k >= 0) {
       selectSlot(k, false);
       const cell = view.cells.get(k);

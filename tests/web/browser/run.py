@@ -761,6 +761,12 @@ def check_fix_in_own_text(p):
     copied = copied_by(p, "Copy JSON")
     expect(copied == fixed, "Copy JSON gave %r" % copied[:200])
     expect('"Pwd":"***"' in p.js("return document.getElementById('json-text').value"), "the screen shows the Pwd")
+    # A dropped file keeps its bytes as written (CRLF, indentation, non-ASCII) around the fix.
+    pretty = json.dumps(json.loads(OWN.replace("operator", "opérateur")), indent=2, ensure_ascii=False).replace("\n", "\r\n")
+    p.drop("pretty.json", pretty.encode())
+    apply_fix(p, "Parameter.RealPlayReq[0].channel")
+    held = p.js("return new TextDecoder().decode(window.VELMORA_PAGE.bytes)")
+    expect(held == pretty.replace('"channel"', '"Channel"'), "the dropped file after the fix: %r" % held[:160])
 
 
 # One policy for secrets: the screen masks the Pwd; Copy and every download
