@@ -5,7 +5,7 @@
 # capture and after it is replaced (tests/web/browser/bench.py). Reported,
 # never judged. Builds the page first unless build/web/index.html exists.
 #
-#   scripts/bench-web.sh [--mb N]
+#   scripts/bench-web.sh [--mb N] [--form json|framed|both|million]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/web/index.html ] || ./scripts/web.sh

@@ -543,6 +543,8 @@
       pos = 0;
       state.index = messageAt(0);
     }
+    // On a phone a label takes two lines rather than being cut.
+    list.rowHeight = state.narrow ? 40 : 22;
     list.reset(state.rows ? shownCount() : 0, pos);
     // As tall as its rows up to a screenful: 10 rows, 6 on a phone.
     const room = state.narrow ? 6 : 10;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cjson/cJSON.h>
 #include <cstring>
-#include <deque>
 #include <map>
 
 #include "cli.h"
@@ -30,9 +29,16 @@ struct Open {
 
 struct Summary {
     uint64_t documents = 0, decoded = 0, refused = 0, answered = 0, skipped = 0;
-    std::map<int32_t, std::array<uint64_t, 3>> perCommand;                 // by command code, then type
-    std::map<int32_t, uint64_t> refusals;                                  // by status
-    std::map<std::pair<int32_t, uint32_t>, std::deque<Open>> open;         // requests by (command, SeqNo)
+    std::map<int32_t, std::array<uint64_t, 3>> perCommand;  // by command code, then type
+    std::map<int32_t, uint64_t> refusals;                   // by status
+    // Requests by (command, SeqNo), each key's in input order from `answered`
+    // on. Not a deque: one of those takes a few KiB even when it holds one
+    // request, and a capture of requests alone gives a key to each.
+    struct Waiting {
+        std::vector<Open> places;
+        size_t answered = 0;
+    };
+    std::map<std::pair<int32_t, uint32_t>, Waiting> open;
     std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> unmatched;  // responses without a request
 
     void Add(const MessageHeader& h, const Place& at) { Add(h, Open{at.file, at.line, at.column, 0}); }
@@ -43,7 +49,7 @@ struct Summary {
         ++perCommand[h.Cmd][size_t(h.Type)];
         const std::pair<int32_t, uint32_t> key{h.Cmd, h.SeqNo};
         if (h.Type == MessageRequest) {
-            open[key].push_back(at);
+            open[key].places.push_back(at);
         } else if (h.Type == MessageResponse) {
             auto it = open.find(key);
             if (it == open.end()) {
@@ -51,8 +57,7 @@ struct Summary {
                 return;
             }
             ++answered;
-            it->second.pop_front();
-            if (it->second.empty()) open.erase(it);
+            if (++it->second.answered == it->second.places.size()) open.erase(it);
         }
     }
 };
@@ -69,8 +74,8 @@ std::string Pad(std::string s, size_t width) {
 // Open requests in the order the inputs gave them.
 std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> Unanswered(const Summary& s) {
     std::vector<std::pair<std::pair<int32_t, uint32_t>, Open>> list;
-    for (const auto& [key, places] : s.open) {
-        for (const Open& p : places) list.push_back({key, p});
+    for (const auto& [key, waiting] : s.open) {
+        for (size_t i = waiting.answered; i < waiting.places.size(); ++i) list.push_back({key, waiting.places[i]});
     }
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
     return list;

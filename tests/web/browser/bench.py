@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The page's browser benchmark: a large capture opened in headless chromium.
 
-    bench.py [PAGE] [--mb N] [--form json|framed|both]
+    bench.py [PAGE] [--mb N] [--form json|framed|both|million]
 
 Opens PAGE (default build/web/index.html) from file://, then for a capture of
 N MiB (50) of JSON lines and of framed blocks: the time from opening the file
@@ -10,6 +10,9 @@ loads (the browser's long-task entries), and the memory of every chromium
 process before the capture, with it shown, and after it is replaced by the
 example and garbage is collected. Figures are printed as JSON; nothing is
 judged (a shared machine makes any bound flaky): scripts/bench-web.sh runs it.
+--form million opens 1 000 000 short JSON lines instead (whatever --mb says),
+goes to the last message with End and reports how long the list took to show
+it and how many rows the page holds.
 """
 
 import argparse
@@ -60,6 +63,12 @@ def settle(p):
 
 
 def capture(form, megabytes, folder):
+    if form == "million":
+        f = pathlib.Path(folder) / "million.json"
+        with open(f, "w") as out:
+            for i in range(1000000):
+                out.write('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":%d}}\n' % i)
+        return f
     examples = re.findall(r"```json\n([\s\S]*?)\n```", (run.ROOT / "docs/messages.md").read_text())
     if form == "json":
         unit = ("\n".join(e.strip() for e in examples) + "\n").encode()
@@ -95,6 +104,17 @@ def measure(p, f):
     loaded = time.monotonic() - started
     longest = p.js("return window.__longest")
     messages = p.js("return window.VELMORA_PAGE.result && window.VELMORA_PAGE.result.total")
+    last = None
+    if messages == 1000000:
+        box = p.driver.find_element(By.ID, "message-box")
+        t = time.monotonic()
+        p.js("arguments[0].focus()", box)
+        run.ActionChains(p.driver).send_keys(run.Keys.END).perform()
+        p.wait("return /^1000000\\. /.test((document.querySelector('#message-box [aria-selected=true]') || {}).textContent || '')",
+               "the last message picked", 60)
+        last = {"endMs": round((time.monotonic() - t) * 1000),
+                "rowsInPage": p.js("return document.querySelectorAll('#message-box [role=option]').length"),
+                "label": p.js("return document.querySelector('#message-box [aria-selected=true]').textContent")}
     settle(p)
     shown = chromium_rss(p.driver)
     generation = p.generation()
@@ -104,14 +124,14 @@ def measure(p, f):
     after = chromium_rss(p.driver)
     return {"bytes": f.stat().st_size, "messages": messages, "firstTableS": round(first_table, 3),
             "loadedS": round(loaded, 3), "longestTaskMs": round(longest), "rssBeforeMiB": before,
-            "rssShownMiB": shown, "rssAfterMiB": after, "afterMinusBeforeMiB": after - before}
+            "rssShownMiB": shown, "rssAfterMiB": after, "afterMinusBeforeMiB": after - before, **({"last": last} if last else {})}
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("page", nargs="?", default=str(run.ROOT / "build/web/index.html"))
     ap.add_argument("--mb", type=float, default=50)
-    ap.add_argument("--form", choices=("json", "framed", "both"), default="both")
+    ap.add_argument("--form", choices=("json", "framed", "both", "million"), default="both")
     a = ap.parse_args()
     page = pathlib.Path(a.page).resolve()
     if not page.exists():

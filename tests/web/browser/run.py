@@ -1220,12 +1220,6 @@ def check_layout(p, width, height, shot):
                                    return !(r.top >= 0 && r.bottom <= h && r.height > 0); }).map(([n]) => n);
         """)
         expect(not hidden, "not on the first screen at %dx%d: %r" % (width, height, hidden))
-        # Every label of the list is whole at this width.
-        cut = p.js("""
-            return [...document.querySelectorAll('#message-box .vlist-row')]
-              .filter((r) => r.scrollWidth > r.clientWidth).map((r) => r.textContent);
-        """)
-        expect(not cut, "list labels cut at %d px: %r" % (width, cut))
     else:
         # The layout strips' names are readable whole, with no pointer to hover.
         box = p.driver.find_element(By.ID, "ref-query")
@@ -1237,6 +1231,12 @@ def check_layout(p, width, height, shot):
                    ".filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)"
                    ".map((e) => e.textContent)")
         expect(not cut, "layout names cut at %d px: %r" % (width, cut[:10]))
+    # Every label of the list is whole at this width (on a phone over two lines).
+    cut = p.js("""
+        return [...document.querySelectorAll('#message-box .vlist-row')]
+          .filter((r) => r.scrollWidth > r.clientWidth || r.scrollHeight > r.clientHeight).map((r) => r.textContent);
+    """)
+    expect(not cut, "list labels cut at %d px: %r" % (width, cut))
     # The messages with a lint finding and a field selected, its bytes lit.
     p.select_message(1)
     p.js("document.querySelector('#detail .records').scrollIntoView()")
@@ -1314,6 +1314,30 @@ def check_big(p, report, megabytes, tmp):
         report["big"]["ratio"] = round(report["big"]["decodePageMs"] / report["big"]["nativeDecodeMs"], 2)
 
 
+# A JSON input over 4 MiB is read first without its findings: the list shows
+# at once, and the findings reach its labels, the filter and F7 once a second
+# reading has counted them.
+def check_quick_findings(p, tmp):
+    f = pathlib.Path(tmp) / "replies.json"
+    line = REPLY + "\n"
+    f.write_text(line * (4600000 // len(line)))
+    count = 4600000 // len(line)
+    before = p.generation()
+    p.driver.find_element(By.ID, "file").send_keys(str(f))
+    p.settled(before, "the replies", 120)
+    p.wait("return window.VELMORA_PAGE.result.findingsCounted === true", "the findings counted", 120)
+    total = p.js("return window.VELMORA_PAGE.result.rows.findings.reduce((a, b) => a + b, 0)")
+    expect(total == 5 * count, "%d findings counted for %d replies of 5" % (total, count))
+    expect(picked(p).endswith("5 findings"), "the label after the count: %r" % picked(p))
+    box = p.driver.find_element(By.ID, "filter")
+    box.send_keys("findings", Keys.ENTER)
+    p.wait("return document.getElementById('filter-said').textContent.startsWith(arguments[0])", "all with findings", 10,
+           "%d of %d messages shown" % (count, count))
+    box.clear()
+    box.send_keys(Keys.ENTER)
+    f.unlink()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("page", nargs="?", default=str(ROOT / "build/web/index.html"))
@@ -1370,6 +1394,7 @@ def main():
             if a.big_mb > 0:
                 p.size(1280, 800)
                 checks.run("a %g MB capture" % a.big_mb, check_big, p, report, a.big_mb, tmp)
+            checks.run("a large JSON input's findings counted after its list", check_quick_findings, p, tmp)
             checks.run("no request left the page", check_no_request, p)
         finally:
             p.driver.quit()

@@ -295,6 +295,15 @@ const request = '{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":42,"Name
     assert.strictEqual(engine.message(0).fault, null, 'a block read');
   }
 
+  // A million requests, each of its own SeqNo, all unanswered: every one is
+  // counted and listed (each waiting request once took a few KiB, and the
+  // module ran out of memory).
+  const million = [];
+  for (let i = 0; i < 1000000; ++i) million.push('{"Header":{"Version":65536,"Type":0,"Cmd":4099,"SeqNo":' + i + '}}\n');
+  assert.strictEqual(engine.open(million.join(''), { findings: false }).count, 1000000);
+  const counted = engine.stats();
+  assert.deepStrictEqual([counted.documents, counted.unanswered.length, counted.unanswered[999999].line], [1000000, 1000000, 1000000]);
+
   console.log('engine: bad input, places, the password, edits, fixes, refused blocks and rows behave');
 })().catch((e) => {
   console.error('engine: ' + (e.stack || e));
