@@ -2,23 +2,17 @@
 // the cJSON the process loaded; and the decimal digits both builds write.
 #include "frame/creators.h"
 
+#include <charconv>
 #include <cstdlib>
 
 namespace velmora {
 
 size_t FormatDecimal(int64_t value, char* out) {
-    char reversed[20];
-    size_t n = 0;
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    do {
-        reversed[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    size_t k = 0;
-    if (value < 0) out[k++] = '-';
-    while (n) out[k++] = reversed[--n];
-    out[k] = '\0';
-    return k;
+    // The standard conversion, two digits a step; it writes no more than the
+    // value's own characters (12 for the protocol's integers), whatever the bound.
+    char* end = std::to_chars(out, out + kDecimalSize - 1, value).ptr;
+    *end = '\0';
+    return size_t(end - out);
 }
 
 bool FastPathFits(const char* version) {

@@ -9,7 +9,6 @@
 #include <cjson/cJSON.h>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -355,25 +354,13 @@ const describe::Node& Inspector::NodeOf(const Codec& codec) {
 
 namespace {
 
-// Makes `r` a new report of a message from `source`, keeping the buffers
-// that held the last one's block, file name and canonical text.
-void Renew(Report& r, const Source& source) {
-    Bytes block = std::move(r.block);
-    std::string file = std::move(r.source.file);
-    std::string canonical = std::move(r.canonical);
-    // Made anew in place: cheaper than assigning a new report member by member.
-    std::destroy_at(&r);
-    std::construct_at(&r);
-    block.clear();
-    canonical.clear();
-    file.assign(source.file);
-    r.block = std::move(block);
-    r.canonical = std::move(canonical);
-    r.source.file = std::move(file);
-    r.source.line = source.line;
-    r.source.column = source.column;
-    r.source.offset = source.offset;
-    r.source.number = source.number;
+// Makes `r` a new report of a message from `source`: a copy of the blank
+// report, which keeps the buffers `r` holds (a string or vector assigned an
+// empty one keeps its capacity), so that its block, texts and lists are
+// allocated once for a capture.
+void Renew(Report& r, const Report& blank, const Source& source) {
+    r = blank;
+    r.source = source;
 }
 
 }  // namespace
@@ -392,7 +379,7 @@ Report Inspector::Block(const uint8_t* block, size_t size, const Source& source)
 
 void Inspector::Text(Report& r, const char* text, size_t length, const Source& source) {
     const Options& options = options_;
-    Renew(r, source);
+    Renew(r, blank_, source);
     r.input = Input::Json;
     size_t stop = 0;
     const Tree root = ParseText(text, &stop);
@@ -475,7 +462,7 @@ void Inspector::Text(Report& r, const char* text, size_t length, const Source& s
 
 void Inspector::Block(Report& r, const uint8_t* block, size_t size, const Source& source) {
     const Options& options = options_;
-    Renew(r, source);
+    Renew(r, blank_, source);
     r.input = Input::Block;
     r.block.assign(block, block + size);
     r.headerBytes = uint32_t(std::min<size_t>(size, kHeaderSize));

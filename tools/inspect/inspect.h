@@ -271,6 +271,7 @@ private:
     Options options_;
     std::vector<std::pair<const Codec*, describe::Node>> nodes_;
     size_t last_ = 0;  // the entry of nodes_ found last
+    Report blank_;     // what a report is made anew from
 };
 
 // --- The place of every member of a JSON text -----------------------------------
