@@ -143,6 +143,10 @@ bool Equal(const cJSON* a, const cJSON* b) {
     return false;
 }
 
+// Whether a value is a number, a text, a boolean or null: one Equal holds
+// equal to itself.
+bool Scalar(const cJSON* v) { return cJSON_IsNumber(v) || cJSON_IsString(v) || cJSON_IsBool(v) || cJSON_IsNull(v); }
+
 // The JSON kind of a value, as a finding carries it (cJSON_True and
 // cJSON_False both as cJSON_True: a boolean).
 int KindCode(const cJSON* v) {
@@ -368,6 +372,10 @@ private:
     // --- Structure ------------------------------------------------------------------
 
     void Compare(const Node* node, const cJSON* before, const cJSON* after) {
+        // A value compared with itself (a document already canonical) where a
+        // value is taken: a number, text, boolean or null equals itself, and
+        // every comparison of a value stops there.
+        if (before == after && (!node || node->shape == Node::Shape::Value) && Scalar(before)) return;
         if (node && node->shape == Node::Shape::Value) return ValueOf(*node, before, after);
         const bool object = node ? node->shape == Node::Shape::Object : cJSON_IsObject(after);
         const bool records = node ? node->shape == Node::Shape::Records : cJSON_IsArray(after);
