@@ -449,7 +449,7 @@ private:
                 if (child) next = size_t(child - members.data()) + 1;
             }
             if (const cJSON* w = partner[j]) {
-                if (strcmp(given[j]->string, w->string) != 0) {
+                if (w != given[j] && strcmp(given[j]->string, w->string) != 0) {
                     Add(FindingKind::LetterCase, given[j], Value(Quoted(given[j]->string)), Value(Quoted(w->string)),
                         KeyFix(w->string));
                 }
@@ -825,11 +825,20 @@ private:
     };
 
     // Texts and Base64 parts, member by member as the reader finds them.
+    // Whether a walk of `node` can find anything: an object or records, or
+    // a value DataValue checks (a text or a data part). The others, most of a
+    // record's fields, are not looked up in the document at all.
+    static bool Checked(const Node& node) {
+        return node.shape != Node::Shape::Value || node.field.kind == Kind::Text ||
+               (node.field.kind == Kind::Bytes && node.data);
+    }
+
     void Walk(const Node& node, const cJSON* before, const cJSON* after, const Path& path) {
         switch (node.shape) {
             case Node::Shape::Value: return DataValue(node, before, after, path);
             case Node::Shape::Object:
                 for (const Node& m : node.members) {
+                    if (!Checked(m)) continue;
                     const cJSON* b = Member(before, m.key);
                     // An object compared with itself (a document already canonical) finds the same member.
                     if (b) Walk(m, b, before == after ? b : Member(after, m.key), Path{&path, b->string});
@@ -843,6 +852,7 @@ private:
                 cJSON_ArrayForEach(item, before) {
                     const Path at{&path, nullptr, i++};
                     for (const Node& m : node.members) {
+                        if (!Checked(m)) continue;
                         const cJSON* b = Member(item, m.key);
                         if (b) Walk(m, b, item == a ? b : Member(a, m.key), Path{&at, b->string});
                     }
