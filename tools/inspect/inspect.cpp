@@ -343,13 +343,11 @@ Report InspectBlock(const uint8_t* block, size_t size, const Source& source, con
 }
 
 const describe::Node& Inspector::NodeOf(const Codec& codec) {
-    // A capture holds a few pairs, most often one after another: the last one
-    // found is tried first.
-    if (last_ < nodes_.size() && nodes_[last_].first == &codec) return nodes_[last_].second;
-    for (last_ = 0; last_ < nodes_.size(); ++last_)
-        if (nodes_[last_].first == &codec) return nodes_[last_].second;
-    nodes_.emplace_back(&codec, describe::DocumentNode(codec));
-    return nodes_.back().second;
+    // Found by the codec's address: a capture of many pairs in turn costs
+    // no more than one of a single pair.
+    auto it = nodes_.find(&codec);
+    if (it == nodes_.end()) it = nodes_.emplace(&codec, describe::DocumentNode(codec)).first;
+    return it->second;
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -269,9 +270,8 @@ public:
 private:
     const describe::Node& NodeOf(const Codec& codec);
     Options options_;
-    std::vector<std::pair<const Codec*, describe::Node>> nodes_;
-    size_t last_ = 0;  // the entry of nodes_ found last
-    Report blank_;     // what a report is made anew from
+    std::unordered_map<const Codec*, describe::Node> nodes_;  // by codec, made when a pair is first met
+    Report blank_;                                            // what a report is made anew from
 };
 
 // --- The place of every member of a JSON text -----------------------------------

@@ -145,7 +145,11 @@ bool Equal(const cJSON* a, const cJSON* b) {
 
 // Whether a value is a number, a text, a boolean or null: one Equal holds
 // equal to itself.
-bool Scalar(const cJSON* v) { return cJSON_IsNumber(v) || cJSON_IsString(v) || cJSON_IsBool(v) || cJSON_IsNull(v); }
+// A number, text, boolean or null (the item's type is one of those flags; a
+// test of the bits rather than four calls into cJSON, made for every member).
+bool Scalar(const cJSON* v) {
+    return v && (v->type & 0xFF & (cJSON_Number | cJSON_String | cJSON_True | cJSON_False | cJSON_NULL)) != 0;
+}
 
 // The JSON kind of a value, as a finding carries it (cJSON_True and
 // cJSON_False both as cJSON_True: a boolean).
@@ -438,7 +442,6 @@ private:
         const size_t depth = steps_.size();
         size_t next = 0;  // the node's member after the last one found: the one a written document puts next
         for (size_t j = 0; j < given.size(); ++j) {
-            Enter(given[j]->string);
             const Node* child = nullptr;
             if (node) {
                 // Keys are distinct in a node, so an exact match there is Find's.
@@ -448,6 +451,11 @@ private:
                             : node->Find(given[j]->string);
                 if (child) next = size_t(child - members.data()) + 1;
             }
+            // A value compared with itself where one is taken finds nothing
+            // (Compare's first test), and needs no path.
+            if (partner[j] == given[j] && (!node || (child && child->shape == Node::Shape::Value)) && Scalar(given[j]))
+                continue;
+            Enter(given[j]->string);
             if (const cJSON* w = partner[j]) {
                 if (w != given[j] && strcmp(given[j]->string, w->string) != 0) {
                     Add(FindingKind::LetterCase, given[j], Value(Quoted(given[j]->string)), Value(Quoted(w->string)),
