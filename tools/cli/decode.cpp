@@ -331,7 +331,8 @@ public:
             out_ += first_ ? "\"records\":[" : "},\"records\":[";
             inRecords_ = true;
         }
-        if (!open_ || !SameGroup(s, group_)) {
+        const bool next = open_ && SameGroup(s, group_);
+        if (!next) {
             out_ += open_ ? "]},{\"name\":\"" : "{\"name\":\"";
             open_ = true;
             group_ = s;
@@ -339,20 +340,23 @@ public:
             Put(out_, "\",\"offset\":");
             AppendNumber(out_, s.record);
             Put(out_, ",\"fields\":[");
-        } else {
-            out_ += ',';
         }
-        // The fixed part of the field in one buffer, appended at once: a
-        // capture has millions of fields.
+        // The fixed part of the field in one buffer, appended at once (the
+        // comma before it too): a capture has millions of fields.
+        // At most 174 bytes: the comma, a key of 64 characters, "copy", three
+        // numbers of 10 digits, the longest kind and a signed 32-bit value.
         const size_t keyLength = s.key ? strlen(s.key) : 0;
-        char buffer[160];
+        char buffer[192];
         char* w = buffer;
+        if (next) *w++ = ',';
         auto put = [&w]<size_t N>(const char(&literal)[N]) {
             memcpy(w, literal, N - 1);
             w += N - 1;
         };
         auto number = [&w](uint32_t v) { w = std::to_chars(w, w + 12, v).ptr; };
         if (keyLength > 64) {
+            out_.append(buffer, size_t(w - buffer));
+            w = buffer;
             Put(out_, "{\"key\":\"");
             out_.append(s.key, keyLength);
             out_ += '"';
