@@ -8,6 +8,7 @@
 #include "frame/dispatch.h"
 #include "frame/envelope.h"
 #include "support.h"
+#include "velmora/words.hpp"
 
 using namespace velmora;
 
@@ -319,4 +320,22 @@ TEST(Reason, CompleteConversionsSayNothing) {
         EXPECT_EQ(o.why.cause, Cause::None) << doc;
         EXPECT_EQ(o.why.lenient.count, 0u) << doc;
     }
+}
+
+// The words every view says refusals in, called at run time: the library's
+// objects include them without calling them, so coverage takes its records
+// of them from here.
+TEST(Reason, TheSharedWordsNameStatusesKindsAndDepth) {
+    EXPECT_EQ(Str(words::StatusName(StatusBadDocument)), "StatusBadDocument");
+    EXPECT_EQ(Str(words::StatusName(StatusOk)), "StatusOk");
+    EXPECT_EQ(Str(words::StatusName(99)), "(null)");
+    EXPECT_EQ(Str(words::JsonKind(8)), "a number");
+    EXPECT_EQ(Str(words::JsonKind(2)), "a boolean");
+    EXPECT_EQ(Str(words::JsonKind(0)), "a value");
+    EXPECT_EQ(words::ParserStops(2, 5), "not a JSON text (the parser stops at line 2, column 5)");
+    EXPECT_EQ(words::TooDeep(1000), "nested deeper than the 1000 levels of objects and arrays the parser takes");
+    // Brackets inside strings, escaped quotes among them, open nothing.
+    const std::string text = R"({"a":["[{\"", {"b":[)";
+    EXPECT_EQ(words::NestingAt(text.data(), text.size(), text.size()), 4u);
+    EXPECT_EQ(words::NestingAt(text.data(), text.size(), 5), 1u);
 }

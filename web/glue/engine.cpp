@@ -65,6 +65,29 @@ void Number(std::string& out, uint64_t v) { out += std::to_string(v); }
 void Signed(std::string& out, int64_t v) { out += std::to_string(v); }
 void Bool(std::string& out, bool v) { out += v ? "true" : "false"; }
 
+// A member after an object's first: ,"key":value.
+void Next(std::string& out, const char* key) {
+    out += ",\"";
+    out += key;
+    out += "\":";
+}
+void NumberMember(std::string& out, const char* key, uint64_t v) {
+    Next(out, key);
+    Number(out, v);
+}
+void SignedMember(std::string& out, const char* key, int64_t v) {
+    Next(out, key);
+    Signed(out, v);
+}
+void BoolMember(std::string& out, const char* key, bool v) {
+    Next(out, key);
+    Bool(out, v);
+}
+void TextMember(std::string& out, const char* key, std::string_view v) {
+    Next(out, key);
+    Text(out, v);
+}
+
 // A line, column or offset that 0 means none of: the number, or null.
 void NumberOrNull(std::string& out, bool has, uint64_t v) {
     if (has) {
@@ -81,12 +104,9 @@ void SpanJson(std::string& out, const inspect::Span& s) {
     }
     out += "{\"line\":";
     Number(out, s.line);
-    out += ",\"column\":";
-    Number(out, s.column);
-    out += ",\"begin\":";
-    Number(out, s.begin);
-    out += ",\"end\":";
-    Number(out, s.end);
+    NumberMember(out, "column", s.column);
+    NumberMember(out, "begin", s.begin);
+    NumberMember(out, "end", s.end);
     out += '}';
 }
 
@@ -302,27 +322,24 @@ void AddError(int64_t message, const char* unit, uint64_t number, uint64_t line,
     } else {
         out += "null";
     }
-    out += ",\"unit\":";
+    Next(out, "unit");
     if (unit) {
         Text(out, unit);
     } else {
         out += "null";
     }
-    out += ",\"number\":";
+    Next(out, "number");
     NumberOrNull(out, number, number);
-    out += ",\"line\":";
+    Next(out, "line");
     NumberOrNull(out, line, line);
-    out += ",\"column\":";
+    Next(out, "column");
     NumberOrNull(out, column, column);
-    out += ",\"offset\":";
+    Next(out, "offset");
     NumberOrNull(out, hasOffset, offset);
-    out += ",\"what\":";
-    Text(out, what);
-    out += ",\"example\":";
-    Text(out, fit.example);
+    TextMember(out, "what", what);
+    TextMember(out, "example", fit.example);
     if (!fit.none.empty()) {
-        out += ",\"noExample\":";
-        Text(out, fit.none);
+        TextMember(out, "noExample", fit.none);
     }
     out += '}';
 }
@@ -447,10 +464,8 @@ void AppendMembers(std::string& out) {
         first = false;
         out += "{\"cmd\":";
         Signed(out, cmd);
-        out += ",\"type\":";
-        Signed(out, type);
-        out += ",\"member\":";
-        Text(out, describe::MemberName(*codec));
+        SignedMember(out, "type", type);
+        TextMember(out, "member", describe::MemberName(*codec));
         out += '}';
     }
     out += ']';
@@ -468,23 +483,16 @@ std::string Open(const std::string& name, bool findings) {
     }
     std::string out = "{\"schema\":";
     Number(out, kSchema);
-    out += ",\"format\":";
-    Text(out, FormatName(held.format));
-    out += ",\"unit\":";
-    Text(out, UnitName(held.format));
-    out += ",\"name\":";
-    Text(out, held.name);
-    out += ",\"count\":";
-    Number(out, held.count());
-    out += ",\"skipped\":";
-    Number(out, held.skipped);
+    TextMember(out, "format", FormatName(held.format));
+    TextMember(out, "unit", UnitName(held.format));
+    TextMember(out, "name", held.name);
+    NumberMember(out, "count", held.count());
+    NumberMember(out, "skipped", held.skipped);
     // The engine's work for the index (the inspection's own count).
     out += ",\"work\":{\"parses\":";
     Number(out, held.parses);
-    out += ",\"deserializes\":";
-    Number(out, held.deserializes);
-    out += ",\"serializes\":";
-    Number(out, held.serializes);
+    NumberMember(out, "deserializes", held.deserializes);
+    NumberMember(out, "serializes", held.serializes);
     out += "},\"findingsCounted\":";
     Bool(out, findings && held.json());
     out += ",\"forms\":[";
@@ -494,8 +502,7 @@ std::string Open(const std::string& name, bool findings) {
     }
     out += "],\"members\":";
     AppendMembers(out);
-    out += ",\"errorsOmitted\":";
-    Number(out, held.errorsOmitted);
+    NumberMember(out, "errorsOmitted", held.errorsOmitted);
     out += ",\"errors\":[";
     out += held.errors;
     out += "]}";
@@ -539,7 +546,7 @@ void AppendField(std::string& out, const inspect::FieldReport& f, const uint8_t*
     const bool masked = MaskedSlot(s, block, show);
     out += "{\"path\":";
     Text(out, f.slot.path);
-    out += ",\"key\":";
+    Next(out, "key");
     if (s.key) {
         Text(out, s.key);
     } else {
@@ -551,47 +558,35 @@ void AppendField(std::string& out, const inspect::FieldReport& f, const uint8_t*
     } else {
         AppendRecordName(record, s);
     }
-    out += ",\"recordName\":";
-    Text(out, record);
-    out += ",\"member\":";
+    TextMember(out, "recordName", record);
+    Next(out, "member");
     std::string member = s.object ? s.object : "";
     if (s.entries) member += (member.empty() ? "" : ".") + std::string(s.entries);
     Text(out, s.header ? "Header" : member);
-    out += ",\"entry\":";
+    Next(out, "entry");
     NumberOrNull(out, s.entries != nullptr, s.index);
-    out += ",\"record\":";
-    Number(out, s.record);
-    out += ",\"offset\":";
-    Number(out, s.offset);
-    out += ",\"size\":";
-    Number(out, s.width);
-    out += ",\"kind\":";
-    Text(out, DecodedKind(s));
-    out += ",\"header\":";
-    Bool(out, s.header);
-    out += ",\"reserved\":";
-    Bool(out, s.reserved);
-    out += ",\"copy\":";
-    Bool(out, s.copy);
-    out += ",\"secret\":";
-    Bool(out, f.secret);
-    out += ",\"masked\":";
-    Bool(out, masked);
-    out += ",\"present\":";
-    Bool(out, f.present);
-    out += ",\"read\":";
-    Text(out, f.read);
-    out += ",\"written\":";
+    NumberMember(out, "record", s.record);
+    NumberMember(out, "offset", s.offset);
+    NumberMember(out, "size", s.width);
+    TextMember(out, "kind", DecodedKind(s));
+    BoolMember(out, "header", s.header);
+    BoolMember(out, "reserved", s.reserved);
+    BoolMember(out, "copy", s.copy);
+    BoolMember(out, "secret", f.secret);
+    BoolMember(out, "masked", masked);
+    BoolMember(out, "present", f.present);
+    TextMember(out, "read", f.read);
+    Next(out, "written");
     if (f.present) {
         Text(out, f.written);
     } else {
         out += "null";
     }
-    out += ",\"keySpan\":";
+    Next(out, "keySpan");
     SpanJson(out, f.key);
-    out += ",\"valueSpan\":";
+    Next(out, "valueSpan");
     SpanJson(out, f.value);
-    out += ",\"value\":";
+    Next(out, "value");
     AppendDecodedValue(out, s, block, show);
     out += '}';
 }
@@ -608,57 +603,49 @@ struct Said {
 std::string WriteReport(const inspect::Report& r, int64_t index, const Said& said, bool show) {
     std::string out = "{\"schema\":";
     Number(out, kSchema);
-    out += ",\"index\":";
+    Next(out, "index");
     if (index >= 0) {
         Signed(out, index);
     } else {
         out += "null";
     }
-    out += ",\"input\":";
-    Text(out, r.input == inspect::Input::Json ? "json" : "block");
+    TextMember(out, "input", r.input == inspect::Input::Json ? "json" : "block");
     const inspect::Source& src = r.source;
     out += ",\"place\":{\"unit\":";
     Text(out, said.unit);
     const bool text = std::string_view(said.unit) == "line";
-    out += ",\"number\":";
-    Number(out, text ? src.line : src.number);
-    out += ",\"ordinal\":";
-    Number(out, src.number);
-    out += ",\"line\":";
+    NumberMember(out, "number", text ? src.line : src.number);
+    NumberMember(out, "ordinal", src.number);
+    Next(out, "line");
     NumberOrNull(out, text, src.line);
-    out += ",\"column\":";
+    Next(out, "column");
     NumberOrNull(out, r.input == inspect::Input::Json, src.column);
-    out += ",\"offset\":";
-    Number(out, src.offset);
+    NumberMember(out, "offset", src.offset);
     out += "},\"status\":{\"code\":";
     Signed(out, said.status == kNoMessage ? StatusOk : said.status);
-    out += ",\"name\":";
-    Text(out, said.status == kNoMessage ? "not a message" : StatusName(said.status).c_str());
+    TextMember(out, "name", said.status == kNoMessage ? "not a message" : StatusName(said.status).c_str());
     out += "},\"accepted\":";
     Bool(out, said.status == StatusOk);
-    out += ",\"reason\":";
-    Text(out, said.reason);
-    out += ",\"stop\":";
+    TextMember(out, "reason", said.reason);
+    Next(out, "stop");
     SpanJson(out, said.stop);
     // The header as far as it reads: the block's, or a refused document's
     // as the engine's header reader takes it.
     const uint8_t* block = r.block.size() >= kHeaderSize ? r.block.data() : reinterpret_cast<const uint8_t*>(&r.head);
-    out += ",\"cmd\":";
+    Next(out, "cmd");
     if (r.headerBytes >= kCmdEnd) {
         out += '"' + describe::Hex(r.head.Cmd) + '"';
     } else {
         out += "null";
     }
-    out += ",\"type\":";
+    Next(out, "type");
     if (r.headerBytes >= kTypeEnd && r.head.Type >= 0 && r.head.Type <= 2) {
         Text(out, describe::TypeName(r.head.Type));
     } else {
         out += "null";
     }
-    out += ",\"member\":";
-    Text(out, r.codec ? describe::MemberName(*r.codec) : "");
-    out += ",\"size\":";
-    Number(out, r.block.size());
+    TextMember(out, "member", r.codec ? describe::MemberName(*r.codec) : "");
+    NumberMember(out, "size", r.block.size());
     out += ",\"fields\":[";
     for (size_t k = 0; k < r.fields.size(); ++k) {
         if (k) out += ',';
@@ -671,42 +658,35 @@ std::string WriteReport(const inspect::Report& r, int64_t index, const Said& sai
         const bool values = f.kind != inspect::FindingKind::NoWriteBack;
         out += "{\"kind\":";
         Text(out, inspect::FindingKindName(f.kind));
-        out += ",\"field\":";
+        Next(out, "field");
         if (f.field >= 0) {
             Signed(out, f.field);
         } else {
             out += "null";
         }
-        out += ",\"record\":";
+        Next(out, "record");
         const int64_t record = f.field >= 0 ? -1 : RecordOf(r, f);
         if (record >= 0) {
             Signed(out, record);
         } else {
             out += "null";
         }
-        out += ",\"path\":";
-        Text(out, f.path);
-        out += ",\"place\":";
+        TextMember(out, "path", f.path);
+        Next(out, "place");
         SpanJson(out, f.place);
-        out += ",\"before\":";
-        Text(out, values ? inspect::ShownWords(f.before) : std::string());
-        out += ",\"after\":";
-        Text(out, values ? inspect::ShownWords(f.after) : std::string());
+        TextMember(out, "before", values ? inspect::ShownWords(f.before) : std::string());
+        TextMember(out, "after", values ? inspect::ShownWords(f.after) : std::string());
         const std::string line = FindingText(r, f);
-        out += ",\"words\":";
-        Text(out, values ? inspect::FindingWords(f) : line.substr(std::min(line.size(), f.path.size() + 2)));
-        out += ",\"text\":";
-        Text(out, line);
-        out += ",\"fix\":";
+        TextMember(out, "words",
+                   values ? inspect::FindingWords(f) : line.substr(std::min(line.size(), f.path.size() + 2)));
+        TextMember(out, "text", line);
+        Next(out, "fix");
         if (f.fix.known()) {
             out += "{\"part\":";
             Text(out, f.fix.part == inspect::Fix::Part::Key ? "key" : "value");
-            out += ",\"begin\":";
-            Number(out, f.fix.span.begin);
-            out += ",\"end\":";
-            Number(out, f.fix.span.end);
-            out += ",\"text\":";
-            Text(out, f.fix.text);
+            NumberMember(out, "begin", f.fix.span.begin);
+            NumberMember(out, "end", f.fix.span.end);
+            TextMember(out, "text", f.fix.text);
             out += '}';
         } else {
             out += "null";
@@ -717,19 +697,16 @@ std::string WriteReport(const inspect::Report& r, int64_t index, const Said& sai
     // where it stops matching its layout.
     out += "],\"headerBytes\":";
     Number(out, r.headerBytes);
-    out += ",\"fault\":";
+    Next(out, "fault");
     if (r.fault.what == inspect::Fault::What::None) {
         out += "null";
     } else {
         out += "{\"what\":";
         Text(out, r.fault.what == inspect::Fault::What::Cut ? "cut" : "faulty");
-        out += ",\"path\":";
-        Text(out, r.fault.slot.path);
-        out += ",\"offset\":";
-        Number(out, r.fault.slot.offset);
-        out += ",\"size\":";
-        Number(out, r.fault.slot.width);
-        out += ",\"field\":";
+        TextMember(out, "path", r.fault.slot.path);
+        NumberMember(out, "offset", r.fault.slot.offset);
+        NumberMember(out, "size", r.fault.slot.width);
+        Next(out, "field");
         if (r.fault.field >= 0) {
             Signed(out, r.fault.field);
         } else {
@@ -747,18 +724,14 @@ std::string WriteReport(const inspect::Report& r, int64_t index, const Said& sai
     }
     out += "],\"canonical\":";
     Text(out, said.status == StatusOk && r.canonicalStatus == StatusOk ? r.canonical : std::string());
-    out += ",\"source\":";
-    Text(out, said.source);
+    TextMember(out, "source", said.source);
     out += ",\"work\":{\"parses\":";
     Number(out, r.work.parses);
-    out += ",\"deserializes\":";
-    Number(out, r.work.deserializes);
-    out += ",\"serializes\":";
-    Number(out, r.work.serializes);
+    NumberMember(out, "deserializes", r.work.deserializes);
+    NumberMember(out, "serializes", r.work.serializes);
     out += "},\"example\":";
     Text(out, said.fit ? said.fit->example : std::string());
-    out += ",\"noExample\":";
-    Text(out, said.fit ? said.fit->none : std::string());
+    TextMember(out, "noExample", said.fit ? said.fit->none : std::string());
     out += '}';
     // The block once, as bytes; a masked field's bytes are zero.
     reportBytes.assign(r.block.begin(), r.block.end());
@@ -942,10 +915,8 @@ std::string Convert(const std::string& to, bool show) {
     if (raw && blocks == 1) output += first;
     std::string out = "{\"ok\":";
     Bool(out, held.errorCount == 0 && !output.empty());
-    out += ",\"format\":";
-    Text(out, FormatName(held.format));
-    out += ",\"errorsOmitted\":";
-    Number(out, held.errorsOmitted);
+    TextMember(out, "format", FormatName(held.format));
+    NumberMember(out, "errorsOmitted", held.errorsOmitted);
     out += ",\"errors\":[";
     out += held.errors;
     out += "]}";
