@@ -199,9 +199,10 @@ void AppendSlot(std::string& out, Kind kind, uint32_t width, uint32_t count, boo
         case Kind::I32Array:
         case Kind::U32Array:
         case Kind::Bytes: {
-            // Written through a small buffer: arrays of 256 entries are common.
+            // Written through a buffer of 64 entries: arrays of 256 entries are
+            // common, and every append is a call and a copy.
             const uint32_t entry = EntryWidth(kind);
-            char buffer[16 * 12];
+            char buffer[64 * 12];
             char* w = buffer;
             *w++ = '[';
             for (uint32_t k = 0; k < count; ++k) {
