@@ -225,7 +225,7 @@
     count: 0, // messages in the input
     unit: 'line', // what the list calls a message's place: line, block
     order: null, // the messages the filter shows, by index (null: all)
-    spec: null, // the filter read
+    criteria: null, // the filter read
     filterNotes: '',
     names: new Map(), // member name by cmd * 4 + type
     list: null,
@@ -419,8 +419,8 @@
     if (state.result !== result || again.count !== result.count) return;
     result.rows.findings = again.rows.findings;
     result.findingsCounted = true;
-    if (state.spec && state.spec.findings) {
-      state.order = VelmoraFilter.select(result.rows, result.count, state.spec);
+    if (state.criteria && state.criteria.findings) {
+      state.order = VelmoraFilter.select(result.rows, result.count, state.criteria);
       drawList();
       summarise();
     } else {
@@ -532,7 +532,7 @@
       for (const m of members || []) if (m.type >= 0 && m.member) state.names.set(m.cmd * 4 + m.type, m.member);
       state.count = count;
       state.unit = unit || 'line';
-      state.order = state.spec && rows ? VelmoraFilter.select(rows, count, state.spec) : null;
+      state.order = state.criteria && rows ? VelmoraFilter.select(rows, count, state.criteria) : null;
     }
     if (!rows) {
       state.count = 0;
@@ -557,7 +557,7 @@
     const shown = shownCount();
     $('filter-said').textContent = !state.rows ? '' : state.order
       ? shown + ' of ' + plural(total, 'message') + ' shown' + (state.filterNotes ? ' (' + state.filterNotes + ')' : '') +
-        (state.spec.findings && counting() ? ' (the findings are being counted)' : '') + '.'
+        (state.criteria.findings && counting() ? ' (the findings are being counted)' : '') + '.'
       : 'All ' + plural(total, 'message') + ' shown.';
     $('filter-said').classList.remove('refusal');
     $('filter').removeAttribute('aria-invalid');
@@ -609,10 +609,10 @@
   async function applyFilter() {
     const asked = ++filterAsked;
     const text = $('filter').value;
-    const spec = VelmoraFilter.parse(text);
-    if (spec.why) return filterWrong(spec.why);
+    const criteria = VelmoraFilter.parse(text);
+    if (criteria.why) return filterWrong(criteria.why);
     let read = { ok: true, cmd: [], type: [], seq: [], notes: [] };
-    const w = spec.words;
+    const w = criteria.words;
     if (w.cmd.length || w.type.length || w.seq.length) {
       try {
         read = await Engine.call('filter', [w], { tag: 'filter' });
@@ -623,9 +623,9 @@
     }
     if (asked !== filterAsked) return;
     if (!read.ok) return filterWrong(read.why);
-    state.spec = spec.empty ? null : { cmd: read.cmd, type: read.type, seq: read.seq, refused: spec.refused, findings: spec.findings };
+    state.criteria = criteria.empty ? null : { cmd: read.cmd, type: read.type, seq: read.seq, refused: criteria.refused, findings: criteria.findings };
     state.filterNotes = (read.notes || []).join('; ');
-    state.order = state.spec && state.rows ? VelmoraFilter.select(state.rows, state.count, state.spec) : null;
+    state.order = state.criteria && state.rows ? VelmoraFilter.select(state.rows, state.count, state.criteria) : null;
     drawList();
     const pos = positionOf(state.index);
     if (pos >= 0) list.pick(pos);

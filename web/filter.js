@@ -9,8 +9,8 @@
  *     comma-separated) and the page's two more, "refused" and "findings"
  *     ("with findings"). The words of --cmd, --type and --seq are read by the
  *     engine (engine.filter), by the program's own rules.
- *   VelmoraFilter.select(rows, count, spec) -> Uint32Array of message indices, or null for all
- *     spec: { cmd: [codes], type: [0..2], seq: [numbers], refused, findings }.
+ *   VelmoraFilter.select(rows, count, criteria) -> Uint32Array of message indices, or null for all
+ *     criteria: { cmd: [codes], type: [0..2], seq: [numbers], refused, findings }.
  *     A message passes when every list given holds its value, as with
  *     `velmora decode --cmd`: one whose value is not known (-1: no header to
  *     read it from) passes, since it cannot be told apart.
@@ -35,15 +35,15 @@
     '"refused" and "findings"';
 
   function parse(text) {
-    const spec = { words: { cmd: [], type: [], seq: [] }, refused: false, findings: false, empty: true };
+    const criteria = { words: { cmd: [], type: [], seq: [] }, refused: false, findings: false, empty: true };
     const tokens = String(text || '').trim().split(/\s+/).filter(Boolean);
     for (let i = 0; i < tokens.length; ++i) {
       const token = tokens[i];
       const bare = token.replace(/^--?/, '').toLowerCase();
       if (bare === 'with' && i + 1 < tokens.length && FLAGS[tokens[i + 1].replace(/^--?/, '').toLowerCase()]) continue;
       if (FLAGS[bare]) {
-        spec[FLAGS[bare]] = true;
-        spec.empty = false;
+        criteria[FLAGS[bare]] = true;
+        criteria.empty = false;
         continue;
       }
       const m = /^(?:--?)?([a-z]+)(?:([=:])(.*))?$/i.exec(token);
@@ -54,19 +54,19 @@
       const name = '--' + key;
       const words = value.split(',').filter(Boolean);
       if (!words.length) return { why: name + ' needs a value' };
-      spec.words[key].push(...words);
-      spec.empty = false;
+      criteria.words[key].push(...words);
+      criteria.empty = false;
     }
-    return spec;
+    return criteria;
   }
 
-  function select(rows, count, spec) {
+  function select(rows, count, criteria) {
     const holds = (list) => (list && list.length ? new Set(list) : null);
-    const cmds = holds(spec.cmd);
-    const types = holds(spec.type);
-    const seqs = holds(spec.seq);
-    const refused = !!spec.refused;
-    const findings = !!spec.findings;
+    const cmds = holds(criteria.cmd);
+    const types = holds(criteria.type);
+    const seqs = holds(criteria.seq);
+    const refused = !!criteria.refused;
+    const findings = !!criteria.findings;
     if (!cmds && !types && !seqs && !refused && !findings) return null;
     const out = new Uint32Array(count);
     let n = 0;

@@ -42,11 +42,11 @@ for (const [text, words, refused, findings] of [
   ['  refused   with findings ', { cmd: [], type: [], seq: [] }, true, true],
   ['--refused type 1', { cmd: [], type: ['1'], seq: [] }, true, false],
 ]) {
-  const spec = F.parse(text);
-  assert.deepStrictEqual(spec.words, words, text);
-  assert.strictEqual(spec.refused, refused, text);
-  assert.strictEqual(spec.findings, findings, text);
-  assert.strictEqual(spec.empty, text.trim() === '', text);
+  const criteria = F.parse(text);
+  assert.deepStrictEqual(criteria.words, words, text);
+  assert.strictEqual(criteria.refused, refused, text);
+  assert.strictEqual(criteria.findings, findings, text);
+  assert.strictEqual(criteria.empty, text.trim() === '', text);
 }
 for (const [text, why] of [
   ['0x1003', /"0x1003" is not understood: the filter takes --cmd/],
@@ -59,13 +59,13 @@ for (const [text, why] of [
   assert.match(F.parse(text).why || '', why, text);
 }
 
-// What a spec selects; a message whose value is unknown passes a list, as
+// What the criteria select; a message whose value is unknown passes a list, as
 // the program shows a refused document it cannot filter.
-const picked = (spec) => {
-  const s = F.select(rows, table.length, spec);
+const picked = (criteria) => {
+  const s = F.select(rows, table.length, criteria);
   return s === null ? null : [...s];
 };
-for (const [spec, want] of [
+for (const [criteria, want] of [
   [{}, null],
   [{ cmd: [0x1003] }, [0, 1, 4, 5]],
   [{ cmd: [0x1003], type: [0] }, [0, 4, 5]],
@@ -75,7 +75,7 @@ for (const [spec, want] of [
   [{ cmd: [0x1004], findings: true }, [6]],
   [{ cmd: [0x1003], refused: true, findings: true }, []],
 ]) {
-  assert.deepStrictEqual(picked(spec), want, JSON.stringify(spec));
+  assert.deepStrictEqual(picked(criteria), want, JSON.stringify(criteria));
 }
 
 // Type-ahead by Cmd code, name and SeqNo, from a position on and wrapping;
