@@ -95,6 +95,7 @@
     function inspectText(input, options = {}) {
       const bytes = bytesOf(input);
       const ptr = M._velmora_web_text(bytes.length);
+      if (!ptr && bytes.length) throw new Error('the engine failed: no room for ' + bytes.length + ' bytes');
       copyIn(ptr, bytes);
       return withBytes(parse(text(M._velmora_web_inspect_text(options.showPassword ? 1 : 0))));
     }
@@ -106,6 +107,7 @@
       }
       const list = selection instanceof Uint32Array ? selection : Uint32Array.from(selection);
       const ptr = M._velmora_web_selection(list.length);
+      if (!ptr && list.length) throw new Error('the engine failed: no room for a selection of ' + list.length);
       new Uint32Array(M.HEAPU8.buffer, ptr, list.length).set(list);
     }
 

@@ -1033,9 +1033,16 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_web_inspect_text(int showPassword) {
 }
 
 // Room for a selection of `n` message indices; `n` of UINT32_MAX selects every message.
+// Null when there is no room for them.
 EMSCRIPTEN_KEEPALIVE uint32_t* velmora_web_selection(uint32_t n) {
     selected = n != UINT32_MAX;
-    selection.assign(selected ? n : 0, 0);
+    try {
+        selection.assign(selected ? n : 0, 0);
+    } catch (const std::exception&) {
+        selected = false;
+        selection.clear();
+        return nullptr;
+    }
     return selection.data();
 }
 
